@@ -1,0 +1,35 @@
+# Shared by test.sh, run.sh and the helper scripts.
+
+QD_PACKAGES=(cmake g++ make pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev
+  libbenchmark-dev liblapack-dev xvfb xauth clang libclang-rt-14-dev ghostscript
+  fonts-dejavu-core)
+
+qd_install_packages() {
+  local missing=()
+  for p in "${QD_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "== installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" = 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  fi
+}
+
+qd_jobs() { nproc 2>/dev/null || echo 2; }
+
+# qd_build DIR [cmake options...]
+qd_build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" "$@" > /dev/null
+  cmake --build "$dir" -j "$(qd_jobs)"
+}
+
+# qd_ctest DIR [ctest options...]; window tests need a display: Xvfb.
+qd_ctest() {
+  local dir=$1; shift
+  GDK_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir "$dir" --output-on-failure -j "$(qd_jobs)" "$@"
+}
