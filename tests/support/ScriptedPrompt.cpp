@@ -27,5 +27,8 @@ int CScriptedPrompt::MessageBox(const std::string& text, const std::string& capt
 std::string CScriptedPrompt::LoadString(unsigned id)
 {
     auto it = strings.find(id);
-    return it == strings.end() ? std::string() : it->second;
+    if (it != strings.end())
+        return it->second;
+    const char* text = table ? table(id) : nullptr;
+    return text ? text : std::string();
 }

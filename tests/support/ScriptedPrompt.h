@@ -29,8 +29,10 @@ public:
     void Answer(int id) { script.push_back(id); }
     void SetFallback(int id) { fallback = id; }
 
-    // Texts served by LoadString; ids not set give an empty text.
+    // Texts served by LoadString: those set here first, then the table
+    // (for instance Quarno's SolverString), else an empty text.
     void SetString(unsigned id, const std::string& text) { strings[id] = text; }
+    void SetTable(const char* (*lookup)(unsigned)) { table = lookup; }
 
     int MessageBox(const std::string& text, const std::string& caption,
                    unsigned style) override;
@@ -41,5 +43,6 @@ public:
 private:
     std::deque<int> script;
     std::map<unsigned, std::string> strings;
+    const char* (*table)(unsigned) = nullptr;
     int fallback = IDNO;
 };

@@ -1,0 +1,5 @@
+#include "StringTable.h"
+
+const CStringEntry g_stringsKeyword[] = {
+    {0, nullptr},
+};

@@ -1,0 +1,5 @@
+#include "StringTable.h"
+
+const CStringEntry g_stringsModel[] = {
+    {0, nullptr},
+};

@@ -1,0 +1,5 @@
+#include "StringTable.h"
+
+const CStringEntry g_stringsShell[] = {
+    {0, nullptr},
+};

@@ -1,0 +1,5 @@
+#include "StringTable.h"
+
+const CStringEntry g_stringsSteps[] = {
+    {0, nullptr},
+};
