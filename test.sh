@@ -22,3 +22,6 @@ if [ -x scripts/fuzz.sh ]; then
   echo "== fuzzing the problem-file readers for a short while"
   scripts/fuzz.sh 20
 fi
+
+echo "== all test runs"
+qd_summary

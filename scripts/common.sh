@@ -28,8 +28,28 @@ qd_build() {
 }
 
 # qd_ctest DIR [ctest options...]; window tests need a display: Xvfb.
+# Counts of every run are added up in QD_PASSED and QD_FAILED.
+QD_PASSED=0
+QD_FAILED=0
 qd_ctest() {
   local dir=$1; shift
+  local log rc=0
+  log=$(mktemp)
   GDK_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$dir" --output-on-failure -j "$(qd_jobs)" "$@"
+    ctest --test-dir "$dir" --output-on-failure -j "$(qd_jobs)" "$@" 2>&1 | tee "$log" || rc=$?
+  local line total failed
+  line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
+  if [ -n "$line" ]; then
+    total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
+    failed=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$line")
+    QD_PASSED=$((QD_PASSED + total - failed))
+    QD_FAILED=$((QD_FAILED + failed))
+  fi
+  rm -f "$log"
+  return $rc
+}
+
+qd_summary() {
+  echo "$QD_PASSED passed, $QD_FAILED failed"
+  [ "$QD_FAILED" = 0 ]
 }
