@@ -1,0 +1,18 @@
+// "Acerca de Quarnodel...": the program's title, maker and version.
+#pragma once
+
+#include <wx/dialog.h>
+
+class wxStaticText;
+
+class CAboutDlg : public wxDialog {
+public:
+    enum { IDC_VERSION = 356, IDD = 100 };
+
+    explicit CAboutDlg(wxWindow* parent);
+
+    wxStaticText* textVersion = nullptr;
+
+private:
+    void OnInitDialog(wxInitDialogEvent& event);
+};

@@ -1,0 +1,200 @@
+// Every user setting of Quarno, kept for the whole run by the application
+// object and persisted under the settings key "Software\Ostrelka\Quarnodel"
+// (one settings file for this program on Linux, see the registry helpers).
+//
+// Settings change in memory; they are written when the program ends (Save,
+// and again by the destructor). Only the session start and the Morv
+// detection write at once.
+#pragma once
+
+#include <wx/font.h>
+#include <wx/colour.h>
+
+#include <cstdint>
+#include <string>
+
+// Resolution modes ("Resolucio").
+enum { MODE_EXAMPLE = 0, MODE_EXERCISE = 1 };
+
+// Message modes ("Messages"): which optional hints are shown.
+enum { MSG_NEVER = 0, MSG_SELECTED = 1, MSG_ALWAYS = 2 };
+
+// Number of per-message switches; switch n governs the hint 2000 + n.
+constexpr int NUM_OPTIONAL_MESSAGES = 20;
+
+// A colour as stored: 0x00BBGGRR.
+using COLORREF = std::uint32_t;
+
+inline COLORREF RGBRef(int r, int g, int b)
+{
+    return COLORREF(r & 0xFF) | (COLORREF(g & 0xFF) << 8) | (COLORREF(b & 0xFF) << 16);
+}
+wxColour ColourFromRef(COLORREF c);
+COLORREF RefFromColour(const wxColour& c);
+
+// The stored description of a font: the fields of the original platform's
+// logical font, kept so that the settings file keeps its fourteen values.
+// Heights and widths are in pixels; a negative height means character
+// height, a positive one cell height (both are treated as pixel size here).
+struct CLogFont {
+    int lfHeight = 0;
+    int lfWidth = 0;
+    int lfEscapement = 0;   // tenths of a degree
+    int lfOrientation = 0;  // tenths of a degree
+    int lfWeight = 0;       // 0 = default, 400 normal, 700 bold
+    unsigned char lfItalic = 0;
+    unsigned char lfUnderline = 0;
+    unsigned char lfStrikeOut = 0;
+    unsigned char lfCharSet = 0;
+    unsigned char lfOutPrecision = 0;
+    unsigned char lfClipPrecision = 0;
+    unsigned char lfQuality = 0;
+    unsigned char lfPitchAndFamily = 0;
+    std::string lfFaceName;  // at most 31 characters
+
+    bool operator==(const CLogFont& o) const;
+    bool operator!=(const CLogFont& o) const { return !(*this == o); }
+};
+
+// The font a CLogFont describes (pixel size from the height, at least 1),
+// and back (the fields wx knows; the others stay 0).
+wxFont FontFromLogFont(const CLogFont& lf);
+CLogFont LogFontFromFont(const wxFont& font);
+
+class CAppSettings {
+public:
+    CAppSettings();
+    virtual ~CAppSettings();
+    CAppSettings(const CAppSettings&) = delete;
+    CAppSettings& operator=(const CAppSettings&) = delete;
+
+    // The defaults of every drawing, message and colour setting, fonts
+    // included. Leaves the user name, the paths, bIgnoraInterfaceMORV,
+    // strMorvPath and both Morv command lines as they are.
+    void SetDefaults();
+
+    // load: reads every stored value (nothing when "Background" is missing);
+    // save: writes every value.
+    void LoadOrSave(bool load);
+    int Save();
+
+    // Loads the stored settings or, on a first run (no "Version"), stores the
+    // program version and sets the settings up; marks the session started.
+    void StartSession();
+    int FirstRunSetup();
+
+    // Morv (outside pre- and post-processor) detection and installation of
+    // its interface files; see MorvSetup.h.
+    int DetectMorv(bool forget);
+    int InstallMorvInterface();
+
+    // One value by its name; a backslash in the name selects a subkey of the
+    // settings key ("MessagesArray\7" is value 7 of subkey MessagesArray).
+    std::string ReadString(const std::string& name);
+    int ReadDword(const std::string& name, int* found = nullptr);
+    void WriteString(const std::string& name, const std::string& text);
+    void WriteDword(const std::string& name, int value);
+
+    void SaveFont(const std::string& prefix, const CLogFont& lf);
+    // Leaves lf and font unchanged when the stored "FaceName" is empty.
+    void LoadFont(const std::string& prefix, CLogFont& lf, wxFont& font);
+
+    // Score hooks of the step dialogs and step actions; they have no effect.
+    void AddScore(int points) {}
+    void AddStepScore(int points, int step) {}
+
+    // Replaces a font and its description (the font commands).
+    void SetElementFont(const CLogFont& lf);
+    void SetNodeFont(const CLogFont& lf);
+
+    // Whether an unreadable or unwritable settings file has already been
+    // reported in this run (the user is told once; defaults apply).
+    bool bStorageProblemReported = false;
+
+    // Not stored.
+    std::string strUserName;   // login name of the current user, at most 254 characters
+    std::string strKeyPath;    // empty until the first access
+    int bSessionStarted = 0;
+
+    // Stored, in the order of loading.
+    int nMode = MODE_EXAMPLE;      // "Resolucio"
+    int bFlagOpenSession = 0;      // "FlagOpenSession": 1 = no welcome dialog at start
+    int nMessages = MSG_SELECTED;  // "Messages"
+
+    int bDrawNosNodes = 1;
+    int bDrawNosElem = 1;
+    int bDrawShowNodes = 1;
+    int bDrawForcesPunt = 1;
+    int bDrawForcesCostat = 1;
+    int bDrawForcesPes = 1;
+    int bDrawRecolcaments = 1;
+    int bDrawCostatsCorbs = 0;
+
+    COLORREF crBackground = 0;
+    COLORREF crElemBrush = 0;
+    COLORREF crElemPen = 0;
+    COLORREF crNodeBrush = 0;
+    COLORREF crNodePen = 0;
+    COLORREF crSupports = 0;
+    COLORREF crPunctualLoad = 0;
+    COLORREF crDistrLoad = 0;
+    COLORREF crDistrLoadTan = 0;
+    COLORREF crWeightLoad = 0;
+    COLORREF crTextElem = 0;
+    COLORREF crTextNodes = 0;
+
+    // Twelve values that are only loaded and saved ("TextDBNodesLocal" ..
+    // "DBReaction", names in StoredOnlyName()).
+    static constexpr int NUM_STORED_ONLY = 12;
+    COLORREF crStoredOnly[NUM_STORED_ONLY] = {};
+    static const char* StoredOnlyName(int i);
+
+    int nMessagesArray[NUM_OPTIONAL_MESSAGES] = {};  // 1 = hint shown in MSG_SELECTED
+
+    CLogFont lfElements;   // "Fonts\Elements\"
+    CLogFont lfNodes;      // "Fonts\Nodes\"
+    wxFont fontElements;
+    wxFont fontNodes;
+
+    std::string strPathExamples;  // "PathExamples"
+    std::string strPreProceso;    // "PreProceso"
+    std::string strPostProceso;   // "PostProceso"
+
+    int bMORVInstalled = 0;         // "MORVInstalled"
+    int bUsesMORV = 0;              // "UsesMORV"
+    int bUsesMORVPost = 0;          // "UsesMORVPost"
+    int bIgnoraInterfaceMORV = 0;   // "IgnoraInterfaceMORV"
+    std::string strMorvPath;        // "MorvPath"
+    std::string strMorvCmdLine;     // "MorvCmdLine"
+    std::string strMorvCmdLinePost; // "MorvCmdLinePost"
+
+    // The default font of both number fonts: height 14, width 6, "Arial".
+    static CLogFont DefaultFont();
+
+private:
+    const std::string& KeyPath();
+    void SplitName(const std::string& name, std::string& key, std::string& value);
+    void LoadValues();
+    void SaveValues();
+    void CheckStorage(bool writing);
+};
+
+// The settings of the running program. The application object registers its
+// own (it keeps ownership); null until then. Dialogs and hints read them here.
+CAppSettings* GetAppSettings();
+void SetAppSettings(CAppSettings* settings);
+
+// "PathExamples" of the problem-file type ("Quarno.Project.File"), or an
+// empty text when it is missing or names no existing folder.
+std::string GetRegisteredExamplesPath();
+
+// The folder of the running program followed by the pre- or post-processor's
+// file name, or the bare file name when the program's path holds no folder.
+std::string DefaultPreprocessorPath();
+std::string DefaultPostprocessorPath();
+// The same rule for a given path of the running program.
+std::string ProgramBesideExecutable(const std::string& exePath, const std::string& program);
+
+// The program version written "%d.%d%d.%d" from the four parts of its file
+// version (2, 0, 0, 5 gives "2.00.5").
+std::string FormatFileVersion(int major, int minor, int build, int revision);
