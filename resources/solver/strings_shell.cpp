@@ -1,5 +1,38 @@
 #include "StringTable.h"
 
 const CStringEntry g_stringsShell[] = {
+    // Settings, Morv, message boxes, splash and session dialogs.
+    {97, "Error en la verificación del password\nInténtelo otra vez"},
+    {111, "Ejemplo"},
+    {112, "Ejercicio"},
+    {173, "Aceptar"},
+    {174, "Cancelar"},
+    {176, "Reintentar"},
+    {177, "Abandonar"},
+    {178, "Ignorar"},
+    {179, "Si"},
+    {180, "No"},
+    {183, "Software\\Ostrelka\\Quarnodel"},
+    {191, " Beta"},
+    {192, " Debug (Uso interno, no distribuir)"},
+    {193, "Versión "},
+    {213, "morv.ini"},
+    {214, "morv.exe"},
+    {215, "Se ha detectado MORV instalado en su sistema.\nDesea utilizar MORV como programa de pre y postproceso ?"},
+    {216, "Quarno.morv"},
+    {217, "Error interno al intentar instalar el interfaz para MORV\nReinstale Quarnodel"},
+    {218, "Error al intentar instalar el interfaz para MORV\nImposible crear el directorio: "},
+    {219, "Error al intentar instalar el interfaz para MORV\nImposible copiar el archivo: "},
+    {220, "Bienvenidos"},
+    {221, "Se han instalado correctamente las extensiones de MORV"},
+    {222, "-p Quarno"},
+    {241, "Quarno.Project.File"},
+    {242, "-e post files read $FILENAME$"},
+    {2000, "En este caso existe un único punto de integración. La matriz de rigidez se puede calcular explícitamente. Vea la teoría para más información."},
+    {2003, "En este caso existe un único punto de integración. El valor de las tensiones y deformaciones  son constantes a lo largo de todo el elemento. Vea la teoría para más información."},
+    {3901, "No se puede leer el archivo de configuración:\n"},
+    {3902, "No se puede escribir el archivo de configuración:\n"},
+    {3903, "\nSe utilizarán los valores por defecto."},
+    // End of the settings and session dialogs block.
     {0, nullptr},
 };
