@@ -1,0 +1,45 @@
+// The program's settings store and path tests.
+//
+// Settings live in one text file per program, named from its title:
+// $XDG_CONFIG_HOME/Quarnodel/<title>.ini, or ~/.config/Quarnodel/<title>.ini
+// when XDG_CONFIG_HOME is not set. A key is a path of names separated by
+// backslashes below the current user's root ("Software\Ostrelka\Quarnodel");
+// a backslash inside a value name selects a subkey of the key
+// ("MessagesArray\3" is value "3" of subkey "MessagesArray").
+//
+// Values are kept whole whatever their length. Each write reaches the file
+// before the function returns.
+#pragma once
+
+#include <string>
+
+class wxFileConfig;
+
+// Chooses the settings file from the program's title; the program calls it
+// once at start-up, tests call it again after pointing HOME or
+// XDG_CONFIG_HOME elsewhere. Until it is called the title is "Quarnodel".
+void SetSettingsTitle(const std::string& title);
+std::string SettingsFilePath();
+
+// The open settings file, for the toolkit's own users (recent files, window
+// placement). Owned here; valid until the next SetSettingsTitle.
+wxFileConfig& SettingsConfig();
+
+// The text of the value, or an empty text when the key or value is missing.
+std::string RegReadString(const std::string& key, const std::string& valueName);
+
+// The number stored in the value; 0 when it is missing or holds no number,
+// and *found is then left as it was. On success *found (when given) is 1.
+int RegReadDword(const std::string& key, const std::string& valueName, int* found = nullptr);
+
+// Create the key as needed and store the value; 1 when stored, 0 when the
+// file could not be written.
+int RegWriteString(const std::string& key, const std::string& valueName, const std::string& text);
+int RegWriteDword(const std::string& key, const std::string& valueName, int value);
+
+// True when path names a folder that could be made the working folder; the
+// working folder itself is never changed.
+bool DirectoryExists(const std::string& path);
+
+// True when path names an existing file (a folder is not a file).
+bool FileExists(const std::string& path);

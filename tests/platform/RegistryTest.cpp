@@ -1,0 +1,136 @@
+#include "Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Points HOME at a fresh folder for the test and brings the old one back.
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/qd_registry_XXXXXX";
+        home = mkdtemp(tmpl);
+        const char* h = std::getenv("HOME");
+        oldHome = h ? h : "";
+        const char* x = std::getenv("XDG_CONFIG_HOME");
+        hadXdg = x != nullptr;
+        oldXdg = x ? x : "";
+        setenv("HOME", home.c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+        SetSettingsTitle("Quarno");
+    }
+    void TearDown() override
+    {
+        setenv("HOME", oldHome.c_str(), 1);
+        if (hadXdg)
+            setenv("XDG_CONFIG_HOME", oldXdg.c_str(), 1);
+        SetSettingsTitle("Quarno");
+        fs::remove_all(home);
+    }
+    std::string home, oldHome, oldXdg;
+    bool hadXdg = false;
+    const std::string key = "Software\\Ostrelka\\Quarnodel";
+};
+
+} // namespace
+
+TEST_F(RegistryTest, FileIsNamedFromTheTitleUnderHome)
+{
+    EXPECT_EQ(SettingsFilePath(), home + "/.config/Quarnodel/Quarno.ini");
+    setenv("XDG_CONFIG_HOME", (home + "/xdg").c_str(), 1);
+    SetSettingsTitle("Quarnoview");
+    EXPECT_EQ(SettingsFilePath(), home + "/xdg/Quarnodel/Quarnoview.ini");
+    EXPECT_EQ(RegWriteDword(key, "Resolucio", 1), 1);
+    EXPECT_TRUE(fs::exists(home + "/xdg/Quarnodel/Quarnoview.ini"));
+}
+
+TEST_F(RegistryTest, StringsReadBackUnchanged)
+{
+    const std::string values[] = {
+        "",
+        "C:\\Quarnodel\\Ejemplos",
+        "  leading and trailing blanks  ",
+        "línea 1\nlínea 2\t\"comillas\" = [x] ; # %",
+        std::string(5000, 'a') + "z", // far beyond the old 260-byte buffer
+    };
+    int i = 0;
+    for (const std::string& v : values) {
+        std::string name = "Value" + std::to_string(i++);
+        EXPECT_EQ(RegWriteString(key, name, v), 1);
+        EXPECT_EQ(RegReadString(key, name), v) << name;
+    }
+    // A fresh reader of the same file sees the same values.
+    SetSettingsTitle("Quarno");
+    EXPECT_EQ(RegReadString(key, "Value4"), values[4]);
+    EXPECT_EQ(RegReadString(key, "Value2"), values[2]);
+}
+
+TEST_F(RegistryTest, BackslashInValueNameSelectsASubkey)
+{
+    for (int i = 0; i < 20; ++i)
+        RegWriteDword(key, "MessagesArray\\" + std::to_string(i), i % 2);
+    RegWriteString(key, "Version", "2.00.2");
+    RegWriteString(key + "\\Sub", "Version", "otra");
+
+    SetSettingsTitle("Quarno");
+    EXPECT_EQ(RegReadDword(key, "MessagesArray\\3"), 1);
+    EXPECT_EQ(RegReadDword(key + "\\MessagesArray", "3"), 1);
+    EXPECT_EQ(RegReadDword(key, "MessagesArray\\4"), 0);
+    EXPECT_EQ(RegReadString(key, "Version"), "2.00.2");
+    EXPECT_EQ(RegReadString(key, "Sub\\Version"), "otra");
+
+    std::ifstream in(SettingsFilePath());
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("[Software/Ostrelka/Quarnodel/MessagesArray]"), std::string::npos) << all;
+}
+
+TEST_F(RegistryTest, NumbersAndMissingValues)
+{
+    int found = 7;
+    EXPECT_EQ(RegReadDword(key, "Missing", &found), 0);
+    EXPECT_EQ(found, 7);
+    EXPECT_EQ(RegReadString(key, "Missing"), "");
+    EXPECT_EQ(RegReadString("Software\\Nobody", "Missing"), "");
+
+    for (int v : {0, 1, -1, 2147483647, -2147483647 - 1, 0x00FF8040}) {
+        RegWriteDword(key, "Colour", v);
+        found = 0;
+        EXPECT_EQ(RegReadDword(key, "Colour", &found), v);
+        EXPECT_EQ(found, 1);
+    }
+    RegWriteDword(key, "Colour", 5);
+    EXPECT_EQ(RegReadDword(key, "Colour"), 5); // no flag to set
+
+    RegWriteString(key, "Text", "12abc");
+    found = 9;
+    EXPECT_EQ(RegReadDword(key, "Text", &found), 0);
+    EXPECT_EQ(found, 9);
+}
+
+TEST_F(RegistryTest, PathTests)
+{
+    char before[4096];
+    ASSERT_NE(getcwd(before, sizeof before), nullptr);
+    fs::create_directories(home + "/carpeta con espacios");
+    std::ofstream(home + "/archivo.txt") << "x";
+
+    EXPECT_TRUE(DirectoryExists(home + "/carpeta con espacios"));
+    EXPECT_FALSE(DirectoryExists(home + "/archivo.txt"));
+    EXPECT_FALSE(DirectoryExists(home + "/nada"));
+    EXPECT_FALSE(DirectoryExists(""));
+    EXPECT_TRUE(FileExists(home + "/archivo.txt"));
+    EXPECT_FALSE(FileExists(home + "/carpeta con espacios"));
+    EXPECT_FALSE(FileExists(home + "/nada.txt"));
+
+    char after[4096];
+    ASSERT_NE(getcwd(after, sizeof after), nullptr);
+    EXPECT_STREQ(before, after);
+}

@@ -1,0 +1,93 @@
+#include "WxUserPrompt.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/stattext.h>
+
+TEST(MessageBoxLayout, ButtonSetsFollowTheStyleBits)
+{
+    struct Case {
+        unsigned style;
+        std::vector<int> buttons;
+        int escape;
+    } cases[] = {
+        {MB_OK, {IDOK}, IDOK},
+        {MB_OKCANCEL, {IDOK, IDCANCEL}, IDCANCEL},
+        {MB_ABORTRETRYIGNORE, {IDABORT, IDRETRY, IDIGNORE}, 0},
+        {MB_YESNOCANCEL, {IDYES, IDNO, IDCANCEL}, IDCANCEL},
+        {MB_YESNO, {IDYES, IDNO}, 0},
+        {MB_RETRYCANCEL, {IDRETRY, IDCANCEL}, IDCANCEL},
+        {0x000F, {IDOK}, IDOK}, // unknown set
+    };
+    for (const Case& c : cases) {
+        CMessageBoxLayout l = MessageBoxLayoutFor(c.style | MB_ICONQUESTION);
+        EXPECT_EQ(l.buttons, c.buttons) << "style " << c.style;
+        EXPECT_EQ(l.escapeResult, c.escape) << "style " << c.style;
+        EXPECT_EQ(l.defaultButton, c.buttons.front());
+        EXPECT_EQ(l.icon, CMessageBoxLayout::ICON_QUESTION);
+    }
+}
+
+TEST(MessageBoxLayout, IconsDefaultButtonAndModality)
+{
+    EXPECT_EQ(MessageBoxLayoutFor(MB_OK).icon, CMessageBoxLayout::ICON_NONE);
+    EXPECT_EQ(MessageBoxLayoutFor(MB_ICONSTOP).icon, CMessageBoxLayout::ICON_ERROR);
+    EXPECT_EQ(MessageBoxLayoutFor(MB_ICONWARNING).icon, CMessageBoxLayout::ICON_WARNING);
+    EXPECT_EQ(MessageBoxLayoutFor(MB_ICONINFORMATION).icon, CMessageBoxLayout::ICON_INFORMATION);
+
+    EXPECT_EQ(MessageBoxLayoutFor(MB_YESNOCANCEL | MB_DEFBUTTON2).defaultButton, IDNO);
+    EXPECT_EQ(MessageBoxLayoutFor(MB_YESNOCANCEL | MB_DEFBUTTON3).defaultButton, IDCANCEL);
+    EXPECT_EQ(MessageBoxLayoutFor(MB_ABORTRETRYIGNORE | MB_DEFBUTTON3).defaultButton, IDIGNORE);
+    // A default beyond the set falls back to the first button.
+    EXPECT_EQ(MessageBoxLayoutFor(MB_OKCANCEL | MB_DEFBUTTON3).defaultButton, IDOK);
+
+    EXPECT_TRUE(MessageBoxLayoutFor(MB_YESNO | MB_TASKMODAL).taskModal);
+    EXPECT_FALSE(MessageBoxLayoutFor(MB_YESNO).taskModal);
+}
+
+TEST(MessageBoxDialog, ShowsTextAndSpanishButtonsInOrder)
+{
+    wxDialog* dlg = CreateMessageBoxDialog(nullptr, "Primera línea\nSegunda", "Quarno",
+                                           MessageBoxLayoutFor(MB_YESNOCANCEL | MB_DEFBUTTON2));
+    std::vector<std::string> labels;
+    std::string text;
+    wxButton* def = nullptr;
+    for (wxWindow* w : dlg->GetChildren()) {
+        if (auto* b = wxDynamicCast(w, wxButton)) {
+            labels.push_back(b->GetLabel().utf8_string());
+            if (dlg->GetDefaultItem() == b)
+                def = b;
+        } else if (auto* t = wxDynamicCast(w, wxStaticText)) {
+            text = t->GetLabel().utf8_string();
+        }
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"&Sí", "&No", "Cancelar"}));
+    EXPECT_EQ(text, "Primera línea\nSegunda");
+    EXPECT_EQ(dlg->GetTitle().utf8_string(), "Quarno");
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->GetLabel().utf8_string(), "&No");
+    dlg->Destroy();
+}
+
+namespace {
+const char* Table(unsigned id)
+{
+    return id == 228 ? "Formato del archivo de entrada de datos desconodido\nImposible continuar"
+                     : nullptr;
+}
+} // namespace
+
+TEST(WxUserPrompt, ServesTheProgramStringTable)
+{
+    CWxUserPrompt prompt(Table, "Quarno");
+    SetUserPrompt(&prompt);
+    EXPECT_EQ(LoadResourceString(228),
+              "Formato del archivo de entrada de datos desconodido\nImposible continuar");
+    EXPECT_EQ(LoadResourceString(229), "");
+    SetUserPrompt(nullptr);
+
+    CWxUserPrompt none(nullptr, "Quarno");
+    EXPECT_EQ(none.LoadString(228), "");
+}
