@@ -1,0 +1,475 @@
+#include "BandMatrix.h"
+
+#include "NumString.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace {
+
+void Shape(int& n, int& d)
+{
+    if (n < 0)
+        n = 0;
+    if (d > n)
+        d = n;
+    if (d < 1)
+        d = n > 0 ? 1 : 0;
+}
+
+// v with exactly n elements: a copy, cut or padded with zeros.
+CVector Sized(const CVector& v, int n)
+{
+    if (v.nCount == n)
+        return v;
+    CVector r(n);
+    const int m = std::min(n, v.nCount);
+    for (int k = 0; k < m; ++k)
+        r.pValues[k] = v.pValues[k];
+    return r;
+}
+
+double Dot(const CVector& a, const CVector& b)
+{
+    double sum = 0.0;
+    for (int k = 0; k < a.nCount; ++k)
+        sum += a.pValues[k] * b.pValues[k];
+    return sum;
+}
+
+} // namespace
+
+CBandMatrix::CBandMatrix() : CBandMatrix(1, 1) {}
+
+CBandMatrix::CBandMatrix(int n, int d)
+    : ppDiagonals(nullptr), nOrder(n), nDiagonals(d), bFactorOk(1), dZero(0.0)
+{
+    Shape(nOrder, nDiagonals);
+    if (!Alloc())
+        throw std::bad_alloc();
+    Zero();
+}
+
+CBandMatrix::CBandMatrix(const CBandMatrix& other)
+    : ppDiagonals(nullptr), nOrder(other.nOrder), nDiagonals(other.nDiagonals),
+      bFactorOk(other.bFactorOk), dZero(0.0), dPivotTolerance(other.dPivotTolerance),
+      nZeroPivotRow(other.nZeroPivotRow)
+{
+    if (!Alloc())
+        throw std::bad_alloc();
+    if (other.ppDiagonals)
+        SetDiagonals(other.ppDiagonals);
+    else
+        Zero();
+}
+
+CBandMatrix& CBandMatrix::operator=(const CBandMatrix& other)
+{
+    if (this == &other)
+        return *this;
+    if (nOrder != other.nOrder || nDiagonals != other.nDiagonals || !ppDiagonals) {
+        Free();
+        nOrder = other.nOrder;
+        nDiagonals = other.nDiagonals;
+        if (!Alloc())
+            throw std::bad_alloc();
+    }
+    if (other.ppDiagonals)
+        SetDiagonals(other.ppDiagonals);
+    else
+        Zero();
+    bFactorOk = other.bFactorOk;
+    dPivotTolerance = other.dPivotTolerance;
+    nZeroPivotRow = other.nZeroPivotRow;
+    return *this;
+}
+
+CBandMatrix::~CBandMatrix()
+{
+    Free();
+}
+
+bool CBandMatrix::Alloc()
+{
+    Free();
+    if (nDiagonals == 0)
+        return true;
+    ppDiagonals = new (std::nothrow) double*[nDiagonals]();
+    if (!ppDiagonals)
+        return false;
+    for (int k = 0; k < nDiagonals; ++k) {
+        ppDiagonals[k] = new (std::nothrow) double[nOrder - k];
+        if (!ppDiagonals[k]) {
+            Free();
+            return false;
+        }
+    }
+    return true;
+}
+
+void CBandMatrix::Free()
+{
+    if (ppDiagonals) {
+        for (int k = 0; k < nDiagonals; ++k)
+            delete[] ppDiagonals[k];
+        delete[] ppDiagonals;
+        ppDiagonals = nullptr;
+    }
+}
+
+void CBandMatrix::Zero()
+{
+    if (!ppDiagonals)
+        return;
+    for (int k = 0; k < nDiagonals; ++k)
+        std::fill(ppDiagonals[k], ppDiagonals[k] + (nOrder - k), 0.0);
+}
+
+void CBandMatrix::Resize(int n, int d, bool zero)
+{
+    Free();
+    Shape(n, d);
+    nOrder = n;
+    nDiagonals = d;
+    if (!Alloc())
+        throw std::bad_alloc();
+    if (zero)
+        Zero();
+}
+
+int CBandMatrix::SetDiagonals(double* const* diagonals)
+{
+    if (ppDiagonals && diagonals)
+        for (int k = 0; k < nDiagonals; ++k)
+            std::memcpy(ppDiagonals[k], diagonals[k], sizeof(double) * static_cast<size_t>(nOrder - k));
+    return nDiagonals;
+}
+
+double& CBandMatrix::operator()(int i, int j)
+{
+    if (i < 1 || j < 1 || i > nOrder || j > nOrder || !ppDiagonals) {
+        dZero = 0.0;
+        return dZero;
+    }
+    const int k = i > j ? i - j : j - i;
+    if (k >= nDiagonals) {
+        dZero = 0.0;
+        return dZero;
+    }
+    return ppDiagonals[k][std::min(i, j) - 1];
+}
+
+double CBandMatrix::operator()(int i, int j) const
+{
+    if (i < 1 || j < 1 || i > nOrder || j > nOrder || !ppDiagonals)
+        return 0.0;
+    const int k = i > j ? i - j : j - i;
+    if (k >= nDiagonals)
+        return 0.0;
+    return ppDiagonals[k][std::min(i, j) - 1];
+}
+
+int CBandMatrix::FactorizeColumns(double* work)
+{
+    const int n = nOrder, d = nDiagonals;
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < d; ++k)
+            work[static_cast<size_t>(i) * d + k] = i + k < n ? ppDiagonals[k][i] : 0.0;
+
+    nZeroPivotRow = 0;
+    for (int i = 0; i < n; ++i) {
+        double* col = work + static_cast<size_t>(i) * d;
+        const double t = col[0];
+        const double limit = std::max(DBL_MIN, dPivotTolerance * std::fabs(ppDiagonals[0][i]));
+        if (std::fabs(t) <= limit) {
+            bFactorOk = 0;
+            nZeroPivotRow = i + 1;
+            MessageBoxPrintf("Matriz Singular\nRango: %d\nDimension: %d\nBanda: %d", i + 1, n, d);
+            return nZeroPivotRow;
+        }
+        // Right-looking update of the columns that this one reaches: column
+        // i + kc loses L(i + kr, i) · D(i) · L(i + kc, i) from row i + kr.
+        const int m = std::min(d - 1, n - 1 - i);
+        for (int kc = 1; kc <= m; ++kc) {
+            const double s = col[kc] / t;
+            double* target = work + static_cast<size_t>(i + kc) * d - kc;
+            for (int kr = kc; kr <= m; ++kr)
+                target[kr] -= s * col[kr];
+        }
+        for (int k = 1; k <= m; ++k)
+            col[k] /= t;
+    }
+    return 0;
+}
+
+CBandMatrix CBandMatrix::Factorize()
+{
+    bFactorOk = 1;
+    const int n = nOrder, d = nDiagonals;
+    std::vector<double> work(static_cast<size_t>(n) * d);
+    if (n == 0 || FactorizeColumns(work.data()) != 0)
+        return CBandMatrix(*this);
+    CBandMatrix f(n, d);
+    for (int k = 0; k < d; ++k)
+        for (int i = 0; i < n - k; ++i)
+            f.ppDiagonals[k][i] = work[static_cast<size_t>(i) * d + k];
+    return f;
+}
+
+CVector CBandMatrix::Solve(const CVector& b)
+{
+    bFactorOk = 1;
+    const int n = nOrder, d = nDiagonals;
+    std::vector<double> work(static_cast<size_t>(n) * d);
+    if (n == 0 || FactorizeColumns(work.data()) != 0)
+        return b;
+    CVector x = Sized(b, n);
+    double* v = x.pValues;
+    // L·y = b, column by column.
+    for (int i = 0; i < n; ++i) {
+        const double* col = &work[static_cast<size_t>(i) * d];
+        const int m = std::min(d - 1, n - 1 - i);
+        const double yi = v[i];
+        for (int k = 1; k <= m; ++k)
+            v[i + k] -= col[k] * yi;
+    }
+    // z = D⁻¹·y, then Lᵀ·x = z from the last row up.
+    for (int i = 0; i < n; ++i)
+        v[i] /= work[static_cast<size_t>(i) * d];
+    for (int i = n - 2; i >= 0; --i) {
+        const double* col = &work[static_cast<size_t>(i) * d];
+        const int m = std::min(d - 1, n - 1 - i);
+        double sum = v[i];
+        for (int k = 1; k <= m; ++k)
+            sum -= col[k] * v[i + k];
+        v[i] = sum;
+    }
+    return x;
+}
+
+CVector CBandMatrix::ForwardSubstitution(const CBandMatrix& f, const CVector& b) const
+{
+    const int n = f.nOrder, d = f.nDiagonals;
+    CVector y = Sized(b, n);
+    for (int i = 0; i < n; ++i) {
+        double sum = y.pValues[i];
+        for (int j = std::max(0, i - d + 1); j < i; ++j)
+            sum -= f.ppDiagonals[i - j][j] * y.pValues[j];
+        y.pValues[i] = sum;
+    }
+    return y;
+}
+
+CVector CBandMatrix::DiagonalScaling(const CBandMatrix& f, const CVector& y) const
+{
+    const int n = f.nOrder;
+    CVector z = Sized(y, n);
+    for (int i = 0; i < n; ++i)
+        z.pValues[i] /= f.ppDiagonals[0][i];
+    return z;
+}
+
+CVector CBandMatrix::BackSubstitution(const CBandMatrix& f, const CVector& z) const
+{
+    const int n = f.nOrder, d = f.nDiagonals;
+    CVector x = Sized(z, n);
+    for (int i = n - 2; i >= 0; --i) {
+        double sum = x.pValues[i];
+        for (int j = i + 1; j < std::min(n, i + d); ++j)
+            sum -= f.ppDiagonals[j - i][i] * x.pValues[j];
+        x.pValues[i] = sum;
+    }
+    return x;
+}
+
+CVector CBandMatrix::MultiplyVector(const CVector& x) const
+{
+    CVector y(nOrder);
+    MultiplyRaw(x, y);
+    return y;
+}
+
+void CBandMatrix::MultiplyRaw(const CVector& xIn, CVector& y) const
+{
+    const int n = nOrder;
+    // A short x is padded with zeros; x and y may be the same vector.
+    CVector holder;
+    const CVector* px = &xIn;
+    if (xIn.nCount < n || &xIn == &y) {
+        holder = Sized(xIn, n);
+        px = &holder;
+    }
+    const CVector& x = *px;
+    if (y.nCount != n)
+        y = CVector(n);
+    if (n == 0 || !ppDiagonals)
+        return;
+    const double* xv = x.pValues;
+    double* yv = y.pValues;
+    const double* d0 = ppDiagonals[0];
+    for (int i = 0; i < n; ++i)
+        yv[i] = d0[i] * xv[i];
+    for (int k = 1; k < nDiagonals; ++k) {
+        const double* dk = ppDiagonals[k];
+        for (int m = 0; m < n - k; ++m) {
+            yv[m] += dk[m] * xv[m + k];
+            yv[m + k] += dk[m] * xv[m];
+        }
+    }
+}
+
+void CBandMatrix::PreconditionDiagonal(const CVector& r, CVector& z) const
+{
+    const int n = nOrder;
+    if (z.nCount != n)
+        z = CVector(n);
+    const int m = std::min(n, r.nCount);
+    for (int i = 0; i < m; ++i) {
+        const double a = ppDiagonals ? ppDiagonals[0][i] : 0.0;
+        z.pValues[i] = a != 0.0 ? r.pValues[i] / a : r.pValues[i];
+    }
+    for (int i = m; i < n; ++i)
+        z.pValues[i] = 0.0;
+}
+
+bool CBandMatrix::SolveBiCG(const CVector& bIn, CVector& x, int& iterations, double& error,
+                            int type, double tolerance, int maxIterations) const
+{
+    const int n = nOrder;
+    type = std::min(std::max(type, 1), 4);
+    const CVector b = Sized(bIn, n);
+    if (x.nCount != n)
+        x = CVector(n);
+    iterations = 0;
+    error = 0.0;
+    if (b.Norm(4) == 0.0) {
+        // A = anything, b = 0: the solution is 0.
+        for (int i = 0; i < n; ++i)
+            x.pValues[i] = 0.0;
+        return true;
+    }
+
+    CVector p(n), pp(n), r(n), rr(n), z(n), zz(n);
+    MultiplyRaw(x, r);
+    for (int i = 0; i < n; ++i)
+        r.pValues[i] = b.pValues[i] - r.pValues[i];
+    rr = r;
+
+    double znrm = 1.0, bnrm;
+    if (type == 1) {
+        bnrm = b.Norm(type);
+    } else {
+        PreconditionDiagonal(b, z);
+        bnrm = z.Norm(type);
+        if (type >= 3) {
+            PreconditionDiagonal(r, z);
+            znrm = z.Norm(type);
+        }
+    }
+    PreconditionDiagonal(r, z);
+
+    double bkden = 0.0;
+    while (iterations <= maxIterations) {
+        ++iterations;
+        const double zm1nrm = znrm;
+        PreconditionDiagonal(rr, zz);
+        const double bknum = Dot(z, rr);
+        if (bknum == 0.0 || !std::isfinite(bknum)) {
+            // Either the residual is exactly zero (x solves the system) or
+            // the iteration has broken down.
+            if (r.Norm(4) == 0.0) {
+                error = 0.0;
+                return true;
+            }
+            return false;
+        }
+        if (iterations == 1) {
+            p = z;
+            pp = zz;
+        } else {
+            const double bk = bknum / bkden;
+            for (int i = 0; i < n; ++i) {
+                p.pValues[i] = bk * p.pValues[i] + z.pValues[i];
+                pp.pValues[i] = bk * pp.pValues[i] + zz.pValues[i];
+            }
+        }
+        bkden = bknum;
+        MultiplyRaw(p, z);
+        const double akden = Dot(z, pp);
+        if (akden == 0.0 || !std::isfinite(akden))
+            return false;
+        const double ak = bknum / akden;
+        MultiplyRaw(pp, zz);
+        for (int i = 0; i < n; ++i) {
+            x.pValues[i] += ak * p.pValues[i];
+            r.pValues[i] -= ak * z.pValues[i];
+            rr.pValues[i] -= ak * zz.pValues[i];
+        }
+        PreconditionDiagonal(r, z);
+
+        if (type <= 2) {
+            error = r.Norm(type) / bnrm;
+        } else {
+            znrm = z.Norm(type);
+            const double change = std::fabs(zm1nrm - znrm);
+            if (change > 1e-14 * znrm) {
+                error = znrm / change * std::fabs(ak) * p.Norm(type);
+                const double xnrm = x.Norm(type);
+                if (error <= 0.5 * xnrm) {
+                    error /= xnrm;
+                } else {
+                    error = znrm / bnrm;
+                    continue;
+                }
+            } else {
+                error = znrm / bnrm;
+                continue;
+            }
+        }
+        if (!std::isfinite(error))
+            return false;
+        if (error <= tolerance)
+            return true;
+    }
+    return false;
+}
+
+CBandMatrix CBandMatrix::Identity() const
+{
+    CBandMatrix r(nOrder, 1);
+    for (int i = 0; i < nOrder; ++i)
+        r.ppDiagonals[0][i] = 1.0;
+    return r;
+}
+
+CMatrix CBandMatrix::MultiplyBand(const CBandMatrix& other) const
+{
+    const int n = nOrder;
+    CMatrix c(n, n);
+    const int da = nDiagonals, db = other.nDiagonals;
+    for (int i = 1; i <= n; ++i)
+        for (int j = std::max(1, i - da - db + 2); j <= std::min(n, i + da + db - 2); ++j) {
+            double sum = 0.0;
+            const int k0 = std::max({1, i - da + 1, j - db + 1});
+            const int k1 = std::min({n, i + da - 1, j + db - 1});
+            for (int k = k0; k <= k1; ++k)
+                sum += (*this)(i, k) * other(k, j);
+            c(i, j) = sum;
+        }
+    return c;
+}
+
+void CBandMatrix::AddBlock(int a, int b, const CBandMatrix& other, int c)
+{
+    if (a > b)
+        std::swap(a, b);
+    const int count = c == 0 ? other.nOrder : c;
+    for (int i = 1; i <= count; ++i)
+        for (int j = 1; j <= count; ++j)
+            if (b + j >= a + i)
+                (*this)(a + i - 1, b + j - 1) += other(i, j);
+}

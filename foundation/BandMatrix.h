@@ -1,0 +1,127 @@
+// CBandMatrix: symmetric band matrix of order n stored by its diagonals, and
+// its two solvers: a root-free Cholesky factorisation (A = L·D·Lᵀ) with
+// forward substitution, diagonal scaling and back substitution, and a
+// Jacobi-preconditioned bi-conjugate-gradient iteration.
+//
+// Diagonal k (0 = main, k < nDiagonals) holds n - k doubles; its element at
+// position m (from 0) is cell (m + 1, m + 1 + k) = cell (m + 1 + k, m + 1).
+// Cells with |i - j| >= nDiagonals are zero and not stored.
+//
+// Zero pivots: a pivot t of row i counts as zero when
+//     |t| <= max(smallest normal double, relative tolerance · |A(i, i)|).
+// The relative tolerance is 0 unless set with SetPivotTolerance, so only
+// pivots below the smallest normal double (2.2250738585072014e-308) count as
+// zero. A caller that must find mechanisms (a stiffness matrix whose pivot
+// vanishes only up to rounding) sets a small tolerance such as 1e-12: the
+// pivot is then judged against the row's own diagonal value.
+// On a zero pivot the factorisation shows "Matriz Singular\nRango: %d\n
+// Dimension: %d\nBanda: %d" (row, order, diagonals) through MessageBoxPrintf,
+// clears bFactorOk, records the row (GetZeroPivotRow) and hands back an
+// unchanged copy of the matrix; Solve then returns the right-hand side.
+#pragma once
+
+#include "Matrix.h"
+
+class CBandMatrix {
+public:
+    // Order 1, one diagonal holding 0.0.
+    CBandMatrix();
+    // Order n, d stored diagonals (the main one included), every value 0.0.
+    // d is brought into 1..n (0 when n is 0); a negative n counts as 0.
+    CBandMatrix(int n, int d);
+    CBandMatrix(const CBandMatrix& other);
+    CBandMatrix& operator=(const CBandMatrix& other);
+    virtual ~CBandMatrix();
+
+    int GetOrder() const { return nOrder; }
+    int GetDiagonals() const { return nDiagonals; }
+
+    // Allocates the array and every diagonal for the current shape; the
+    // values are not set. False when an allocation fails (the matrix is then
+    // left without storage, as after Free).
+    bool Alloc();
+    // Frees the diagonals and the array.
+    void Free();
+    // Every stored value 0.0.
+    void Zero();
+    // Frees, takes the new shape (brought into range as by the constructor),
+    // allocates, and sets every value to 0.0 when zero is set.
+    void Resize(int n, int d, bool zero);
+    // Copies every diagonal from diagonals, which has this matrix's shape.
+    // Returns the number of diagonals.
+    int SetDiagonals(double* const* diagonals);
+
+    // Cell (i, j), both from 1. A cell outside the band, or outside the
+    // matrix, yields the zero cell, set to 0.0 at every such access: a read
+    // gives 0.0 and a write is lost.
+    double& operator()(int i, int j);
+    double operator()(int i, int j) const;
+
+    // Direct solution of A·x = b. On a zero pivot, a copy of b.
+    CVector Solve(const CVector& b);
+    // The factor F of A = L·D·Lᵀ in this matrix's shape: D on the diagonal,
+    // the multipliers of the unit lower triangle L below it. Only the band is
+    // visited (cost n·d²). On a zero pivot, an unchanged copy of this matrix.
+    CBandMatrix Factorize();
+    // y with L·y = b (L the unit lower triangle of the factor f).
+    CVector ForwardSubstitution(const CBandMatrix& f, const CVector& b) const;
+    // z(i) = y(i) / f(i, i).
+    CVector DiagonalScaling(const CBandMatrix& f, const CVector& y) const;
+    // x with Lᵀ·x = z.
+    CVector BackSubstitution(const CBandMatrix& f, const CVector& z) const;
+
+    // A·x as a new vector of n elements.
+    CVector MultiplyVector(const CVector& x) const;
+    // y = A·x; x and y hold n elements.
+    void MultiplyRaw(const CVector& x, CVector& y) const;
+    // z(i) = r(i) / A(i, i), or r(i) where A(i, i) is 0.0; r and z hold n
+    // elements.
+    void PreconditionDiagonal(const CVector& r, CVector& z) const;
+
+    // Preconditioned bi-conjugate gradients. x is the start value and the
+    // solution (brought to n elements, zeros, when its size differs);
+    // iterations and error receive the count of iterations and the estimated
+    // error. type selects the stop test: 1 |r|/|b|, 2 |r|/|P(b)|, 3 the
+    // estimated error of x in the Euclidean norm, 4 the same in the largest
+    // absolute value (below 1 counts as 1, above 4 as 4). At least one
+    // iteration is made even with maxIterations 0. True when the error fell
+    // to tolerance; false when the iterations ran out (iterations is then
+    // maxIterations + 1) or the iteration broke down on a zero denominator.
+    // A zero right-hand side gives x = 0 at once, converged, with 0
+    // iterations.
+    bool SolveBiCG(const CVector& b, CVector& x, int& iterations, double& error, int type,
+                   double tolerance, int maxIterations) const;
+
+    // The same order with one diagonal holding 1.0.
+    CBandMatrix Identity() const;
+    // This matrix times other (same order) as a full n x n matrix.
+    CMatrix MultiplyBand(const CBandMatrix& other) const;
+    // Orders a <= b, then adds every cell (i, j) of other with i, j <= c and
+    // b + j >= a + i into cell (a + i - 1, b + j - 1) of this matrix (c = 0:
+    // the whole of other). Cells outside this band are dropped.
+    void AddBlock(int a, int b, const CBandMatrix& other, int c);
+
+    // Relative pivot tolerance of the factorisation (see the top of this
+    // header); negative values count as 0.
+    void SetPivotTolerance(double relative) { dPivotTolerance = relative > 0.0 ? relative : 0.0; }
+    double GetPivotTolerance() const { return dPivotTolerance; }
+    // Row (from 1) of the last zero pivot met, 0 when the last factorisation
+    // went through.
+    int GetZeroPivotRow() const { return nZeroPivotRow; }
+
+    double** ppDiagonals; // owned, nDiagonals pointers; diagonal k holds nOrder - k doubles
+    int nOrder;
+    int nDiagonals;
+    int bFactorOk; // set when a direct solution starts, cleared by a zero pivot
+    double dZero;
+
+private:
+    // Factorises into work, a column band of n x nDiagonals doubles (column i,
+    // from 0, at work[i * nDiagonals], entry k of it being cell (i + 1 + k,
+    // i + 1)). Returns 0, or the row (from 1) of a zero pivot after showing
+    // the message.
+    int FactorizeColumns(double* work);
+
+    double dPivotTolerance = 0.0;
+    int nZeroPivotRow = 0;
+};
