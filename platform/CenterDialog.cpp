@@ -1,0 +1,19 @@
+#include "CenterDialog.h"
+
+#include <wx/window.h>
+
+void CenterDialog(wxWindow* window, wxWindow* other)
+{
+    if (!window)
+        return;
+    if (!other) {
+        window->CentreOnParent();
+        return;
+    }
+    wxRect ref = other->GetScreenRect();
+    wxSize size = window->GetSize();
+    wxPoint pos(ref.x + (ref.width - size.x) / 2, ref.y + (ref.height - size.y) / 2);
+    if (wxWindow* parent = window->GetParent(); parent && !window->IsTopLevel())
+        pos = parent->ScreenToClient(pos);
+    window->Move(pos);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class wxWindow;
+
+// Centres window over other, or over its parent when other is null (over the
+// screen when it has neither).
+void CenterDialog(wxWindow* window, wxWindow* other = nullptr);

@@ -1,0 +1,28 @@
+// Help by topic number. Dialogs with an "Ayuda" button open topic
+// HELP_TEMPLATE_BASE + their template number. Until the help texts exist the
+// viewer shows the topic's number and the caption of the window that asked.
+#pragma once
+
+#include <string>
+
+class wxFrame;
+class wxWindow;
+
+constexpr unsigned HELP_TEMPLATE_BASE = 0x20000;
+
+constexpr unsigned HelpTopicForTemplate(int templateId)
+{
+    return HELP_TEMPLATE_BASE + static_cast<unsigned>(templateId);
+}
+
+// The text the viewer shows for a topic.
+std::string HelpTopicText(unsigned topic, const std::string& caption);
+
+// Opens (or brings forward) the program's one help window on the topic. The
+// window is modeless and belongs to no dialog, so it outlives the one that
+// asked.
+void ShowHelpTopic(unsigned topic, const std::string& caption);
+
+// The help window while it is open, else null.
+wxFrame* GetHelpViewer();
+void CloseHelpViewer();

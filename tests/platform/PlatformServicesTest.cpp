@@ -1,0 +1,131 @@
+#include "CenterDialog.h"
+#include "HelpViewer.h"
+#include "Pictures.h"
+#include "Process.h"
+#include "Version.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/settings.h>
+#include <wx/textctrl.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+TEST(Version, WordsAreWrittenAsTheAboutBoxShowsThem)
+{
+    CFileVersion v;
+    v.bAvailable = true;
+    v.wMajor = 2;
+    v.wRevision = 5;
+    EXPECT_EQ(FormatFileVersion(v), "2.00.5");
+    EXPECT_EQ(ProgramVersionText("Versión ", " Beta", " Debug", v), "Versión 2.00.5");
+    v.bPrerelease = v.bDebug = true;
+    EXPECT_EQ(ProgramVersionText("Versión ", " Beta", " Debug", v), "Versión 2.00.5 Beta Debug");
+    EXPECT_EQ(ProgramVersionText("Versión ", " Beta", " Debug", CFileVersion()), "Versión ");
+
+    CFileVersion own = GetProgramFileVersion();
+    EXPECT_TRUE(own.bAvailable);
+    EXPECT_EQ(FormatFileVersion(own).substr(0, 2), "1.");
+}
+
+TEST(HelpViewer, OpensTheTopicOfATemplateWithTheCaption)
+{
+    EXPECT_EQ(HelpTopicForTemplate(191), 0x200BFu);
+    ShowHelpTopic(HelpTopicForTemplate(109), "Matriz de rigidez");
+    wxFrame* viewer = GetHelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    wxTextCtrl* text = nullptr;
+    for (wxWindow* panel : viewer->GetChildren())
+        for (wxWindow* w : panel->GetChildren())
+            if (auto* t = wxDynamicCast(w, wxTextCtrl))
+                text = t;
+    ASSERT_NE(text, nullptr);
+    std::string shown = text->GetValue().utf8_string();
+    EXPECT_NE(shown.find("0x2006D"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Matriz de rigidez"), std::string::npos) << shown;
+
+    // A second topic reuses the same window.
+    ShowHelpTopic(0x40064, "");
+    EXPECT_EQ(GetHelpViewer(), viewer);
+    EXPECT_NE(text->GetValue().utf8_string().find("0x40064"), std::string::npos);
+    CloseHelpViewer();
+    EXPECT_EQ(GetHelpViewer(), nullptr);
+}
+
+TEST(Process, ArgumentsReachTheProgramUnchangedWithoutAShell)
+{
+    char tmpl[] = "/tmp/qd_process_XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    // Characters that a shell would act upon stay part of the file name.
+    std::string name = dir + "/a b; touch injected $(x) `y` > z.txt";
+    EXPECT_EQ(RunProcessAndWait({"touch", name}), 0);
+    EXPECT_TRUE(std::filesystem::exists(name));
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        entries += e.exists();
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(RunProcessAndWait({"false"}), 1);
+    EXPECT_EQ(RunProcessAndWait({}), -1);
+    EXPECT_EQ(StartProcess({}), 0);
+    EXPECT_EQ(RunProcessAndWait({dir + "/no such program"}), -1);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Pictures, MappedLoadingFollowsTheSystemColours)
+{
+    RegisterPicture(9001, [] {
+        wxImage img(4, 1);
+        const unsigned char px[] = {0, 0, 0, 128, 128, 128, 192, 192, 192, 10, 20, 30};
+        std::copy(px, px + sizeof px, img.GetData());
+        return wxBitmap(img);
+    });
+    ASSERT_TRUE(HasPicture(9001));
+    wxImage plain = LoadPicture(9001).ConvertToImage();
+    EXPECT_EQ(plain.GetRed(1, 0), 128);
+
+    wxImage mapped = LoadMappedPicture(9001).ConvertToImage();
+    auto at = [&](int x) { return MakeRGB(mapped.GetRed(x, 0), mapped.GetGreen(x, 0), mapped.GetBlue(x, 0)); };
+    EXPECT_EQ(at(0), SysColor(wxSYS_COLOUR_BTNTEXT));
+    EXPECT_EQ(at(1), SysColor(wxSYS_COLOUR_BTNSHADOW));
+    EXPECT_EQ(at(2), SysColor(wxSYS_COLOUR_BTNFACE));
+    EXPECT_EQ(at(3), MakeRGB(10, 20, 30)); // not a grey of the map
+
+    std::vector<CColorMapEntry> own = {{MakeRGB(0, 0, 0), MakeRGB(1, 2, 3)}};
+    wxImage custom = LoadMappedPicture(9001, &own).ConvertToImage();
+    EXPECT_EQ(custom.GetBlue(0, 0), 3);
+    EXPECT_EQ(custom.GetRed(1, 0), 128);
+
+    EXPECT_FALSE(LoadPicture(-5).IsOk());
+    EXPECT_TRUE(LoadAppCursor(12345).IsOk());
+}
+
+TEST(Pictures, SvgPicturesRenderAtTheirSize)
+{
+    static const char svg[] =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='6'>"
+        "<rect width='8' height='6' fill='#0000ff'/></svg>";
+    RegisterSvgPicture(9002, svg, wxSize(8, 6));
+    wxBitmap bmp = LoadPicture(9002);
+    ASSERT_TRUE(bmp.IsOk());
+    EXPECT_EQ(bmp.GetWidth(), 8);
+    EXPECT_EQ(bmp.GetHeight(), 6);
+    wxImage img = bmp.ConvertToImage();
+    EXPECT_EQ(img.GetBlue(4, 3), 255);
+    EXPECT_EQ(img.GetRed(4, 3), 0);
+}
+
+TEST(CenterDialog, CentresOverTheOtherWindow)
+{
+    auto* a = new wxFrame(nullptr, wxID_ANY, "a", wxPoint(100, 100), wxSize(400, 300));
+    auto* b = new wxFrame(nullptr, wxID_ANY, "b", wxPoint(0, 0), wxSize(100, 50));
+    CenterDialog(b, a);
+    wxRect ra = a->GetScreenRect(), rb = b->GetScreenRect();
+    EXPECT_NEAR(rb.x + rb.width / 2, ra.x + ra.width / 2, 1);
+    EXPECT_NEAR(rb.y + rb.height / 2, ra.y + ra.height / 2, 1);
+    b->Destroy();
+    a->Destroy();
+}
