@@ -232,7 +232,9 @@ public:
 
     // ---- Virtual operations -----------------------------------------------------
     // Results: mesh file at path and, beside it, the ".res" results file.
-    virtual void WriteResults(const std::string& path, int kind);
+    // 1 when written; 0 when nothing was saved (no solution, or a file that
+    // could not be written, already reported to the user naming its path).
+    virtual int WriteResults(const std::string& path, int kind);
     virtual void WriteMeshFile(std::FILE* file);
     virtual void WriteTableResults(std::FILE* file);
     virtual void WriteBlockResults(std::FILE* file);

@@ -8,7 +8,7 @@ class CPlaneStressProblem : public CFemProblem {
 public:
     using CFemProblem::CFemProblem;
 
-    void WriteResults(const std::string& path, int kind) override;
+    int WriteResults(const std::string& path, int kind) override;
     CVector ComputeElementLoadVector(int e) override;
     void AddSideLoads(int e) override;
 

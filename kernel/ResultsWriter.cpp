@@ -1,0 +1,366 @@
+// The mesh file and the results file that the post-processor reads.
+#include "ResultsWriter.h"
+
+#include "FemElement.h"
+#include "NumericLocale.h"
+#include "PlaneStressProblem.h"
+#include "ResultsPath.h"
+#include "Units.h"
+#include "UserPrompt.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// String-table entries of the two files and of their failures.
+enum : unsigned {
+    IDS_BLOCK_GAUSS_POINTS = 231,
+    IDS_BLOCK_NODAL_STRAINS = 232,
+    IDS_BLOCK_NODAL_STRESSES = 233,
+    IDS_BLOCK_GAUSS_STRESSES = 234,
+    IDS_BLOCK_GAUSS_STRAINS = 235,
+    IDS_BLOCK_DISPLACEMENTS = 236,
+    IDS_MESH_COUNTS_CAPTION = 237,
+    IDS_MESH_TITLE = 238,
+    IDS_MESH_DATA_FILE = 239,
+    IDS_WRITE_FAILED = 250,
+    IDS_NOT_SOLVED = 251,
+};
+
+// Width of a block name: the integers of a block header begin at column 16.
+constexpr int BLOCK_NAME_WIDTH = 15;
+
+int UnitIndex(int index)
+{
+    return index >= 0 && index < UNIT_COUNT ? index : 0;
+}
+
+double StressFactor(const CFemProblem& problem)
+{
+    return FORCE_FACTORS[UnitIndex(problem.nForceUnit)] *
+           AREA_FACTORS[UnitIndex(problem.nSurfaceUnit)];
+}
+
+double DisplacementFactor(const CFemProblem& problem)
+{
+    return DISPLACEMENT_FACTORS[UnitIndex(problem.nDisplacementUnit)];
+}
+
+void WriteBlockHeader(std::FILE* file, unsigned nameId, const char* fields)
+{
+    const std::string name = LoadResourceString(nameId);
+    std::fprintf(file, "%-*.*s%s\n", BLOCK_NAME_WIDTH, BLOCK_NAME_WIDTH, name.c_str(), fields);
+}
+
+// Every Gauss point in file order (elements in order, then their points)
+// with its running number from 1.
+template <class Visit>
+void ForEachGaussPoint(const CFemProblem& problem, Visit visit)
+{
+    int running = 0;
+    for (int e = 1; e <= problem.nElements; ++e) {
+        const std::size_t index = static_cast<std::size_t>(e - 1);
+        CFemElement* element = index < problem.elements.size() ? problem.elements[index] : nullptr;
+        if (!element)
+            continue;
+        for (int g = 1; g <= element->nGaussPoints; ++g)
+            visit(++running, e, g, element);
+    }
+}
+
+int FirstElementNodes(const CFemProblem& problem)
+{
+    if (problem.elements.empty() || !problem.elements[0])
+        return 0;
+    return problem.elements[0]->nNodes;
+}
+
+void WriteComponentValues(std::FILE* file, int number, const CVector& values, int count,
+                          double factor)
+{
+    std::fprintf(file, "%5d", number);
+    for (int c = 1; c <= count; ++c)
+        std::fprintf(file, "%16.5E", c <= values.GetCount() ? values(c) * factor : 0.0);
+    std::fputc('\n', file);
+}
+
+void WriteNodalMatrix(std::FILE* file, const CFemProblem& problem, const CMatrix& nodal,
+                      double factor)
+{
+    for (int n = 1; n <= problem.nPoints; ++n) {
+        std::fprintf(file, "%5d", n);
+        for (int c = 1; c <= problem.nStressComps; ++c) {
+            const double value = c <= nodal.GetRows() && n <= nodal.GetCols() ? nodal(c, n) : 0.0;
+            std::fprintf(file, "%16.5E", value * factor);
+        }
+        std::fputc('\n', file);
+    }
+}
+
+} // namespace
+
+void ReportWriteFailure(const std::string& path, const std::string& reason)
+{
+    CNumString text(IDS_WRITE_FAILED);
+    text.Format("%s\n%s", path.c_str(), reason.c_str());
+    AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void WriteDateLine(std::FILE* file, const char* lead)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::fprintf(file, "%s%d-%d-%d, %d:%d\n", lead, local.tm_mday, local.tm_mon + 1,
+                 local.tm_year + 1900, local.tm_hour, local.tm_min);
+}
+
+// ---- Replacing file -----------------------------------------------------------
+
+CReplacingFile::CReplacingFile(const std::string& target) : strTarget(target) {}
+
+CReplacingFile::~CReplacingFile()
+{
+    if (pFile)
+        std::fclose(pFile);
+    if (!bReplaced && !strTemporary.empty())
+        ::unlink(strTemporary.c_str());
+}
+
+void CReplacingFile::Fail(int error)
+{
+    if (strReason.empty())
+        strReason = std::strerror(error ? error : EIO);
+}
+
+bool CReplacingFile::Open()
+{
+    const std::string::size_type slash = strTarget.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : strTarget.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? strTarget : strTarget.substr(slash + 1);
+    static unsigned serial = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = folder + "." + name + "." + std::to_string(::getpid()) + "." +
+                                std::to_string(++serial) + ".tmp";
+        // 0666 under the user's umask, as any file the program creates.
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            Fail(errno);
+            return false;
+        }
+        pFile = ::fdopen(fd, "w");
+        if (!pFile) {
+            Fail(errno);
+            ::close(fd);
+            ::unlink(candidate.c_str());
+            return false;
+        }
+        strTemporary = candidate;
+        return true;
+    }
+    Fail(EEXIST);
+    return false;
+}
+
+bool CReplacingFile::Finish()
+{
+    if (!pFile)
+        return false;
+    bool ok = std::fflush(pFile) == 0 && !std::ferror(pFile);
+    if (!ok)
+        Fail(errno);
+    if (ok && ::fsync(::fileno(pFile)) != 0) {
+        Fail(errno);
+        ok = false;
+    }
+    if (std::fclose(pFile) != 0 && ok) {
+        Fail(errno);
+        ok = false;
+    }
+    pFile = nullptr;
+    bFinished = ok;
+    return ok;
+}
+
+bool CReplacingFile::Replace()
+{
+    if (!bFinished)
+        return false;
+    if (::rename(strTemporary.c_str(), strTarget.c_str()) != 0) {
+        Fail(errno);
+        return false;
+    }
+    bReplaced = true;
+    return true;
+}
+
+// ---- Mesh file ------------------------------------------------------------------
+
+void CFemProblem::WriteMeshFile(std::FILE* file)
+{
+    WriteMeshHeader(file);
+    WriteMeshNodes(file);
+    WriteMeshElements(file);
+}
+
+void CFemProblem::WriteMeshHeader(std::FILE* file)
+{
+    std::fprintf(file, "%s\n", LoadResourceString(IDS_MESH_TITLE).c_str());
+    std::fprintf(file, "#   POSTPROCESS_UNITS: %s %s /\n", GetForceUnitText().c_str(),
+                 GetSurfaceUnitText().c_str());
+    std::fprintf(file, "#%22s%s %s\n", "", GetDisplacementUnitText().c_str(),
+                 GetReactionUnitText().c_str());
+    std::fprintf(file, "%s%s\n", LoadResourceString(IDS_MESH_DATA_FILE).c_str(), strPath.c_str());
+    WriteDateLine(file, "#    ");
+    std::fprintf(file, "%s\n", LoadResourceString(IDS_MESH_COUNTS_CAPTION).c_str());
+    std::fprintf(file, "%10d%10d%10d\n", nElements, nPoints, FirstElementNodes(*this));
+}
+
+void CFemProblem::WriteMeshNodes(std::FILE* file)
+{
+    std::fprintf(file, "     node_i        coord_x        coord_y\n");
+    for (int n = 1; n <= nPoints; ++n) {
+        std::fprintf(file, "%11d", n);
+        for (int d = 1; d <= nDimensions; ++d)
+            std::fprintf(file, "%15.3f", coordinates(n, d));
+        std::fputc('\n', file);
+    }
+}
+
+void CFemProblem::WriteMeshElements(std::FILE* file)
+{
+    // One caption for every element type, whatever its node count.
+    std::fprintf(file, "  elem_i   node1   node2   node3  material\n");
+    for (int e = 1; e <= nElements; ++e) {
+        std::fprintf(file, "%8d", e);
+        for (int k = 1; k <= nElemNodes; ++k)
+            std::fprintf(file, "%8d", connectivity(e, k));
+        std::fprintf(file, "%8d\n", elementMaterial(e));
+    }
+}
+
+// ---- Results file ---------------------------------------------------------------
+
+void CFemProblem::WriteGaussPointBlock(std::FILE* file)
+{
+    const int perElement =
+        elements.empty() || !elements[0] ? 0 : elements[0]->nGaussPoints;
+    CNumString fields;
+    fields.Format("    0%5d    0    0", perElement);
+    WriteBlockHeader(file, IDS_BLOCK_GAUSS_POINTS, fields.c_str());
+    ForEachGaussPoint(*this, [file](int number, int, int g, CFemElement* element) {
+        const CElemPoint at = element->GetGaussPointPosition(g);
+        std::fprintf(file, "%5d%15.7f%15.7f\n", number, at.x, at.y);
+    });
+}
+
+void CFemProblem::WriteDisplacementBlock(std::FILE* file)
+{
+    WriteBlockHeader(file, IDS_BLOCK_DISPLACEMENTS, "    2    1    2    1    1");
+    std::fprintf(file, "X-Despl\nY-Despl\n");
+    const double factor = DisplacementFactor(*this);
+    for (int n = 1; n <= nPoints; ++n)
+        WriteComponentValues(file, n, GetNodeDisplacements(n), nDofPerNode, factor);
+}
+
+void CFemProblem::WriteGaussStrainBlock(std::FILE* file)
+{
+    WriteBlockHeader(file, IDS_BLOCK_GAUSS_STRAINS, "    2    1    3    2    1");
+    std::fprintf(file, "Ex\nEy\nExy\n");
+    ForEachGaussPoint(*this, [this, file](int number, int e, int g, CFemElement*) {
+        WriteComponentValues(file, number, ComputeStrainAtGaussPoint(e, g), nStressComps, 1.0);
+    });
+}
+
+void CFemProblem::WriteGaussStressBlock(std::FILE* file)
+{
+    WriteBlockHeader(file, IDS_BLOCK_GAUSS_STRESSES, "    2    1    3    2    1");
+    std::fprintf(file, "Sx\nSy\nSxy\n");
+    const double factor = StressFactor(*this);
+    ForEachGaussPoint(*this, [this, file, factor](int number, int e, int g, CFemElement*) {
+        WriteComponentValues(file, number, ComputeStressAtGaussPoint(e, g), nStressComps, factor);
+    });
+}
+
+void CFemProblem::WriteNodalStrainBlock(std::FILE* file, const CMatrix& nodalStrains)
+{
+    WriteBlockHeader(file, IDS_BLOCK_NODAL_STRAINS, "    2    1    3    1    1");
+    std::fprintf(file, "Ex\nEy\nExy\n");
+    WriteNodalMatrix(file, *this, nodalStrains, 1.0);
+}
+
+void CFemProblem::WriteNodalStressBlock(std::FILE* file, const CMatrix& nodalStresses)
+{
+    WriteBlockHeader(file, IDS_BLOCK_NODAL_STRESSES, "    2    1    3    1    1");
+    std::fprintf(file, "Sx\nSy\nSxy\n");
+    WriteNodalMatrix(file, *this, nodalStresses, StressFactor(*this));
+}
+
+// ---- The pair of files -------------------------------------------------------------
+
+int CPlaneStressProblem::WriteResults(const std::string& path, int /*kind*/)
+{
+    // A model that failed to read or to solve has nothing worth saving, and
+    // a file that looks like results would mislead the post-processor.
+    if (bError || !HasSolution()) {
+        CNumString text(IDS_NOT_SOLVED);
+        if (!GetSolveErrorText().IsEmpty()) {
+            text.Format("\n");
+            text.Format("%s", GetSolveErrorText().c_str());
+        }
+        AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+
+    CNumericLocaleScope cLocale;
+
+    CReplacingFile mesh(path);
+    if (!mesh.Open()) {
+        ReportWriteFailure(path, mesh.GetErrorText());
+        return 0;
+    }
+    WriteMeshFile(mesh.Get());
+    if (!mesh.Finish()) {
+        ReportWriteFailure(path, mesh.GetErrorText());
+        return 0;
+    }
+
+    const std::string resultsPath = ResultsFilePath(path);
+    CReplacingFile results(resultsPath);
+    if (!results.Open()) {
+        ReportWriteFailure(resultsPath, results.GetErrorText());
+        return 0;
+    }
+    std::FILE* file = results.Get();
+    WriteGaussPointBlock(file);
+    WriteDisplacementBlock(file);
+    WriteGaussStrainBlock(file);
+    WriteGaussStressBlock(file);
+    // Quadratic elements carry their own nodal values by projection; linear
+    // ones are averaged (the count row of the averaging is not written).
+    const int nodes = FirstElementNodes(*this);
+    const bool project = nodes == 6 || nodes == 8 || nodes == 9;
+    WriteNodalStrainBlock(file, project ? ProjectNodalStrains() : AverageNodalStrains());
+    WriteNodalStressBlock(file, project ? ProjectNodalStresses() : AverageNodalStresses());
+    if (!results.Finish()) {
+        ReportWriteFailure(resultsPath, results.GetErrorText());
+        return 0;
+    }
+
+    if (!mesh.Replace()) {
+        ReportWriteFailure(path, mesh.GetErrorText());
+        return 0;
+    }
+    if (!results.Replace()) {
+        ReportWriteFailure(resultsPath, results.GetErrorText());
+        return 0;
+    }
+    return 1;
+}
