@@ -1,0 +1,126 @@
+#include "KeywordReaderSupport.h"
+
+#include "NumString.h"
+#include "NumericLocale.h"
+#include "UserPrompt.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <strings.h>
+
+namespace keyword {
+
+const char* const DELIMITERS = " \n\t,:=";
+
+std::string Word(const std::string& line, int n)
+{
+    return CNumString(line).GetToken(n, DELIMITERS).GetText();
+}
+
+bool Is(const std::string& word, const char* keyword)
+{
+    return strcasecmp(word.c_str(), keyword) == 0;
+}
+
+bool IsComment(const std::string& line)
+{
+    return !line.empty() && line[0] == '$';
+}
+
+int ToInt(const std::string& word)
+{
+    errno = 0;
+    long value = std::strtol(word.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+double ToDouble(const std::string& word)
+{
+    CNumericLocaleScope cLocale;
+    return std::strtod(word.c_str(), nullptr);
+}
+
+bool ReadLine(CLineCountFile& file, std::string& line)
+{
+    char buffer[LINE_BUFFER];
+    if (!file.ReadString(buffer, LINE_BUFFER)) {
+        line.clear();
+        return false;
+    }
+    line = buffer;
+    return true;
+}
+
+namespace {
+
+// The table's text with its first %d or %s replaced by argument. The texts
+// hold one such place at most; the argument is never read as a format.
+std::string Fill(unsigned id, const std::string& argument)
+{
+    std::string text = LoadResourceString(id);
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '%' && (text[i + 1] == 'd' || text[i + 1] == 's')) {
+            text.replace(i, 2, argument);
+            break;
+        }
+    }
+    return text;
+}
+
+void WritePrefix(CLineCountFile& file, CLineCountFile& warnings)
+{
+    warnings.WriteString(Fill(MSG_LINE_PREFIX, std::to_string(file.nLine)));
+}
+
+} // namespace
+
+void Report(CLineCountFile& file, CLineCountFile& warnings, unsigned id)
+{
+    WritePrefix(file, warnings);
+    warnings.WriteString(LoadResourceString(id));
+}
+
+void Report(CLineCountFile& file, CLineCountFile& warnings, unsigned id, int value)
+{
+    WritePrefix(file, warnings);
+    warnings.WriteString(Fill(id, std::to_string(value)));
+}
+
+void Report(CLineCountFile& file, CLineCountFile& warnings, unsigned id, const std::string& word)
+{
+    WritePrefix(file, warnings);
+    warnings.WriteString(Fill(id, word));
+}
+
+void ReportText(CLineCountFile& warnings, unsigned id)
+{
+    warnings.WriteString(LoadResourceString(id));
+}
+
+void Abort(CLineCountFile& warnings)
+{
+    ReportText(warnings, MSG_ABORTED);
+}
+
+int CountLimit(long fileLength)
+{
+    // Every node, element or set takes a line of at least two characters.
+    // The ceiling keeps nElements x 9 connectivity cells within an int.
+    const long ceiling = 50000000;
+    long limit = fileLength / 2;
+    if (limit > ceiling)
+        limit = ceiling;
+    return limit < 1 ? 1 : static_cast<int>(limit);
+}
+
+bool CLineCountSource::ReadLine(std::string& line)
+{
+    return keyword::ReadLine(file, line);
+}
+
+} // namespace keyword

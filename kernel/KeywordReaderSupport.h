@@ -1,0 +1,119 @@
+// Shared pieces of the keyword problem-file reader (KeywordReader*.cpp):
+// splitting lines into words, converting them, and writing reports to the
+// warnings file. Not for use outside the reader.
+#pragma once
+
+#include "LineCountFile.h"
+#include "ReaderStreams.h"
+
+#include <string>
+
+class CFemElement;
+class CMatrix;
+
+namespace keyword {
+
+// Characters that separate the words of a line: blank, line feed, tab,
+// comma, colon and equals sign.
+extern const char* const DELIMITERS;
+
+// Lines are read in pieces of at most LINE_BUFFER - 1 characters; each piece
+// of a longer line is taken, and counted, as a line of its own.
+constexpr int LINE_BUFFER = 255;
+
+// String-table ids of the reader's texts.
+enum : unsigned {
+    MSG_QUESTION_MIXED = 181,
+    MSG_WARNINGS_FILE = 188,
+    MSG_ABORTED = 5000,
+    MSG_EOF_CONTROL = 5001,
+    MSG_NPOIN = 5003,
+    MSG_NELEM = 5004,
+    MSG_NSETS = 5005,
+    MSG_UNKNOWN_KEYWORD = 5006,
+    MSG_UNKNOWN_CARD = 5007,
+    MSG_NO_CONTROL = 5008,
+    MSG_EOF_GENERAL = 5009,
+    MSG_GEOMETRY_CARD = 5010,
+    MSG_ELEMENT_NODES = 5011,
+    MSG_CONNECTIVITY = 5013,
+    MSG_NODE = 5015,
+    MSG_NO_END_GEOMETRY = 5016,
+    MSG_EOF_SETS = 5019,
+    MSG_SET = 5020,
+    MSG_NO_START_STOP = 5026,
+    MSG_EOF_FACE_LOAD = 5031,
+    MSG_LINE_PREFIX = 5034,
+    MSG_BOUNDARY = 5041,
+    MSG_PROBLEM_TYPE = 5042,
+    MSG_MIXED_ELEMENTS = 5044,
+    MSG_YOUNG = 5045,
+    MSG_POISSON = 5046,
+    MSG_THICKNESS = 5047,
+    MSG_DENSITY = 5048,
+    MSG_GRAVITY = 5049,
+    MSG_GENERAL_DATA = 5050,
+    MSG_NO_GENERAL_DATA = 5051,
+    MSG_ELEMENT_MISSING = 5052,
+    MSG_ELEMENT_SET = 5053,
+    MSG_SIDE_ELEMENT = 5054,
+    MSG_CANNOT_OPEN = 5055,
+    MSG_NO_WARNINGS_FILE = 5056,
+};
+
+// Word n (from 1) of line; empty when the line has fewer words.
+std::string Word(const std::string& line, int n);
+// True when word equals keyword without regard to case.
+bool Is(const std::string& word, const char* keyword);
+// True when the line is a comment: its first character is '$'.
+bool IsComment(const std::string& line);
+// The number the leading characters of word form, 0 when they form none
+// (integers beyond the range of int are clamped to it). Reals are read in
+// the C locale.
+int ToInt(const std::string& word);
+double ToDouble(const std::string& word);
+
+// Reads the next piece of a line (line feed kept when it fits) into line;
+// false at the end of the file. Counts the line in file.nLine either way.
+bool ReadLine(CLineCountFile& file, std::string& line);
+
+// Writes a report: with Report, the prefix "Línea n:\t" with the number of
+// the line just read from file, then the message (its %d or %s filled in);
+// with ReportText, the message alone. Abort writes "Proceso abortado.\n".
+void Report(CLineCountFile& file, CLineCountFile& warnings, unsigned id);
+void Report(CLineCountFile& file, CLineCountFile& warnings, unsigned id, int value);
+void Report(CLineCountFile& file, CLineCountFile& warnings, unsigned id, const std::string& word);
+void ReportText(CLineCountFile& warnings, unsigned id);
+void Abort(CLineCountFile& warnings);
+
+// Largest count of nodes, elements or sets that a problem file of the given
+// size can describe; larger counts in DIMENSIONS are refused, so that no
+// count makes the model allocate beyond what the file could fill.
+int CountLimit(long fileLength);
+
+// A new element of the class that a node count selects (3, 4, 6, 8 or 9
+// plane nodes; with side true, 2 or 3 side nodes), numbered number and
+// pointing at coordinates, without nodes yet; nullptr for any other count.
+CFemElement* NewElement(int nodeCount, bool side, int number, CMatrix* coordinates);
+
+// The reader's files as the boundary record's parser sees them.
+class CLineCountSource : public CLineSource {
+public:
+    explicit CLineCountSource(CLineCountFile& file) : file(file) {}
+    bool ReadLine(std::string& line) override;
+    int GetLineNumber() const override { return file.nLine; }
+
+private:
+    CLineCountFile& file;
+};
+
+class CLineCountSink : public CWarningSink {
+public:
+    explicit CLineCountSink(CLineCountFile& file) : file(file) {}
+    void WriteText(const std::string& text) override { file.WriteString(text); }
+
+private:
+    CLineCountFile& file;
+};
+
+} // namespace keyword

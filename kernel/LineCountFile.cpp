@@ -1,0 +1,94 @@
+#include "LineCountFile.h"
+
+CLineCountFile::~CLineCountFile()
+{
+    Close();
+}
+
+bool CLineCountFile::Open(const std::string& path, OpenMode mode)
+{
+    Close();
+    nLine = 0;
+    // Binary mode: line ends are translated here, the same on every platform.
+    pFile = std::fopen(path.c_str(), mode == modeRead ? "rb" : "wb");
+    return pFile != nullptr;
+}
+
+void CLineCountFile::Close()
+{
+    if (pFile) {
+        std::fclose(pFile);
+        pFile = nullptr;
+    }
+}
+
+long CLineCountFile::GetLength() const
+{
+    if (!pFile)
+        return 0;
+    long here = std::ftell(pFile);
+    if (here < 0 || std::fseek(pFile, 0, SEEK_END) != 0)
+        return 0;
+    long length = std::ftell(pFile);
+    std::fseek(pFile, here, SEEK_SET);
+    return length < 0 ? 0 : length;
+}
+
+// The next character as text mode delivers it: CR LF and a CR that ends the
+// file become a plain line end.
+int CLineCountFile::GetChar()
+{
+    int c = std::getc(pFile);
+    if (c != '\r')
+        return c;
+    int next = std::getc(pFile);
+    if (next == '\n' || next == EOF)
+        return next;
+    std::ungetc(next, pFile);
+    return c;
+}
+
+char* CLineCountFile::ReadString(char* buffer, int size)
+{
+    ++nLine;
+    if (size <= 0)
+        return nullptr;
+    buffer[0] = '\0';
+    if (!pFile || size == 1)
+        return nullptr;
+    int n = 0;
+    while (n < size - 1) {
+        int c = GetChar();
+        if (c == EOF)
+            break;
+        buffer[n++] = static_cast<char>(c);
+        if (c == '\n')
+            break;
+    }
+    buffer[n] = '\0';
+    return n > 0 ? buffer : nullptr;
+}
+
+bool CLineCountFile::ReadString(std::string& line)
+{
+    ++nLine;
+    line.clear();
+    if (!pFile)
+        return false;
+    int c = GetChar();
+    if (c == EOF)
+        return false;
+    while (c != EOF && c != '\n') {
+        line.push_back(static_cast<char>(c));
+        c = GetChar();
+    }
+    return true;
+}
+
+void CLineCountFile::WriteString(const std::string& text)
+{
+    if (pFile)
+        std::fwrite(text.data(), 1, text.size(), pFile);
+    else
+        strKept += text;
+}
