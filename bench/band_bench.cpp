@@ -1,0 +1,136 @@
+// Band solvers on a system of 20 000 equations with 200 stored diagonals:
+// the direct solution (factorisation, substitutions) reported as a ratio to
+// LAPACK's banded Cholesky (dpbtrf + dpbtrs) timed in the same run, and the
+// bi-conjugate-gradient iteration as a ratio to the same reference.
+//
+// The matrix is the five-point operator of a plate meshed 199 nodes wide,
+// with a small shift that keeps it definite: neighbours 1 and 199 equations
+// apart, so 200 stored diagonals, all filled by the factorisation.
+#include "BandMatrix.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+extern "C" {
+void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
+             std::size_t uploLength);
+void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab,
+             const int* ldab, double* b, const int* ldb, int* info, std::size_t uploLength);
+}
+
+namespace {
+
+constexpr int kOrder = 20000;
+constexpr int kDiagonals = 200;
+constexpr int kRowWidth = kDiagonals - 1;
+
+struct Problem {
+    CBandMatrix a{kOrder, kDiagonals};
+    CVector b{kOrder};
+    std::vector<double> lapackBand; // column-major lower band, leading dimension kDiagonals
+
+    Problem()
+    {
+        for (int i = 1; i <= kOrder; ++i) {
+            a(i, i) = 4.01;
+            if (i % kRowWidth != 0 && i < kOrder)
+                a(i + 1, i) = -1.0;
+            if (i + kRowWidth <= kOrder)
+                a(i + kRowWidth, i) = -1.0;
+            b(i) = 1.0 + (i % 7) * 0.125;
+        }
+        lapackBand.assign(static_cast<std::size_t>(kOrder) * kDiagonals, 0.0);
+        for (int j = 1; j <= kOrder; ++j)
+            for (int k = 0; k < kDiagonals && j + k <= kOrder; ++k)
+                lapackBand[static_cast<std::size_t>(j - 1) * kDiagonals + k] = a(j + k, j);
+    }
+};
+
+Problem& Shared()
+{
+    static Problem problem;
+    return problem;
+}
+
+double Seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// One LAPACK solution of the shared system, in seconds (the copy of the band
+// that dpbtrf overwrites is not counted).
+double LapackSolveSeconds(const Problem& p, std::vector<double>& band, std::vector<double>& x)
+{
+    band = p.lapackBand;
+    x.assign(p.b.pValues, p.b.pValues + kOrder);
+    const int n = kOrder, kd = kDiagonals - 1, ldab = kDiagonals, nrhs = 1;
+    int info = 0;
+    const auto start = std::chrono::steady_clock::now();
+    dpbtrf_("L", &n, &kd, band.data(), &ldab, &info, 1);
+    if (info == 0)
+        dpbtrs_("L", &n, &kd, &nrhs, band.data(), &ldab, x.data(), &n, &info, 1);
+    const auto stop = std::chrono::steady_clock::now();
+    if (info != 0)
+        throw std::runtime_error("LAPACK failed on the benchmark system");
+    return Seconds(stop - start);
+}
+
+void BM_DirectSolveVsLapack(benchmark::State& state)
+{
+    Problem& p = Shared();
+    std::vector<double> band, reference;
+    double ours = 0.0, lapack = 0.0, difference = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        CVector x = p.a.Solve(p.b);
+        const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+        benchmark::DoNotOptimize(x.pValues);
+        state.SetIterationTime(seconds);
+        ours += seconds;
+        lapack += LapackSolveSeconds(p, band, reference);
+        for (int i = 0; i < kOrder; ++i)
+            difference = std::max(difference, std::abs(x.pValues[i] - reference[i]));
+    }
+    state.counters["lapack_s"] = benchmark::Counter(lapack / state.iterations());
+    state.counters["ratio_to_lapack"] = benchmark::Counter(ours / lapack);
+    state.counters["max_diff_x"] = benchmark::Counter(difference);
+}
+BENCHMARK(BM_DirectSolveVsLapack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_BiCGVsLapack(benchmark::State& state)
+{
+    Problem& p = Shared();
+    std::vector<double> band, reference;
+    double ours = 0.0, lapack = 0.0, difference = 0.0;
+    int iterations = 0;
+    for (auto _ : state) {
+        CVector x(kOrder);
+        double error = 0.0;
+        const auto start = std::chrono::steady_clock::now();
+        const bool converged = p.a.SolveBiCG(p.b, x, iterations, error, 1, 1e-9, 1000000);
+        const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+        if (!converged)
+            state.SkipWithError("the iteration did not converge");
+        state.SetIterationTime(seconds);
+        ours += seconds;
+        lapack += LapackSolveSeconds(p, band, reference);
+        for (int i = 0; i < kOrder; ++i)
+            difference = std::max(difference, std::abs(x.pValues[i] - reference[i]));
+    }
+    state.counters["iterations"] = benchmark::Counter(iterations);
+    state.counters["lapack_s"] = benchmark::Counter(lapack / state.iterations());
+    state.counters["ratio_to_lapack"] = benchmark::Counter(ours / lapack);
+    state.counters["max_diff_x"] = benchmark::Counter(difference);
+}
+BENCHMARK(BM_BiCGVsLapack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();
