@@ -1,0 +1,321 @@
+// The keyword reader's frame: START to STOP, the warnings file with its line
+// numbers, CONTROL_DATA, the problem-type probe, and the failures that must
+// neither crash nor throw.
+#include "KeywordTestSupport.h"
+#include "LineCountFile.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+std::string Prefix(int line)
+{
+    return "Línea " + std::to_string(line) + ":\t";
+}
+
+std::string Replace(std::string text, const std::string& what, const std::string& with)
+{
+    size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    if (at != std::string::npos)
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+} // namespace
+
+TEST_F(KeywordTest, CleanFileReadsWithoutReportsAndEmptyWarningsFile)
+{
+    KeywordFile f;
+    auto p = Read(f.Text());
+    ASSERT_EQ(p->bError, 0) << p->strError.GetText();
+    EXPECT_EQ(p->bReaderMessages, 0);
+    EXPECT_EQ(Warnings(), "");
+    EXPECT_EQ(p->nProblemType, 1);
+    EXPECT_EQ(p->nPoints, 6);
+    EXPECT_EQ(p->nElements, 2);
+    EXPECT_EQ(p->nMaterials, 1);
+    EXPECT_EQ(p->nDofPerNode, 2);
+    EXPECT_EQ(p->nDimensions, 2);
+    EXPECT_EQ(p->nStressComps, 3);
+    EXPECT_EQ(p->nProperties, 4);
+    EXPECT_EQ(p->nLoadCases, 1);
+    EXPECT_EQ(p->nElemNodes, 4);
+    EXPECT_EQ(p->connectivity(2, 3), 6);
+    EXPECT_DOUBLE_EQ(p->coordinates(6, 1), 2.0);
+    EXPECT_DOUBLE_EQ(p->materials(1, 1), 1000.0);
+    EXPECT_EQ(p->nPointLoads, 2);
+    EXPECT_EQ(p->nPrescribed, 2);
+    // The direct result of the reader on the same file.
+    EXPECT_EQ(p->ReadKeywordFile("problem.gen"), 1);
+}
+
+TEST_F(KeywordTest, UnknownCardIsReportedWithItsLineAndTheModelStillReads)
+{
+    KeywordFile f;
+    f.control += "FOO_CARD 3\n";  // line 13
+    auto p = Read(f.Text());
+    ASSERT_EQ(p->bError, 0);
+    EXPECT_EQ(p->bReaderMessages, 1);
+    EXPECT_EQ(Warnings(), Prefix(13) + "Targeta: FOO_CARD desconocida, ignorada\n");
+    EXPECT_EQ(p->nElements, 2);
+    EXPECT_EQ(p->ReadKeywordFile("problem.gen"), 0);
+}
+
+TEST_F(KeywordTest, MissingStartOrStopReportsEndOfFileAfterTheLastLine)
+{
+    KeywordFile f;
+    for (const std::string& text : {Replace(f.Text(), "START:\n", "BEGIN\n"),
+                                    Replace(f.Text(), "STOP\n", "")}) {
+        int lines = 0;
+        for (char c : text)
+            lines += c == '\n';
+        auto p = Read(text);
+        EXPECT_EQ(p->bError, 1);
+        EXPECT_EQ(Warnings(), Prefix(lines + 1) + Text(5026) + Text(5000));
+        EXPECT_EQ(p->GetErrorText().GetText(), Text(130));
+    }
+}
+
+TEST_F(KeywordTest, KeywordsInAnyCaseAndCommentsBetweenSections)
+{
+    KeywordFile f;
+    f.head = "titulo libre con CONTROL_DATA y STOP\nstart\n";
+    f.control = Replace(f.control, "CONTROL_DATA\n", "Control_Data\n");
+    f.control = Replace(f.control, "PLANE_STRESS", "plane_stress");
+    f.control += "$ comentario entre secciones\n\n";
+    auto p = Read(f.Text());
+    ASSERT_EQ(p->bError, 0) << Warnings();
+    EXPECT_EQ(Warnings(), "");
+}
+
+TEST_F(KeywordTest, CommentAndBlankLinesInsideControlDataAreReported)
+{
+    KeywordFile f;
+    f.control = Replace(f.control, "   GEOMETRY: 2D\n", "   GEOMETRY: 2D\n$nota\n\n");
+    auto p = Read(f.Text());
+    ASSERT_EQ(p->bError, 0);
+    EXPECT_EQ(Warnings(), Prefix(7) + "Targeta: $nota desconocida, ignorada\n" + Prefix(8) +
+                              "Targeta:  desconocida, ignorada\n");
+}
+
+TEST_F(KeywordTest, DimensionsCountsUnknownKeywordsAndContinuation)
+{
+    struct Case {
+        const char* dimensions;
+        int error;
+        std::string warnings;
+    } cases[] = {
+        // NPOIN 0 aborts with the NPOIN message (line 8)
+        {"   DIMENSIONS: NPOIN=0 NELEM=2 NSETS=1\n", 1, Prefix(8) + Text(5003) + Text(5000)},
+        {"   DIMENSIONS: NPOIN=6 NELEM=-1 NSETS=1\n", 1, Prefix(8) + Text(5004) + Text(5000)},
+        {"   DIMENSIONS: NPOIN=6 NELEM=2 NSETS=0\n", 1, Prefix(8) + Text(5005) + Text(5000)},
+        // FOO is reported once and its value passed over
+        {"   DIMENSIONS: NPOIN=6 FOO=3 NELEM=2 NSETS=1\n", 0,
+         Prefix(8) + "Keyword: FOO desconocido, ignorado\n"},
+        // "/" continues the list on the next line
+        {"   DIMENSIONS: NPOIN=6 /\n NELEM=2 NSETS=1\n", 0, ""},
+        // a count no file of this size could describe is refused before
+        // anything is allocated for it
+        {"   DIMENSIONS: NPOIN=2000000000 NELEM=2 NSETS=1\n", 1, Prefix(8) + Text(5003) + Text(5000)},
+    };
+    for (const Case& c : cases) {
+        KeywordFile f;
+        f.control = Replace(f.control,
+                            "   DIMENSIONS: NPOIN=    6 NELEM=    2 /\n               NSETS=    1\n",
+                            c.dimensions);
+        auto p = Read(f.Text());
+        EXPECT_EQ(p->bError, c.error) << c.dimensions;
+        EXPECT_EQ(Warnings(), c.warnings) << c.dimensions;
+        if (c.error)
+            EXPECT_EQ(p->GetErrorText().GetText(), Text(5008));
+        else
+            EXPECT_EQ(p->nPoints * 100 + p->nElements * 10 + p->nMaterials, 621);
+    }
+}
+
+TEST_F(KeywordTest, ProblemTypeMustBeKnownAndGiven)
+{
+    KeywordFile f;
+    f.control = Replace(f.control, "PLANE_STRESS", "AXISYMMETRIC");
+    auto p = Read(f.Text());
+    EXPECT_EQ(p->bError, 1);
+    EXPECT_EQ(Warnings(), Prefix(7) + Text(5042) + Text(5000));
+    EXPECT_EQ(p->GetErrorText().GetText(), Text(5008));
+
+    // Without PROBLEM_TYPE the end of the card reports without a prefix.
+    KeywordFile g;
+    g.control = Replace(g.control, "   PROBLEM_TYPE: PLANE_STRESS\n", "");
+    p = Read(g.Text());
+    EXPECT_EQ(p->bError, 1);
+    EXPECT_EQ(Warnings(), Text(5001) + Text(5000));
+}
+
+TEST_F(KeywordTest, GeneralDataBeforeControlDataIsRefused)
+{
+    KeywordFile f;
+    auto p = Read(f.head + f.General() + f.control + f.Interval() + f.tail);
+    EXPECT_EQ(p->bError, 1);
+    EXPECT_EQ(Warnings(), Prefix(5) + Text(5008) + Text(5000));
+    EXPECT_EQ(p->GetErrorText().GetText(), Text(5050));
+}
+
+TEST_F(KeywordTest, FileWithoutGeneralDataIsRefusedAtStop)
+{
+    KeywordFile f;
+    auto p = Read(f.head + f.control + f.Interval() + f.tail);
+    EXPECT_EQ(p->bError, 1);
+    EXPECT_EQ(Warnings(), Prefix(27) + Text(5051) + Text(5000));
+    EXPECT_EQ(p->GetErrorText().GetText(), Text(5050));
+}
+
+TEST_F(KeywordTest, CountsRaisedByALaterControlDataAreCheckedAtStop)
+{
+    KeywordFile f;
+    std::string larger = Replace(f.control, "NELEM=    2", "NELEM=    3");
+    auto p = Read(f.head + f.control + f.General() + larger + f.Interval() + f.tail);
+    EXPECT_EQ(p->bError, 1);
+    EXPECT_EQ(Warnings(), Prefix(53) + "Error: el elemento 3 no ha sido definido.\n" + Text(5000));
+
+    // Fewer nodes than the elements use: caught before any element is used.
+    std::string fewer = Replace(f.control, "NPOIN=    6", "NPOIN=    5");
+    p = Read(f.head + f.control + f.General() + fewer + f.Interval() + f.tail);
+    EXPECT_EQ(p->bError, 1);
+}
+
+TEST_F(KeywordTest, LongLineIsReadInPiecesThatCountAsLines)
+{
+    // A 300-character comment line is read as a comment of 254 characters
+    // and a line of 45 dashes and its line feed, which is an unknown card;
+    // the card after it is counted one line further on.
+    KeywordFile f;
+    std::string longLine = "$" + std::string(298, '-') + "\n";
+    f.control = Replace(f.control, "   GEOMETRY: 2D\n", "");
+    f.control += longLine;             // line 12 of the file, read as 12 and 13
+    f.control += "DESCONOCIDA\n";      // line 13 of the file, counted 14
+    auto p = Read(f.Text());
+    ASSERT_EQ(p->bError, 0);
+    EXPECT_EQ(Warnings(), Prefix(13) + "Targeta: " + std::string(45, '-') +
+                              " desconocida, ignorada\n" + Prefix(14) +
+                              "Targeta: DESCONOCIDA desconocida, ignorada\n");
+}
+
+TEST_F(KeywordTest, SeveralReportsGiveTheExpectedWarningsFile)
+{
+    // Fixture with an unknown card, an unknown DIMENSIONS keyword, a GEOMETRY
+    // line without NO_INTERPOLATE, an unknown word in SETS, an unknown card
+    // in LOAD, a boundary line with an extra word and an unknown word in
+    // POINT_LOAD; the model is read all the same.
+    std::string dir = std::string(QD_SOURCE_DIR) + "/tests/kernel/data/keyword/";
+    auto p = std::make_unique<CPlaneStressProblem>(dir + "several_reports.gen", FORMAT_KEYWORD);
+    ASSERT_EQ(p->bError, 0) << Warnings();
+    EXPECT_EQ(p->bReaderMessages, 1);
+    EXPECT_EQ(Warnings(), ReadFile(dir + "several_reports.warnings"));
+    EXPECT_EQ(p->nPrescribed, 1);  // the line with reports is not kept
+    EXPECT_EQ(p->nPointLoads, 2);
+}
+
+TEST_F(KeywordTest, CarriageReturnsBeforeLineEndsAreNotPartOfTheWords)
+{
+    KeywordFile f;
+    std::string text = f.Text(), crlf;
+    for (char c : text) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    crlf.pop_back();  // the last line ends with a bare CR
+    auto p = Read(crlf);
+    ASSERT_EQ(p->bError, 0) << Warnings();
+    EXPECT_EQ(Warnings(), "");
+    EXPECT_EQ(p->nProblemType, 1);
+    EXPECT_EQ(p->nMaterials, 1);
+}
+
+TEST_F(KeywordTest, ProblemFileThatCannotBeOpenedFailsWithAText)
+{
+    auto p = std::make_unique<CPlaneStressProblem>("no_such_file.gen", FORMAT_KEYWORD);
+    EXPECT_EQ(p->bError, 1);
+    EXPECT_NE(p->GetErrorText().GetText().find("no_such_file.gen"), std::string::npos);
+}
+
+TEST_F(KeywordTest, UnwritableWarningsFileStillShowsTheReports)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "a folder cannot be made unwritable for root";
+    KeywordFile f;
+    f.control += "FOO_CARD\n";
+    WriteFile("problem.gen", f.Text());
+    ASSERT_EQ(chmod(".", 0555), 0);
+    auto p = std::make_unique<CPlaneStressProblem>("problem.gen", FORMAT_KEYWORD);
+    chmod(".", 0755);
+    EXPECT_EQ(p->bError, 0);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find(Prefix(13) + "Targeta: FOO_CARD desconocida"),
+              std::string::npos);
+}
+
+TEST_F(KeywordTest, WarningsFileThatIsAFolderStillShowsTheReports)
+{
+    // Root can write anywhere: a folder in the way of the file shows the
+    // same fallback.
+    KeywordFile f;
+    f.control += "FOO_CARD\n";
+    ASSERT_EQ(mkdir("Warnings.txt", 0755), 0);
+    WriteFile("Warnings.txt/keep", "x");  // a folder with content is not removed
+    auto p = Read(f.Text());
+    EXPECT_EQ(p->bError, 0);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text,
+              Text(5056) + Prefix(13) + "Targeta: FOO_CARD desconocida, ignorada\n");
+}
+
+TEST_F(KeywordTest, ProblemTypeProbe)
+{
+    struct Case {
+        const char* text;
+        int type;
+    } cases[] = {
+        {"titulo\nPROBLEM_TYPE = plane_strain\nPROBLEM_TYPE: PLANE_STRESS\n", 2},
+        {"PROBLEM_TYPE: PLANE_STRESS\n", 1},
+        {"x\n  PROBLEM_TYPE: AXIL\nPROBLEM_TYPE: PLANE_STRESS\n", -1},
+        {"PROBLEM_TYPE\n", -1},
+        {"START\nSTOP\n", -1},
+        {"PROBLEM_TYPE: PLANE_STRAIN\r\n", 2},
+    };
+    for (const Case& c : cases) {
+        WriteFile("probe.gen", c.text);
+        EXPECT_EQ(GetKeywordProblemType("probe.gen"), c.type) << c.text;
+        EXPECT_EQ(GetModel("probe.gen", FORMAT_KEYWORD), c.type) << c.text;
+    }
+    EXPECT_EQ(GetKeywordProblemType("missing.gen"), -1);
+}
+
+TEST_F(KeywordTest, LineCountFileCountsEveryReadAndTranslatesLineEnds)
+{
+    WriteFile("lines.txt", "uno\r\ndos\n" + std::string(300, 'x') + "\nfin\r");
+    CLineCountFile file;
+    ASSERT_TRUE(file.Open("lines.txt", CLineCountFile::modeRead));
+    char buffer[255];
+    ASSERT_NE(file.ReadString(buffer, 255), nullptr);
+    EXPECT_STREQ(buffer, "uno\n");
+    ASSERT_NE(file.ReadString(buffer, 255), nullptr);
+    EXPECT_STREQ(buffer, "dos\n");
+    ASSERT_NE(file.ReadString(buffer, 255), nullptr);
+    EXPECT_EQ(std::string(buffer), std::string(254, 'x'));
+    ASSERT_NE(file.ReadString(buffer, 255), nullptr);
+    EXPECT_EQ(std::string(buffer), std::string(46, 'x') + "\n");
+    std::string line;
+    ASSERT_TRUE(file.ReadString(line));
+    EXPECT_EQ(line, "fin");
+    EXPECT_EQ(file.nLine, 5);
+    EXPECT_EQ(file.ReadString(buffer, 255), nullptr);
+    EXPECT_FALSE(file.ReadString(line));
+    EXPECT_EQ(file.nLine, 7);
+
+    // Writing while nothing is open keeps the texts.
+    CLineCountFile closed;
+    closed.WriteString("a");
+    closed.WriteString("b\n");
+    EXPECT_EQ(closed.GetKeptText(), "ab\n");
+}
