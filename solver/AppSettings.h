@@ -10,6 +10,8 @@
 #include <wx/font.h>
 #include <wx/colour.h>
 
+#include "ColorRef.h"
+
 #include <cstdint>
 #include <string>
 
@@ -22,13 +24,7 @@ enum { MSG_NEVER = 0, MSG_SELECTED = 1, MSG_ALWAYS = 2 };
 // Number of per-message switches; switch n governs the hint 2000 + n.
 constexpr int NUM_OPTIONAL_MESSAGES = 20;
 
-// A colour as stored: 0x00BBGGRR.
-using COLORREF = std::uint32_t;
-
-inline COLORREF RGBRef(int r, int g, int b)
-{
-    return COLORREF(r & 0xFF) | (COLORREF(g & 0xFF) << 8) | (COLORREF(b & 0xFF) << 16);
-}
+// Colours are stored as COLORREF, 0x00BBGGRR.
 wxColour ColourFromRef(COLORREF c);
 COLORREF RefFromColour(const wxColour& c);
 
@@ -194,7 +190,3 @@ std::string DefaultPreprocessorPath();
 std::string DefaultPostprocessorPath();
 // The same rule for a given path of the running program.
 std::string ProgramBesideExecutable(const std::string& exePath, const std::string& program);
-
-// The program version written "%d.%d%d.%d" from the four parts of its file
-// version (2, 0, 0, 5 gives "2.00.5").
-std::string FormatFileVersion(int major, int minor, int build, int revision);

@@ -1,0 +1,489 @@
+#include "AppSettings.h"
+
+#include "MessageDlg.h"
+#include "Registry.h"
+#include "SessionText.h"
+#include "SplashWnd.h"
+#include "UpdateConfigDlg.h"
+#include "UserPrompt.h"
+
+#include <wx/app.h>
+#include <wx/settings.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+CAppSettings* g_settings = nullptr;
+
+const char* const kStoredOnly[CAppSettings::NUM_STORED_ONLY] = {
+    "TextDBNodesLocal", "TextDBNodesGlobal", "DBElemPen", "DBBackGround",
+    "DBShapeFuncBrush", "DBShapeFuncPen", "MTNonZero", "DBAssOldNonZero",
+    "DBAssOldZero", "DBAssNonZero", "DBAssZero", "DBReaction",
+};
+
+// The system window colour once the toolkit is running; before that (the
+// settings are built with the application object, ahead of the toolkit) the
+// usual white.
+COLORREF SystemWindowColour()
+{
+    if (wxTheApp && wxTheApp->GetTopWindow())
+        return RefFromColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    return 0xFFFFFF;
+}
+
+std::string LoginName()
+{
+    std::string name = wxGetUserId().ToStdString();
+    if (name.size() > 254)
+        name.resize(254);
+    return name;
+}
+
+} // namespace
+
+wxColour ColourFromRef(COLORREF c)
+{
+    return wxColour(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+COLORREF RefFromColour(const wxColour& c)
+{
+    return MakeRGB(c.Red(), c.Green(), c.Blue());
+}
+
+bool CLogFont::operator==(const CLogFont& o) const
+{
+    return lfHeight == o.lfHeight && lfWidth == o.lfWidth && lfEscapement == o.lfEscapement &&
+           lfOrientation == o.lfOrientation && lfWeight == o.lfWeight &&
+           lfItalic == o.lfItalic && lfUnderline == o.lfUnderline &&
+           lfStrikeOut == o.lfStrikeOut && lfCharSet == o.lfCharSet &&
+           lfOutPrecision == o.lfOutPrecision && lfClipPrecision == o.lfClipPrecision &&
+           lfQuality == o.lfQuality && lfPitchAndFamily == o.lfPitchAndFamily &&
+           lfFaceName == o.lfFaceName;
+}
+
+wxFont FontFromLogFont(const CLogFont& lf)
+{
+    int height = std::abs(lf.lfHeight);
+    if (height == 0)
+        height = 14;
+    wxFontInfo info(wxSize(0, height));
+    if (!lf.lfFaceName.empty())
+        info.FaceName(lf.lfFaceName);
+    info.Weight(lf.lfWeight > 0 ? std::min(lf.lfWeight, 1000) : int(wxFONTWEIGHT_NORMAL));
+    info.Italic(lf.lfItalic != 0).Underlined(lf.lfUnderline != 0).Strikethrough(lf.lfStrikeOut != 0);
+    return wxFont(info);
+}
+
+CLogFont LogFontFromFont(const wxFont& font)
+{
+    CLogFont lf;
+    if (!font.IsOk())
+        return lf;
+    wxSize px = font.GetPixelSize();
+    lf.lfHeight = px.y > 0 ? px.y : 14;
+    lf.lfWeight = font.GetNumericWeight();
+    lf.lfItalic = font.GetStyle() != wxFONTSTYLE_NORMAL;
+    lf.lfUnderline = font.GetUnderlined();
+    lf.lfStrikeOut = font.GetStrikethrough();
+    lf.lfFaceName = font.GetFaceName().ToStdString();
+    if (lf.lfFaceName.size() > 31)
+        lf.lfFaceName.resize(31);
+    return lf;
+}
+
+CAppSettings* GetAppSettings() { return g_settings; }
+void SetAppSettings(CAppSettings* settings) { g_settings = settings; }
+
+CLogFont CAppSettings::DefaultFont()
+{
+    CLogFont lf;
+    lf.lfHeight = 14;
+    lf.lfWidth = 6;
+    lf.lfFaceName = "Arial";
+    return lf;
+}
+
+const char* CAppSettings::StoredOnlyName(int i)
+{
+    return i >= 0 && i < NUM_STORED_ONLY ? kStoredOnly[i] : "";
+}
+
+CAppSettings::CAppSettings()
+{
+    strUserName = LoginName();
+    crBackground = SystemWindowColour();
+    SetDefaults();
+}
+
+CAppSettings::~CAppSettings()
+{
+    LoadOrSave(false);
+    if (g_settings == this)
+        g_settings = nullptr;
+}
+
+void CAppSettings::SetDefaults()
+{
+    nMode = MODE_EXAMPLE;
+    bFlagOpenSession = 0;
+    nMessages = MSG_SELECTED;
+    bDrawNosNodes = bDrawNosElem = bDrawShowNodes = 1;
+    bDrawForcesPunt = bDrawForcesCostat = bDrawForcesPes = bDrawRecolcaments = 1;
+    bDrawCostatsCorbs = 0;
+    crBackground = SystemWindowColour();
+    crElemBrush = 0xFF0000;
+    crElemPen = 0xFFFFFF;
+    crNodeBrush = 0xFFFFFF;
+    crNodePen = 0xFFFFFF;
+    crSupports = 0x0000FF;
+    crPunctualLoad = 0x0000FF;
+    crDistrLoad = 0x00FF00;
+    crDistrLoadTan = 0x800080;
+    crWeightLoad = 0x0000FF;
+    crTextElem = 0;
+    crTextNodes = 0;
+    for (COLORREF& c : crStoredOnly)
+        c = 0;
+    for (int& s : nMessagesArray)
+        s = 1;
+    SetElementFont(DefaultFont());
+    SetNodeFont(DefaultFont());
+    bMORVInstalled = 0;
+    bUsesMORV = 0;
+    bUsesMORVPost = 0;
+}
+
+void CAppSettings::SetElementFont(const CLogFont& lf)
+{
+    lfElements = lf;
+    fontElements = FontFromLogFont(lf);
+}
+
+void CAppSettings::SetNodeFont(const CLogFont& lf)
+{
+    lfNodes = lf;
+    fontNodes = FontFromLogFont(lf);
+}
+
+const std::string& CAppSettings::KeyPath()
+{
+    if (strKeyPath.empty())
+        strKeyPath = SessionText(183);
+    return strKeyPath;
+}
+
+void CAppSettings::SplitName(const std::string& name, std::string& key, std::string& value)
+{
+    key = KeyPath();
+    std::string::size_type slash = name.rfind('\\');
+    if (slash == std::string::npos) {
+        value = name;
+        return;
+    }
+    key += '\\';
+    key += name.substr(0, slash);
+    value = name.substr(slash + 1);
+}
+
+std::string CAppSettings::ReadString(const std::string& name)
+{
+    std::string key, value;
+    SplitName(name, key, value);
+    return RegReadString(key, value);
+}
+
+int CAppSettings::ReadDword(const std::string& name, int* found)
+{
+    std::string key, value;
+    SplitName(name, key, value);
+    return RegReadDword(key, value, found);
+}
+
+void CAppSettings::WriteString(const std::string& name, const std::string& text)
+{
+    std::string key, value;
+    SplitName(name, key, value);
+    if (!RegWriteString(key, value, text))
+        CheckStorage(true);
+}
+
+void CAppSettings::WriteDword(const std::string& name, int value)
+{
+    std::string key, valueName;
+    SplitName(name, key, valueName);
+    if (!RegWriteDword(key, valueName, value))
+        CheckStorage(true);
+}
+
+// The settings file exists but cannot be read, or a write failed: the
+// program goes on with what it has in memory (the defaults on a first run)
+// and says so once per run.
+void CAppSettings::CheckStorage(bool writing)
+{
+    if (bStorageProblemReported)
+        return;
+    std::string path = SettingsFilePath();
+    if (!writing) {
+        if (access(path.c_str(), F_OK) != 0)
+            return;  // a first run: nothing stored yet
+        if (access(path.c_str(), R_OK) == 0 && !DirectoryExists(path))
+            return;
+    }
+    bStorageProblemReported = true;
+    if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
+        splash->Close();
+    AppMessageBox(SessionText(writing ? 3902 : 3901) + path + SessionText(3903),
+                  MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CAppSettings::SaveFont(const std::string& prefix, const CLogFont& lf)
+{
+    WriteString(prefix + "FaceName", lf.lfFaceName);
+    WriteDword(prefix + "Height", lf.lfHeight);
+    WriteDword(prefix + "Width", lf.lfWidth);
+    WriteDword(prefix + "Escapement", lf.lfEscapement);
+    WriteDword(prefix + "Orientation", lf.lfOrientation);
+    WriteDword(prefix + "Weight", lf.lfWeight);
+    WriteDword(prefix + "Italic", lf.lfItalic);
+    WriteDword(prefix + "Underline", lf.lfUnderline);
+    WriteDword(prefix + "StrikeOut", lf.lfStrikeOut);
+    WriteDword(prefix + "CharSet", lf.lfCharSet);
+    WriteDword(prefix + "OutPrecision", lf.lfOutPrecision);
+    WriteDword(prefix + "ClipPrecision", lf.lfClipPrecision);
+    WriteDword(prefix + "Quality", lf.lfQuality);
+    WriteDword(prefix + "PitchAndFamily", lf.lfPitchAndFamily);
+}
+
+void CAppSettings::LoadFont(const std::string& prefix, CLogFont& lf, wxFont& font)
+{
+    std::string face = ReadString(prefix + "FaceName");
+    if (face.empty())
+        return;
+    CLogFont n;
+    n.lfFaceName = face.substr(0, 31);
+    auto byte = [&](const char* name) {
+        return static_cast<unsigned char>(ReadDword(prefix + name) & 0xFF);
+    };
+    n.lfHeight = ReadDword(prefix + "Height");
+    n.lfWidth = ReadDword(prefix + "Width");
+    n.lfEscapement = ReadDword(prefix + "Escapement");
+    n.lfOrientation = ReadDword(prefix + "Orientation");
+    n.lfWeight = ReadDword(prefix + "Weight");
+    n.lfItalic = byte("Italic");
+    n.lfUnderline = byte("Underline");
+    n.lfStrikeOut = byte("StrikeOut");
+    n.lfCharSet = byte("CharSet");
+    n.lfOutPrecision = byte("OutPrecision");
+    n.lfClipPrecision = byte("ClipPrecision");
+    n.lfQuality = byte("Quality");
+    n.lfPitchAndFamily = byte("PitchAndFamily");
+    lf = n;
+    font = FontFromLogFont(n);
+}
+
+namespace {
+
+struct DwordField {
+    const char* name;
+    int CAppSettings::*field;
+};
+
+const DwordField kDrawSwitches[] = {
+    {"DrawNosNodes", &CAppSettings::bDrawNosNodes},
+    {"DrawNosElem", &CAppSettings::bDrawNosElem},
+    {"DrawShowNodes", &CAppSettings::bDrawShowNodes},
+    {"DrawForcesPunt", &CAppSettings::bDrawForcesPunt},
+    {"DrawForcesCostat", &CAppSettings::bDrawForcesCostat},
+    {"DrawForcesPes", &CAppSettings::bDrawForcesPes},
+    {"DrawRecolcaments", &CAppSettings::bDrawRecolcaments},
+    {"DrawCostatsCorbs", &CAppSettings::bDrawCostatsCorbs},
+};
+
+struct ColourField {
+    const char* name;
+    COLORREF CAppSettings::*field;
+};
+
+// "Background" comes first in this table; the loader reads it separately.
+const ColourField kColours[] = {
+    {"Background", &CAppSettings::crBackground},
+    {"ElemBrush", &CAppSettings::crElemBrush},
+    {"ElemPen", &CAppSettings::crElemPen},
+    {"NodeBrush", &CAppSettings::crNodeBrush},
+    {"NodePen", &CAppSettings::crNodePen},
+    {"Supports", &CAppSettings::crSupports},
+    {"PunctualLoad", &CAppSettings::crPunctualLoad},
+    {"DistrLoad", &CAppSettings::crDistrLoad},
+    {"DistrLoadTan", &CAppSettings::crDistrLoadTan},
+    {"WeightLoad", &CAppSettings::crWeightLoad},
+    {"TextElem", &CAppSettings::crTextElem},
+    {"TextNodes", &CAppSettings::crTextNodes},
+};
+
+std::string MessageSwitchName(int n)
+{
+    return "MessagesArray\\" + std::to_string(n);
+}
+
+} // namespace
+
+void CAppSettings::LoadOrSave(bool load)
+{
+    if (load)
+        LoadValues();
+    else
+        SaveValues();
+}
+
+void CAppSettings::LoadValues()
+{
+    CheckStorage(false);
+    int found = 0;
+    COLORREF background = static_cast<COLORREF>(ReadDword("Background", &found));
+    if (!found)
+        return;
+    crBackground = background;
+
+    nMode = ReadDword("Resolucio") == 1 ? MODE_EXERCISE : MODE_EXAMPLE;
+    bFlagOpenSession = ReadDword("FlagOpenSession");
+    switch (ReadDword("Messages")) {
+    case 0: nMessages = MSG_NEVER; break;
+    case 2: nMessages = MSG_ALWAYS; break;
+    default: nMessages = MSG_SELECTED; break;
+    }
+    for (const DwordField& f : kDrawSwitches)
+        this->*f.field = ReadDword(f.name);
+    for (const ColourField& c : kColours)
+        if (c.field != &CAppSettings::crBackground)
+            this->*c.field = static_cast<COLORREF>(ReadDword(c.name));
+    for (int i = 0; i < NUM_STORED_ONLY; ++i)
+        crStoredOnly[i] = static_cast<COLORREF>(ReadDword(kStoredOnly[i]));
+    for (int n = 0; n < NUM_OPTIONAL_MESSAGES; ++n)
+        nMessagesArray[n] = ReadDword(MessageSwitchName(n));
+
+    LoadFont("Fonts\\Elements\\", lfElements, fontElements);
+    LoadFont("Fonts\\Nodes\\", lfNodes, fontNodes);
+
+    strPathExamples = ReadString("PathExamples");
+    strPreProceso = ReadString("PreProceso");
+    strPostProceso = ReadString("PostProceso");
+
+    bMORVInstalled = DetectMorv(false);
+
+    bUsesMORV = ReadDword("UsesMORV");
+    bUsesMORVPost = ReadDword("UsesMORVPost");
+    strMorvPath = ReadString("MorvPath");
+    strMorvCmdLine = ReadString("MorvCmdLine");
+    strMorvCmdLinePost = ReadString("MorvCmdLinePost");
+    if (strMorvCmdLine.empty())
+        strMorvCmdLine = SessionText(222);
+    if (strMorvCmdLinePost.empty())
+        strMorvCmdLinePost = SessionText(242);
+}
+
+void CAppSettings::SaveValues()
+{
+    WriteDword("Resolucio", nMode == MODE_EXERCISE ? 1 : 0);
+    WriteDword("FlagOpenSession", bFlagOpenSession);
+    WriteDword("Messages", nMessages == MSG_NEVER ? 0 : nMessages == MSG_ALWAYS ? 2 : 1);
+    for (const DwordField& f : kDrawSwitches)
+        WriteDword(f.name, this->*f.field);
+    for (const ColourField& c : kColours)
+        WriteDword(c.name, static_cast<int>(this->*c.field));
+    for (int i = 0; i < NUM_STORED_ONLY; ++i)
+        WriteDword(kStoredOnly[i], static_cast<int>(crStoredOnly[i]));
+    for (int n = 0; n < NUM_OPTIONAL_MESSAGES; ++n)
+        WriteDword(MessageSwitchName(n), nMessagesArray[n]);
+    SaveFont("Fonts\\Elements\\", lfElements);
+    SaveFont("Fonts\\Nodes\\", lfNodes);
+    WriteString("PathExamples", strPathExamples);
+    WriteString("PreProceso", strPreProceso);
+    WriteString("PostProceso", strPostProceso);
+    WriteDword("MORVInstalled", bMORVInstalled);
+    WriteDword("UsesMORV", bUsesMORV);
+    WriteDword("UsesMORVPost", bUsesMORVPost);
+    WriteDword("IgnoraInterfaceMORV", bIgnoraInterfaceMORV);
+    WriteString("MorvPath", strMorvPath);
+    WriteString("MorvCmdLine", strMorvCmdLine);
+    WriteString("MorvCmdLinePost", strMorvCmdLinePost);
+}
+
+int CAppSettings::Save()
+{
+    LoadOrSave(false);
+    return 1;
+}
+
+void CAppSettings::StartSession()
+{
+    if (!ReadString("Version").empty()) {
+        LoadOrSave(true);
+        bSessionStarted = 1;
+        return;
+    }
+    WriteString("Version", StoredVersionText());
+    FirstRunSetup();
+    bSessionStarted = 1;
+}
+
+int CAppSettings::FirstRunSetup()
+{
+    wxWindow* mainWnd = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    auto* progress = new CUpdateConfigDlg;
+    if (!progress->Create(mainWnd)) {
+        delete progress;
+        return 1;
+    }
+    strPathExamples = GetRegisteredExamplesPath();
+    progress->MarkRegistryRead();
+    SetDefaults();
+    progress->MarkDefaultsSet();
+    strPreProceso = DefaultPreprocessorPath();
+    strPostProceso = DefaultPostprocessorPath();
+    LoadOrSave(false);
+    progress->MarkRegistryWritten();
+    progress->Destroy();
+    bMORVInstalled = DetectMorv(false);
+    return 1;
+}
+
+std::string GetRegisteredExamplesPath()
+{
+    std::string path = RegReadString(SessionText(241), "PathExamples");
+    if (path.empty() || !DirectoryExists(path))
+        return std::string();
+    return path;
+}
+
+std::string ProgramBesideExecutable(const std::string& exePath, const std::string& program)
+{
+    std::string::size_type slash = exePath.rfind('/');
+    if (slash == std::string::npos)
+        return program;
+    return exePath.substr(0, slash + 1) + program;
+}
+
+namespace {
+
+std::string ExecutablePath()
+{
+    return wxStandardPaths::Get().GetExecutablePath().ToStdString();
+}
+
+} // namespace
+
+std::string DefaultPreprocessorPath()
+{
+    return ProgramBesideExecutable(ExecutablePath(), "quarnomesh");
+}
+
+std::string DefaultPostprocessorPath()
+{
+    return ProgramBesideExecutable(ExecutablePath(), "quarnoview");
+}

@@ -1,0 +1,75 @@
+#include "SessionPictures.h"
+
+#include "Pictures.h"
+#include "ShellPictures.h"
+
+#include <wx/bmpbndl.h>
+#include <wx/dcmemory.h>
+#include <wx/font.h>
+
+namespace {
+
+wxBitmap FromSvg(const char* svg, const wxSize& size)
+{
+    return wxBitmapBundle::FromSVG(svg, size).GetBitmap(size);
+}
+
+wxFont TitleFont(int pixels, bool bold)
+{
+    wxFontInfo info(wxSize(0, pixels));
+    info.FaceName("Verdana");
+    if (bold)
+        info.Bold();
+    wxFont font(info);
+    if (!font.IsOk()) {
+        wxFontInfo arial(wxSize(0, pixels));
+        arial.FaceName("Arial");
+        if (bold)
+            arial.Bold();
+        font = wxFont(arial);
+    }
+    return font;
+}
+
+// The splash: the shapes of the SVG, then the title and the subject on the
+// blue band. The version line below the band is drawn by the splash window.
+wxBitmap MakeSplash()
+{
+    wxBitmap bmp = FromSvg(g_svgSplash, wxSize(SPLASH_WIDTH, SPLASH_HEIGHT));
+    wxMemoryDC dc(bmp);
+    dc.SetBackgroundMode(wxTRANSPARENT);
+    dc.SetTextForeground(*wxWHITE);
+    dc.SetFont(TitleFont(40, true));
+    dc.DrawText("Quarnodel", 16, 10);
+    dc.SetFont(TitleFont(13, false));
+    dc.DrawText(wxString::FromUTF8("Elasticidad plana por elementos finitos"), 19, 62);
+    dc.SetTextForeground(wxColour(0x40, 0x40, 0x40));
+    dc.SetFont(TitleFont(12, false));
+    dc.DrawText(wxString::FromUTF8("Quarno: el cálculo paso a paso"), 18, 222);
+    dc.SelectObject(wxNullBitmap);
+    return bmp;
+}
+
+wxBitmap MakeWelcomeTop()
+{
+    wxBitmap bmp = FromSvg(g_svgWelcomeTop, wxSize(217, 47));
+    wxMemoryDC dc(bmp);
+    dc.SetBackgroundMode(wxTRANSPARENT);
+    dc.SetTextForeground(*wxWHITE);
+    dc.SetFont(TitleFont(22, true));
+    dc.DrawText("Quarnodel", 78, 10);
+    dc.SelectObject(wxNullBitmap);
+    return bmp;
+}
+
+} // namespace
+
+void RegisterSessionPictures()
+{
+    if (!HasPicture(PICTURE_SPLASH))
+        RegisterPicture(PICTURE_SPLASH, MakeSplash);
+    if (!HasPicture(PICTURE_WELCOME_TOP))
+        RegisterPicture(PICTURE_WELCOME_TOP, MakeWelcomeTop);
+    if (!HasPicture(PICTURE_WELCOME_CORNER))
+        RegisterSvgPicture(PICTURE_WELCOME_CORNER, g_svgWelcomeCorner, wxSize(178, 123));
+}

@@ -1,0 +1,159 @@
+#include "SplashWnd.h"
+
+#include "AppSettings.h"
+#include "Pictures.h"
+#include "SessionPictures.h"
+#include "SessionText.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/fontenum.h>
+
+wxDEFINE_EVENT(wxEVT_START_SESSION, wxCommandEvent);
+
+namespace {
+
+bool g_splashEnabled = false;
+CSplashWnd* g_splash = nullptr;
+
+wxFont VersionFont()
+{
+    const char* face = wxFontEnumerator::IsValidFacename("Verdana") ? "Verdana" : "Arial";
+    wxFontInfo info(wxSize(0, 14));
+    info.FaceName(face);
+    return wxFont(info);
+}
+
+} // namespace
+
+void CSplashWnd::EnableSplash(bool enable) { g_splashEnabled = enable; }
+
+CSplashWnd* CSplashWnd::GetSplashWnd() { return g_splash; }
+
+void CSplashWnd::ShowSplash(wxWindow* parent)
+{
+    if (!g_splashEnabled || g_splash)
+        return;
+    auto* splash = new CSplashWnd;
+    if (!splash->Create(parent)) {
+        delete splash;
+        return;
+    }
+    g_splash = splash;
+    splash->Update();
+}
+
+bool CSplashWnd::PreTranslateAppMessage(const wxEvent& event)
+{
+    if (!g_splash)
+        return false;
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
+        type == wxEVT_MIDDLE_DOWN || type == wxEVT_AUX1_DOWN || type == wxEVT_AUX2_DOWN) {
+        g_splash->HideSplash();
+        return true;
+    }
+    return false;
+}
+
+std::string CSplashWnd::BuildVersionText(bool* beta)
+{
+    CFileVersion v = ProgramFileVersion();
+    if (beta)
+        *beta = v.bAvailable && v.bPrerelease;
+    return ProgramVersionText(SessionText(193), SessionText(191), SessionText(192), v);
+}
+
+CSplashWnd::CSplashWnd() : timer(this) {}
+
+CSplashWnd::~CSplashWnd()
+{
+    timer.Stop();
+    if (g_splash == this)
+        g_splash = nullptr;
+}
+
+bool CSplashWnd::Create(wxWindow* parent)
+{
+    RegisterSessionPictures();
+    bitmap = LoadPicture(PICTURE_SPLASH);
+    if (!bitmap.IsOk())
+        return false;
+    long style = wxBORDER_NONE | wxFRAME_NO_TASKBAR;
+    style |= parent ? wxFRAME_FLOAT_ON_PARENT : wxSTAY_ON_TOP;
+    if (!wxFrame::Create(parent, wxID_ANY, wxString(), wxPoint(0, 0), bitmap.GetSize(), style))
+        return false;
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetCursor(wxCursor(wxCURSOR_ARROW));
+    mainWnd = parent;
+
+    font = VersionFont();
+    bool isBeta = false;
+    strVersion = BuildVersionText(&isBeta);
+    bBeta = isBeta ? 1 : 0;
+
+    if (parent && parent->IsShown())
+        CentreOnParent();
+    else
+        CentreOnScreen();
+
+    Bind(wxEVT_PAINT, &CSplashWnd::OnPaint, this);
+    Bind(wxEVT_TIMER, &CSplashWnd::OnTimer, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CSplashWnd::OnCloseWindow, this);
+    timer.StartOnce(SPLASH_MS);
+    Show();
+    return true;
+}
+
+void CSplashWnd::Render(wxDC& dc)
+{
+    dc.DrawBitmap(bitmap, 0, 0);
+    dc.SetBackgroundMode(wxTRANSPARENT);
+    dc.SetFont(font);
+    const wxString text = wxString::FromUTF8(strVersion.c_str());
+    // A light grey shadow one pixel down and right of the text.
+    dc.SetTextForeground(wxColour(192, 192, 192));
+    dc.DrawText(text, 18, 100);
+    dc.SetTextForeground(bBeta ? wxColour(255, 0, 0) : wxColour(0, 0, 0));
+    dc.DrawText(text, 17, 99);
+}
+
+void CSplashWnd::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    Render(dc);
+}
+
+void CSplashWnd::OnTimer(wxTimerEvent&)
+{
+    HideSplash();
+}
+
+void CSplashWnd::OnCloseWindow(wxCloseEvent&)
+{
+    // Closed by a window that must not hide behind it: gone without
+    // starting the session.
+    timer.Stop();
+    if (g_splash == this)
+        g_splash = nullptr;
+    Destroy();
+}
+
+void CSplashWnd::HideSplash()
+{
+    timer.Stop();
+    if (g_splash == this)
+        g_splash = nullptr;
+    wxWindow* main = mainWnd;
+    Hide();
+    Destroy();
+    if (main) {
+        main->Refresh();
+        main->Update();
+        const CAppSettings* settings = GetAppSettings();
+        if (!settings || !settings->bSessionStarted) {
+            wxCommandEvent evt(wxEVT_START_SESSION, WM_START_SESSION);
+            evt.SetEventObject(main);
+            main->GetEventHandler()->ProcessEvent(evt);
+        }
+    }
+}
