@@ -1,0 +1,253 @@
+#include "FemProblem.h"
+
+#include "FemElement.h"
+#include "FemTri3.h"
+#include "ModelStrings.h"
+#include "UserPrompt.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+CFemProblem::CFemProblem(const std::string& path, int format) {
+    // Every matrix and vector member starts as its one-cell placeholder
+    // (their default constructors); K is of order 1, f, u, fe and R empty.
+    strError = CNumString(LoadResourceString(IDS_ERROR_UNKNOWN));
+    strPath = path;
+    bError = 0;
+    nFormat = format;
+
+    LoadProblemFile();
+
+    nElemDofs = nElemNodes * nDofPerNode;
+    nTotalDofs = nPoints * nDofPerNode;
+
+    if (bError == 0) {
+        nCurrentMaterial = -1;
+        nCurrentElement = -1;
+        pGaussTriangle = new CFemTri3(0, nullptr, nullptr, nullptr);
+        ShapeWorkMembers();
+    }
+}
+
+CFemProblem::~CFemProblem() {
+    delete pGaussTriangle;
+    pGaussTriangle = nullptr;
+    for (CFemElement* e : elements)
+        delete e;
+    elements.clear();
+    for (CFemElement* s : sideElements)
+        delete s;
+    sideElements.clear();
+}
+
+void CFemProblem::ShapeWorkMembers() {
+    // In a mesh that mixes element types the element work members must hold
+    // the largest element; a mesh of one type gets exactly nElemNodes.
+    const int nodes = std::max(nElemNodes, MaxElementNodes());
+    const int dofs = nodes * nDofPerNode;
+    D = CMatrix(nStressComps, nStressComps);
+    Ke = CMatrix(dofs, dofs);
+    derivWork = CMatrix(nDimensions, nodes);
+    btBlock = CMatrix(nDofPerNode, nStressComps);
+    bBlock = CMatrix(nStressComps, nDofPerNode);
+    kijBlock = CMatrix(nDofPerNode, nDofPerNode);
+    triDerivWork = CMatrix(nDimensions, nodes);
+    fe = CVector(dofs);
+    f = CVector(nTotalDofs);
+    u = CVector(nTotalDofs);
+    const int bandWidth = GetBandWidth();
+    K = CBandMatrix(nTotalDofs, std::min(bandWidth - 1, nTotalDofs));
+    bSolved = 0;
+    strSolveError = CNumString();
+}
+
+void CFemProblem::LoadProblemFile() {
+    switch (nFormat) {
+    case FORMAT_FIXED:
+        if (ReadFixedFile(strPath) == 0)
+            bError = 1;
+        break;
+    case FORMAT_KEYWORD: {
+        const int result = ReadKeywordFile(strPath);
+        if (result == -1)
+            bError = 1;
+        if (result == -1 || result == 0)
+            bReaderMessages = 1;
+        break;
+    }
+    default:
+        bError = 1;
+        break;
+    }
+    if (bError == 0)
+        CheckModel();
+}
+
+namespace {
+
+// Sets the model's error text to string id, formatted with the arguments.
+template <typename... Args>
+void SetErrorText(CNumString& target, unsigned id, Args... args) {
+    const std::string format = LoadResourceString(id);
+    CNumString text;
+    if constexpr (sizeof...(Args) == 0) {
+        text = format;
+    } else {
+        char buffer[512];
+        std::snprintf(buffer, sizeof buffer, format.c_str(), args...);
+        text = buffer;
+    }
+    target = text;
+}
+
+} // namespace
+
+int CFemProblem::CheckModel() {
+    auto fail = [this](unsigned id, auto... args) {
+        SetErrorText(strError, id, args...);
+        bError = 1;
+        return 0;
+    };
+    if (nPoints < 1 || nElements < 1)
+        return fail(IDS_ERROR_OUT_OF_RANGE);
+    if (static_cast<int>(elements.size()) < nElements)
+        return fail(IDS_ERROR_ELEMENT_MISSING, static_cast<int>(elements.size()) + 1);
+
+    for (int e = 1; e <= nElements; ++e) {
+        CFemElement* element = elements[e - 1];
+        if (element == nullptr || element->nNumber != e)
+            return fail(IDS_ERROR_ELEMENT_MISSING, e);
+        for (int k = 1; k <= element->nNodes; ++k) {
+            const int node = element->pNodes[k];
+            if (node < 1 || node > nPoints || connectivity(e, k) != node)
+                return fail(IDS_ERROR_OUT_OF_RANGE);
+        }
+        const int m = elementMaterial(e);
+        if (m < 1 || m > nMaterials)
+            return fail(IDS_ERROR_OUT_OF_RANGE);
+    }
+
+    // A material in use must give a finite, positive definite D: E > 0 and
+    // -1 < nu < 1 (plane stress) or -1 < nu < 0.5 (plane strain).
+    for (int m = 1; m <= nMaterials; ++m) {
+        bool used = false;
+        for (int e = 1; e <= nElements && !used; ++e)
+            used = elementMaterial(e) == m;
+        if (!used)
+            continue;
+        const double E = materials(m, 1);
+        const double nu = materials(m, 2);
+        if (!(E > 0.0) || !std::isfinite(E))
+            return fail(IDS_ERROR_YOUNG_MODULUS, m);
+        const double upper = nProblemType == 2 ? 0.5 : 1.0;
+        if (!(nu > -1.0 && nu < upper))
+            return fail(nProblemType == 2 ? IDS_ERROR_POISSON_STRAIN : IDS_ERROR_POISSON_STRESS, m,
+                        nu);
+    }
+
+    for (int i = 1; i <= nPrescribed; ++i) {
+        const int node = prescribedNodes(i);
+        if (node < 1 || node > nPoints)
+            return fail(IDS_ERROR_OUT_OF_RANGE);
+    }
+    for (int i = 1; i <= nPointLoads; ++i) {
+        const int node = pointLoadNodes(i);
+        if (node < 1 || node > nPoints)
+            return fail(IDS_ERROR_OUT_OF_RANGE);
+    }
+
+    // Each loaded side must lie on its element, its nodes on consecutive
+    // boundary positions, or the side-load computation cannot place it.
+    if (static_cast<int>(sideElements.size()) < nLoadedSides)
+        return fail(IDS_ERROR_OUT_OF_RANGE);
+    for (int s = 1; s <= nLoadedSides; ++s) {
+        const int e = sideElementNumbers(s);
+        CFemElement* side = sideElements[s - 1];
+        if (e < 1 || e > nElements || side == nullptr)
+            return fail(IDS_ERROR_OUT_OF_RANGE);
+        for (int k = 1; k <= side->nNodes; ++k) {
+            const int node = side->pNodes[k];
+            if (node < 1 || node > nPoints || sideNodes(s, k) != node)
+                return fail(IDS_ERROR_OUT_OF_RANGE);
+        }
+        CFemElement* element = elements[e - 1];
+        const int boundary = element->nType == ELEM_QU9 ? 8 : element->nNodes;
+        int p = 0;
+        for (int k = 1; k <= boundary && p == 0; ++k)
+            if (element->pNodes[k] == side->pNodes[1])
+                p = k;
+        bool onElement = p != 0;
+        for (int c = 2; c <= side->nNodes && onElement; ++c) {
+            const int position = (p + c - 2) % boundary + 1;
+            onElement = element->pNodes[position] == side->pNodes[c];
+        }
+        if (!onElement)
+            return fail(IDS_ERROR_SIDE_NOT_ON_ELEMENT, s, e);
+    }
+    return 1;
+}
+
+int CFemProblem::MaxElementNodes() const {
+    int most = 0;
+    for (const CFemElement* e : elements)
+        if (e != nullptr)
+            most = std::max(most, e->nNodes);
+    return most;
+}
+
+CFemElement* CFemProblem::Element(int e) const {
+    if (e < 1 || e > static_cast<int>(elements.size()))
+        return nullptr;
+    return elements[e - 1];
+}
+
+CNumString CFemProblem::GetErrorText() const { return strError; }
+CIntMatrix CFemProblem::GetConnectivity() const { return connectivity; }
+CMatrix CFemProblem::GetCoordinates() const { return coordinates; }
+CIntVector CFemProblem::GetLoadedSideElements() const { return sideElementNumbers; }
+CBandMatrix CFemProblem::GetGlobalStiffness() const { return K; }
+CVector CFemProblem::GetGlobalForces() const { return f; }
+CIntVector CFemProblem::GetLoadTypeFlags() const { return loadFlags; }
+CIntMatrix CFemProblem::GetSideLoadNodes() const { return sideNodes; }
+
+CVector CFemProblem::GetNodeDisplacements(int n) const {
+    CVector d(nDofPerNode);
+    for (int j = 1; j <= nDofPerNode; ++j) {
+        const int eq = (n - 1) * nDofPerNode + j;
+        if (eq >= 1 && eq <= u.GetCount())
+            d(j) = u(eq);
+    }
+    return d;
+}
+
+double CFemProblem::GetReaction(int i, int j) const {
+    const int eq = (prescribedNodes(i) - 1) * nDofPerNode + j;
+    if (eq < 1 || eq > R.GetCount())
+        return 0.0;
+    return R(eq);
+}
+
+// ---- Problem type of a file -------------------------------------------------
+
+int GetModel(const std::string& path, int format) {
+    if (format == FORMAT_KEYWORD)
+        return GetKeywordProblemType(path);
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr)
+        return 0;
+    const int skip = format == FORMAT_FIXED ? 2 : 1;
+    const int token = format == FORMAT_FIXED ? 5 : 1;
+    char buffer[255];
+    int result = 0;
+    bool ok = true;
+    for (int i = 0; i < skip && ok; ++i)
+        ok = std::fgets(buffer, sizeof buffer, file) != nullptr;
+    if (ok && std::fgets(buffer, sizeof buffer, file) != nullptr)
+        result = CNumString(buffer).GetTokenInt(token, " \n\t,:=");
+    std::fclose(file);
+    return result;
+}

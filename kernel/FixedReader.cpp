@@ -1,0 +1,365 @@
+// Reader of the fixed-column problem file: a fixed sequence of lines of
+// numbers (counts, elements, nodes, supports, materials, loads).
+#include "FemProblem.h"
+
+#include "FemElement.h"
+#include "FemLine2.h"
+#include "FemLine3.h"
+#include "FemQu4.h"
+#include "FemQu8.h"
+#include "FemQu9.h"
+#include "FemTri3.h"
+#include "FemTri6.h"
+#include "ModelStrings.h"
+#include "NumericLocale.h"
+#include "UserPrompt.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const char* const DELIMITERS = " \n\t,:=";
+
+// Reads one line as the format counts lines: at most 510 characters at once,
+// the rest of a longer line being the next line. A missing line reads as an
+// empty one. Line ends (LF or CR LF) are dropped.
+CNumString ReadLine(std::FILE* file) {
+    char buffer[511];
+    if (std::fgets(buffer, sizeof buffer, file) == nullptr)
+        return CNumString("");
+    std::size_t length = std::strlen(buffer);
+    while (length > 0 && (buffer[length - 1] == '\n' || buffer[length - 1] == '\r'))
+        buffer[--length] = '\0';
+    return CNumString(buffer);
+}
+
+int TokenInt(const CNumString& line, int n) { return line.GetTokenInt(n, DELIMITERS); }
+double TokenDouble(const CNumString& line, int n) { return line.GetTokenDouble(n, DELIMITERS); }
+
+// A reading question: only Yes goes on.
+bool Ask(unsigned id, unsigned style = MB_YESNO | MB_ICONQUESTION) {
+    return AppMessageBox(LoadResourceString(id), style) == IDYES;
+}
+
+// Node numbers on an element line: the tokens from token 3 on that read as
+// non-zero integers, up to the first that reads 0 or is missing, at most 24.
+int CountElementNodes(const CNumString& line) {
+    int m = 0;
+    while (m < 24 && TokenInt(line, 3 + m) != 0)
+        ++m;
+    return m;
+}
+
+// The element class for a node count, built without nodes; nullptr for a
+// count that no class has.
+CFemElement* MakeElement(int nodes, int number, CMatrix* coordinates) {
+    switch (nodes) {
+    case 3:
+        return new CFemTri3(number, coordinates, nullptr, nullptr);
+    case 4:
+        return new CFemQu4(number, coordinates, nullptr, nullptr);
+    case 6:
+        return new CFemTri6(number, coordinates, nullptr, nullptr);
+    case 8:
+        return new CFemQu8(number, coordinates, nullptr, nullptr);
+    case 9:
+        return new CFemQu9(number, coordinates, nullptr, nullptr);
+    default:
+        return nullptr;
+    }
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+} // namespace
+
+int CFemProblem::ReadFixedFile(const std::string& path) {
+    CNumericLocaleScope numbers;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
+    if (!file)
+        return 0;
+    auto fail = [this](unsigned id) {
+        strError = CNumString(LoadResourceString(id));
+        bError = 1;
+        return 0;
+    };
+
+    CNumString line = ReadLine(file.get());
+    nProblems = TokenInt(line, 1);
+    if (nProblems > 1 && !Ask(IDS_ASK_PROBLEMS_ABOVE_ONE))
+        return 0;
+    if (nProblems == 0 && !Ask(IDS_ASK_PROBLEMS_ZERO))
+        return 0;
+
+    strTitle = ReadLine(file.get());
+
+    line = ReadLine(file.get());
+    nPoints = TokenInt(line, 1);
+    if (nPoints <= 0)
+        return fail(IDS_ERROR_NO_POINTS);
+    nElements = TokenInt(line, 2);
+    if (nElements <= 0)
+        return fail(IDS_ERROR_NO_ELEMENTS);
+    nPrescribed = TokenInt(line, 3);
+    if (nPrescribed <= 0)
+        return fail(IDS_ERROR_NO_PRESCRIBED);
+    nLoadCases = TokenInt(line, 4);
+    if (nLoadCases > 1 && !Ask(IDS_ASK_LOAD_CASES))
+        return 0;
+    nProblemType = TokenInt(line, 5);
+    if (nProblemType != 1 && nProblemType != 2)
+        return fail(IDS_ERROR_UNKNOWN);
+    nElemNodes = TokenInt(line, 6);
+    nDofPerNode = TokenInt(line, 7);
+    if (nDofPerNode != 2 && !Ask(IDS_ASK_DOF_PER_NODE))
+        return 0;
+    nMaterials = TokenInt(line, 8);
+    if (nMaterials <= 0)
+        return fail(IDS_ERROR_NO_MATERIALS);
+    nProperties = TokenInt(line, 9);
+    if (nProperties < 4 && !Ask(IDS_ASK_PROPERTIES))
+        return 0;
+    nControl10 = TokenInt(line, 10);
+    nDimensions = TokenInt(line, 11);
+    if (nDimensions != 2 && !Ask(IDS_ASK_DIMENSIONS))
+        return 0;
+    nStressComps = TokenInt(line, 12);
+    if (nStressComps != 3 && !Ask(IDS_ASK_STRESS_COMPONENTS))
+        return 0;
+    nProperties = 4;
+    nDofPerNode = 2;
+    nDimensions = 2;
+    nLoadCases = 1;
+    nStressComps = 3;
+
+    if (ReadFixedElements(file.get()) == 0 || ReadFixedCoordinates(file.get()) == 0 ||
+        ReadFixedPrescribed(file.get()) == 0 || ReadFixedMaterials(file.get()) == 0)
+        return 0;
+
+    ReadLine(file.get());  // load title
+
+    loadFlags = CIntVector(4);
+    line = ReadLine(file.get());
+    loadFlags(1) = TokenInt(line, 1);
+    loadFlags(2) = TokenInt(line, 2);
+    loadFlags(4) = TokenInt(line, 3);
+
+    if (ReadFixedPointLoads(file.get()) == 0)
+        return 0;
+    ReadFixedSideLoads(file.get());
+
+    for (int e = 1; e <= nElements; ++e) {
+        CFemElement* element = Element(e);
+        if (element == nullptr)
+            continue;
+        element->pCoordinates = &coordinates;
+        element->PrepareGeometry();
+    }
+    return 1;
+}
+
+int CFemProblem::ReadFixedElements(std::FILE* file) {
+    auto fail = [this](unsigned id, auto... args) {
+        const std::string format = LoadResourceString(id);
+        char text[512];
+        if constexpr (sizeof...(args) == 0)
+            std::snprintf(text, sizeof text, "%s", format.c_str());
+        else
+            std::snprintf(text, sizeof text, format.c_str(), args...);
+        strError = CNumString(text);
+        bError = 1;
+        return 0;
+    };
+
+    elementMaterial = CIntVector(nElements);
+    elements.assign(nElements, nullptr);
+    CNumString line = ReadLine(file);
+    int m = CountElementNodes(line);
+    const int reference = m;
+    if (m < 3)
+        return fail(IDS_ERROR_OUT_OF_RANGE);
+    connectivity = CIntMatrix(nElements, 9);
+    bool asked = false;
+
+    for (int count = 1; count <= nElements; ++count) {
+        const int t = TokenInt(line, 1);
+        if (t < 1 || t > nElements)
+            return fail(IDS_ERROR_OUT_OF_RANGE);
+        // Each element number once: a repeated line would otherwise replace
+        // an element and leave another one missing.
+        if (elements[t - 1] != nullptr)
+            return fail(IDS_ERROR_ELEMENT_MISSING, t);
+        std::unique_ptr<CFemElement> element(MakeElement(m, t, &coordinates));
+        if (!element)
+            return fail(IDS_ERROR_ELEMENT_NODES, t, m);
+        elementMaterial(t) = TokenInt(line, 2);
+        for (int i = 1; i <= m; ++i)
+            if (element->SetNode(i, TokenInt(line, 2 + i)) == 0)
+                return fail(IDS_ERROR_OUT_OF_RANGE);
+        for (int i = 1; i <= m; ++i)
+            connectivity(t, i) = TokenInt(line, 2 + i);
+        if (TokenInt(line, 3 + m) != 0)
+            return fail(IDS_ERROR_OUT_OF_RANGE);
+        nElemNodes = m;
+
+        if (t < nElements) {
+            line = ReadLine(file);
+            m = CountElementNodes(line);
+            if (m < 3)
+                return fail(IDS_ERROR_OUT_OF_RANGE);
+            if (m != reference && !asked) {
+                if (!Ask(IDS_ASK_MIXED_ELEMENTS, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2))
+                    return fail(IDS_ERROR_READING_ABORTED);
+                asked = true;
+            }
+        }
+        elements[t - 1] = element.release();
+    }
+    return 1;
+}
+
+int CFemProblem::ReadFixedCoordinates(std::FILE* file) {
+    coordinates = CMatrix(nPoints, nDimensions);
+    for (int i = 1; i <= nPoints; ++i) {
+        const CNumString line = ReadLine(file);
+        const int g = TokenInt(line, 1);
+        if (g < 1 || g > nPoints) {
+            strError = CNumString(LoadResourceString(IDS_ERROR_OUT_OF_RANGE));
+            bError = 1;
+            return 0;
+        }
+        for (int k = 1; k <= nDimensions; ++k)
+            coordinates(g, k) = TokenDouble(line, k + 1);
+    }
+    return 1;
+}
+
+int CFemProblem::ReadFixedPrescribed(std::FILE* file) {
+    prescribedNodes = CIntVector(nPrescribed);
+    fixity = CIntMatrix(nPrescribed, nDofPerNode);
+    prescribedValues = CMatrix(nPrescribed, nDofPerNode);
+    for (int i = 1; i <= nPrescribed; ++i) {
+        const CNumString line = ReadLine(file);
+        prescribedNodes(i) = TokenInt(line, 1);
+        // Two digits, x first: 11 both, 10 x only, 1 (01) y only.
+        switch (TokenInt(line, 2)) {
+        case 1:
+            fixity(i, 2) = 1;
+            break;
+        case 10:
+            fixity(i, 1) = 1;
+            break;
+        case 11:
+            fixity(i, 1) = 1;
+            fixity(i, 2) = 1;
+            break;
+        default:
+            break;
+        }
+    }
+    return 1;
+}
+
+int CFemProblem::ReadFixedMaterials(std::FILE* file) {
+    materials = CMatrix(nMaterials, nProperties);
+    for (int i = 1; i <= nMaterials; ++i) {
+        const CNumString line = ReadLine(file);
+        const int k = TokenInt(line, 1);
+        if (k < 1 || k > nMaterials) {
+            strError = CNumString(LoadResourceString(IDS_ERROR_OUT_OF_RANGE));
+            bError = 1;
+            return 0;
+        }
+        for (int p = 1; p <= 4; ++p)
+            materials(k, p) = TokenDouble(line, p + 1);
+    }
+    return 1;
+}
+
+int CFemProblem::ReadFixedPointLoads(std::FILE* file) {
+    pointLoadValues = CMatrix(1, nDimensions);
+    pointLoadNodes = CIntVector(1);
+    nPointLoads = 0;
+    if (loadFlags(1) == 0)
+        return 1;
+
+    std::vector<int> nodes;
+    std::vector<double> values;
+    for (int i = 1; i <= nPoints; ++i) {
+        const CNumString line = ReadLine(file);
+        const int c = TokenInt(line, 1);
+        if (c < 1 || c > nPoints)
+            return 0;
+        nodes.push_back(c);
+        for (int k = 1; k <= nDimensions; ++k)
+            values.push_back(TokenDouble(line, 1 + k));
+        if (c == nPoints)
+            break;
+    }
+    nPointLoads = static_cast<int>(nodes.size());
+    // A last line of zero forces only marks the end of the list.
+    if (nPointLoads > 0 && values[(nPointLoads - 1) * nDimensions] == 0.0 &&
+        values[(nPointLoads - 1) * nDimensions + 1] == 0.0)
+        --nPointLoads;
+
+    pointLoadValues = CMatrix(nPointLoads, nDimensions);
+    pointLoadNodes = CIntVector(nPointLoads);
+    for (int i = 1; i <= nPointLoads; ++i) {
+        pointLoadNodes(i) = nodes[i - 1];
+        for (int k = 1; k <= nDimensions; ++k)
+            pointLoadValues(i, k) = values[(i - 1) * nDimensions + (k - 1)];
+    }
+    return 1;
+}
+
+int CFemProblem::ReadFixedSideLoads(std::FILE* file) {
+    if (loadFlags(4) == 0) {
+        nLoadedSides = 0;
+        nSideNodes = 2;
+        sideElementNumbers = CIntVector(1);
+        sideNodes = CIntMatrix(1, 2);
+        sideLoad1 = CMatrix(1, 2);
+        sideLoad2 = CMatrix(1, 2);
+        return 1;
+    }
+    CNumString line = ReadLine(file);
+    nLoadedSides = TokenInt(line, 1);
+    if (nLoadedSides < 0)
+        nLoadedSides = 0;
+    if (nLoadedSides == 0)
+        loadFlags(4) = 0;
+    nSideNodes = 3;
+    const int rows = nLoadedSides > 0 ? nLoadedSides : 1;
+    sideElementNumbers = CIntVector(rows);
+    sideNodes = CIntMatrix(rows, 3);
+    sideLoad1 = CMatrix(rows, 3);
+    sideLoad2 = CMatrix(rows, 3);
+    sideElements.assign(nLoadedSides, nullptr);
+
+    for (int i = 1; i <= nLoadedSides; ++i) {
+        line = ReadLine(file);
+        sideElementNumbers(i) = TokenInt(line, 1);
+        nSideNodes = TokenInt(line, 4) != 0 ? 3 : 2;
+        CFemElement* side = nSideNodes == 3
+                                ? static_cast<CFemElement*>(new CFemLine3(i, &coordinates, nullptr, nullptr))
+                                : static_cast<CFemElement*>(new CFemLine2(i, &coordinates, nullptr, nullptr));
+        sideElements[i - 1] = side;
+        for (int k = 1; k <= nSideNodes; ++k) {
+            sideNodes(i, k) = TokenInt(line, 1 + k);
+            side->SetNode(k, sideNodes(i, k));
+        }
+        line = ReadLine(file);
+        for (int k = 1; k <= nSideNodes; ++k) {
+            sideLoad1(i, k) = TokenDouble(line, k);
+            sideLoad2(i, k) = TokenDouble(line, nSideNodes + k);
+        }
+        side->PrepareGeometry();
+        side->SetSideLoadTable1(&sideLoad1);
+        side->SetSideLoadTable2(&sideLoad2);
+    }
+    return 1;
+}

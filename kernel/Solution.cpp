@@ -1,0 +1,108 @@
+// Boundary conditions, solution of the global system and reactions.
+#include "FemProblem.h"
+
+#include "ModelStrings.h"
+#include "UserPrompt.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Systems of up to this many equations are solved directly; larger ones
+// iteratively.
+constexpr int DIRECT_SOLVER_LIMIT = 200;
+
+// A pivot of the factorisation counts as zero when it is no larger than this
+// fraction of its row's diagonal value. Rounding leaves the pivot of a
+// mechanism near 1e-16 times the diagonal (a little more in long bands);
+// sound meshes, slender ones included, stay many orders above this.
+constexpr double RELATIVE_PIVOT_TOLERANCE = 1e-11;
+
+constexpr double ITERATIVE_TOLERANCE = 1e-9;
+constexpr int ITERATIVE_MAX_ITERATIONS = 1000000;
+
+// Reactions smaller than this (newtons) are rounding residue.
+constexpr double REACTION_CLEANUP = 1e-12;
+
+} // namespace
+
+void CFemProblem::ApplyBoundaryConditions(int i) {
+    if (i < 1 || i > nPrescribed)
+        return;
+    const int n = prescribedNodes(i);
+    for (int j = 1; j <= nDofPerNode; ++j) {
+        if (fixity(i, j) != 1)
+            continue;
+        const int e = (n - 1) * nDofPerNode + j;
+        if (e < 1 || e > nTotalDofs)
+            continue;
+        const double v = prescribedValues(i, j);
+        for (int k = 1; k <= nTotalDofs; ++k)
+            f(k) -= K(k, e) * v;
+        for (int k = 1; k <= nTotalDofs; ++k)
+            K(k, e) = 0.0;
+        K(e, e) = 1.0;
+        f(e) = v;
+    }
+}
+
+int CFemProblem::Solve() {
+    bSolved = 0;
+    strSolveError = CNumString();
+    const int order = K.GetOrder();
+    CVector x(order);
+
+    if (order > DIRECT_SOLVER_LIMIT) {
+        int iterations = 0;
+        double error = 0.0;
+        const bool converged = K.SolveBiCG(f, x, iterations, error, 1, ITERATIVE_TOLERANCE,
+                                           ITERATIVE_MAX_ITERATIONS);
+        if (!converged || !std::isfinite(error)) {
+            char text[512];
+            std::snprintf(text, sizeof text, LoadResourceString(IDS_SOLVE_NOT_CONVERGED).c_str(),
+                          iterations, error);
+            strSolveError = text;
+            u = CVector(order);
+            return 0;
+        }
+    } else {
+        K.SetPivotTolerance(RELATIVE_PIVOT_TOLERANCE);
+        x = K.Solve(f);
+        if (!K.bFactorOk || K.GetZeroPivotRow() != 0) {
+            char text[512];
+            std::snprintf(text, sizeof text, LoadResourceString(IDS_SOLVE_SINGULAR).c_str(),
+                          K.GetZeroPivotRow(), order, K.GetDiagonals());
+            strSolveError = text;
+            u = CVector(order);
+            return 0;
+        }
+    }
+    for (int k = 1; k <= order; ++k) {
+        if (!std::isfinite(x(k))) {
+            char text[512];
+            std::snprintf(text, sizeof text, LoadResourceString(IDS_SOLVE_SINGULAR).c_str(), k,
+                          order, K.GetDiagonals());
+            strSolveError = text;
+            u = CVector(order);
+            return 0;
+        }
+    }
+    u = x;
+    bSolved = 1;
+    return 1;
+}
+
+CVector CFemProblem::ComputeReactions(const CBandMatrix& K0, const CVector& f0) {
+    // Without a solution there are no reactions to show: zeros of the full
+    // size, so that readers by equation stay inside the vector.
+    if (!HasSolution()) {
+        R = CVector(nTotalDofs);
+        return R;
+    }
+    R = K0.MultiplyVector(u) - f0;
+    for (int k = 1; k <= R.GetCount(); ++k)
+        if (std::fabs(R(k)) <= REACTION_CLEANUP)
+            R(k) = 0.0;
+    return R;
+}
