@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -27,36 +28,42 @@ void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, con
 
 namespace {
 
-constexpr int kOrder = 20000;
-constexpr int kDiagonals = 200;
-constexpr int kRowWidth = kDiagonals - 1;
-
 struct Problem {
-    CBandMatrix a{kOrder, kDiagonals};
-    CVector b{kOrder};
-    std::vector<double> lapackBand; // column-major lower band, leading dimension kDiagonals
+    int n;
+    int d;
+    CBandMatrix a;
+    CVector b;
+    std::vector<double> lapackBand; // column-major lower band, leading dimension d
 
-    Problem()
+    // The plate is d - 1 nodes wide, so that its farthest neighbours are
+    // d - 1 equations apart.
+    Problem(int order, int diagonals) : n(order), d(diagonals), a(order, diagonals), b(order)
     {
-        for (int i = 1; i <= kOrder; ++i) {
+        const int width = d - 1;
+        for (int i = 1; i <= n; ++i) {
             a(i, i) = 4.01;
-            if (i % kRowWidth != 0 && i < kOrder)
+            if (i % width != 0 && i < n)
                 a(i + 1, i) = -1.0;
-            if (i + kRowWidth <= kOrder)
-                a(i + kRowWidth, i) = -1.0;
+            if (i + width <= n)
+                a(i + width, i) = -1.0;
             b(i) = 1.0 + (i % 7) * 0.125;
         }
-        lapackBand.assign(static_cast<std::size_t>(kOrder) * kDiagonals, 0.0);
-        for (int j = 1; j <= kOrder; ++j)
-            for (int k = 0; k < kDiagonals && j + k <= kOrder; ++k)
-                lapackBand[static_cast<std::size_t>(j - 1) * kDiagonals + k] = a(j + k, j);
+        lapackBand.assign(static_cast<std::size_t>(n) * d, 0.0);
+        for (int j = 1; j <= n; ++j)
+            for (int k = 0; k < d && j + k <= n; ++k)
+                lapackBand[static_cast<std::size_t>(j - 1) * d + k] = a(j + k, j);
     }
 };
 
-Problem& Shared()
+// One system of each shape, built at its first use.
+Problem& Shared(int n, int d)
 {
-    static Problem problem;
-    return problem;
+    static std::vector<std::unique_ptr<Problem>> problems;
+    for (auto& p : problems)
+        if (p->n == n && p->d == d)
+            return *p;
+    problems.push_back(std::make_unique<Problem>(n, d));
+    return *problems.back();
 }
 
 double Seconds(std::chrono::steady_clock::duration d)
@@ -69,8 +76,8 @@ double Seconds(std::chrono::steady_clock::duration d)
 double LapackSolveSeconds(const Problem& p, std::vector<double>& band, std::vector<double>& x)
 {
     band = p.lapackBand;
-    x.assign(p.b.pValues, p.b.pValues + kOrder);
-    const int n = kOrder, kd = kDiagonals - 1, ldab = kDiagonals, nrhs = 1;
+    x.assign(p.b.pValues, p.b.pValues + p.n);
+    const int n = p.n, kd = p.d - 1, ldab = p.d, nrhs = 1;
     int info = 0;
     const auto start = std::chrono::steady_clock::now();
     dpbtrf_("L", &n, &kd, band.data(), &ldab, &info, 1);
@@ -84,7 +91,7 @@ double LapackSolveSeconds(const Problem& p, std::vector<double>& band, std::vect
 
 void BM_DirectSolveVsLapack(benchmark::State& state)
 {
-    Problem& p = Shared();
+    Problem& p = Shared(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     std::vector<double> band, reference;
     double ours = 0.0, lapack = 0.0, difference = 0.0;
     for (auto _ : state) {
@@ -95,23 +102,31 @@ void BM_DirectSolveVsLapack(benchmark::State& state)
         state.SetIterationTime(seconds);
         ours += seconds;
         lapack += LapackSolveSeconds(p, band, reference);
-        for (int i = 0; i < kOrder; ++i)
+        for (int i = 0; i < p.n; ++i)
             difference = std::max(difference, std::abs(x.pValues[i] - reference[i]));
     }
     state.counters["lapack_s"] = benchmark::Counter(lapack / state.iterations());
     state.counters["ratio_to_lapack"] = benchmark::Counter(ours / lapack);
     state.counters["max_diff_x"] = benchmark::Counter(difference);
 }
-BENCHMARK(BM_DirectSolveVsLapack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// 20 000 equations with 200 diagonals; the other shapes show the cost
+// growing as n·d².
+BENCHMARK(BM_DirectSolveVsLapack)
+    ->Args({20000, 200})
+    ->Args({10000, 200})
+    ->Args({20000, 100})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_BiCGVsLapack(benchmark::State& state)
 {
-    Problem& p = Shared();
+    Problem& p = Shared(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     std::vector<double> band, reference;
     double ours = 0.0, lapack = 0.0, difference = 0.0;
     int iterations = 0;
     for (auto _ : state) {
-        CVector x(kOrder);
+        CVector x(p.n);
         double error = 0.0;
         const auto start = std::chrono::steady_clock::now();
         const bool converged = p.a.SolveBiCG(p.b, x, iterations, error, 1, 1e-9, 1000000);
@@ -121,7 +136,7 @@ void BM_BiCGVsLapack(benchmark::State& state)
         state.SetIterationTime(seconds);
         ours += seconds;
         lapack += LapackSolveSeconds(p, band, reference);
-        for (int i = 0; i < kOrder; ++i)
+        for (int i = 0; i < p.n; ++i)
             difference = std::max(difference, std::abs(x.pValues[i] - reference[i]));
     }
     state.counters["iterations"] = benchmark::Counter(iterations);
@@ -129,7 +144,11 @@ void BM_BiCGVsLapack(benchmark::State& state)
     state.counters["ratio_to_lapack"] = benchmark::Counter(ours / lapack);
     state.counters["max_diff_x"] = benchmark::Counter(difference);
 }
-BENCHMARK(BM_BiCGVsLapack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BiCGVsLapack)
+    ->Args({20000, 200})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 
