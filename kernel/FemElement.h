@@ -195,4 +195,7 @@ protected:
     void FormGlobalDerivatives(const CMatrix& invJ);
     // Coordinate j of global node n, 0.0 without a coordinate matrix.
     double Coordinate(int n, int j) const;
+    // Side elements: entry (nNumber, i) of a side-load table for side node
+    // i in 1..nNodes; 0.0 for any other i or without a table.
+    double SideLoadValue(const CMatrix* table, int i) const;
 };

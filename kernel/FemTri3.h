@@ -5,10 +5,10 @@
 //
 //    eta
 //     3
-//     | \
-//     |   \
-//     |     \
-//     1 ----- 2   xi
+//     | `.
+//     |   `.
+//     |     `.
+//     1-------2   xi
 //
 // The Jacobian is the same at every point: PrepareGeometry (or the
 // constructor, when it is given a number and nodes) computes pJ and pDXY once,

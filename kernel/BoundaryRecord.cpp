@@ -1,0 +1,125 @@
+#include "BoundaryRecord.h"
+
+#include "NumString.h"
+#include "UserPrompt.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const char kDelimiters[] = " \n\t,:=";
+
+enum : unsigned {
+    IDS_ABORTED = 5000,
+    IDS_EOF_GENERAL_DATA = 5009,
+    IDS_LINE_PREFIX = 5034,
+    IDS_BOUNDARY_ZERO_INDEX = 5035,
+    IDS_BOUNDARY_ZERO_NODE = 5036,
+    IDS_BOUNDARY_EXTRA_TOKENS = 5037,
+    IDS_BOUNDARY_TOO_MANY_FLAGS = 5038,
+    IDS_BOUNDARY_BAD_FLAG = 5039,
+};
+
+void Write(CWarningSink& warnings, unsigned id)
+{
+    warnings.WriteText(LoadResourceString(id));
+}
+
+void WriteLinePrefix(CWarningSink& warnings, int line)
+{
+    const std::string format = LoadResourceString(IDS_LINE_PREFIX);
+    const int size = std::snprintf(nullptr, 0, format.c_str(), line);
+    if (size <= 0)
+        return;
+    std::vector<char> text(static_cast<size_t>(size) + 1);
+    std::snprintf(text.data(), text.size(), format.c_str(), line);
+    warnings.WriteText(text.data());
+}
+
+} // namespace
+
+std::unique_ptr<CBoundaryRecord> CBoundaryRecord::Clone() const
+{
+    return std::make_unique<CBoundaryRecord>(*this);
+}
+
+int CBoundaryRecord::Parse(CLineSource& file, CWarningSink& warnings, const std::string& line)
+{
+    CNumString text(line);
+    bool extraTokens = false;
+    int e = 0;
+    const auto report = [&](unsigned id) {
+        WriteLinePrefix(warnings, file.GetLineNumber());
+        Write(warnings, id);
+    };
+
+    for (;;) {
+        ++e;
+        CNumString token = text.GetToken(e, kDelimiters);
+        if (token.IsEmpty())
+            return extraTokens ? 0 : 1;
+
+        if (token.GetText() == "/") {
+            std::string next;
+            if (!file.ReadLine(next)) {
+                report(IDS_EOF_GENERAL_DATA);
+                Write(warnings, IDS_ABORTED);
+                return -1;
+            }
+            text = next;
+            e = 1;
+            token = text.GetToken(e, kDelimiters);
+        }
+
+        // A comment line stores nothing; its words are passed over.
+        if (!text.GetText().empty() && text.GetText()[0] == '$')
+            continue;
+
+        nNode = text.GetTokenInt(e, kDelimiters);
+
+        const std::string flagText = text.GetToken(e + 1, kDelimiters).GetText();
+        for (size_t k = 0; k < flagText.size(); ++k) {
+            if (k == 3) {
+                report(IDS_BOUNDARY_TOO_MANY_FLAGS);
+                Write(warnings, IDS_ABORTED);
+                return -1;
+            }
+            if (flagText[k] == '0') {
+                flags[k] = 0;
+            } else if (flagText[k] == '1') {
+                flags[k] = 1;
+            } else {
+                report(IDS_BOUNDARY_BAD_FLAG);
+                Write(warnings, IDS_ABORTED);
+                return -1;
+            }
+        }
+
+        for (int k = 0; k < 3; ++k)
+            values[k] = text.GetTokenDouble(e + 2 + k, kDelimiters);
+
+        e += 5;
+        if (text.GetToken(e, kDelimiters).IsEmpty())
+            return extraTokens ? 0 : 1;
+        // Words after a complete record are reported; parsing goes on past
+        // them, so a longer tail would be read as a further record.
+        extraTokens = true;
+        report(IDS_BOUNDARY_EXTRA_TOKENS);
+    }
+}
+
+bool CBoundaryRecord::Validate(CWarningSink& warnings)
+{
+    if (nIndex == 0) {
+        Write(warnings, IDS_BOUNDARY_ZERO_INDEX);
+        Write(warnings, IDS_ABORTED);
+        return false;
+    }
+    if (nNode == 0) {
+        Write(warnings, IDS_BOUNDARY_ZERO_NODE);
+        Write(warnings, IDS_ABORTED);
+        return false;
+    }
+    return true;
+}
