@@ -266,8 +266,9 @@ def cylinder_qu8():
     p = Problem("Cilindro de pared gruesa con presion interior (un cuarto)", plane_strain=True)
     p.sets.append(steel(1.0))
 
+    # Radii in geometric progression follow the 1/r^2 decay of the stresses.
     def polar(s, t):
-        r = a + (b - a) * s
+        r = a * (b / a) ** s
         th = 0.5 * math.pi * t
         return (r * math.cos(th), r * math.sin(th))
 

@@ -1,0 +1,123 @@
+// Opening and computing a problem file the way the solver's document does,
+// for the tests of the results files and of the bundled examples.
+#pragma once
+
+#include "FemElement.h"
+#include "FemProblem.h"
+#include "PlaneStrainProblem.h"
+#include "PlaneStressProblem.h"
+
+#include <memory>
+#include <string>
+
+namespace results_test {
+
+// The model of the keyword or fixed-column file at path, or null when its
+// problem type is unknown. Test bError before using it.
+inline std::unique_ptr<CFemProblem> OpenProblem(const std::string& path,
+                                                int format = FORMAT_KEYWORD)
+{
+    switch (GetModel(path, format)) {
+    case 1:
+        return std::make_unique<CPlaneStressProblem>(path, format);
+    case 2:
+        return std::make_unique<CPlaneStrainProblem>(path, format);
+    default:
+        return nullptr;
+    }
+}
+
+// Every element stiffness and load vector with its assembly, the point
+// loads, the supports, the solution and the reactions, in the document's
+// order. Returns the reactions (R = K0 u - f0) and leaves f0 in *forces.
+inline CVector ComputeProblem(CFemProblem& problem, CVector* forces = nullptr)
+{
+    for (int e = 1; e <= problem.nElements; ++e) {
+        problem.ComputeElementStiffness(e);
+        problem.assembly(e);
+        problem.ComputeElementLoadVector(e);
+        problem.assemblyForces(e);
+    }
+    for (int n = 1; n <= problem.nPoints; ++n)
+        problem.AssembleNodePointLoads(n);
+    const CBandMatrix K0 = problem.GetGlobalStiffness();
+    const CVector f0 = problem.GetGlobalForces();
+    for (int i = 1; i <= problem.nPrescribed; ++i)
+        problem.ApplyBoundaryConditions(i);
+    problem.Solve();
+    if (forces)
+        *forces = f0;
+    return problem.ComputeReactions(K0, f0);
+}
+
+inline std::string ExamplePath(const std::string& name)
+{
+    return std::string(QD_SOURCE_DIR) + "/examples/" + name;
+}
+
+} // namespace results_test
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+#include <unistd.h>
+
+namespace results_test {
+
+// A folder of its own under the system's temporary folder, removed with
+// everything in it when the object goes.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        char pattern[] = "/tmp/quarnodel-results-XXXXXX";
+        const char* made = ::mkdtemp(pattern);
+        path = made ? made : "";
+    }
+    ~TempFolder()
+    {
+        if (!path.empty()) {
+            // Only file names this folder holds; never a shell.
+            for (const std::string& name : Files())
+                ::unlink((path + "/" + name).c_str());
+            ::rmdir(path.c_str());
+        }
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string File(const std::string& name) const { return path + "/" + name; }
+    // Names of the files in the folder, sorted.
+    std::vector<std::string> Files() const;
+
+    std::string path;
+};
+
+// One block of a results file as the post-processor reads it: the name in
+// columns 1 to 15, the integers after it, the component names and one row of
+// numbers per point (the point's number first).
+struct ResultsBlock {
+    std::string name;
+    std::vector<int> fields;
+    std::vector<std::string> components;
+    std::vector<std::vector<double>> rows;
+};
+
+// Reads the blocks of a results file written by the solver: a header line is
+// any line that does not start with a number; the component lines follow it
+// (as many as its last field says, one per component of its value kind).
+std::vector<ResultsBlock> ReadResultsFile(const std::string& path);
+
+// Whole text of a file; empty when it cannot be read.
+inline std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace results_test
