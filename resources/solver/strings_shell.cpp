@@ -34,5 +34,18 @@ const CStringEntry g_stringsShell[] = {
     {3902, "No se puede escribir el archivo de configuración:\n"},
     {3903, "\nSe utilizarán los valores por defecto."},
     // End of the settings and session dialogs block.
+    // Application, document, mesh view and main frame.
+    {114, "El ejemplo no se ha finalizado\nDesea cerrar el problema "},
+    {119, "Tipo de problema no soportado en esta versión."},
+    {120, "Error en la lectura de datos. Verifique que el formato del fichero de entrada sea correcto."},
+    {166, "Alguna otra aplicación ha modificado este archivo. Desea volver a leer los datos ?"},
+    {186, "Leyendo..."},
+    {189, "Barra de botones"},
+    {228, "Formato del archivo de entrada de datos desconodido\nImposible continuar"},
+    {57345, "Para ayuda, Pulse F1"},
+    {61443, "Sin título"},
+    {61697, "No se puede abrir el archivo:\n"},
+    {61698, "No se ha podido resolver el sistema de ecuaciones.\nEl problema no tiene solución: revise los apoyos y los materiales."},
+    // End of the application and document block.
     {0, nullptr},
 };

@@ -1,0 +1,98 @@
+// Quarno's single main window: the mesh view on the left, the band-profile
+// and step-text panes on the right (one above the other), the tool bar, and a
+// status bar whose pane 0 carries the prompts of the computation and, while a
+// problem is read, a progress bar. It remembers its position among the
+// settings, never gets smaller than 300 x 300 pixels, and checks on every
+// activation whether another program changed the open problem file.
+#pragma once
+
+#include "NumString.h"
+
+#include <wx/docview.h>
+#include <wx/event.h>
+
+class CQuarnoCanvas;
+class wxGauge;
+class wxPanel;
+class wxSplitterWindow;
+class wxStatusBar;
+class wxToolBar;
+
+// Sent with id WM_FILE_CHANGED (0x402) to the main frame when the open file
+// changed on disk; the frame hands it to the active document.
+wxDECLARE_EVENT(wxEVT_FILE_CHANGED, wxCommandEvent);
+
+// Where a saved frame rectangle goes on a desktop: clipped to it, or the
+// whole desktop when the two do not meet. Rectangles as left, top, right,
+// bottom (right and bottom exclusive), screen pixels.
+struct CScreenRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const CScreenRect& o) const
+    {
+        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
+};
+CScreenRect PlaceSavedRect(const CScreenRect& saved, const CScreenRect& desktop);
+
+class CMainFrame : public wxDocParentFrame {
+public:
+    // Status-bar panes.
+    enum { PANE_PROMPT = 0, PANE_X = 1, PANE_Y = 2, PANE_CAPS = 3, PANE_NUM = 4, PANE_SCROLL = 5 };
+    enum { ID_PROGRESS = 104 };
+
+    explicit CMainFrame(wxDocManager* manager);
+    ~CMainFrame() override;
+
+    // Shows the splash over this frame when the command line allowed it.
+    void ShowSplashIfEnabled();
+    // Problem files dropped on the window are opened.
+    void AcceptDroppedFiles();
+    // "<document title> - Quarnodel".
+    void UpdateTitle();
+
+    // Writes text into pane 0, unless a progress bar is showing there.
+    void SetPromptText(CNumString text);
+    // The progress bar of a reading: "Leyendo..." and a bar 0..100 in pane 0.
+    int BeginProgress();
+    void SetProgress(int position);
+    int EndProgress();
+    // The flow bar's step list (none yet: -1).
+    void SetFlowComboSel(int index);
+    int GetFlowComboSel() const;
+
+    CQuarnoCanvas* GetMeshCanvas() const { return pMeshCanvas; }
+    wxSplitterWindow* GetSplitter() const { return wndSplitter; }
+    wxSplitterWindow* GetSplitterRight() const { return wndSplitterRight; }
+    wxGauge* GetProgressControl() const { return pProgress; }
+    bool IsProgressShown() const { return bProgress != 0; }
+
+    // Saved position under "Position": read and applied, or written.
+    void RestorePosition();
+    void SavePosition();
+
+    // Handlers (public so that tests can send what the toolkit would).
+    void OnClose(wxCloseEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnStartSession(wxCommandEvent& event);
+    void OnFileChanged(wxCommandEvent& event);
+    void OnViewFlowBar(wxCommandEvent& event);
+    void OnUpdateViewFlowBar(wxUpdateUIEvent& event);
+    void OnIdle(wxIdleEvent& event);
+
+private:
+    void CreateMenus();
+    void CreateToolBarButtons();
+    void CreateStatusPanes();
+    void CreateClient();
+
+    wxSplitterWindow* wndSplitter = nullptr;       // mesh view | right column
+    wxSplitterWindow* wndSplitterRight = nullptr;  // band profile above step text
+    CQuarnoCanvas* pMeshCanvas = nullptr;
+    wxPanel* pProfilePane = nullptr;
+    wxPanel* pInfoPane = nullptr;
+    int bProgress = 0;
+    wxGauge* pProgress = nullptr;  // owned by the status bar while it exists
+    bool bFlowBarShown = false;
+
+    wxDECLARE_CLASS(CMainFrame);
+};

@@ -1,0 +1,418 @@
+#include "QuarnoApp.h"
+
+#include "AboutDlg.h"
+#include "MainFrm.h"
+#include "MessageDlg.h"
+#include "QuarnoDoc.h"
+#include "QuarnoView.h"
+#include "Registry.h"
+#include "ShellStrings.h"
+#include "SplashWnd.h"
+#include "StringTable.h"
+#include "UserInfoDlg.h"
+#include "UserPrompt.h"
+#include "WelcomeDlg.h"
+#include "WxUserPrompt.h"
+
+#include <wx/cmdline.h>
+#include <wx/filehistory.h>
+#include <wx/fileconf.h>
+#include <wx/filedlg.h>
+#include <wx/fontdlg.h>
+#include <wx/time.h>
+
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+// Where the recent-file list lives among the settings.
+const char* const kRecentFilesPath = "/Software/Ostrelka/Quarnodel/Recent File List";
+
+// The single document: every way of opening a file (the open command, the
+// recent-file list, the command line, a dropped file) goes through the
+// application, which reuses the one document as the old platform's
+// single-document template did.
+class CQuarnoDocManager : public wxDocManager {
+public:
+    CQuarnoDocManager() : wxDocManager(0, true)
+    {
+        Bind(wxEVT_MENU, &CQuarnoDocManager::OnOpen, this, wxID_OPEN);
+        Bind(wxEVT_MENU, &CQuarnoDocManager::OnRecent, this, wxID_FILE1, wxID_FILE9);
+    }
+
+    wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(4); }
+
+private:
+    void OnOpen(wxCommandEvent&)
+    {
+        CQuarnoApp* app = GetQuarnoApp();
+        if (!app)
+            return;
+        wxFileDialog dialog(app->GetMainFrame(), wxString(), wxString(), wxString(),
+                            wxString::FromUTF8("Quarn Problema (*.gen)|*.gen|Todos los archivos (*.*)|*"),
+                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (RunModal(dialog) == wxID_OK)
+            app->OpenDocumentFile(std::string(dialog.GetPath().utf8_str()));
+    }
+
+    void OnRecent(wxCommandEvent& event)
+    {
+        CQuarnoApp* app = GetQuarnoApp();
+        wxFileHistory* history = GetFileHistory();
+        const size_t n = size_t(event.GetId() - wxID_FILE1);
+        if (!app || !history || n >= history->GetCount())
+            return;
+        const std::string path(history->GetHistoryFile(n).utf8_str());
+        if (!app->OpenDocumentFile(path) && !FileExists(path))
+            history->RemoveFileFromHistory(n);
+    }
+};
+
+}  // namespace
+
+CQuarnoApp* GetQuarnoApp()
+{
+    return dynamic_cast<CQuarnoApp*>(wxApp::GetInstance());
+}
+
+CQuarnoCommandLine ParseQuarnoCommandLine(const std::vector<std::string>& args)
+{
+    CQuarnoCommandLine result;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--nosplash" || a == "-nosplash" || a == "/nologo" || a == "-nologo")
+            result.bShowSplash = false;
+        else if (!a.empty() && a[0] == '-')
+            continue;
+        else if (result.strFile.empty())
+            result.strFile = a;
+    }
+    return result;
+}
+
+CQuarnoApp::CQuarnoApp()
+{
+    SetAppName("Quarnodel");
+    SetVendorName("Ostrelka");
+    Bind(wxEVT_MENU, &CQuarnoApp::OnUser, this, ID_USER);
+    Bind(wxEVT_MENU, &CQuarnoApp::OnNewSession, this, ID_NEW_SESSION);
+    Bind(wxEVT_MENU, &CQuarnoApp::OnFontElements, this, ID_FONT_ELEMENTS);
+    Bind(wxEVT_MENU, &CQuarnoApp::OnFontNodes, this, ID_FONT_NODES);
+    Bind(wxEVT_MENU, &CQuarnoApp::OnAbout, this, wxID_ABOUT);
+    // Starting the other programs and the configuration sheet come with the
+    // computation flow; until then their commands stay disabled.
+    Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, ID_FILE_NEW_PROBLEM);
+    Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, ID_CONFIGURATION);
+    Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, wxID_SAVEAS);
+}
+
+CQuarnoApp::~CQuarnoApp()
+{
+    ShutDown();
+    if (settings && GetAppSettings() == settings.get())
+        SetAppSettings(nullptr);
+}
+
+bool CQuarnoApp::OnInit()
+{
+    static CWxUserPrompt prompt(&SolverString, "Quarnodel");
+    SetUserPrompt(&prompt);
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i)
+        args.push_back(std::string(argv[i].utf8_str()));
+    return InitInstance(ParseQuarnoCommandLine(args));
+}
+
+int CQuarnoApp::OnExit()
+{
+    ShutDown();
+    return wxApp::OnExit();
+}
+
+int CQuarnoApp::FilterEvent(wxEvent& event)
+{
+    if (CSplashWnd::GetSplashWnd() && CSplashWnd::PreTranslateAppMessage(event))
+        return Event_Processed;
+    return Event_Skip;
+}
+
+CAppSettings& CQuarnoApp::EnsureSettings()
+{
+    if (!settings) {
+        settings = std::make_unique<CAppSettings>();
+        SetAppSettings(settings.get());
+    }
+    return *settings;
+}
+
+bool CQuarnoApp::InitInstance(const CQuarnoCommandLine& commandLine)
+{
+    // Steps 2 and 3: the maker's key and the recent-file list of 4 entries.
+    SetSettingsTitle("Quarnodel");
+    pDocManager = new CQuarnoDocManager;
+    wxFileConfig& config = SettingsConfig();
+    config.SetPath(kRecentFilesPath);
+    pDocManager->FileHistoryLoad(config);
+    config.SetPath("/");
+
+    // Step 4: the stored settings (nothing on a first run).
+    EnsureSettings();
+    EnsureSettings().LoadOrSave(true);
+
+    // Step 5: one single-document template.
+    new wxDocTemplate(pDocManager, wxString::FromUTF8("Quarn Problema (*.gen)"), "*.gen", wxString(),
+                      "gen", "Quarnodel.Document", "Quarno", CLASSINFO(CQuarnoDoc),
+                      CLASSINFO(CQuarnoView));
+    pDocManager->SetMaxDocsOpen(1);
+
+    // Steps 7 and 8.
+    dwStartTicks = static_cast<std::uint32_t>(wxGetLocalTimeMillis().GetValue());
+    CSplashWnd::EnableSplash(commandLine.bShowSplash);
+
+    // Step 9: the main frame (it shows the splash while it is created), an
+    // empty document, then the file of the command line.
+    pMainFrame = new CMainFrame(pDocManager);
+    SetTopWindow(pMainFrame);
+    pMainFrame->ShowSplashIfEnabled();
+    pDocManager->CreateNewDocument();
+    bInitialised = true;
+    if (!commandLine.strFile.empty() && !OpenDocumentFile(commandLine.strFile))
+        return false;
+
+    // Step 10.
+    pMainFrame->AcceptDroppedFiles();
+    pMainFrame->Show();
+    pMainFrame->Update();
+    return true;
+}
+
+void CQuarnoApp::ShutDown()
+{
+    if (!bInitialised && !pDocManager)
+        return;
+    bInitialised = false;
+    if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
+        splash->Destroy();
+    if (pDocManager) {
+        wxFileConfig& config = SettingsConfig();
+        config.SetPath(kRecentFilesPath);
+        pDocManager->FileHistorySave(config);
+        config.SetPath("/");
+        config.Flush();
+        pDocManager->CloseDocuments(true);
+    }
+    if (pMainFrame) {
+        // The frame belongs to the toolkit from here on.
+        pMainFrame->Destroy();
+        pMainFrame = nullptr;
+    }
+    DeletePendingObjects();
+    delete pDocManager;
+    pDocManager = nullptr;
+}
+
+wxFileHistory* CQuarnoApp::GetFileHistory() const
+{
+    return pDocManager ? pDocManager->GetFileHistory() : nullptr;
+}
+
+CQuarnoDoc* CQuarnoApp::GetActiveDocument()
+{
+    if (!pDocManager)
+        return nullptr;
+    if (CQuarnoDoc* doc = wxDynamicCast(pDocManager->GetCurrentDocument(), CQuarnoDoc))
+        return doc;
+    for (wxDocument* d : pDocManager->GetDocumentsVector())
+        if (CQuarnoDoc* doc = wxDynamicCast(d, CQuarnoDoc))
+            return doc;
+    return nullptr;
+}
+
+CQuarnoDoc* CQuarnoApp::OpenDocumentFile(const std::string& path)
+{
+    strReadMessage = CNumString();
+    CQuarnoDoc* doc = GetActiveDocument();
+    if (!doc && pDocManager) {
+        pDocManager->CreateNewDocument();
+        doc = GetActiveDocument();
+    }
+    if (!doc)
+        return nullptr;
+    if (!doc->SaveModified())
+        return nullptr;  // the user keeps the problem under way
+
+    CQuarnoDoc* result = nullptr;
+    if (doc->OnOpenDocument(wxString::FromUTF8(path))) {
+        result = doc;
+        if (pDocManager)
+            pDocManager->AddFileToHistory(wxString::FromUTF8(path));
+    } else {
+        bReaderMessages = 0;
+        // Whatever the failed reading left behind is dropped: the document
+        // is empty and untitled, not an empty problem under the old name.
+        doc->OnNewDocument();
+    }
+    if (pMainFrame)
+        pMainFrame->UpdateTitle();
+
+    if (!strReadMessage.IsEmpty()) {
+        if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
+            splash->Close();
+        if (result) {
+            result->OnNewDocument();
+            if (pMainFrame)
+                pMainFrame->UpdateTitle();
+        }
+        const std::string text = strReadMessage.GetText();
+        AppMessageBox(text, MB_OK);
+    }
+    if (!result)
+        CheckDocumentFiles();
+    return result;
+}
+
+bool CQuarnoApp::SaveAllModified()
+{
+    if (settings)
+        settings->Save();
+    if (!pDocManager)
+        return true;
+    for (wxDocument* d : pDocManager->GetDocumentsVector())
+        if (!d->OnSaveModified())
+            return false;
+    return true;
+}
+
+int CQuarnoApp::RunWelcome()
+{
+    CWelcomeDlg dialog(pMainFrame);
+    dialog.strUser = EnsureSettings().strUserName;
+    dialog.nMode = EnsureSettings().nMode;
+    dialog.bNoShowAtStart = EnsureSettings().bFlagOpenSession;
+    const int result = RunModal(dialog);
+    if (result == wxID_OK) {
+        EnsureSettings().nMode = dialog.nMode;
+        EnsureSettings().bFlagOpenSession = dialog.bNoShowAtStart;
+    }
+    return result;
+}
+
+int CQuarnoApp::StartSession()
+{
+    EnsureSettings().StartSession();
+    if (!EnsureSettings().bFlagOpenSession) {
+        if (RunWelcome() != wxID_OK)
+            return 0;
+    }
+    RestoreWorkingDirectory();
+    return 1;
+}
+
+int CQuarnoApp::StartSessionQuiet()
+{
+    EnsureSettings().StartSession();
+    RestoreWorkingDirectory();
+    return 1;
+}
+
+void CQuarnoApp::RestoreWorkingDirectory()
+{
+    if (!EnsureSettings().strPathExamples.empty() && DirectoryExists(EnsureSettings().strPathExamples)) {
+        if (::chdir(EnsureSettings().strPathExamples.c_str()) != 0) {
+            // The folder vanished between the test and the change: stay.
+        }
+    }
+}
+
+void CQuarnoApp::UpdateAllDocuments()
+{
+    if (!pDocManager)
+        return;
+    for (wxDocument* d : pDocManager->GetDocumentsVector())
+        d->UpdateAllViews();
+}
+
+void CQuarnoApp::CheckDocumentFiles()
+{
+    if (!pDocManager)
+        return;
+    for (wxDocument* d : pDocManager->GetDocumentsVector())
+        if (CQuarnoDoc* doc = wxDynamicCast(d, CQuarnoDoc))
+            doc->CheckFileChanged();
+}
+
+void CQuarnoApp::CloseDocuments()
+{
+    if (!pDocManager)
+        return;
+    for (wxDocument* d : pDocManager->GetDocumentsVector())
+        d->OnCloseDocument();
+}
+
+// ---- Commands -------------------------------------------------------------------
+
+void CQuarnoApp::OnUser(wxCommandEvent&)
+{
+    CUserInfoDlg dialog(pMainFrame);
+    RunModal(dialog);
+}
+
+void CQuarnoApp::OnNewSession(wxCommandEvent&)
+{
+    CWelcomeDlg dialog(pMainFrame);
+    dialog.strUser = EnsureSettings().strUserName;
+    dialog.nMode = EnsureSettings().nMode;
+    dialog.bNoShowAtStart = EnsureSettings().bFlagOpenSession;
+    if (RunModal(dialog) != wxID_OK)
+        return;
+    if (CQuarnoDoc* doc = GetActiveDocument())
+        doc->CloseProblem();
+    EnsureSettings().nMode = dialog.nMode;
+    EnsureSettings().bFlagOpenSession = dialog.bNoShowAtStart;
+    RestoreWorkingDirectory();
+    if (pMainFrame)
+        pMainFrame->UpdateTitle();
+}
+
+void CQuarnoApp::ChooseFont(bool elements)
+{
+    wxFontData data;
+    data.EnableEffects(true);
+    data.SetInitialFont(elements ? EnsureSettings().fontElements : EnsureSettings().fontNodes);
+    data.SetColour(ColourFromRef(elements ? EnsureSettings().crTextElem : EnsureSettings().crTextNodes));
+    wxFontDialog dialog(pMainFrame, data);
+    if (RunModal(dialog) != wxID_OK)
+        return;
+    const wxFontData& chosen = dialog.GetFontData();
+    if (elements) {
+        EnsureSettings().crTextElem = RefFromColour(chosen.GetColour());
+        EnsureSettings().SetElementFont(LogFontFromFont(chosen.GetChosenFont()));
+    } else {
+        EnsureSettings().crTextNodes = RefFromColour(chosen.GetColour());
+        EnsureSettings().SetNodeFont(LogFontFromFont(chosen.GetChosenFont()));
+    }
+    UpdateAllDocuments();
+}
+
+void CQuarnoApp::OnFontElements(wxCommandEvent&)
+{
+    ChooseFont(true);
+}
+
+void CQuarnoApp::OnFontNodes(wxCommandEvent&)
+{
+    ChooseFont(false);
+}
+
+void CQuarnoApp::OnAbout(wxCommandEvent&)
+{
+    CAboutDlg dialog(pMainFrame);
+    RunModal(dialog);
+}
+
+void CQuarnoApp::OnUpdateDisabled(wxUpdateUIEvent& event)
+{
+    event.Enable(false);
+}

@@ -1,0 +1,125 @@
+// Quarno's application object: starts the program (settings, document
+// template, command line, main frame with its splash), runs the session start
+// once the splash has gone, carries the application's menu commands, and
+// wraps the opening of documents so that the texts left by the problem
+// readers reach the user once the open has returned.
+#pragma once
+
+#include "AppSettings.h"
+#include "NumString.h"
+
+#include <wx/app.h>
+#include <wx/docview.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CMainFrame;
+class CQuarnoDoc;
+class wxFileHistory;
+
+// Menu and tool-bar commands of Quarno. The class library's standard commands
+// (open, save as, print, preview, printer set-up, about, exit) use the
+// toolkit's own ids.
+enum : int {
+    ID_FILE_NEW_PROBLEM = 32806,  // "&Nuevo": the pre-processor or Morv
+    ID_USER = 32781,              // "&Usuario"
+    ID_NEW_SESSION = 32784,       // "&Nueva sesión"
+    ID_CONFIGURATION = 32782,     // "&Configuración"
+    ID_FONT_ELEMENTS = 32795,     // "&Fuentes" / "&Elementos"
+    ID_FONT_NODES = 32796,        // "&Fuentes" / "&Nodos"
+    ID_VIEW_FLOWBAR = 32801,      // "Barra de &flujo"
+    ID_FILE_SEND_MAIL = 57612,    // "En&viar"
+    ID_HELP_INDEX = 57666,
+};
+
+// What the command line asks for.
+struct CQuarnoCommandLine {
+    bool bShowSplash = true;  // "--nosplash" (or "/nologo") turns it off
+    std::string strFile;      // a problem file to open, empty for none
+};
+// Parses argv[1..]; unknown switches are ignored.
+CQuarnoCommandLine ParseQuarnoCommandLine(const std::vector<std::string>& args);
+
+class CQuarnoApp : public wxApp {
+public:
+    CQuarnoApp();
+    ~CQuarnoApp() override;
+
+    // The start-up sequence; false ends the program.
+    bool OnInit() override;
+    int OnExit() override;
+    // Every event is first offered to the splash window, which eats the key
+    // and mouse presses that hide it.
+    int FilterEvent(wxEvent& event) override;
+
+    // Start-up with a parsed command line (OnInit's work, callable from tests).
+    virtual bool InitInstance(const CQuarnoCommandLine& commandLine);
+    // Releases what InitInstance built (frame, documents, template); the
+    // program's exit and the tests call it.
+    void ShutDown();
+
+    // Opens path in the single document; the document or null. Texts left by
+    // the readers are shown once, after the open.
+    virtual CQuarnoDoc* OpenDocumentFile(const std::string& path);
+    // Writes the settings, then asks every document whether it may close.
+    virtual bool SaveAllModified();
+
+    // On the splash's going: 0 when the user cancels the welcome dialog.
+    virtual int StartSession();
+    // Every view of every document rebuilds its pens, brushes and fonts.
+    virtual void UpdateAllDocuments();
+    // Every document checks whether its file changed on disk.
+    virtual void CheckDocumentFiles();
+    virtual void CloseDocuments();
+    virtual CQuarnoDoc* GetActiveDocument();
+
+    // Session start without the welcome dialog.
+    int StartSessionQuiet();
+    // The settings' examples folder becomes the working folder.
+    void RestoreWorkingDirectory();
+
+    CMainFrame* GetMainFrame() const { return pMainFrame; }
+    // The frame tells the application when it goes away.
+    void ForgetMainFrame() { pMainFrame = nullptr; }
+    wxDocManager* GetDocManager() const { return pDocManager; }
+    wxFileHistory* GetFileHistory() const;
+
+    // ---- Data -----------------------------------------------------------------
+    // Set to 1 when a keyword reading ended with warnings or was aborted; 0
+    // after an open that failed. Nothing reads it.
+    int bReaderMessages = 0;
+    // Texts left during an open by the document and the readers.
+    CNumString strReadMessage;
+    // Built once the window toolkit runs (its defaults read system colours);
+    // registered with SetAppSettings for the dialogs and views.
+    std::unique_ptr<CAppSettings> settings;
+    // Builds and registers the settings when they do not exist yet.
+    CAppSettings& EnsureSettings();
+    // Milliseconds since the epoch at start-up (low 32 bits); nothing reads it.
+    std::uint32_t dwStartTicks = 0;
+
+    // Command handlers.
+    void OnUser(wxCommandEvent& event);
+    void OnNewSession(wxCommandEvent& event);
+    void OnFontElements(wxCommandEvent& event);
+    void OnFontNodes(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnUpdateDisabled(wxUpdateUIEvent& event);
+
+private:
+    // Runs the welcome dialog with the settings' values; on OK takes the
+    // chosen mode and switch into the settings. wxID_OK or wxID_CANCEL.
+    int RunWelcome();
+    void ChooseFont(bool elements);
+
+    wxDocManager* pDocManager = nullptr;
+    CMainFrame* pMainFrame = nullptr;
+    bool bInitialised = false;
+};
+
+// The running Quarno application, or null when the application object is not
+// Quarno's (some tests).
+CQuarnoApp* GetQuarnoApp();

@@ -1,0 +1,591 @@
+#include "QuarnoDoc.h"
+
+#include "AppSettings.h"
+#include "FemProblem.h"
+#include "MainFrm.h"
+#include "PlaneStrainProblem.h"
+#include "PlaneStressProblem.h"
+#include "QuarnoApp.h"
+#include "QuarnoView.h"
+#include "ShellStrings.h"
+#include "SplashWnd.h"
+#include "UserPrompt.h"
+
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+#include <vector>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CQuarnoDoc, wxDocument);
+
+namespace {
+
+const char* const kTokenSeparators = " \n\t,:=";
+
+// Texts left for the user during an open; shown by the application once the
+// open has returned.
+void LeaveReadMessage(const CNumString& text)
+{
+    if (CQuarnoApp* app = GetQuarnoApp())
+        app->strReadMessage = text;
+}
+
+// Corner nodes of an element row of the connectivity: 3 for triangles, 4 for
+// quadrilaterals; corners come first in every other node of higher elements.
+int CornerNodes(const CIntMatrix& conn, int e, int corners[4])
+{
+    int nodes = 0;
+    for (int k = 1; k <= conn.GetCols(); ++k)
+        if (conn(e, k) > 0)
+            ++nodes;
+    int count = 0;
+    if (nodes == 3 || nodes == 4) {
+        for (int k = 1; k <= nodes; ++k)
+            corners[count++] = conn(e, k);
+    } else if (nodes == 6) {
+        for (int k = 1; k <= 5; k += 2)
+            corners[count++] = conn(e, k);
+    } else if (nodes == 8 || nodes == 9) {
+        for (int k = 1; k <= 7; k += 2)
+            corners[count++] = conn(e, k);
+    }
+    return count;
+}
+
+std::vector<wxView*> ViewsOf(const wxDocument& doc)
+{
+    std::vector<wxView*> views;
+    for (wxList::compatibility_iterator node = doc.GetViews().GetFirst(); node; node = node->GetNext())
+        if (wxView* v = wxDynamicCast(node->GetData(), wxView))
+            views.push_back(v);
+    return views;
+}
+
+}  // namespace
+
+int DetectProblemFormat(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (!file)
+        return 0;
+    // Lines are read in pieces of at most 254 characters; a longer line
+    // counts as several.
+    char buffer[255];
+    int line = 0;
+    bool firstLineNumber = false;
+    int result = 0;
+    while (std::fgets(buffer, sizeof buffer, file)) {
+        CNumString text(buffer);
+        // Files written on the old platform end their lines with CR LF.
+        std::string sep = kTokenSeparators;
+        sep += '\r';
+        CNumString first = text.GetToken(1, sep.c_str());
+        if (strcasecmp(first.c_str(), "QUARNODEL") == 0) {
+            result = FORMAT_KEYWORD;
+            break;
+        }
+        if (line == 0)
+            firstLineNumber = text.GetTokenInt(1, sep.c_str()) != 0;
+        if (line == 2 && firstLineNumber) {
+            bool four = true;
+            for (int t = 1; t <= 4; ++t)
+                four = four && text.GetTokenInt(t, sep.c_str()) != 0;
+            if (four) {
+                result = FORMAT_FIXED;
+                break;
+            }
+        }
+        ++line;
+    }
+    std::fclose(file);
+    return result;
+}
+
+bool ReadFileTimes(const std::string& path, CFileTimes& times)
+{
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return false;
+    times.nCreated = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+    times.nModified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
+}
+
+// ---- CStatusProgress ----------------------------------------------------------
+
+void CStatusProgress::Begin()
+{
+    pFrame = nullptr;
+    if (wxTheApp) {
+        wxWindow* top = wxTheApp->GetTopWindow();
+        pFrame = wxDynamicCast(top, CMainFrame);
+        if (!pFrame && top)
+            pFrame = wxDynamicCast(top->GetParent(), CMainFrame);
+    }
+    if (pFrame)
+        pFrame->BeginProgress();
+}
+
+void CStatusProgress::SetPos(int percent)
+{
+    if (pFrame)
+        pFrame->SetProgress(percent);
+}
+
+void CStatusProgress::End()
+{
+    if (pFrame)
+        pFrame->EndProgress();
+}
+
+// ---- CQuarnoDoc ---------------------------------------------------------------
+
+CQuarnoDoc::CQuarnoDoc() : loadMap(1), nonZeroF(1) {}
+
+CQuarnoDoc::~CQuarnoDoc()
+{
+    delete pProblem;
+}
+
+void CQuarnoDoc::ClearPicking()
+{
+    bPickStiffness = bPickSolve = bPickLoads = bPickBoundary = 0;
+    bPickDisplacement = bPickStresses = bPickStrains = bPickReactions = 0;
+}
+
+bool CQuarnoDoc::DeleteContents()
+{
+    dMaxSideLoad = dMax2 = 0.0;
+    dArrowFactor = 1.0;
+    ClearPicking();
+    delete pProblem;
+    pProblem = nullptr;
+    bReadComplete = 0;
+    bSolveFailed = 0;
+    globalK0 = CBandMatrix();
+    globalF0 = CVector();
+    reactions = CVector();
+    coordsCopy.Reset();
+    connectivityCopy.Reset();
+    assemblyMap.Reset();
+    nonZeroK.Reset();
+    loadMap.Reset();
+    nonZeroF.Reset();
+    return true;
+}
+
+void CQuarnoDoc::SetUntitled()
+{
+    SetFilename(wxString(), false);
+    SetTitle(wxString::FromUTF8(ShellText(STR_UNTITLED)));
+    Modify(false);
+}
+
+bool CQuarnoDoc::OnNewDocument()
+{
+    DeleteContents();
+    SetUntitled();
+    RebuildViewData();
+    return true;
+}
+
+std::string CQuarnoDoc::GetPath() const
+{
+    return std::string(GetFilename().utf8_str());
+}
+
+bool CQuarnoDoc::OnOpenDocument(const wxString& wxpath)
+{
+    const std::string path(wxpath.utf8_str());
+    std::FILE* probe = std::fopen(path.c_str(), "r");
+    if (!probe) {
+        AppMessageBox(ShellText(STR_CANNOT_OPEN) + path, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    std::fclose(probe);
+    DeleteContents();
+    SetFilename(wxpath, true);
+    SetTitle(wxFileName(wxpath).GetFullName());
+    Modify(false);
+
+    bReading = true;
+    RememberFileStatus(path);
+    const int result = ReadProblem(path);
+    bReading = false;
+    return result != 0;
+}
+
+bool CQuarnoDoc::OnSaveModified()
+{
+    const CAppSettings* settings = GetAppSettings();
+    const bool exercise = settings && settings->nMode == MODE_EXERCISE;
+    if (GetPath().empty() || exercise || !IsModified())
+        return true;
+    const std::string question = ShellText(STR_EXAMPLE_NOT_FINISHED) + GetPath() + " ?";
+    return AppMessageBox(question, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) == IDYES;
+}
+
+int CQuarnoDoc::CreateProblemFixed(const std::string& path)
+{
+    const int type = GetModel(path, FORMAT_FIXED);
+    if (type == 1) {
+        pProblem = new CPlaneStressProblem(path, FORMAT_FIXED);
+        return 1;
+    }
+    if (type == 2) {
+        pProblem = new CPlaneStrainProblem(path, FORMAT_FIXED);
+        return 1;
+    }
+    LeaveReadMessage(CNumString(ShellText(type == 0 ? STR_READ_ERROR : STR_TYPE_UNSUPPORTED)));
+    return 0;
+}
+
+int CQuarnoDoc::CreateProblemKeyword(const std::string& path)
+{
+    const int type = GetModel(path, FORMAT_KEYWORD);
+    if (type == 1) {
+        pProblem = new CPlaneStressProblem(path, FORMAT_KEYWORD);
+        return 1;
+    }
+    if (type == 2) {
+        pProblem = new CPlaneStrainProblem(path, FORMAT_KEYWORD);
+        return 1;
+    }
+    LeaveReadMessage(CNumString(ShellText(type == 0 ? STR_READ_ERROR : STR_TYPE_UNSUPPORTED)));
+    return 0;
+}
+
+int CQuarnoDoc::ReadProblem(const std::string& path)
+{
+    CStatusProgress progress;
+    progress.Begin();
+
+    int ok = 0;
+    switch (DetectProblemFormat(path)) {
+    case FORMAT_FIXED:
+        ok = CreateProblemFixed(path);
+        break;
+    case FORMAT_KEYWORD:
+        ok = CreateProblemKeyword(path);
+        break;
+    default:
+        AppMessageBox(ShellText(STR_UNKNOWN_FORMAT), MB_OK);
+        progress.End();
+        return 0;
+    }
+    if (!ok || !pProblem) {
+        progress.End();
+        return 0;
+    }
+    if (pProblem->bReaderMessages) {
+        if (CQuarnoApp* app = GetQuarnoApp())
+            app->bReaderMessages = 1;
+    }
+    if (pProblem->bError) {
+        wxBell();
+        LeaveReadMessage(pProblem->GetErrorText());
+        progress.End();
+        return 0;
+    }
+
+    CFemProblem& problem = *pProblem;
+    const int n = problem.nTotalDofs;
+    // Only cells within the band of K can ever be marked.
+    const int diagonals = std::max(1, problem.GetBandWidth() - 1);
+    assemblyMap = CBandIntMatrix(n, diagonals);
+    loadMap = CIntVector(n);
+    nonZeroK = CBandIntMatrix(n, diagonals);
+    nonZeroF = CIntVector(n);
+
+    RebuildViewData();
+    UpdateAllViews();
+
+    for (int j = 1; j <= problem.nElements; ++j) {
+        progress.SetPos((70 * j) / problem.nElements);
+        problem.ComputeElementStiffness(j);
+        problem.assembly(j);
+        problem.ComputeElementLoadVector(j);
+        problem.assemblyForces(j);
+    }
+    for (int i = 1; i <= problem.nPoints; ++i)
+        problem.AssembleNodePointLoads(i);
+    progress.SetPos(75);
+
+    globalK0 = problem.GetGlobalStiffness();
+    globalF0 = problem.GetGlobalForces();
+    MarkNonZeroCells();
+    progress.SetPos(80);
+
+    for (int i = 1; i <= problem.nPrescribed; ++i)
+        problem.ApplyBoundaryConditions(i);
+    progress.SetPos(85);
+
+    problem.Solve();
+    progress.SetPos(95);
+
+    if (!problem.HasSolution()) {
+        // The mesh stays on show, but nothing derived from displacements is
+        // offered: the user learns why at once.
+        bSolveFailed = 1;
+        progress.SetPos(100);
+        progress.End();
+        if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
+            splash->Close();
+        std::string text = problem.GetSolveErrorText().GetText();
+        if (text.empty())
+            text = ShellText(STR_SOLVE_FAILED);
+        AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return 1;
+    }
+
+    reactions = problem.ComputeReactions(globalK0, globalF0);
+    bReadComplete = 1;
+    progress.SetPos(100);
+    progress.End();
+    return 1;
+}
+
+void CQuarnoDoc::MarkNonZeroCells()
+{
+    const int n = nonZeroK.GetRows();
+    const int d = std::min(nonZeroK.GetDiagonals(), globalK0.nDiagonals);
+    for (int i = 1; i <= n; ++i) {
+        for (int k = std::max(1, i - d + 1); k <= std::min(n, i + d - 1); ++k)
+            if (globalK0(i, k) != 0.0)
+                nonZeroK(i, k) = 3;
+    }
+    for (int i = 1; i <= nonZeroF.GetCount() && i <= globalF0.GetCount(); ++i)
+        if (globalF0(i) != 0.0)
+            nonZeroF(i) = 3;
+}
+
+// ---- File-change check --------------------------------------------------------
+
+void CQuarnoDoc::RememberFileStatus(const std::string& path)
+{
+    CFileTimes times;
+    if (ReadFileTimes(path, times))
+        fileStatus = times;
+}
+
+bool CQuarnoDoc::IsFileChanged()
+{
+    if (GetPath().empty() || bReading)
+        return false;
+    CFileTimes now;
+    if (!ReadFileTimes(GetPath(), now))
+        return false;
+    if (now == fileStatus)
+        return false;
+    fileStatus = now;
+    return true;
+}
+
+void CQuarnoDoc::CheckFileChanged()
+{
+    if (GetPath().empty() || !IsFileChanged())
+        return;
+    CMainFrame* frame = wxTheApp ? wxDynamicCast(wxTheApp->GetTopWindow(), CMainFrame) : nullptr;
+    if (frame) {
+        wxCommandEvent event(wxEVT_FILE_CHANGED, WM_FILE_CHANGED);
+        frame->ProcessWindowEvent(event);
+    } else {
+        OnFileChanged();
+    }
+}
+
+void CQuarnoDoc::OnFileChanged()
+{
+    const std::string path = GetPath();
+    const std::string question = path + ":\n\n" + ShellText(STR_FILE_CHANGED);
+    if (AppMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+
+    CQuarnoApp* app = GetQuarnoApp();
+    if (app)
+        app->strReadMessage = CNumString();
+    DeleteContents();
+    bReading = true;
+    RememberFileStatus(path);
+    const int ok = ReadProblem(path);
+    bReading = false;
+    if (ok) {
+        if (CQuarnoView* view = GetMainView())
+            view->OnInitialUpdate();
+        UpdateAllViews();
+        return;
+    }
+    // The reader's own account comes first; then the document is emptied
+    // and the program goes on.
+    if (app && !app->strReadMessage.IsEmpty()) {
+        const std::string text = app->strReadMessage.GetText();
+        app->strReadMessage = CNumString();
+        AppMessageBox(text, MB_OK);
+    }
+    OnNewDocument();
+    UpdateAllViews();
+}
+
+void CQuarnoDoc::CloseProblem()
+{
+    OnNewDocument();
+    if (CMainFrame* frame = GetMainFrame())
+        frame->SetFlowComboSel(-1);
+    UpdateAllViews();
+}
+
+// ---- Services for the views --------------------------------------------------------
+
+int CQuarnoDoc::TrackMaxSideLoad(double x)
+{
+    const double a = std::fabs(x);
+    if (a != 0.0 && a > dMaxSideLoad) {
+        dMaxSideLoad = a;
+        return 1;
+    }
+    return 0;
+}
+
+int CQuarnoDoc::EnsureMax2()
+{
+    if (!(dMax2 > 0.0))
+        dMax2 = 1.0;
+    return 1;
+}
+
+int CQuarnoDoc::TrackMax2(double x)
+{
+    const double a = std::fabs(x);
+    if (a != 0.0 && a > dMax2) {
+        dMax2 = a;
+        return 1;
+    }
+    return 0;
+}
+
+int CQuarnoDoc::ScanMaxima()
+{
+    if (!pProblem || pProblem->bError) {
+        TrackMaxSideLoad(1.0);
+        return 0;
+    }
+    CFemProblem& p = *pProblem;
+    for (int s = 1; s <= p.nLoadedSides; ++s) {
+        TrackMaxSideLoad(p.sideLoad2(s, 1));
+        TrackMaxSideLoad(p.sideLoad2(s, 2));
+        TrackMaxSideLoad(p.sideLoad1(s, 1));
+        TrackMaxSideLoad(p.sideLoad1(s, 2));
+        if (p.sideNodes(s, 3) > 0) {
+            TrackMaxSideLoad(p.sideLoad2(s, 3));
+            TrackMaxSideLoad(p.sideLoad1(s, 3));
+        }
+    }
+    if (!(dMaxSideLoad > 0.0))
+        dMaxSideLoad = 1.0;
+    return 1;
+}
+
+double CQuarnoDoc::ComputeModelScale()
+{
+    double maxX = -1.7976931348623157e308, maxY = -1.7976931348623157e308;
+    double minX = 1.7976931348623157e308, minY = 1.7976931348623157e308;
+    if (coordsCopy.GetCols() == 1) {
+        minX = minY = 0.0;
+        maxX = maxY = 10.0;
+    } else {
+        for (int i = 1; i <= coordsCopy.GetRows(); ++i) {
+            const double x = coordsCopy(i, 1), y = coordsCopy(i, 2);
+            if (x >= maxX) maxX = x;
+            if (y >= maxY) maxY = y;
+            if (x <= minX) minX = x;
+            if (y <= minY) minY = y;
+        }
+    }
+    dRefX = maxX + 0.5 * minX;
+    dRefY = maxY + 0.5 * minY;
+    dExtent = std::max(std::fabs(maxX - minX), std::fabs(maxY - minY));
+    // Nodes that all coincide have no extent; the hit tests then work at
+    // unit scale instead of dividing by zero.
+    return dExtent > 0.0 ? 1000.0 / dExtent : 1.0;
+}
+
+int CQuarnoDoc::RebuildViewData()
+{
+    if (pProblem && !pProblem->bError) {
+        coordsCopy = pProblem->GetCoordinates();
+        connectivityCopy = pProblem->GetConnectivity();
+    }
+    dScale = ComputeModelScale();
+    auto clampInt = [](double v) {
+        return static_cast<int>(std::clamp(std::trunc(v), -2.0e9, 2.0e9));
+    };
+    nOffsetX = 585 - clampInt(dScale * 0.001 * dRefX * 1085);
+    nOffsetY = clampInt(dScale * 0.001 * dRefY * 1085);
+
+    for (wxView* v : ViewsOf(*this)) {
+        if (CQuarnoView* mesh = wxDynamicCast(v, CQuarnoView))
+            mesh->OnInitialUpdate();
+    }
+    for (wxView* v : ViewsOf(*this))
+        if (CQuarnoView* mesh = wxDynamicCast(v, CQuarnoView))
+            mesh->RedrawNow();
+    return 0;
+}
+
+int CQuarnoDoc::ElementAtPoint(int x, int y)
+{
+    auto devX = [this](double wx) { return nOffsetX + static_cast<int>(wx * dScale); };
+    auto devY = [this](double wy) { return nOffsetY - static_cast<int>(wy * dScale); };
+    for (int e = 1; e <= connectivityCopy.GetRows(); ++e) {
+        int corners[4];
+        const int count = CornerNodes(connectivityCopy, e, corners);
+        if (count < 3)
+            continue;
+        bool inside = false;
+        for (int a = 0, b = count - 1; a < count; b = a++) {
+            const double xa = devX(coordsCopy(corners[a], 1)), ya = devY(coordsCopy(corners[a], 2));
+            const double xb = devX(coordsCopy(corners[b], 1)), yb = devY(coordsCopy(corners[b], 2));
+            if ((ya > y) != (yb > y) && x < (xb - xa) * (y - ya) / (yb - ya) + xa)
+                inside = !inside;
+        }
+        if (inside)
+            return e;
+    }
+    return -1;
+}
+
+int CQuarnoDoc::NodeAtPoint(int x, int y)
+{
+    if (coordsCopy.GetCols() < 2)
+        return -1;
+    for (int i = 1; i <= coordsCopy.GetRows(); ++i) {
+        const double sx = coordsCopy(i, 1) * dScale, sy = coordsCopy(i, 2) * dScale;
+        if (std::fabs(sx - (x - nOffsetX)) <= 24.0 && std::fabs(sy - (nOffsetY - y)) <= 24.0)
+            return i;
+    }
+    return -1;
+}
+
+CQuarnoView* CQuarnoDoc::GetMainView() const
+{
+    for (wxView* v : ViewsOf(*this))
+        if (CQuarnoView* mesh = wxDynamicCast(v, CQuarnoView))
+            return mesh;
+    return nullptr;
+}
+
+CMainFrame* CQuarnoDoc::GetMainFrame() const
+{
+    CQuarnoView* view = GetMainView();
+    if (!view)
+        return nullptr;
+    return wxDynamicCast(view->GetFrame(), CMainFrame);
+}

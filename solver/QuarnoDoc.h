@@ -1,0 +1,157 @@
+// Quarno's only document: one problem file read into a CFemProblem, with
+// everything the computation will later present computed at once when the
+// file is opened (element matrices and load vectors, assembly, point loads,
+// boundary conditions, solution, reactions). It keeps copies of the global
+// system taken before the boundary conditions, of the node coordinates and
+// connectivity, and the bookkeeping maps that the views and the step dialogs
+// read. It never writes the problem file.
+//
+// All matrices and vectors count from 1; n below is the problem's nTotalDofs.
+#pragma once
+
+#include "BandIntMatrix.h"
+#include "BandMatrix.h"
+#include "Matrix.h"
+#include "NumString.h"
+
+#include <wx/docview.h>
+
+#include <ctime>
+#include <string>
+
+class CFemProblem;
+class CMainFrame;
+class CQuarnoView;
+class wxView;
+
+// Format of a problem file: FORMAT_KEYWORD (4) when "QUARNODEL" is the first
+// token of some line, FORMAT_FIXED (1) when line 0 starts with a non-zero
+// integer and line 2 with four non-zero integers, else 0 (unknown).
+int DetectProblemFormat(const std::string& path);
+
+// The status of a file as far as the change check compares it: the time of
+// its last status change (what the old platform called creation time) and of
+// its last modification, in nanoseconds.
+struct CFileTimes {
+    long long nCreated = 0;
+    long long nModified = 0;
+    bool operator==(const CFileTimes& o) const
+    {
+        return nCreated == o.nCreated && nModified == o.nModified;
+    }
+};
+// False when the file's status cannot be read.
+bool ReadFileTimes(const std::string& path, CFileTimes& times);
+
+class CQuarnoDoc : public wxDocument {
+public:
+    CQuarnoDoc();
+    ~CQuarnoDoc() override;
+
+    // ---- Document life -------------------------------------------------------
+    // Empties the document (problem, copies, maps, picking modes).
+    bool DeleteContents() override;
+    // Empties the document, titles it "Sin título" and rebuilds the views.
+    bool OnNewDocument() override;
+    // Checks that the file can be read, empties the document, then reads and
+    // precomputes the problem; false when any of that fails.
+    bool OnOpenDocument(const wxString& path) override;
+    // The problem file is never written.
+    bool OnSaveDocument(const wxString& path) override { return true; }
+    // Asks before a guided example under way is dropped; false keeps it.
+    bool OnSaveModified() override;
+    bool SaveModified() { return OnSaveModified(); }
+
+    // ---- Reading -------------------------------------------------------------
+    // 1 when the problem was read and precomputed, else 0. Texts for the user
+    // go to the application's strReadMessage, or in a box for an unknown
+    // format.
+    virtual int ReadProblem(const std::string& path);
+    // 1 when a problem object was created (its reading may still have failed).
+    virtual int CreateProblemFixed(const std::string& path);
+    virtual int CreateProblemKeyword(const std::string& path);
+    virtual void MarkNonZeroCells();
+
+    // ---- File-change check -------------------------------------------------------
+    void RememberFileStatus(const std::string& path);
+    bool IsFileChanged();
+    // Tells the main frame (synchronously) when the file changed on disk.
+    void CheckFileChanged();
+    // Offers to read the changed file again.
+    void OnFileChanged();
+    // Empties the document as a new one titled "Sin título" and updates every
+    // view (the new-session command).
+    void CloseProblem();
+
+    // ---- Services for the views ----------------------------------------------------
+    virtual int ElementAtPoint(int x, int y);
+    virtual int NodeAtPoint(int x, int y);
+    virtual int ScanMaxima();
+    virtual int TrackMaxSideLoad(double x);
+    virtual int EnsureMax2();
+    virtual int TrackMax2(double x);
+    virtual double GetMaxSideLoad() { return dMaxSideLoad; }
+    virtual double GetMax2() { return dMax2; }
+    virtual void SetArrowFactor(double factor) { dArrowFactor = factor; }
+    virtual double GetArrowFactor() { return dArrowFactor; }
+    // Copies the problem's coordinates and connectivity, works out the
+    // model scale and offsets, and gives every view its initial update.
+    virtual int RebuildViewData();
+    virtual double ComputeModelScale();
+
+    CQuarnoView* GetMainView() const;
+    // The frame that holds the main view; null without a main view.
+    CMainFrame* GetMainFrame() const;
+
+    std::string GetPath() const;
+    bool HasProblem() const { return pProblem != nullptr; }
+    // Read completely: the problem is usable and its computation ran.
+    bool IsRead() const { return bReadComplete != 0; }
+    // The problem was read but its system could not be solved: the mesh is
+    // shown, nothing is presented as a result.
+    bool IsSolveFailed() const { return bSolveFailed != 0; }
+
+    // ---- Data ---------------------------------------------------------------------
+    double dScale = 100.0;        // model scale of the hit tests
+    CFileTimes fileStatus;        // status of the problem file as last seen
+    CFemProblem* pProblem = nullptr;  // owned; null when empty
+    CBandMatrix globalK0;         // K after assembly, before the boundary conditions
+    CVector globalF0;             // f at the same moment
+    CVector reactions;            // R = K0 u - f0
+    CMatrix coordsCopy;           // row = node, columns x, y; 1 x 1 when empty
+    CIntMatrix connectivityCopy;  // row = element, 9 columns; 1 x 1 when empty
+    // n x n maps of the global stiffness matrix, stored over its band only
+    // (cells outside the band read 0 and cannot be marked).
+    CBandIntMatrix assemblyMap;   // assembly state of each cell, 0 after reading
+    CIntVector loadMap;           // assembly state of each force entry, 0 after reading
+    CBandIntMatrix nonZeroK;      // 3 where K0 is non-zero
+    CIntVector nonZeroF;          // 3 where f0 is non-zero
+    // Picking modes of the mesh view; at most one is set.
+    int bPickStiffness = 0, bPickSolve = 0, bPickLoads = 0, bPickBoundary = 0;
+    int bPickDisplacement = 0, bPickStresses = 0, bPickStrains = 0, bPickReactions = 0;
+    double dMaxSideLoad = 0.0;    // largest |side load|: normaliser of side-load arrows
+    double dMax2 = 0.0;           // kept at 1.0 by the view; nothing reads it
+    double dArrowFactor = 1.0;    // model extent, set by the view
+    double dRefX = 0.0, dRefY = 0.0;  // reference values of the node bounding box
+    double dExtent = 0.0;         // larger side of the node bounding box
+    int nOffsetX = 0, nOffsetY = 0;   // device offsets of the hit tests
+    bool bReading = false;        // the change check reports nothing meanwhile
+    int bReadComplete = 0;
+    int bSolveFailed = 0;
+
+private:
+    void ClearPicking();
+    void SetUntitled();
+
+    wxDECLARE_DYNAMIC_CLASS(CQuarnoDoc);
+};
+
+// Progress in the main frame's status bar while a problem is read; does
+// nothing when the program has no main frame.
+class CStatusProgress {
+public:
+    void Begin();
+    void SetPos(int percent);
+    void End();
+    CMainFrame* pFrame = nullptr;
+};

@@ -1,0 +1,668 @@
+#include "QuarnoView.h"
+
+#include "AppSettings.h"
+#include "FemElement.h"
+#include "FemProblem.h"
+#include "MainFrm.h"
+#include "QuarnoApp.h"
+#include "QuarnoDoc.h"
+
+#include <wx/dc.h>
+#include <wx/dcbuffer.h>
+#include <wx/print.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CQuarnoView, wxView);
+
+namespace {
+
+const CAppSettings& Settings()
+{
+    static CAppSettings* fallback = nullptr;
+    if (CAppSettings* s = GetAppSettings())
+        return *s;
+    if (!fallback)
+        fallback = new CAppSettings;  // only where no application runs
+    return *fallback;
+}
+
+wxPen SolidPen(COLORREF c, int width)
+{
+    return wxPen(ColourFromRef(c), std::max(1, width), wxPENSTYLE_SOLID);
+}
+
+CDeviceRect ToDeviceRect(int left, int top, int right, int bottom)
+{
+    CDeviceRect r;
+    r.left = left;
+    r.top = top;
+    r.right = right;
+    r.bottom = bottom;
+    return r;
+}
+
+// Keeps a device context's pen, brush, font and text colour, and puts them
+// back when it goes out of scope.
+class CDCState {
+public:
+    explicit CDCState(wxDC* dc)
+        : pDC(dc), pen(dc->GetPen()), brush(dc->GetBrush()), font(dc->GetFont()),
+          text(dc->GetTextForeground())
+    {
+    }
+    ~CDCState()
+    {
+        pDC->SetPen(pen);
+        pDC->SetBrush(brush);
+        pDC->SetFont(font);
+        pDC->SetTextForeground(text);
+    }
+
+private:
+    wxDC* pDC;
+    wxPen pen;
+    wxBrush brush;
+    wxFont font;
+    wxColour text;
+};
+
+// One page: the canvas's picture fitted into the printable area with the
+// screen's aspect.
+class CMeshPrintout : public wxPrintout {
+public:
+    explicit CMeshPrintout(CQuarnoView* view) : wxPrintout("Quarnodel"), pView(view) {}
+
+    bool HasPage(int page) override { return page == 1; }
+    void GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo) override
+    {
+        *minPage = *maxPage = *selFrom = *selTo = 1;
+    }
+    bool OnPrintPage(int page) override
+    {
+        wxDC* dc = GetDC();
+        if (!dc || page != 1)
+            return false;
+        const wxSize client = pView->GetClientSize();
+        FitThisSizeToPage(wxSize(std::max(1, client.x), std::max(1, client.y)));
+        pView->OnDraw(dc);
+        return true;
+    }
+
+private:
+    CQuarnoView* pView;
+};
+
+}  // namespace
+
+// ---- CQuarnoCanvas --------------------------------------------------------------
+
+CQuarnoCanvas::CQuarnoCanvas(wxWindow* parent)
+    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                       wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetScrollRate(10, 10);
+    Bind(wxEVT_PAINT, &CQuarnoCanvas::OnPaint, this);
+    Bind(wxEVT_SIZE, &CQuarnoCanvas::OnSize, this);
+}
+
+CQuarnoCanvas::~CQuarnoCanvas()
+{
+    if (pView)
+        pView->OnClose(false);
+}
+
+void CQuarnoCanvas::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    DoPrepareDC(dc);
+    if (!pView) {
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        return;
+    }
+    // The background fills the client area, as erasing did.
+    dc.SetBackground(pView->backgroundBrush);
+    dc.Clear();
+    pView->OnDraw(&dc);
+}
+
+void CQuarnoCanvas::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (pView && pView->drawContext.bReady) {
+        const wxSize size = GetClientSize();
+        pView->drawContext.ResetZoom(0, 0, size.x, size.y);
+        Refresh();
+    }
+}
+
+// ---- CQuarnoView ----------------------------------------------------------------
+
+CQuarnoView::CQuarnoView()
+{
+    CreateDrawingObjects();
+}
+
+CQuarnoView::~CQuarnoView()
+{
+    if (pCanvas && pCanvas->GetView() == this)
+        pCanvas->SetView(nullptr);
+}
+
+bool CQuarnoView::OnCreate(wxDocument* doc, long flags)
+{
+    if (!wxView::OnCreate(doc, flags))
+        return false;
+    CQuarnoApp* app = GetQuarnoApp();
+    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    if (frame) {
+        pCanvas = frame->GetMeshCanvas();
+        if (pCanvas)
+            pCanvas->SetView(this);
+        SetFrame(frame);
+    }
+    Activate(true);
+    return true;
+}
+
+bool CQuarnoView::OnClose(bool)
+{
+    // The canvas belongs to the frame; the view only lets go of it.
+    if (pCanvas && pCanvas->GetView() == this)
+        pCanvas->SetView(nullptr);
+    pCanvas = nullptr;
+    drawContext.pWnd = nullptr;
+    drawContext.bReady = 0;
+    Activate(false);
+    return true;
+}
+
+void CQuarnoView::CreateDrawingObjects()
+{
+    const CAppSettings& s = Settings();
+    backgroundBrush = wxBrush(ColourFromRef(s.crBackground));
+    elementBrush = wxBrush(ColourFromRef(s.crElemBrush));
+    nodeBrush = wxBrush(ColourFromRef(s.crNodeBrush));
+    sideLoadBrush = wxBrush(ColourFromRef(s.crDistrLoad));
+    tangentLoadBrush = wxBrush(ColourFromRef(s.crDistrLoadTan));
+    elementPen = SolidPen(s.crElemPen, 0);
+    nodePen = SolidPen(s.crNodePen, 0);
+    supportPen = SolidPen(s.crSupports, 2);
+    pointLoadPen = SolidPen(s.crPunctualLoad, 3);
+    sideLoadPen = SolidPen(s.crDistrLoad, 2);
+    tangentLoadPen = SolidPen(s.crDistrLoadTan, 2);
+    selfWeightPen = SolidPen(s.crWeightLoad, 0);
+}
+
+void CQuarnoView::OnUpdate(wxView*, wxObject*)
+{
+    CreateDrawingObjects();
+    if (pCanvas)
+        pCanvas->Refresh();
+}
+
+CQuarnoDoc* CQuarnoView::GetQuarnoDoc() const
+{
+    return wxDynamicCast(GetDocument(), CQuarnoDoc);
+}
+
+wxSize CQuarnoView::GetClientSize() const
+{
+    if (pCanvas)
+        return pCanvas->GetClientSize();
+    return wxSize(drawContext.rcDevice.Width(), drawContext.rcDevice.Height());
+}
+
+void CQuarnoView::RedrawNow()
+{
+    if (pCanvas) {
+        pCanvas->Refresh(true);
+        pCanvas->Update();
+    }
+}
+
+void CQuarnoView::OnInitialUpdate()
+{
+    CQuarnoDoc* doc = GetQuarnoDoc();
+    const bool usable = doc && doc->pProblem && !doc->pProblem->bError;
+    if (usable) {
+        connectivity = doc->pProblem->GetConnectivity();
+        nodeCoords = doc->pProblem->GetCoordinates();
+    } else {
+        connectivity.Reset();
+        nodeCoords.Reset();
+    }
+    ComputeExtents();
+    drawContext.SetWindow(extentMax, extentMin);
+    drawContext.nMargin = 60;
+    if (pCanvas) {
+        drawContext.AttachToView(pCanvas);
+        // Without a problem the scroll area is 100 x 100 pixels; with one,
+        // the client area.
+        const wxSize client = pCanvas->GetClientSize();
+        pCanvas->SetVirtualSize(usable ? client : wxSize(100, 100));
+    }
+    drawContext.SetPenColor(29);
+    drawContext.SetBrushColor(24);
+    if (doc) {
+        doc->EnsureMax2();
+        doc->ScanMaxima();
+    }
+}
+
+void CQuarnoView::ComputeExtents()
+{
+    double maxX = -1.7976931348623157e308, maxY = -1.7976931348623157e308;
+    double minX = 1.7976931348623157e308, minY = 1.7976931348623157e308;
+    CQuarnoDoc* doc = GetQuarnoDoc();
+    if (doc && doc->pProblem && !doc->pProblem->bError) {
+        const CMatrix& c = doc->coordsCopy;
+        for (int i = 1; i <= doc->pProblem->nPoints; ++i) {
+            const double x = c(i, 1), y = c(i, 2);
+            if (x >= maxX) maxX = x;
+            if (y >= maxY) maxY = y;
+            if (!(x > minX)) minX = x;
+            if (!(y > minY)) minY = y;
+        }
+    } else {
+        maxX = maxY = 10.0;
+        minX = minY = 0.0;
+    }
+    extentMax = CPoint3D(maxX, maxY, 0.0);
+    extentMin = CPoint3D(minX, minY, 0.0);
+    extentCentre = (extentMax + extentMin) / 2.0;
+    if (doc)
+        doc->SetArrowFactor(std::max(std::fabs(maxY - minY), std::fabs(maxX - minX)));
+}
+
+wxPoint CQuarnoView::NodePoint(int n) const
+{
+    return drawContext.WorldToDevice(CPoint3D(nodeCoords(n, 1), nodeCoords(n, 2), 0.0));
+}
+
+void CQuarnoView::OnDraw(wxDC* dc)
+{
+    CQuarnoDoc* doc = GetQuarnoDoc();
+    if (!dc || !doc || !doc->pProblem || doc->pProblem->bError || !drawContext.bReady)
+        return;
+    CFemProblem& p = *doc->pProblem;
+    const CAppSettings& s = Settings();
+    CDCState saved(dc);
+
+    dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc->SetTextForeground(ColourFromRef(s.crTextElem));
+    dc->SetFont(s.fontElements);
+    for (int i = 1; i <= static_cast<int>(p.elements.size()); ++i) {
+        CFemElement* element = p.elements[i - 1];
+        if (!element)
+            continue;
+        if (GetElementDrawer())
+            element->Draw(dc, this);
+        else
+            FallbackDrawElement(dc, doc, i);
+    }
+    dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+
+    if (s.bDrawForcesPunt)
+        for (int i = 1; i <= p.nPointLoads; ++i)
+            DrawPointLoad(dc, doc, i);
+    if (s.bDrawForcesCostat)
+        for (int i = 1; i <= p.nLoadedSides; ++i)
+            DrawSideLoad(dc, doc, i);
+    if (s.bDrawRecolcaments)
+        for (int i = 1; i <= p.nPrescribed; ++i)
+            DrawSupport(dc, doc, i);
+    if (s.bDrawShowNodes) {
+        // The device context's own pen and brush: black outline, white inside.
+        dc->SetPen(*wxBLACK_PEN);
+        dc->SetBrush(*wxWHITE_BRUSH);
+        for (int i = 1; i <= p.nPoints; ++i)
+            DrawNode(dc, doc, i);
+    }
+    dc->SetTextForeground(ColourFromRef(s.crTextNodes));
+    dc->SetFont(s.fontNodes);
+    if (s.bDrawNosNodes)
+        for (int i = 1; i <= p.nPoints; ++i)
+            DrawNodeNumber(dc, doc, i);
+}
+
+void CQuarnoView::DrawElement(wxDC* dc, CQuarnoDoc* doc, int element)
+{
+    CFemProblem* p = doc ? doc->pProblem : nullptr;
+    if (!p || element < 1 || element > static_cast<int>(p->elements.size()))
+        return;
+    if (CFemElement* e = p->elements[element - 1]) {
+        if (GetElementDrawer())
+            e->Draw(dc, this);
+        else
+            FallbackDrawElement(dc, doc, element);
+    }
+}
+
+// Straight outline through the element's perimeter nodes and its number, for
+// a program without the element drawer installed.
+void CQuarnoView::FallbackDrawElement(wxDC* dc, CQuarnoDoc* doc, int element)
+{
+    int nodes = 0;
+    for (int k = 1; k <= connectivity.GetCols(); ++k)
+        if (connectivity(element, k) > 0)
+            nodes = k;
+    const int outline = nodes == 9 ? 8 : nodes;
+    if (outline < 3)
+        return;
+    wxPoint points[8];
+    double cx = 0.0, cy = 0.0;
+    for (int k = 1; k <= outline; ++k) {
+        const int n = connectivity(element, k);
+        points[k - 1] = NodePoint(n);
+        cx += nodeCoords(n, 1);
+        cy += nodeCoords(n, 2);
+    }
+    CDCState saved(dc);
+    dc->SetPen(elementPen);
+    dc->SetBrush(elementBrush);
+    dc->DrawPolygon(outline, points);
+    if (Settings().bDrawNosElem) {
+        const wxPoint c = drawContext.WorldToDevice(CPoint3D(cx / outline, cy / outline, 0.0));
+        const CDeviceRect box = ToDeviceRect(c.x - 10, c.y - 8, c.x + 10, c.y + 8);
+        if (box.Intersects(drawContext.rcDevice))
+            dc->DrawLabel(wxString::Format("%d", element), wxRect(c.x - 10, c.y - 8, 20, 16),
+                          wxALIGN_CENTER);
+    }
+}
+
+void CQuarnoView::DrawPointLoad(wxDC* dc, CQuarnoDoc* doc, int i)
+{
+    CFemProblem& p = *doc->pProblem;
+    const int n = p.pointLoadNodes(i);
+    const wxPoint q = NodePoint(n);
+    const int x = q.x, y = q.y;
+    const double fx = p.pointLoadValues(i, 1), fy = p.pointLoadValues(i, 2);
+    CDCState saved(dc);
+    dc->SetPen(pointLoadPen);
+    auto chain = [dc](std::initializer_list<wxPoint> pts) {
+        const wxPoint* prev = nullptr;
+        for (const wxPoint& pt : pts) {
+            if (prev)
+                dc->DrawLine(*prev, pt);
+            prev = &pt;
+        }
+    };
+    if (fx > 0.0)
+        chain({{x, y}, {x + 40, y}, {x + 35, y - 3}, {x + 35, y + 3}, {x + 40, y}});
+    else if (fx < 0.0)
+        chain({{x, y}, {x - 40, y}, {x - 35, y - 3}, {x - 35, y + 3}, {x - 40, y}});
+    if (fy > 0.0)
+        chain({{x, y}, {x, y - 40}, {x - 3, y - 35}, {x + 3, y - 35}, {x, y - 40}});
+    else if (fy < 0.0)
+        chain({{x, y}, {x, y + 40}, {x - 3, y + 35}, {x + 3, y + 35}, {x, y + 40}});
+}
+
+void CQuarnoView::DrawNode(wxDC* dc, CQuarnoDoc*, int i)
+{
+    const wxPoint q = NodePoint(i);
+    dc->DrawEllipse(q.x - 3, q.y - 3, 7, 7);
+}
+
+int CQuarnoView::NodeLabelHalfSide() const
+{
+    const CLogFont& lf = Settings().lfNodes;
+    const int h = std::abs(lf.lfHeight), w = std::abs(lf.lfWidth);
+    const int s = (std::max(h, w) + 1) / 2;
+    return s < 10 ? 10 : s + 3;
+}
+
+void CQuarnoView::DrawNodeNumber(wxDC* dc, CQuarnoDoc*, int i)
+{
+    const wxPoint q = NodePoint(i);
+    const int s = NodeLabelHalfSide();
+    const CDeviceRect box = ToDeviceRect(q.x, q.y, q.x + 2 * s, q.y + 2 * s);
+    if (!box.Intersects(drawContext.rcDevice))
+        return;
+    CDCState saved(dc);
+    dc->SetPen(nodePen);
+    dc->SetBrush(nodeBrush);
+    dc->DrawLabel(wxString::Format("%d", i), wxRect(q.x, q.y, 2 * s, 2 * s), wxALIGN_CENTER);
+}
+
+void CQuarnoView::DrawSupport(wxDC* dc, CQuarnoDoc* doc, int i)
+{
+    CFemProblem& p = *doc->pProblem;
+    const int n = p.prescribedNodes(i);
+    const bool fixX = p.fixity(i, 1) != 0, fixY = p.fixity(i, 2) != 0;
+    if (!fixX && !fixY)
+        return;
+    CDCState saved(dc);
+    dc->SetPen(supportPen);
+    const wxPoint q = NodePoint(n);
+    if (fixX && fixY) {
+        DrawFixedSupport(dc, q);
+    } else if (fixX) {
+        DrawRollerX(dc, q, nodeCoords(n, 1) > extentCentre.x ? -1 : 1);
+    } else {
+        DrawRollerY(dc, q, nodeCoords(n, 2) > extentCentre.y ? -1 : 1);
+    }
+}
+
+void CQuarnoView::DrawFixedSupport(wxDC* dc, const wxPoint& p)
+{
+    const int x = p.x, y = p.y;
+    const CPoint3D world = drawContext.DeviceToWorld(p);
+    const int s = world.y > drawContext.ptWindowCenter.y ? -1 : 1;
+    const int b = y + 10 * s;
+    dc->DrawLine(x - 10, b, x, y);
+    dc->DrawLine(x, y, x + 10, b);
+    dc->DrawLine(x - 15, b, x + 15, b);
+    for (int q : {x - 9, x - 3, x + 3, x + 9, x + 15})
+        dc->DrawLine(q, b, q - 6, b + 6 * s);
+}
+
+void CQuarnoView::DrawRollerX(wxDC* dc, const wxPoint& p, int d)
+{
+    const int x = p.x, y = p.y, c = x - 10 * d;
+    dc->DrawLine(c, y - 5, x, y);
+    dc->DrawLine(x, y, c, y + 5);
+    dc->DrawLine(c, y - 10, c, y + 10);
+    dc->DrawLine(x - 13 * d, y - 10, x - 13 * d, y + 10);
+}
+
+void CQuarnoView::DrawRollerY(wxDC* dc, const wxPoint& p, int d)
+{
+    const int x = p.x, y = p.y, c = y + 10 * d;
+    dc->DrawLine(x - 5, c, x, y);
+    dc->DrawLine(x, y, x + 5, c);
+    dc->DrawLine(x - 10, c, x + 10, c);
+    dc->DrawLine(x - 10, y + 13 * d, x + 10, y + 13 * d);
+}
+
+void CQuarnoView::DrawSideLoad(wxDC* dc, CQuarnoDoc* doc, int i)
+{
+    if (!dc || doc->GetMaxSideLoad() == 0.0)
+        return;
+    CFemProblem& p = *doc->pProblem;
+    const int s1 = p.sideNodes(i, 1), s2 = p.sideNodes(i, 2);
+    const double a1 = p.sideLoad1(i, 1), a2 = p.sideLoad1(i, 2);
+    const double b1 = p.sideLoad2(i, 1), b2 = p.sideLoad2(i, 2);
+    double a3 = 0.0, b3 = 0.0;
+    int s3 = -1;
+    const CFemElement* side =
+        i <= static_cast<int>(p.sideElements.size()) ? p.sideElements[i - 1] : nullptr;
+    if (side && side->nNodes == 3) {
+        s3 = p.sideNodes(i, 3);
+        if (s3 >= 0) {
+            a3 = p.sideLoad1(i, 3);
+            b3 = p.sideLoad2(i, 3);
+        }
+    }
+    auto world = [this](int n) { return CPoint3D(nodeCoords(n, 1), nodeCoords(n, 2), 0.0); };
+    const CPoint3D P1 = world(s1), P2 = world(s2);
+    const CPoint3D P3 = s3 >= 0 ? world(s3) : CPoint3D(0.0, 0.0, 0.0);
+
+    CDCState saved(dc);
+    dc->SetBrush(sideLoadBrush);
+    dc->SetPen(sideLoadPen);
+    if (a1 != 0.0 || a2 != 0.0)
+        if (!DrawNormalSideLoad(dc, drawContext, doc, P1, P2, a1, a2))
+            return;
+    if (s3 >= 0 && (a2 != 0.0 || a3 != 0.0))
+        if (!DrawNormalSideLoad(dc, drawContext, doc, P2, P3, a2, a3))
+            return;
+    dc->SetBrush(tangentLoadBrush);
+    dc->SetPen(tangentLoadPen);
+    if (b1 != 0.0 || b2 != 0.0)
+        if (!DrawTangentialSideLoad(dc, drawContext, doc, P1, P2, b1, b2))
+            return;
+    if (s3 >= 0 && (b2 != 0.0 || b3 != 0.0))
+        DrawTangentialSideLoad(dc, drawContext, doc, P2, P3, b2, b3);
+}
+
+// ---- Side-load arrows ------------------------------------------------------------
+
+namespace {
+
+struct CSideFrame {
+    CPoint3D v;   // B - A
+    double L;     // |v|
+    CPoint3D n;   // unit normal: v turned a quarter turn clockwise (y upwards)
+    double e;     // stand-off of the largest load: a tenth of the model extent
+    double M;     // largest side load
+};
+
+bool MakeSideFrame(CQuarnoDoc* doc, const CPoint3D& a, const CPoint3D& b, CSideFrame& f)
+{
+    f.M = doc->GetMaxSideLoad();
+    if (f.M == 0.0)
+        return false;
+    f.v = b - a;
+    f.L = f.v.Length();
+    f.n = f.v.Cross(CPoint3D(0.0, 0.0, 1.0));
+    const double len = f.n.Length();
+    if (len > 0.0)
+        f.n = f.n / len;
+    f.e = 0.1 * doc->GetArrowFactor();
+    return f.e != 0.0;
+}
+
+void DrawOutline(wxDC* dc, const CDrawContext& context, const CPoint3D& a, const CPoint3D& qa,
+                 const CPoint3D& qb, const CPoint3D& b)
+{
+    const wxPoint pts[4] = {context.WorldToDevice(a), context.WorldToDevice(qa),
+                            context.WorldToDevice(qb), context.WorldToDevice(b)};
+    dc->DrawLines(4, pts);
+}
+
+// Where the line through s along dir meets the line through p and q; false
+// when the two are parallel.
+bool Intersect(const CPoint3D& s, const CPoint3D& dir, const CPoint3D& p, const CPoint3D& q,
+               CPoint3D& t)
+{
+    const CPoint3D w = q - p;
+    const double det = dir.x * (-w.y) - dir.y * (-w.x);
+    if (std::fabs(det) < 1e-300)
+        return false;
+    const CPoint3D r = p - s;
+    const double k = (r.x * (-w.y) - r.y * (-w.x)) / det;
+    t = s + dir * k;
+    return true;
+}
+
+}  // namespace
+
+void DrawArrowPolygon(wxDC* dc, const CDrawContext& context, const CPoint3D& a, const CPoint3D& b)
+{
+    if (context.WorldToDevice(a) == context.WorldToDevice(b))
+        return;
+    const CPoint3D v = a - b;
+    const double L = v.Length();
+    CPoint3D d = v.Cross(CPoint3D(0.0, 0.0, 1.0));
+    const double dl = d.Length();
+    if (dl > 0.0)
+        d = d / dl;
+    CPoint3D p[7];
+    p[0] = a + d * (0.01 * L);
+    p[1] = p[0] - v * 0.9;
+    p[2] = p[1] + d * (0.03 * L);
+    p[3] = b;
+    p[4] = p[2] - d * (0.08 * L);
+    p[5] = p[4] + d * (0.03 * L);
+    p[6] = p[5] + v * 0.9;
+    wxPoint pts[7];
+    for (int k = 0; k < 7; ++k)
+        pts[k] = context.WorldToDevice(p[k]);
+    dc->DrawPolygon(7, pts);
+}
+
+int DrawNormalSideLoad(wxDC* dc, const CDrawContext& context, CQuarnoDoc* doc, const CPoint3D& a,
+                       const CPoint3D& b, double va, double vb)
+{
+    CSideFrame f;
+    if (!MakeSideFrame(doc, a, b, f))
+        return 0;
+    const CPoint3D qa = a + f.n * (f.e * va / f.M);
+    const CPoint3D qb = b + f.n * (f.e * vb / f.M);
+    DrawOutline(dc, context, a, qa, qb, b);
+
+    const int k = static_cast<int>(std::floor(3.0 * f.L / f.e));
+    const CPoint3D step = k != 0 ? f.v / k : f.v;
+    for (int j = 0; j <= k; ++j) {
+        const CPoint3D s = a + step * j;
+        CPoint3D t;
+        if (!Intersect(s, f.n, qa, qb, t))
+            continue;
+        if (context.WorldToDevice(t) != context.WorldToDevice(s))
+            DrawArrowPolygon(dc, context, t, s);
+    }
+    return 1;
+}
+
+int DrawTangentialSideLoad(wxDC* dc, const CDrawContext& context, CQuarnoDoc* doc,
+                           const CPoint3D& a, const CPoint3D& b, double va, double vb)
+{
+    CSideFrame f;
+    if (!MakeSideFrame(doc, a, b, f))
+        return 0;
+    const CPoint3D qa = a + f.n * (f.e * va / f.M);
+    const CPoint3D qb = b + f.n * (f.e * vb / f.M);
+    DrawOutline(dc, context, a, qa, qb, b);
+
+    const int k = static_cast<int>(std::floor(f.L / f.e));
+    const CPoint3D step = k != 0 ? f.v / k : CPoint3D(0.0, 0.0, 0.0);
+    enum { FORWARD, BACKWARD, PAIRED } mode;
+    CPoint3D s;
+    if (va >= 0.0 && vb >= 0.0) {
+        mode = FORWARD;
+        s = a + f.n * (f.e / 5.0);
+    } else if (va <= 0.0 && vb <= 0.0) {
+        mode = BACKWARD;
+        s = a - f.n * (f.e / 5.0);
+    } else {
+        mode = PAIRED;
+        s = a + f.n * (f.e / 5.0);
+    }
+    CPoint3D t = s;
+    s = s + step * 0.8;
+    for (int j = 0; j < k; ++j) {
+        if (mode == FORWARD) {
+            DrawArrowPolygon(dc, context, t, s);
+        } else if (mode == BACKWARD) {
+            DrawArrowPolygon(dc, context, s, t);
+        } else {
+            DrawArrowPolygon(dc, context, t, s);
+            const CPoint3D shift = f.n * (2.0 * f.e / 5.0);
+            DrawArrowPolygon(dc, context, s - shift, t - shift);
+        }
+        s = s + step;
+        t = t + step;
+    }
+    return 1;
+}
+
+wxPrintout* CQuarnoView::OnCreatePrintout()
+{
+    return new CMeshPrintout(this);
+}

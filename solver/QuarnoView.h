@@ -1,0 +1,126 @@
+// The mesh view: the left pane of Quarno's main window. It draws the mesh of
+// the open problem with its element and node numbers, point loads, loads on
+// element sides and supports, in the colours and fonts of the settings, and
+// prints it (one drawing routine for the screen and the printer).
+//
+// The view maps the model's world coordinates (y upwards) onto its canvas in
+// pixels (y downwards) through drawContext. The elements draw themselves with
+// the pens, brushes and drawing context that this view holds.
+#pragma once
+
+#include "DrawContext.h"
+#include "Matrix.h"
+#include "Point3D.h"
+
+#include <wx/brush.h>
+#include <wx/docview.h>
+#include <wx/pen.h>
+#include <wx/scrolwin.h>
+
+class CQuarnoDoc;
+class CQuarnoView;
+class wxDC;
+
+// The window the mesh view draws on; it lives in the main frame's left pane
+// and serves whichever view is attached.
+class CQuarnoCanvas : public wxScrolledWindow {
+public:
+    explicit CQuarnoCanvas(wxWindow* parent);
+    ~CQuarnoCanvas() override;
+
+    void SetView(CQuarnoView* view) { pView = view; }
+    CQuarnoView* GetView() const { return pView; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+
+    CQuarnoView* pView = nullptr;
+};
+
+class CQuarnoView : public wxView {
+public:
+    CQuarnoView();
+    ~CQuarnoView() override;
+
+    // ---- Toolkit operations -------------------------------------------------------
+    bool OnCreate(wxDocument* doc, long flags) override;
+    bool OnClose(bool deleteWindow) override;
+    // Recreates the pens and brushes from the settings, then repaints.
+    void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
+    // Draws the problem; nothing without a problem or when its reading failed.
+    void OnDraw(wxDC* dc) override;
+    // Printing and preview: the canvas's picture fitted into the page with
+    // the screen's aspect, on one page.
+    wxPrintout* OnCreatePrintout() override;
+
+    // After a problem is opened or closed: copies, extents, world window.
+    virtual void OnInitialUpdate();
+    // Invalidate, erase and repaint at once.
+    void RedrawNow();
+
+    // ---- Own operations (indices from 1) ------------------------------------------
+    virtual void ComputeExtents();
+    virtual void DrawElement(wxDC* dc, CQuarnoDoc* doc, int element);
+    virtual void DrawNodeNumber(wxDC* dc, CQuarnoDoc* doc, int node);
+    virtual void DrawNode(wxDC* dc, CQuarnoDoc* doc, int node);
+    virtual void DrawPointLoad(wxDC* dc, CQuarnoDoc* doc, int load);
+    virtual void DrawSideLoad(wxDC* dc, CQuarnoDoc* doc, int side);
+    virtual void DrawSupport(wxDC* dc, CQuarnoDoc* doc, int prescribed);
+    virtual void DrawFixedSupport(wxDC* dc, const wxPoint& p);
+    // d = 1: the roller left of (below) the node; d = -1: right of (above) it.
+    virtual void DrawRollerX(wxDC* dc, const wxPoint& p, int d);
+    virtual void DrawRollerY(wxDC* dc, const wxPoint& p, int d);
+
+    // Label box of a node number: side 2s pixels from the node to the lower
+    // right, s from the node font's size (at least 10).
+    int NodeLabelHalfSide() const;
+
+    CQuarnoDoc* GetQuarnoDoc() const;
+    CQuarnoCanvas* GetCanvas() const { return pCanvas; }
+    // The canvas's client size in pixels (what a page is fitted to).
+    wxSize GetClientSize() const;
+    // The device point of node n (from 1).
+    wxPoint NodePoint(int n) const;
+
+    // ---- Drawing objects, recreated whenever the settings change ------------
+    CDrawContext drawContext;
+    wxBrush backgroundBrush;
+    wxBrush elementBrush;
+    wxBrush nodeBrush;
+    wxBrush sideLoadBrush;
+    wxBrush tangentLoadBrush;
+    wxPen elementPen;
+    wxPen nodePen;
+    wxPen supportPen;
+    wxPen pointLoadPen;
+    wxPen sideLoadPen;
+    wxPen tangentLoadPen;
+    wxPen selfWeightPen;
+
+    int bZoomMode = 0;
+    int zoomRect[4] = {0, 0, 0, 0};  // start x, start y, current x, current y
+    CPoint3D extentMax;     // largest x and y of the nodes
+    CPoint3D extentMin;     // smallest x and y
+    CPoint3D extentCentre;  // (extentMax + extentMin) / 2
+    CMatrix nodeCoords;     // row = node, columns x, y
+    CIntMatrix connectivity;
+
+private:
+    void CreateDrawingObjects();
+    void FallbackDrawElement(wxDC* dc, CQuarnoDoc* doc, int element);
+
+    CQuarnoCanvas* pCanvas = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(CQuarnoView);
+};
+
+// Arrow of a side load: one filled 7-point polygon from a to b (world points),
+// its tip at b; nothing when both map to the same device point.
+void DrawArrowPolygon(wxDC* dc, const CDrawContext& context, const CPoint3D& a, const CPoint3D& b);
+// Normal and tangential loads on the segment a..b with end values va, vb;
+// 1 when drawn, 0 when the document's largest side load or arrow factor is 0.
+int DrawNormalSideLoad(wxDC* dc, const CDrawContext& context, CQuarnoDoc* doc, const CPoint3D& a,
+                       const CPoint3D& b, double va, double vb);
+int DrawTangentialSideLoad(wxDC* dc, const CDrawContext& context, CQuarnoDoc* doc,
+                           const CPoint3D& a, const CPoint3D& b, double va, double vb);
