@@ -1,0 +1,232 @@
+// Band width, assembly, point loads, self weight and side loads.
+#include "ModelTestSupport.h"
+#include "ScriptedPrompt.h"
+#include "StringTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace modeltest;
+
+namespace {
+
+struct AssemblyLoads : testing::Test {
+    CScriptedPrompt prompt;
+    AssemblyLoads() { prompt.SetTable(SolverString); }
+
+    static Mesh Rectangle(Shape shape, int nx, int ny, double w, double h) {
+        Mesh mesh = StructuredMesh(shape, nx, ny, [=](int i, int j) {
+            return Node{w * i / nx, h * j / ny};
+        });
+        mesh.supports = {{1, 11}};
+        return mesh;
+    }
+};
+
+TEST_F(AssemblyLoads, BandWidthFollowsTheLargestNodeSpread) {
+    Mesh mesh;
+    for (int n = 0; n < 40; ++n)
+        mesh.nodes.push_back({double(n % 20), double(n / 20)});
+    mesh.elements = {{1, 2, 22, 21}, {2, 3, 23, 22}, {1, 40, 21}};
+    mesh.supports = {{1, 11}};
+    prompt.Answer(IDYES);  // the triangle among quadrilaterals
+    auto p = ReadMesh(mesh);
+    ASSERT_EQ(p->bError, 0) << p->GetErrorText().GetText();
+    EXPECT_EQ(p->GetNodeSpread(1), 21);
+    EXPECT_EQ(p->GetNodeSpread(3), 39);
+    EXPECT_EQ(p->GetBandWidth(), 81);
+    EXPECT_EQ(p->K.GetDiagonals(), 80);
+
+    Mesh one;
+    one.nodes = {{0, 0}, {1, 0}, {0, 1}};
+    one.elements = {{1, 2, 3}};
+    one.supports = {{1, 11}};
+    auto q = ReadMesh(one);
+    EXPECT_EQ(q->GetBandWidth(), 7);
+    EXPECT_EQ(q->K.GetDiagonals(), 6);
+}
+
+TEST_F(AssemblyLoads, AssemblyAddsEveryElementBlockOnce) {
+    // Two triangles sharing a side: the assembled matrix equals the sum of
+    // the element matrices placed at their equations.
+    Mesh mesh = Rectangle(Shape::Tri3, 1, 1, 2.0, 1.0);
+    auto p = ReadMesh(mesh);
+    ASSERT_EQ(p->bError, 0);
+    CMatrix full(8, 8);
+    for (int e = 1; e <= 2; ++e) {
+        const CMatrix Ke = p->ComputeElementStiffness(e);
+        p->assembly(e);
+        const CFemElement& element = *p->elements[e - 1];
+        for (int i = 1; i <= 3; ++i)
+            for (int a = 1; a <= 2; ++a)
+                for (int k = 1; k <= 3; ++k)
+                    for (int b = 1; b <= 2; ++b)
+                        full(2 * (element.pNodes[i] - 1) + a, 2 * (element.pNodes[k] - 1) + b) +=
+                            Ke(2 * (i - 1) + a, 2 * (k - 1) + b);
+    }
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c)
+            EXPECT_DOUBLE_EQ(p->K(r, c), full(r, c)) << r << "," << c;
+}
+
+TEST_F(AssemblyLoads, PointLoadsAddUpAndShowInTheFirstElementOfTheirNode) {
+    Mesh mesh = Rectangle(Shape::Qu4, 2, 1, 2.0, 1.0);  // nodes 1 2 3 / 4 5 6
+    mesh.pointLoads = {{5, 1.0, -2.0}, {5, 0.5, -1.0}, {3, 0.0, -10.0}};
+    auto p = ReadMesh(mesh);
+    ASSERT_EQ(p->bError, 0);
+    ASSERT_EQ(p->nPointLoads, 3);
+    for (int n = 1; n <= p->nPoints; ++n)
+        p->AssembleNodePointLoads(n);
+    EXPECT_DOUBLE_EQ(p->f(9), 1.5);
+    EXPECT_DOUBLE_EQ(p->f(10), -3.0);
+    EXPECT_DOUBLE_EQ(p->f(6), -10.0);
+
+    // Node 5 belongs to elements 1 (local 3) and 2 (local 4): shown in
+    // element 1 only, with the later of its two loads.
+    const CMatrix first = p->GetElementPointLoads(1);
+    const CMatrix second = p->GetElementPointLoads(2);
+    EXPECT_EQ(first(3, 1), 0.5);
+    EXPECT_EQ(first(3, 2), -1.0);
+    EXPECT_EQ(second(4, 1), 0.0);
+    EXPECT_EQ(second(4, 2), 0.0);
+    EXPECT_EQ(second(2, 2), -10.0);  // node 3 is only in element 2
+    // Point loads never enter the element force vector.
+    const CVector fe = p->ComputeElementLoadVector(1);
+    for (int k = 1; k <= fe.GetCount(); ++k)
+        EXPECT_EQ(fe(k), 0.0);
+}
+
+TEST_F(AssemblyLoads, SelfWeightIsTheWeightOfEachElement) {
+    for (Shape shape : {Shape::Tri3, Shape::Qu4, Shape::Tri6, Shape::Qu8, Shape::Qu9}) {
+        Mesh mesh = StructuredMesh(shape, 1, 1, [](int i, int j) {
+            static const Node c[2][2] = {{{0, 0}, {0.2, 1.5}}, {{2.0, 0.1}, {1.8, 1.2}}};
+            return c[i][j];
+        });
+        mesh.supports = {{1, 11}};
+        mesh.materials = {{1000.0, 0.2, 0.3, 7.5}};
+        mesh.selfWeight = true;
+        auto p = ReadMesh(mesh);
+        ASSERT_EQ(p->bError, 0);
+        double area = 0.0, weight = 0.0, sumOfPoints = 0.0;
+        for (int e = 1; e <= p->nElements; ++e) {
+            const CFemElement& element = *p->elements[e - 1];
+            // Shoelace area of the corners (every other node on quadratic sides).
+            const int step = element.nNodes >= 6 ? 2 : 1;
+            const int corners = element.nNodes == 9 ? 8 : element.nNodes;
+            double a = 0.0;
+            for (int k = 1; k <= corners; k += step) {
+                const int next = k + step > corners ? 1 : k + step;
+                const int m = element.pNodes[k], n = element.pNodes[next];
+                a += p->coordinates(m, 1) * p->coordinates(n, 2) -
+                     p->coordinates(n, 1) * p->coordinates(m, 2);
+            }
+            area += a / 2.0;
+            const CVector fe = p->ComputeElementLoadVector(e);
+            const CVector all = p->ComputeSelfWeightVector(e, 0);
+            for (int k = 1; k <= element.nNodes; ++k) {
+                EXPECT_EQ(fe(2 * k - 1), 0.0);
+                EXPECT_NEAR(fe(2 * k), all(2 * k), 1e-14);
+                weight += fe(2 * k);
+            }
+            for (int g = 1; g <= element.nGaussPoints; ++g) {
+                const CVector part = p->ComputeSelfWeightVector(e, g);
+                for (int k = 1; k <= element.nNodes; ++k)
+                    sumOfPoints += part(2 * k);
+            }
+        }
+        EXPECT_NEAR(weight, -7.5 * 0.3 * area, 1e-12) << int(shape);
+        EXPECT_NEAR(sumOfPoints, weight, 1e-12);
+    }
+
+    // Density 0: nothing, in either operation.
+    Mesh mesh = Rectangle(Shape::Qu4, 1, 1, 1.0, 1.0);
+    mesh.selfWeight = true;
+    auto p = ReadMesh(mesh);
+    const CVector fe = p->ComputeElementLoadVector(1);
+    const CVector all = p->ComputeSelfWeightVector(1, 0);
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(fe(k), 0.0);
+        EXPECT_EQ(all(k), 0.0);
+    }
+}
+
+TEST_F(AssemblyLoads, SideLoadsGiveTheResultantOfTheirTractions) {
+    // A 2-node side from (0,0) to (2,0) of a counter-clockwise triangle:
+    // a unit pressure pushes into the element (+y), a unit traction along
+    // the side from its first node to its last (+x); each node takes half.
+    Mesh mesh;
+    mesh.nodes = {{0, 0}, {2, 0}, {0, 1}};
+    mesh.elements = {{1, 2, 3}};
+    mesh.supports = {{1, 11}};
+    mesh.sideLoads = {{1, {1, 2}, {1, 1}, {0, 0}}, {1, {1, 2}, {0, 0}, {1, 1}}};
+    auto p = ReadMesh(mesh);
+    ASSERT_EQ(p->bError, 0) << p->GetErrorText().GetText();
+    const CVector pressure = p->ComputeSideLoadVector(1);
+    const CVector traction = p->ComputeSideLoadVector(2);
+    const double expectPressure[6] = {0, 1, 0, 1, 0, 0};
+    const double expectTraction[6] = {1, 0, 1, 0, 0, 0};
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_NEAR(pressure(k), expectPressure[k - 1], 1e-15);
+        EXPECT_NEAR(traction(k), expectTraction[k - 1], 1e-15);
+    }
+    // Both sides of the element reach its force vector.
+    const CVector fe = p->ComputeElementLoadVector(1);
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_NEAR(fe(k), expectPressure[k - 1] + expectTraction[k - 1], 1e-15);
+
+    const CVector point = p->ComputeSideLoadAtGaussPoint(1, 2, 1);
+    EXPECT_EQ(point(1), 1.0);  // q1
+    EXPECT_EQ(point(2), 0.0);  // q2
+    EXPECT_EQ(point(3), 1.0);  // dx/dxi
+    EXPECT_EQ(point(4), 0.0);  // dy/dxi
+    EXPECT_EQ(point(5), 0.5);  // N2 at xi = 0
+    EXPECT_EQ(point(7), 2.0);  // weight
+
+    // With the side-load flag cleared the sides stay out of the vector.
+    p->loadFlags(4) = 0;
+    const CVector none = p->ComputeElementLoadVector(1);
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(none(k), 0.0);
+}
+
+TEST_F(AssemblyLoads, ThreeNodeSideSpreadsOneSixthFourSixthsOneSixth) {
+    // Qu8 on [0, 3] x [0, 1]; its top side runs from node 5 (3,1) over
+    // node 6 to node 7 (0,1); the side from 7 over 8 back to node 1 closes
+    // the boundary.
+    Mesh mesh = Rectangle(Shape::Qu8, 1, 1, 3.0, 1.0);
+    const std::vector<int>& n = mesh.elements[0];
+    mesh.sideLoads = {{1, {n[4], n[5], n[6]}, {2, 2, 2}, {0, 0, 0}},
+                      {1, {n[6], n[7], n[0]}, {0, 0, 0}, {5, 5, 5}}};
+    auto p = ReadMesh(mesh);
+    ASSERT_EQ(p->bError, 0) << p->GetErrorText().GetText();
+    const CVector top = p->ComputeSideLoadVector(1);
+    // Pressure 2 over length 3 pushes down into the element: 6 in total.
+    EXPECT_NEAR(top(10), -1.0, 1e-13);
+    EXPECT_NEAR(top(12), -4.0, 1e-13);
+    EXPECT_NEAR(top(14), -1.0, 1e-13);
+    const CVector left = p->ComputeSideLoadVector(2);
+    // Traction 5 along the left side (downwards, from node 7 to node 1).
+    EXPECT_NEAR(left(14), -5.0 / 6.0, 1e-13);
+    EXPECT_NEAR(left(16), -20.0 / 6.0, 1e-13);
+    EXPECT_NEAR(left(2), -5.0 / 6.0, 1e-13);
+    double total = 0.0;
+    for (int k = 1; k <= 16; ++k)
+        total += std::fabs(top(k)) + std::fabs(left(k));
+    EXPECT_NEAR(total, 6.0 + 5.0, 1e-12);
+}
+
+TEST_F(AssemblyLoads, LinearTriangleJacobian) {
+    Mesh mesh;
+    mesh.nodes = {{0, 0}, {2, 0}, {0, 1}};
+    mesh.elements = {{1, 2, 3}};
+    mesh.supports = {{1, 11}};
+    auto p = ReadMesh(mesh);
+    const CMatrix J = p->ComputeJacobian(1, 1);
+    EXPECT_EQ(J(1, 1), 2.0);
+    EXPECT_EQ(J(1, 2), 0.0);
+    EXPECT_EQ(J(2, 1), 0.0);
+    EXPECT_EQ(J(2, 2), 1.0);
+}
+
+} // namespace
