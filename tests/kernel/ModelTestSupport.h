@@ -174,8 +174,8 @@ enum class Shape { Tri3 = 3, Qu4 = 4, Tri6 = 6, Qu8 = 8, Qu9 = 9 };
 // A structured mesh of nx x ny cells over a quadrilateral region, each cell a
 // straight-sided quadrilateral (or two triangles) whose corners are placed by
 // corner(i, j), i = 0..nx, j = 0..ny. Middle nodes sit at the middle of their
-// sides (and the 9-node centre at the cell's bilinear centre), so the mapping
-// of every element is at most bilinear.
+// sides (and the 9-node centre at the cell's bilinear centre), so triangles
+// are straight-sided and the mapping of every quadrilateral at most bilinear.
 template <class Corner>
 Mesh StructuredMesh(Shape shape, int nx, int ny, Corner corner) {
     Mesh mesh;
@@ -198,7 +198,13 @@ Mesh StructuredMesh(Shape shape, int nx, int ny, Corner corner) {
         auto it = numbers.find(key);
         if (it != numbers.end())
             return it->second;
-        mesh.nodes.push_back(position(I, J));
+        Node at = position(I, J);
+        if (shape == Shape::Tri6 && I % 2 == 1 && J % 2 == 1) {
+            // The middle of the cell's diagonal, so that triangles stay straight.
+            const Node a = position(I - 1, J - 1), b = position(I + 1, J + 1);
+            at = Node{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        }
+        mesh.nodes.push_back(at);
         const int n = static_cast<int>(mesh.nodes.size());
         numbers[key] = n;
         return n;
