@@ -13,6 +13,7 @@ namespace {
 // always been drawn with these.
 const double kDegPerRad = 57.29578109593839;
 const double kRadPerDeg = 0.01745329203777778;
+const double kSpanTolerance = 1e-4; // degrees
 
 int TruncToInt(double v)
 {
@@ -66,7 +67,10 @@ void ArcThrough3Points(wxDC* dc, const CPoint3D& circle, wxPoint* pts, int* n)
         for (int pass = 0; pass < 3; ++pass) {
             lo = *std::min_element(angle, angle + 3);
             hi = *std::max_element(angle, angle + 3);
-            if (pass == 2 || hi - lo <= 180)
+            // The rounded factors put a half circle a few millionths of a
+            // degree over 180; such an arc is a half circle, not the
+            // remaining three quarters.
+            if (pass == 2 || hi - lo <= 180 + kSpanTolerance)
                 break;
             for (double& a : angle)
                 if (a == hi)

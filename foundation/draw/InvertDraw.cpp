@@ -35,11 +35,10 @@ bool InvertLine(wxDC& dc, const wxPoint& a, const wxPoint& b)
     auto gc = InvertingContext(dc);
     if (!gc)
         return false;
-    // Pixel centres lie at half coordinates; the path runs through them so
-    // that each pixel of the segment is covered once.
+    // The context itself moves one-pixel paths onto the pixel centres.
     wxGraphicsPath path = gc->CreatePath();
-    path.MoveToPoint(a.x + 0.5, a.y + 0.5);
-    path.AddLineToPoint(b.x + 0.5, b.y + 0.5);
+    path.MoveToPoint(a.x, a.y);
+    path.AddLineToPoint(b.x, b.y);
     gc->StrokePath(path);
     return true;
 }
@@ -52,7 +51,7 @@ bool InvertCircle(wxDC& dc, const wxPoint& centre, int radius)
     if (radius < 0)
         radius = -radius;
     wxGraphicsPath path = gc->CreatePath();
-    path.AddCircle(centre.x + 0.5, centre.y + 0.5, radius);
+    path.AddCircle(centre.x, centre.y, radius);
     gc->StrokePath(path);
     return true;
 }
