@@ -20,6 +20,7 @@
 
 #include "ElementTypes.h"
 #include "Matrix.h"
+#include "Point3D.h"
 
 #include <memory>
 #include <vector>
@@ -37,6 +38,10 @@ struct CElemPoint {
     double y = 0.0;
     double z = 0.0;
     int tag = 0;
+
+    // The drawing kit's point at the same place (the step dialogs draw
+    // Gauss points and nodes with it).
+    operator CPoint3D() const { return CPoint3D(x, y, z); }
 };
 
 class CFemElement;

@@ -52,11 +52,12 @@ TEST_P(ElementAveragingTest, ConstantFieldReachesEveryNode)
 // A field of the degree the Gauss points resolve (linear for the 6-node
 // triangle, bilinear for 2 x 2, biquadratic for 3 x 3, in natural
 // coordinates) is extrapolated exactly to the nodes.
-TEST_P(ElementAveragingTest, ResolvedFieldIsExtrapolatedExactly)
+// (The 3-node triangle's single point resolves constants only.)
+class ElementExtrapolationTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ElementExtrapolationTest, ResolvedFieldIsExtrapolatedExactly)
 {
     const int type = GetParam();
-    if (type == ELEM_TRI3)
-        GTEST_SKIP() << "one Gauss point resolves constants only";
     const auto field = [type](double xi, double eta) {
         double f = 2.0 + 3.0 * xi - 1.5 * eta;
         if (type == ELEM_QU4 || type == ELEM_QU8 || type == ELEM_QU9)
@@ -84,6 +85,8 @@ TEST_P(ElementAveragingTest, ResolvedFieldIsExtrapolatedExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(PlaneElements, ElementAveragingTest, ::testing::ValuesIn(kPlaneTypes));
+INSTANTIATE_TEST_SUITE_P(PlaneElements, ElementExtrapolationTest,
+                         ::testing::Values(ELEM_TRI6, ELEM_QU4, ELEM_QU8, ELEM_QU9));
 
 // Two 3-node triangles sharing the diagonal of the unit square: nodes 2 and
 // 4 receive both values and count 2, nodes 1 and 3 one each.

@@ -53,6 +53,10 @@ TEST_P(ElementAffineTest, JacobianIsTheMapAndGaussPointsAreItsImages)
         EXPECT_NEAR(p.y, image.second, kTol) << "point " << g;
         EXPECT_EQ(p.z, 0.0);
         EXPECT_EQ(p.tag, 0);
+        const CPoint3D drawn = e.GetGaussPointPosition(g);
+        EXPECT_EQ(drawn.x, p.x);
+        EXPECT_EQ(drawn.y, p.y);
+        EXPECT_EQ(drawn.w, 1.0);
     }
 }
 
