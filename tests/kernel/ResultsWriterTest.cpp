@@ -1,0 +1,298 @@
+// The mesh file and the results file: their layout against files worked out
+// by hand, numbers in the C locale, the choice of nodal values, and what is
+// left on disk when writing cannot be done.
+#include "ResultsPath.h"
+#include "ResultsTestSupport.h"
+#include "ScriptedPrompt.h"
+#include "StringTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+using namespace results_test;
+
+namespace {
+
+std::string DataPath(const std::string& name)
+{
+    return std::string(QD_SOURCE_DIR) + "/tests/kernel/data/results/" + name;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+void CopyFile(const std::string& from, const std::string& to)
+{
+    std::ofstream(to, std::ios::binary) << ReadText(from);
+}
+
+// Works inside a folder for the life of the object, so that the problem's
+// path, which the mesh file names, is the same on every machine.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::string& path)
+    {
+        char buffer[PATH_MAX];
+        previous = ::getcwd(buffer, sizeof buffer) ? buffer : "";
+        entered = ::chdir(path.c_str()) == 0;
+    }
+    ~WorkingFolder()
+    {
+        if (entered && !previous.empty())
+            (void)::chdir(previous.c_str());
+    }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+    bool entered = false;
+
+private:
+    std::string previous;
+};
+
+class ResultsWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override { prompt.SetTable(SolverString); }
+
+    // The patch of four quadrilaterals read from the folder and solved.
+    std::unique_ptr<CFemProblem> SolvedPatch()
+    {
+        CopyFile(DataPath("patch_q4.gen"), folder.File("patch_q4.gen"));
+        WorkingFolder inside(folder.path);
+        EXPECT_TRUE(inside.entered);
+        auto problem = OpenProblem("patch_q4.gen");
+        if (!problem || problem->bError) {
+            ADD_FAILURE() << "the patch was not read";
+            return nullptr;
+        }
+        ComputeProblem(*problem);
+        EXPECT_TRUE(problem->HasSolution());
+        return problem;
+    }
+
+    // Writes the patch's files in the folder; 1 when they were written.
+    int WritePatch(CFemProblem& problem)
+    {
+        WorkingFolder inside(folder.path);
+        return problem.WriteResults("patch_q4.dat", 2);
+    }
+
+    void ExpectGoldenFiles()
+    {
+        const std::vector<std::string> mesh = Lines(ReadText(folder.File("patch_q4.dat")));
+        const std::vector<std::string> meshGolden = Lines(ReadText(DataPath("patch_q4.dat")));
+        ASSERT_EQ(mesh.size(), meshGolden.size());
+        for (std::size_t i = 0; i < mesh.size(); ++i) {
+            if (i == 4) {
+                // Day-month-year, hour:minute of the local time, no leading zeros.
+                EXPECT_TRUE(std::regex_match(mesh[i], std::regex("#    [1-9][0-9]?-[1-9][0-9]?-[0-9]{4}, "
+                                                                 "([1-9]?[0-9]):([1-9]?[0-9])")))
+                    << mesh[i];
+                continue;
+            }
+            EXPECT_EQ(mesh[i], meshGolden[i]) << "mesh file line " << i + 1;
+        }
+        EXPECT_EQ(ReadText(folder.File("patch_q4.res")), ReadText(DataPath("patch_q4.res")));
+    }
+
+    CScriptedPrompt prompt;
+    TempFolder folder;
+};
+
+TEST_F(ResultsWriterTest, PatchWritesTheFilesWorkedOutByHand)
+{
+    auto problem = SolvedPatch();
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(WritePatch(*problem), 1);
+    ExpectGoldenFiles();
+    EXPECT_TRUE(prompt.shown.empty());
+    // Nothing else is left in the folder: no temporary file.
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.dat",
+                                                         "patch_q4.gen", "patch_q4.res"}));
+}
+
+// A locale with a decimal comma, made from the system's sources when none is
+// installed; empty when neither works.
+std::string CommaLocale(const std::string& scratch)
+{
+    for (const char* name : {"es_ES.UTF-8", "es_ES.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+        if (locale_t l = ::newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0))) {
+            ::freelocale(l);
+            return name;
+        }
+    }
+    const std::string target = scratch + "/es_ES.UTF-8";
+    const char* argv[] = {"localedef", "-i", "es_ES", "-f", "UTF-8", target.c_str(), nullptr};
+    pid_t child = 0;
+    if (::posix_spawnp(&child, "localedef", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+        return "";
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::setenv("LOCPATH", scratch.c_str(), 1);
+    if (locale_t l = ::newlocale(LC_NUMERIC_MASK, "es_ES.UTF-8", static_cast<locale_t>(0))) {
+        ::freelocale(l);
+        return "es_ES.UTF-8";
+    }
+    return "";
+}
+
+TEST_F(ResultsWriterTest, NumbersUseThePointWhateverTheUsersLocale)
+{
+    TempFolder scratch;
+    const std::string name = CommaLocale(scratch.path);
+    if (name.empty())
+        GTEST_SKIP() << "no locale with a decimal comma can be had here";
+    auto problem = SolvedPatch();
+    ASSERT_TRUE(problem);
+
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    ASSERT_TRUE(std::setlocale(LC_ALL, name.c_str()));
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 0.5);
+    const int written = WritePatch(*problem);
+    std::setlocale(LC_ALL, before.c_str());
+
+    ASSERT_STREQ(probe, "0,5") << "the locale " << name << " writes no comma";
+    EXPECT_EQ(written, 1);
+    ExpectGoldenFiles();
+}
+
+TEST_F(ResultsWriterTest, BlockHeadersStartTheirNumbersAtColumnSixteen)
+{
+    auto problem = SolvedPatch();
+    ASSERT_TRUE(problem);
+    ASSERT_EQ(WritePatch(*problem), 1);
+    const std::vector<ResultsBlock> blocks = ReadResultsFile(folder.File("patch_q4.res"));
+    ASSERT_EQ(blocks.size(), 6u);
+    const char* names[] = {"Puntos de Gauss", "Desplazamientos", "P. Gauss Deform",
+                           "P. Gauss Tens. ", "Deformaciones  ", "Tensiones      "};
+    const std::vector<int> fields[] = {{0, 4, 0, 0}, {2, 1, 2, 1, 1}, {2, 1, 3, 2, 1},
+                                       {2, 1, 3, 2, 1}, {2, 1, 3, 1, 1}, {2, 1, 3, 1, 1}};
+    for (std::size_t b = 0; b < 6; ++b) {
+        EXPECT_EQ(blocks[b].name, names[b]);
+        EXPECT_EQ(blocks[b].fields, fields[b]) << names[b];
+    }
+}
+
+// Quadratic elements take their nodal values from the projection, linear
+// ones from the average; the average's count row never reaches the file.
+TEST_F(ResultsWriterTest, NodalValuesFollowTheFirstElementsNodeCount)
+{
+    struct Case {
+        const char* example;
+        bool projected;
+    };
+    for (const Case c : {Case{"cantilever_qu8.gen", true}, Case{"dam_qu4.gen", false}}) {
+        auto problem = OpenProblem(ExamplePath(c.example));
+        ASSERT_TRUE(problem && !problem->bError) << c.example;
+        ComputeProblem(*problem);
+        const std::string mesh = folder.File("nodal.dat");
+        ASSERT_EQ(problem->WriteResults(mesh, 2), 1);
+        const std::vector<ResultsBlock> blocks = ReadResultsFile(ResultsFilePath(mesh));
+        ASSERT_EQ(blocks.size(), 6u);
+
+        const CMatrix projected = problem->ProjectNodalStresses();
+        const CMatrix averaged = problem->AverageNodalStresses();
+        const CMatrix& chosen = c.projected ? projected : averaged;
+        const CMatrix& other = c.projected ? averaged : projected;
+        const double factor = problem->nForceUnit == 2 ? 1e-4 : 1.0;  // the dam writes tonnes
+        bool differs = false;
+        for (int n = 1; n <= problem->nPoints; ++n) {
+            const auto& row = blocks[5].rows[static_cast<std::size_t>(n - 1)];
+            ASSERT_EQ(row.size(), 4u) << c.example;  // number and three components
+            for (int k = 1; k <= 3; ++k) {
+                const double expected = chosen(k, n) * factor;
+                EXPECT_NEAR(row[static_cast<std::size_t>(k)], expected, 1e-5 * std::fabs(expected) + 1e-12)
+                    << c.example << " node " << n;
+                differs = differs || std::fabs(other(k, n) - chosen(k, n)) > 1e-3 * std::fabs(chosen(k, n));
+            }
+        }
+        EXPECT_TRUE(differs) << c.example << ": both ways agree, so the choice is not seen";
+    }
+}
+
+TEST_F(ResultsWriterTest, AFailedSolutionWritesNothing)
+{
+    // Supports along x only: the patch can slide along y.
+    std::string text = ReadText(DataPath("patch_q4.gen"));
+    text = std::regex_replace(text, std::regex("\n( +[0-9]+) 11 "), "\n$1 10 ");
+    std::ofstream(folder.File("slides.gen"), std::ios::binary) << text;
+    auto problem = OpenProblem(folder.File("slides.gen"));
+    ASSERT_TRUE(problem && !problem->bError);
+    prompt.SetFallback(IDOK);
+    ComputeProblem(*problem);
+    ASSERT_FALSE(problem->HasSolution());
+    prompt.shown.clear();
+
+    EXPECT_EQ(problem->WriteResults(folder.File("slides.dat"), 2), 0);
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"slides.gen"}));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text.rfind(SolverString(251), 0), 0u) << prompt.shown[0].text;
+}
+
+TEST_F(ResultsWriterTest, AFileThatCannotBeCreatedIsReportedWithItsPath)
+{
+    auto problem = SolvedPatch();
+    ASSERT_TRUE(problem);
+    const std::string path = folder.File("missing/patch.dat");
+    EXPECT_EQ(problem->WriteResults(path, 2), 0);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find(SolverString(250)), std::string::npos);
+    EXPECT_NE(prompt.shown[0].text.find(path), std::string::npos) << prompt.shown[0].text;
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.gen"}));
+}
+
+// A disk that fills up while the results file is written: the mesh and
+// results files of an earlier save stay as they were, and no part-written
+// file is left.
+TEST_F(ResultsWriterTest, ADiskThatFillsUpLeavesTheEarlierFilesWhole)
+{
+    auto problem = SolvedPatch();
+    ASSERT_TRUE(problem);
+    std::ofstream(folder.File("patch_q4.dat")) << "earlier mesh\n";
+    std::ofstream(folder.File("patch_q4.res")) << "earlier results\n";
+
+    // The mesh file fits under the limit, the results file does not.
+    const std::size_t meshSize = ReadText(DataPath("patch_q4.dat")).size();
+    const std::size_t resultsSize = ReadText(DataPath("patch_q4.res")).size();
+    ASSERT_LT(meshSize + 200, resultsSize);
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = static_cast<rlim_t>(meshSize + 200);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int written = WritePatch(*problem);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(ReadText(folder.File("patch_q4.dat")), "earlier mesh\n");
+    EXPECT_EQ(ReadText(folder.File("patch_q4.res")), "earlier results\n");
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.dat",
+                                                         "patch_q4.gen", "patch_q4.res"}));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("patch_q4.res"), std::string::npos) << prompt.shown[0].text;
+}
+
+} // namespace
