@@ -1,0 +1,43 @@
+// Shared by the problem-file fuzz targets: the input goes to a file of this
+// process's own in the working directory (the readers take a path and write
+// Warnings.txt beside it), and a prompt serves Quarno's texts and answers
+// Yes to every question, so that the readers go as far as they can.
+#pragma once
+
+#include "StringTable.h"
+#include "UserPrompt.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+class CFuzzPrompt : public CUserPrompt {
+public:
+    int MessageBox(const std::string&, const std::string&, unsigned style) override
+    {
+        unsigned type = style & MB_TYPEMASK;
+        return type == MB_YESNO || type == MB_YESNOCANCEL ? IDYES : IDOK;
+    }
+    std::string LoadString(unsigned id) override
+    {
+        const char* text = SolverString(id);
+        return text ? text : "";
+    }
+};
+
+// Writes the input to this process's input file and returns its path, or an
+// empty text when the file cannot be written.
+inline std::string WriteFuzzInput(const uint8_t* data, size_t size, const char* extension)
+{
+    static CFuzzPrompt prompt;
+    static bool installed = (SetUserPrompt(&prompt), true);
+    (void)installed;
+    std::string path = "fuzz_input_" + std::to_string(getpid()) + extension;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return std::string();
+    bool written = std::fwrite(data, 1, size, file) == size;
+    written = std::fclose(file) == 0 && written;
+    return written ? path : std::string();
+}

@@ -1,0 +1,14 @@
+// libFuzzer target: the keyword problem-file reader and its problem-type probe.
+#include "FemProblem.h"
+#include "FuzzSupport.h"
+#include "PlaneStressProblem.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::string path = WriteFuzzInput(data, size, ".gen");
+    if (path.empty())
+        return 0;
+    GetModel(path, FORMAT_KEYWORD);
+    CPlaneStressProblem problem(path, FORMAT_KEYWORD);
+    return 0;
+}

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the problem-file readers (clang, libFuzzer,
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for SECONDS
+# seconds (default 60), seeded with the bundled examples and the readers'
+# test files. A crash, a hang or a sanitizer report fails the run; the input
+# that caused it is kept in build-fuzz/findings.
+#
+#   scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+seconds=${1:-60}
+build=$root/build-fuzz
+
+CC=clang CXX=clang++ cmake -S . -B "$build" -DQD_FUZZ=ON -DQD_GUI=OFF -DQD_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" \
+  --target keyword_reader_fuzzer fixed_reader_fuzzer
+
+# The readers write Warnings.txt and their input file into the working
+# directory: run in a scratch folder.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$build/findings"
+
+run() {
+  local target=$1; shift
+  local corpus=$work/$target
+  mkdir -p "$corpus"
+  for seed in "$@"; do
+    [ -f "$seed" ] && cp "$seed" "$corpus/"
+  done
+  echo "== fuzzing $target for $seconds s"
+  (cd "$work" && "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 \
+     -rss_limit_mb=2048 -max_len=16384 -artifact_prefix="$build/findings/" \
+     -print_final_stats=1 "$corpus")
+}
+
+shopt -s nullglob
+run keyword_reader_fuzzer examples/*.gen tests/kernel/data/keyword/*.gen tests/kernel/data/*/*.gen
+run fixed_reader_fuzzer tests/kernel/data/keyword/*.fix tests/kernel/data/*/*.fix tests/kernel/data/*.fix
