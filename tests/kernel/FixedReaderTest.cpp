@@ -1,0 +1,338 @@
+// The fixed-column problem file: layout, questions, refusals.
+#include "FemLine2.h"
+#include "FemLine3.h"
+#include "ModelStrings.h"
+#include "ModelTestSupport.h"
+#include "ScriptedPrompt.h"
+#include "StringTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace modeltest;
+
+namespace {
+
+// Two triangles on the unit square, two supports, one point load. Lines are
+// kept separately so that a case can replace one.
+std::vector<std::string> BaseLines() {
+    return {
+        "1",                                  // 0 problems
+        "Titulo del problema",                // 1
+        "4 2 2 1 1 3 2 1 4 0 2 3 77",         // 2 control line
+        "1 1 1 2 3 0",                        // 3 elements
+        "2 1 1 3 4",                          // 4
+        "1 0.0 0.0",                          // 5 nodes
+        "2 1.0 0.0",                          // 6
+        "3 1.0 1.0",                          // 7
+        "4 0.0 1.0",                          // 8
+        "1 11",                               // 9 supports
+        "4 10",                               // 10
+        "1 1000.0 0.25 1.0 0.0",              // 11 material
+        "Cargas",                             // 12
+        "1 0 0",                              // 13 load types
+        "3 0.0 -10.0",                        // 14 point loads
+        "4 0.0 0.0",                          // 15
+    };
+}
+
+std::string Join(const std::vector<std::string>& lines, const char* end = "\n") {
+    std::string text;
+    for (const std::string& l : lines)
+        text += l + end;
+    return text;
+}
+
+// Control-line tokens 1..13 of the base problem with token k replaced.
+std::string Control(int k, const std::string& value) {
+    std::vector<std::string> tokens{"4", "2", "2", "1", "1", "3", "2", "1", "4", "0", "2", "3", "77"};
+    tokens[k - 1] = value;
+    std::string line;
+    for (const std::string& t : tokens)
+        line += t + " ";
+    return line;
+}
+
+std::string Text(unsigned id) { return SolverString(id); }
+
+struct FixedReader : testing::Test {
+    CScriptedPrompt prompt;
+    FixedReader() { prompt.SetTable(SolverString); }
+
+    std::unique_ptr<CFemProblem> Read(const std::vector<std::string>& lines, int type = 1) {
+        return ReadFixed(Join(lines), type);
+    }
+};
+
+TEST_F(FixedReader, ReadsTheWholeLayout) {
+    auto p = Read(BaseLines());
+    ASSERT_EQ(p->bError, 0) << p->GetErrorText().GetText();
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(p->strTitle.GetText(), "Titulo del problema");
+    EXPECT_EQ(p->nPoints, 4);
+    EXPECT_EQ(p->nElements, 2);
+    EXPECT_EQ(p->nPrescribed, 2);
+    EXPECT_EQ(p->nProblemType, 1);
+    EXPECT_EQ(p->nElemNodes, 3);
+    EXPECT_EQ(p->nElemDofs, 6);
+    EXPECT_EQ(p->nTotalDofs, 8);
+    EXPECT_EQ(p->nDofPerNode, 2);
+    EXPECT_EQ(p->nProperties, 4);
+    EXPECT_EQ(p->nStressComps, 3);
+    EXPECT_EQ(p->nLoadCases, 1);
+    EXPECT_EQ(p->elements[1]->nType, ELEM_TRI3);
+    EXPECT_EQ(p->connectivity(2, 3), 4);
+    EXPECT_EQ(p->connectivity(2, 4), 0);
+    EXPECT_EQ(p->coordinates(3, 1), 1.0);
+    EXPECT_EQ(p->fixity(1, 1), 1);
+    EXPECT_EQ(p->fixity(2, 1), 1);
+    EXPECT_EQ(p->fixity(2, 2), 0);
+    EXPECT_EQ(p->materials(1, 2), 0.25);
+    EXPECT_EQ(p->nPointLoads, 1);
+    EXPECT_EQ(p->pointLoadNodes(1), 3);
+    EXPECT_EQ(p->pointLoadValues(1, 2), -10.0);
+    EXPECT_EQ(p->nCurrentMaterial, -1);
+    EXPECT_EQ(p->nCurrentElement, -1);
+    EXPECT_EQ(p->R.GetCount(), 0);
+    EXPECT_EQ(p->GetNodeDisplacements(1)(1), 0.0);
+    EXPECT_FALSE(p->HasSolution());
+
+    // CR LF line ends read the same.
+    auto q = ReadFixed(Join(BaseLines(), "\r\n"), 1);
+    ASSERT_EQ(q->bError, 0);
+    EXPECT_EQ(q->strTitle.GetText(), "Titulo del problema");
+    EXPECT_EQ(q->pointLoadValues(1, 2), -10.0);
+}
+
+TEST_F(FixedReader, QuestionsGoOnOnlyAfterYes) {
+    struct Case {
+        int line;
+        std::string text;
+        unsigned question;
+    } cases[] = {
+        {0, "2", IDS_ASK_PROBLEMS_ABOVE_ONE},   {0, "0", IDS_ASK_PROBLEMS_ZERO},
+        {2, Control(4, "2"), IDS_ASK_LOAD_CASES}, {2, Control(7, "3"), IDS_ASK_DOF_PER_NODE},
+        {2, Control(9, "3"), IDS_ASK_PROPERTIES}, {2, Control(11, "3"), IDS_ASK_DIMENSIONS},
+        {2, Control(12, "4"), IDS_ASK_STRESS_COMPONENTS},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = BaseLines();
+        lines[c.line] = c.text;
+        for (int answer : {IDYES, IDNO}) {
+            CScriptedPrompt local;
+            local.SetTable(SolverString);
+            local.Answer(answer);
+            auto p = Read(lines);
+            ASSERT_EQ(local.shown.size(), 1u) << c.text;
+            EXPECT_EQ(local.shown[0].text, Text(c.question));
+            EXPECT_EQ(local.shown[0].style, unsigned(MB_YESNO | MB_ICONQUESTION));
+            if (answer == IDYES) {
+                EXPECT_EQ(p->bError, 0) << c.text;
+                EXPECT_EQ(p->nDofPerNode, 2);
+                EXPECT_EQ(p->nDimensions, 2);
+                EXPECT_EQ(p->nStressComps, 3);
+                EXPECT_EQ(p->nProperties, 4);
+                EXPECT_EQ(p->nLoadCases, 1);
+            } else {
+                EXPECT_EQ(p->bError, 1);
+                EXPECT_EQ(p->GetErrorText().GetText(), Text(IDS_ERROR_UNKNOWN));
+            }
+        }
+    }
+}
+
+TEST_F(FixedReader, RefusesWhatCannotBeComputed) {
+    struct Case {
+        int line;
+        std::string text;
+        unsigned error;
+    } cases[] = {
+        {2, Control(1, "0"), IDS_ERROR_NO_POINTS},
+        {2, Control(2, "-1"), IDS_ERROR_NO_ELEMENTS},
+        {2, Control(3, "0"), IDS_ERROR_NO_PRESCRIBED},
+        {2, Control(5, "5"), IDS_ERROR_UNKNOWN},
+        {2, Control(8, "0"), IDS_ERROR_NO_MATERIALS},
+        {3, "3 1 1 2 3 0", IDS_ERROR_OUT_OF_RANGE},  // element number
+        {3, "1 1 1 2 9 0", IDS_ERROR_OUT_OF_RANGE},  // node number
+        {4, "2 2 1 3 4", IDS_ERROR_OUT_OF_RANGE},    // material number
+        {3, "1 1 1 2", IDS_ERROR_OUT_OF_RANGE},      // fewer than three nodes
+        {3, "2 1 1 3 4", IDS_ERROR_ELEMENT_MISSING}, // element 2 first, element 1 never
+        {3, "1 1 1 2 3 4 1", IDS_ERROR_ELEMENT_NODES},  // five nodes: no such element
+        {5, "5 0.0 0.0", IDS_ERROR_OUT_OF_RANGE},    // node line
+        {9, "7 11", IDS_ERROR_OUT_OF_RANGE},         // support on no node
+        {11, "2 1000.0 0.25 1.0 0.0", IDS_ERROR_OUT_OF_RANGE},  // material line
+        {14, "0 0.0 -10.0", IDS_ERROR_UNKNOWN},     // point load on node 0
+        {14, "9 0.0 -10.0", IDS_ERROR_UNKNOWN},
+        {11, "1 0.0 0.25 1.0 0.0", IDS_ERROR_YOUNG_MODULUS},
+        {11, "1 -5.0 0.25 1.0 0.0", IDS_ERROR_YOUNG_MODULUS},
+        {11, "1 1000.0 1.0 1.0 0.0", IDS_ERROR_POISSON_STRESS},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = BaseLines();
+        lines[c.line] = c.text;
+        prompt.SetFallback(IDYES);  // the mixed-element question of the 5-node line
+        auto p = Read(lines);
+        EXPECT_EQ(p->bError, 1) << c.text;
+        const std::string text = p->GetErrorText().GetText();
+        const std::string expected = Text(c.error);
+        // Formatted texts: compare up to their first conversion.
+        EXPECT_EQ(text.substr(0, expected.find('%')), expected.substr(0, expected.find('%')))
+            << c.text;
+    }
+}
+
+TEST_F(FixedReader, PoissonRatioLimitsDependOnTheProblemType) {
+    std::vector<std::string> lines = BaseLines();
+    lines[11] = "1 1000.0 0.5 1.0 0.0";
+    lines[2] = Control(5, "2");
+    auto strain = Read(lines, 2);
+    EXPECT_EQ(strain->bError, 1);
+    EXPECT_EQ(strain->GetErrorText().GetText(),
+              "Error en los datos del material 1:\nEl coeficiente de Poisson (0.5) debe estar "
+              "entre -1 y 0.5 en deformación plana.");
+    lines[2] = Control(5, "1");
+    auto stress = Read(lines, 1);
+    EXPECT_EQ(stress->bError, 0);
+    // An unused material may stay empty.
+    lines[2] = Control(8, "2");
+    lines.insert(lines.begin() + 12, "2 0.0 0.0 0.0 0.0");
+    auto unused = Read(lines, 1);
+    EXPECT_EQ(unused->bError, 0) << unused->GetErrorText().GetText();
+}
+
+TEST_F(FixedReader, MixedElementsAskOnce) {
+    std::vector<std::string> lines = {
+        "1", "Mixta", "7 3 2 1 1 6 2 1 4 0 2 3 0",
+        "1 1 1 2 3 4 5 6", "2 1 1 6 7 0", "3 1 5 7 6",
+        "1 0 0", "2 1 0", "3 2 0", "4 1 1", "5 0 2", "6 0 1", "7 -1 1",
+        "1 11", "3 1", "1 1000 0.2 1 0", "Cargas", "1 0 0", "7 0.0 -1.0",
+    };
+    prompt.Answer(IDYES);
+    auto p = Read(lines);
+    ASSERT_EQ(p->bError, 0) << p->GetErrorText().GetText();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, Text(IDS_ASK_MIXED_ELEMENTS));
+    EXPECT_EQ(prompt.shown[0].style, unsigned(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));
+    EXPECT_EQ(p->elements[0]->nType, ELEM_TRI6);
+    EXPECT_EQ(p->elements[1]->nType, ELEM_TRI3);
+    EXPECT_EQ(p->nElemNodes, 3);  // the last element line
+    // The work members hold the largest element, and the computation runs.
+    Compute(*p);
+    EXPECT_TRUE(p->HasSolution());
+    EXPECT_EQ(p->ComputeElementStiffness(1).GetRows(), 12);
+
+    CScriptedPrompt refusing;
+    refusing.SetTable(SolverString);
+    auto q = Read(lines);
+    EXPECT_EQ(q->bError, 1);
+    EXPECT_EQ(q->GetErrorText().GetText(), Text(IDS_ERROR_READING_ABORTED));
+    EXPECT_EQ(refusing.shown.size(), 1u);
+}
+
+TEST_F(FixedReader, SupportCodesAndPointLoadEnd) {
+    std::vector<std::string> lines = BaseLines();
+    lines[2] = Control(3, "4");
+    lines[9] = "1 11";
+    lines[10] = "4 10 0.5 0.0";
+    lines.insert(lines.begin() + 11, {"2 0", "3 100"});
+    auto p = Read(lines);
+    ASSERT_EQ(p->bError, 0) << p->GetErrorText().GetText();
+    EXPECT_EQ(p->nPrescribed, 4);
+    EXPECT_EQ(p->prescribedNodes(2), 4);
+    EXPECT_EQ(p->fixity(2, 1), 1);
+    EXPECT_EQ(p->fixity(2, 2), 0);
+    EXPECT_EQ(p->prescribedValues(2, 1), 0.0);
+    for (int i : {3, 4}) {
+        EXPECT_EQ(p->fixity(i, 1), 0);
+        EXPECT_EQ(p->fixity(i, 2), 0);
+    }
+    EXPECT_EQ(p->prescribedNodes(4), 3);
+
+    lines = BaseLines();
+    lines[15] = "4 5.0 0.0";
+    auto q = Read(lines);
+    ASSERT_EQ(q->bError, 0);
+    EXPECT_EQ(q->nPointLoads, 2);
+    EXPECT_EQ(q->pointLoadNodes(2), 4);
+    EXPECT_EQ(q->pointLoadValues(2, 1), 5.0);
+
+    // Self weight only: no point-load or side lines follow.
+    lines = BaseLines();
+    lines[13] = "0 1 0";
+    lines.resize(14);
+    auto r = Read(lines);
+    ASSERT_EQ(r->bError, 0);
+    EXPECT_EQ(r->loadFlags(1), 0);
+    EXPECT_EQ(r->loadFlags(2), 1);
+    EXPECT_EQ(r->loadFlags(3), 0);
+    EXPECT_EQ(r->loadFlags(4), 0);
+    EXPECT_EQ(r->nPointLoads, 0);
+    EXPECT_EQ(r->nLoadedSides, 0);
+}
+
+TEST_F(FixedReader, SideLines) {
+    std::vector<std::string> lines = BaseLines();
+    lines[13] = "0 0 1";
+    lines.resize(14);
+    lines.insert(lines.end(), {"2", "2 4 1 0", "1.0 1.0 0.0 0.0", "1 2 3 0", "0 0 2 2"});
+    auto p = Read(lines);
+    ASSERT_EQ(p->bError, 0) << p->GetErrorText().GetText();
+    ASSERT_EQ(p->nLoadedSides, 2);
+    EXPECT_EQ(p->nSideNodes, 2);
+    EXPECT_NE(dynamic_cast<CFemLine2*>(p->sideElements[0]), nullptr);
+    EXPECT_EQ(p->sideNodes(1, 1), 4);
+    EXPECT_EQ(p->sideNodes(1, 2), 1);
+    EXPECT_EQ(p->sideLoad1(1, 2), 1.0);
+    EXPECT_EQ(p->sideLoad2(2, 2), 2.0);
+    EXPECT_EQ(p->GetLoadedSideElements()(2), 1);
+
+    // A side whose nodes are not consecutive on its element is refused.
+    lines[lines.size() - 2] = "1 1 3 0";
+    auto q = Read(lines);
+    EXPECT_EQ(q->bError, 1);
+    EXPECT_EQ(q->GetErrorText().GetText(),
+              "Error en la lectura de datos:\nEl lado cargado 2 no es un lado del elemento 1.");
+
+    // A 3-node side: middle node second, six values.
+    std::vector<std::string> six = {
+        "1", "Tri6", "6 1 2 1 1 6 2 1 4 0 2 3 0", "1 1 1 2 3 4 5 6",
+        "1 0 0", "2 1 0", "3 2 0", "4 1 1", "5 0 2", "6 0 1",
+        "1 11", "3 1", "1 1000 0.2 1 0", "Cargas", "0 0 1",
+        "1", "1 1 2 3", "1 1 1 0 0 0",
+    };
+    auto r = Read(six);
+    ASSERT_EQ(r->bError, 0) << r->GetErrorText().GetText();
+    EXPECT_NE(dynamic_cast<CFemLine3*>(r->sideElements[0]), nullptr);
+    EXPECT_EQ(r->nSideNodes, 3);
+    EXPECT_EQ(r->sideNodes(1, 2), 2);
+    EXPECT_EQ(r->sideLoad1(1, 3), 1.0);
+}
+
+TEST_F(FixedReader, LongLineIsReadAsTwoLines) {
+    // A title of 600 characters leaves 90 of them as the control line,
+    // which then has no nodes.
+    std::vector<std::string> lines = BaseLines();
+    lines[1] = std::string(600, 'a');
+    auto p = Read(lines);
+    EXPECT_EQ(p->bError, 1);
+    EXPECT_EQ(p->GetErrorText().GetText(), Text(IDS_ERROR_NO_POINTS));
+    EXPECT_EQ(p->strTitle.GetText().size(), 510u);
+}
+
+TEST_F(FixedReader, ProblemTypeBeforeReading) {
+    std::vector<std::string> lines = BaseLines();
+    lines[2] = Control(5, "2");
+    TempFile strain(Join(lines));
+    EXPECT_EQ(GetModel(strain.path, FORMAT_FIXED), 2);
+    TempFile other("x\n1 y\n");
+    EXPECT_EQ(GetModel(other.path, FORMAT_MEF), 1);
+    CPlaneStressProblem unread(other.path, FORMAT_MEF);
+    EXPECT_EQ(unread.bError, 1);
+    EXPECT_EQ(unread.GetErrorText().GetText(), Text(IDS_ERROR_UNKNOWN));
+    CPlaneStressProblem missing("/nonexistent/problem.dat", FORMAT_FIXED);
+    EXPECT_EQ(missing.bError, 1);
+}
+
+} // namespace
