@@ -56,7 +56,7 @@ int CBoundaryRecord::Parse(CLineSource& file, CWarningSink& warnings, const std:
 
     for (;;) {
         ++e;
-        CNumString token = text.GetToken(e, kDelimiters);
+        const CNumString token = text.GetToken(e, kDelimiters);
         if (token.IsEmpty())
             return extraTokens ? 0 : 1;
 
@@ -67,9 +67,9 @@ int CBoundaryRecord::Parse(CLineSource& file, CWarningSink& warnings, const std:
                 Write(warnings, IDS_ABORTED);
                 return -1;
             }
+            // The record goes on from the first word of the next line.
             text = next;
             e = 1;
-            token = text.GetToken(e, kDelimiters);
         }
 
         // A comment line stores nothing; its words are passed over.
