@@ -1,6 +1,7 @@
 #include "DrawContext.h"
 
 #include "ColorTable.h"
+#include "CrispDrawing.h"
 #include "Pictures.h"
 
 #include <wx/dcclient.h>
@@ -66,28 +67,6 @@ public:
 private:
     wxDC* pDC = nullptr;
     std::unique_ptr<wxClientDC> own;
-};
-
-// Drawing without smoothing, so that edges fall on whole pixels in the
-// picture's colours (the toolkit smooths by default on this platform).
-class CCrispDrawing {
-public:
-    explicit CCrispDrawing(wxDC& dc) : gc(dc.GetGraphicsContext())
-    {
-        if (gc) {
-            mode = gc->GetAntialiasMode();
-            gc->SetAntialiasMode(wxANTIALIAS_NONE);
-        }
-    }
-    ~CCrispDrawing()
-    {
-        if (gc)
-            gc->SetAntialiasMode(mode);
-    }
-
-private:
-    wxGraphicsContext* gc;
-    wxAntialiasMode mode = wxANTIALIAS_DEFAULT;
 };
 
 // Puts back pen, brush, text colour and background mode of a DC when the
