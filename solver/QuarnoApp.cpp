@@ -140,10 +140,10 @@ int CQuarnoApp::FilterEvent(wxEvent& event)
 
 CAppSettings& CQuarnoApp::EnsureSettings()
 {
-    if (!settings) {
+    if (!settings)
         settings = std::make_unique<CAppSettings>();
+    if (GetAppSettings() != settings.get())
         SetAppSettings(settings.get());
-    }
     return *settings;
 }
 

@@ -1,0 +1,277 @@
+// The document: format detection, reading with precomputation, the maps of
+// the global system, failures during reading, the question before a guided
+// example is dropped, and the check for files changed by other programs.
+#include "ShellFixture.h"
+
+#include "BandIntMatrix.h"
+#include "FemProblem.h"
+#include "QuarnoDoc.h"
+
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+std::string Text(unsigned id)
+{
+    return SolverString(id);
+}
+
+}  // namespace
+
+// ---- Format detection ---------------------------------------------------------------
+
+struct FormatCase {
+    const char* name;
+    std::string text;
+    int expected;
+};
+
+class FormatDetection : public ShellTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(FormatDetection, RecognisesTheFormatFromTheFirstLines)
+{
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(DetectProblemFormat(Problem("p.gen", c.text)), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatDetection,
+    ::testing::Values(
+        FormatCase{"marker with colon and title", "QUARNODEL: Viga\n1 2 3 4\n", 4},
+        FormatCase{"marker in lower case on a later line", "$ comment\n\n  quarnodel title\n", 4},
+        FormatCase{"marker with CR LF line ends", "QUARNODEL\r\nSTART:\r\n", 4},
+        FormatCase{"fixed-column pattern", "1\nTitulo\n4 3 2 1 2\n", 1},
+        FormatCase{"fixed pattern decides before a later marker",
+                   "1\nTitulo\n4 3 2 1 2\nQUARNODEL\n", 1},
+        FormatCase{"a zero among the four values", "1\nTitulo\n4 0 2 1 2\n", 0},
+        FormatCase{"line 0 without a non-zero integer", "0\nTitulo\n4 3 2 1 2\n", 0},
+        FormatCase{"separators , : = count as blanks", "1\nT\n4,3:2=1\n", 1},
+        FormatCase{"marker after a 254-character piece",
+                   std::string(254, 'x') + "QUARNODEL\n", 4},
+        FormatCase{"empty file", "", 0}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) {
+        std::string n;
+        for (const char* p = info.param.name; *p; ++p)
+            n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return n;
+    });
+
+TEST_F(ShellTest, MissingFileHasNoFormat)
+{
+    EXPECT_EQ(DetectProblemFormat(root + "/nothing.gen"), 0);
+}
+
+// ---- Reading ----------------------------------------------------------------------------
+
+TEST_F(ShellTest, ReadingComputesTheSupportedStripAndItsReactionsBalanceTheLoad)
+{
+    CQuarnoDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(Problem("strip.gen", StripProblem(true))));
+    ASSERT_TRUE(doc.IsRead());
+    EXPECT_FALSE(doc.IsSolveFailed());
+    EXPECT_TRUE(prompt.shown.empty());
+
+    const int n = 12;
+    ASSERT_EQ(doc.pProblem->nTotalDofs, n);
+    EXPECT_EQ(doc.assemblyMap.GetRows(), n);
+    EXPECT_EQ(doc.nonZeroK.GetRows(), n);
+    EXPECT_EQ(doc.loadMap.GetCount(), n);
+    EXPECT_EQ(doc.nonZeroF.GetCount(), n);
+
+    // Nodes 1 and 3 share element 1; nodes 1 and 5 share none.
+    EXPECT_EQ(doc.nonZeroK(1, 1), 3);
+    EXPECT_EQ(doc.nonZeroK(1, 5), 3);
+    EXPECT_EQ(doc.nonZeroK(5, 1), 3);
+    EXPECT_EQ(doc.nonZeroK(1, 9), 0);
+    EXPECT_EQ(doc.assemblyMap(1, 1), 0);
+    // The only load: y at node 5, equation 10.
+    for (int i = 1; i <= n; ++i)
+        EXPECT_EQ(doc.nonZeroF(i), i == 10 ? 3 : 0) << i;
+
+    // K0 and f0 were taken before the supports were imposed.
+    EXPECT_GT(doc.globalK0(1, 1), 0.0);
+    EXPECT_DOUBLE_EQ(doc.globalF0(10), -5.0);
+
+    // Equilibrium: the support reactions carry the 5 N load; free
+    // equations carry nothing.
+    ASSERT_EQ(doc.reactions.GetCount(), n);
+    double rx = 0.0, ry = 0.0;
+    for (int node = 1; node <= 6; ++node) {
+        rx += doc.reactions((node - 1) * 2 + 1);
+        ry += doc.reactions((node - 1) * 2 + 2);
+    }
+    EXPECT_NEAR(rx, 0.0, 1e-9);
+    EXPECT_NEAR(ry, 5.0, 1e-9);
+    for (int i = 5; i <= n; ++i)
+        EXPECT_NEAR(doc.reactions(i), 0.0, 1e-9) << i;
+}
+
+TEST_F(ShellTest, BundledExampleReadsAndKeepsItsMapsWithinTheBand)
+{
+    CQuarnoDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(Example("cantilever_qu8.gen")));
+    ASSERT_TRUE(doc.IsRead());
+    const int n = doc.pProblem->nTotalDofs;
+    EXPECT_EQ(doc.nonZeroK.GetRows(), n);
+    EXPECT_LT(doc.nonZeroK.StoredCells(), static_cast<size_t>(n) * n);
+    // The cantilever's far ends never meet in an element.
+    EXPECT_EQ(doc.nonZeroK(1, n), 0);
+}
+
+TEST_F(ShellTest, UnknownFormatIsRefusedWithMessage228)
+{
+    CQuarnoDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(Problem("bad.gen", "1\nTitulo\n4 0 2 1\n")));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, Text(228));
+    EXPECT_FALSE(doc.HasProblem());
+    EXPECT_FALSE(doc.IsRead());
+}
+
+TEST_F(ShellTest, UnsupportedProblemTypeLeavesItsTextForTheApplication)
+{
+    CQuarnoDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(Problem("axi.gen", StripProblem(true, "AXISYMMETRIC"))));
+    EXPECT_EQ(app->strReadMessage.GetText(), Text(119));
+    EXPECT_TRUE(prompt.shown.empty());  // shown by the application after the open
+    EXPECT_FALSE(doc.HasProblem());
+}
+
+TEST_F(ShellTest, MechanismIsShownWithItsMessageAndNeverAsSolved)
+{
+    CQuarnoDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(Problem("loose.gen", StripProblem(false))));
+    EXPECT_TRUE(doc.HasProblem());   // the mesh stays on show
+    EXPECT_TRUE(doc.IsSolveFailed());
+    EXPECT_FALSE(doc.IsRead());      // no computation to present
+    EXPECT_EQ(doc.reactions.GetCount(), 0);
+    // The band solver reports the zero pivot itself; the document then shows
+    // the model's account of the failure.
+    ASSERT_FALSE(prompt.shown.empty());
+    EXPECT_EQ(prompt.shown.back().text, doc.pProblem->GetSolveErrorText().GetText());
+    EXPECT_FALSE(prompt.shown.back().text.empty());
+    EXPECT_EQ(prompt.shown.back().style & MB_ICONMASK, unsigned(MB_ICONWARNING));
+}
+
+TEST_F(ShellTest, EmptyDocumentUsesThePlaceholderBox)
+{
+    CQuarnoDoc doc;
+    doc.OnNewDocument();
+    EXPECT_DOUBLE_EQ(doc.dScale, 100.0);
+    EXPECT_EQ(doc.GetTitle(), wxString::FromUTF8(Text(61443)));
+    doc.EnsureMax2();
+    doc.ScanMaxima();
+    EXPECT_DOUBLE_EQ(doc.GetMaxSideLoad(), 1.0);
+    EXPECT_DOUBLE_EQ(doc.GetMax2(), 1.0);
+
+    // The strip is 2 x 1: the scale of the hit tests is 1000 / 2; a problem
+    // without loaded sides keeps the side-load normaliser at 1.
+    ASSERT_TRUE(doc.OnOpenDocument(Problem("strip.gen", StripProblem(true))));
+    EXPECT_DOUBLE_EQ(doc.dScale, 500.0);
+    doc.EnsureMax2();
+    doc.ScanMaxima();
+    EXPECT_DOUBLE_EQ(doc.GetMaxSideLoad(), 1.0);
+}
+
+// ---- Dropping a guided example ----------------------------------------------------------------
+
+TEST_F(ShellTest, DroppingAnExampleUnderWayAsksWithItsPath)
+{
+    app->EnsureSettings();
+    CQuarnoDoc doc;
+    const std::string path = Problem("strip.gen", StripProblem(true));
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+
+    EXPECT_TRUE(doc.SaveModified());  // nothing under way: no question
+    EXPECT_TRUE(prompt.shown.empty());
+
+    doc.Modify(true);
+    prompt.Answer(IDNO);
+    EXPECT_FALSE(doc.SaveModified());
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, Text(114) + path + " ?");
+    EXPECT_EQ(prompt.shown[0].style & MB_DEFMASK, unsigned(MB_DEFBUTTON2));
+    EXPECT_EQ(prompt.shown[0].style & MB_TYPEMASK, unsigned(MB_YESNO));
+
+    prompt.Answer(IDYES);
+    EXPECT_TRUE(doc.SaveModified());
+
+    // An exercise is dropped without a question.
+    app->settings->nMode = MODE_EXERCISE;
+    EXPECT_TRUE(doc.SaveModified());
+    EXPECT_EQ(prompt.shown.size(), 2u);
+}
+
+// ---- Files changed by another program ------------------------------------------------------
+
+namespace {
+
+void Rewrite(const std::string& path, const std::string& text)
+{
+    // File times have a resolution of their own; make the change visible.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+}  // namespace
+
+TEST_F(ShellTest, ChangedFileIsOfferedOnceAndReadAgainOnYes)
+{
+    CQuarnoDoc doc;
+    const std::string path = Problem("strip.gen", StripProblem(true));
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    doc.CheckFileChanged();
+    EXPECT_TRUE(prompt.shown.empty());
+
+    Rewrite(path, StripProblem(true));
+    prompt.Answer(IDNO);
+    doc.CheckFileChanged();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, path + ":\n\n" + Text(166));
+    doc.CheckFileChanged();  // No: not asked again until the next change
+    EXPECT_EQ(prompt.shown.size(), 1u);
+
+    Rewrite(path, StripProblem(true));
+    prompt.Answer(IDYES);
+    doc.CheckFileChanged();
+    EXPECT_EQ(prompt.shown.size(), 2u);
+    EXPECT_TRUE(doc.IsRead());
+    EXPECT_EQ(doc.GetPath(), path);
+}
+
+struct RereadCase {
+    const char* name;
+    std::string text;
+    unsigned message;
+};
+
+class FailedReread : public ShellTest, public ::testing::WithParamInterface<RereadCase> {};
+
+TEST_P(FailedReread, ShowsTheReadersMessageAndEmptiesTheDocument)
+{
+    CQuarnoDoc doc;
+    const std::string path = Problem("strip.gen", StripProblem(true));
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    Rewrite(path, GetParam().text);
+    prompt.Answer(IDYES);
+    doc.CheckFileChanged();
+
+    const auto texts = ShownTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], path + ":\n\n" + Text(166));
+    EXPECT_EQ(texts[1], Text(GetParam().message));
+    EXPECT_FALSE(doc.HasProblem());
+    EXPECT_TRUE(doc.GetPath().empty());
+    EXPECT_EQ(doc.GetTitle(), wxString::FromUTF8(Text(61443)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedReread,
+                         ::testing::Values(RereadCase{"unknown", "nonsense\n", 228},
+                                           RereadCase{"unsupported",
+                                                      StripProblem(true, "AXISYMMETRIC"), 119}),
+                         [](const ::testing::TestParamInfo<RereadCase>& info) {
+                             return std::string(info.param.name);
+                         });

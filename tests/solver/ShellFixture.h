@@ -1,0 +1,121 @@
+// Fixture of the tests of Quarno's application, document, mesh view and main
+// frame: a fresh settings home (from the settings tests), scripted message
+// boxes, small problem files written on the fly, and the application object
+// shut down after each test.
+#pragma once
+
+#include "QuarnoApp.h"
+#include "QuarnoDoc.h"
+#include "SettingsTestHome.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+class ShellTest : public SettingsHome {
+protected:
+    void SetUp() override
+    {
+        SettingsHome::SetUp();
+        char cwd[PATH_MAX];
+        if (getcwd(cwd, sizeof cwd))
+            oldCwd = cwd;
+        // The keyword reader writes its warnings file in the working folder.
+        ASSERT_EQ(chdir(root.c_str()), 0);
+        app = GetQuarnoApp();
+        ASSERT_NE(app, nullptr);
+        app->strReadMessage = CNumString();
+        app->bReaderMessages = 0;
+    }
+
+    void TearDown() override
+    {
+        app->ShutDown();
+        app->settings.reset();
+        if (!oldCwd.empty() && chdir(oldCwd.c_str()) != 0)
+            ADD_FAILURE() << "cannot return to " << oldCwd;
+        SettingsHome::TearDown();
+    }
+
+    // A path inside the test's own folder, the file written with text.
+    std::string Problem(const std::string& name, const std::string& text)
+    {
+        const std::string path = root + "/problems/" + name;
+        WriteFile(path, text);
+        return path;
+    }
+
+    static std::string Example(const std::string& name)
+    {
+        return std::string(QD_SOURCE_DIR) + "/examples/" + name;
+    }
+
+    // Texts of the boxes shown so far, in order.
+    std::vector<std::string> ShownTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& s : prompt.shown)
+            texts.push_back(s.text);
+        return texts;
+    }
+
+    CQuarnoApp* app = nullptr;
+    std::string oldCwd;
+};
+
+// A strip of two 1 x 1 four-node elements in plane stress, nodes
+//   2---4---6
+//   | 1 | 2 |
+//   1---3---5
+// with a point load (0, -5) N at node 5 and nodes 1 and 2 fixed in x and y
+// when supported; otherwise fixed in x only, which leaves a mechanism (the
+// strip slides along y).
+inline std::string StripProblem(bool supported, const std::string& type = "PLANE_STRESS")
+{
+    std::string text =
+        "QUARNODEL: Tira de dos elementos\n"
+        "START:\n"
+        "CONTROL_DATA\n"
+        "   GEOMETRY: 2D\n"
+        "   PROBLEM_TYPE: " + type + "\n"
+        "   DIMENSIONS: NPOIN= 6 NELEM= 2 /\n"
+        "               NSETS= 1\n"
+        "   POSTPROCESS_UNITS: STRESS_FORCE = NEWTONS STRESS_SURFACE = M2 /\n"
+        "                      DISPLACEMENTS = M REACTIONS = NEWTONS\n"
+        "END_CONTROL_DATA\n"
+        "GENERAL_DATA\n"
+        "  GEOMETRY: NO_INTERPOLATE    MESH = M\n"
+        "        1       1       1      3      4      2\n"
+        "        2       1       3      5      6      4\n"
+        "        1        0.0        0.0\n"
+        "        2        0.0        1.0\n"
+        "        3        1.0        0.0\n"
+        "        4        1.0        1.0\n"
+        "        5        2.0        0.0\n"
+        "        6        2.0        1.0\n"
+        "  END_GEOMETRY\n"
+        "  SETS\n"
+        "   SET= 1 TYPE=1 NODES= 4\n"
+        "     ELEMENT_DATA: INT_RULE=3 INT_POINTS= 4 MODEL=ELASTIC THICKNESS=0.1\n"
+        "     MATERIAL_DATA: DENSI=7850 YOUNG=2.0e+11 POISS=0.3 DESCRIPTOR='Acero'\n"
+        "   END_SET\n"
+        "  END_SETS\n"
+        "END_GENERAL_DATA\n"
+        "INTERVAL_DATA: NSTEP=1\n"
+        "  LOAD: NEW_LOAD\n"
+        "    POINT_LOAD\n"
+        "      NODE= 5 FX=0 FY=-5\n"
+        "    END_POINT_LOAD\n"
+        "    FACE_LOAD\n"
+        "    END_FACE_LOAD\n"
+        "  END_LOAD\n"
+        "  BOUNDARY: NEW_BOUNDARY\n";
+    const std::string code = supported ? "11" : "10";
+    text += "       1 " + code + "  0.0  0.0\n"
+            "       2 " + code + "  0.0  0.0\n";
+    text += "  END_BOUNDARY\n"
+            "END_INTERVAL_DATA\n"
+            "STOP\n";
+    return text;
+}
