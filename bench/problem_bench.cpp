@@ -1,0 +1,196 @@
+// Whole problems from file to results: a keyword problem file is read, every
+// element matrix and load computed and assembled, the supports imposed, the
+// system solved, the reactions formed, and the mesh and results files
+// written, on structured meshes of growing size up to about 50 000
+// equations. Each size reports its time as a ratio to LAPACK's banded
+// Cholesky (dpbtrf + dpbtrs) of the same constrained stiffness matrix, timed
+// in the same run, so that the growth of the cost shows apart from the
+// machine's speed.
+//
+// The problem is a square plate of four-node quadrilaterals, clamped along
+// one edge and sheared along the opposite one, numbered across the plate so
+// that the band is as narrow as the mesh allows. Up to 200 equations the
+// solver uses its direct band solution, above it the iterative one; the
+// first size sits on that boundary.
+#include "FemProblem.h"
+#include "PlaneStressProblem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+extern "C" {
+void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
+             std::size_t uploLength);
+void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab,
+             const int* ldab, double* b, const int* ldb, int* info, std::size_t uploLength);
+}
+
+namespace {
+
+// A folder for the generated problem files and the results, removed at exit.
+class Scratch {
+public:
+    Scratch()
+    {
+        char pattern[] = "/tmp/quarnodel-bench-XXXXXX";
+        if (const char* made = ::mkdtemp(pattern))
+            path = made;
+    }
+    ~Scratch()
+    {
+        for (const std::string& file : files)
+            std::remove(file.c_str());
+        ::rmdir(path.c_str());
+    }
+    std::string File(const std::string& name)
+    {
+        files.push_back(path + "/" + name);
+        return files.back();
+    }
+
+private:
+    std::string path;
+    std::vector<std::string> files;
+};
+
+Scratch& Folder()
+{
+    static Scratch scratch;
+    return scratch;
+}
+
+// Writes an n x n plate of four-node quadrilaterals in the keyword layout:
+// 1 m square, steel, 0.01 m thick, clamped at x = 0, 1 MN/m of shear along
+// x = 1. Node (i, j) of the grid is i * (n + 1) + j + 1.
+std::string WritePlate(int n)
+{
+    const std::string path = Folder().File("plate" + std::to_string(n) + ".gen");
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f)
+        throw std::runtime_error("cannot write " + path);
+    const int nodes = (n + 1) * (n + 1);
+    auto node = [n](int i, int j) { return i * (n + 1) + j + 1; };
+    std::fprintf(f, "QUARNODEL: placa %d x %d\nSTART:\nCONTROL_DATA\n   GEOMETRY: 2D\n", n, n);
+    std::fprintf(f, "   PROBLEM_TYPE: PLANE_STRESS\n   DIMENSIONS: NPOIN=%5d NELEM=%5d /\n", nodes, n * n);
+    std::fprintf(f, "               NSETS=    1\nEND_CONTROL_DATA\nGENERAL_DATA\n");
+    std::fprintf(f, "  GEOMETRY: NO_INTERPOLATE    MESH = M\n");
+    int e = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            std::fprintf(f, "%9d%8d%8d%7d%7d%7d\n", ++e, 1, node(i, j), node(i + 1, j),
+                         node(i + 1, j + 1), node(i, j + 1));
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j)
+            std::fprintf(f, "%9d %15.6f %15.6f\n", node(i, j), double(i) / n, double(j) / n);
+    std::fprintf(f, "  END_GEOMETRY\n  SETS\n   SET= 1 TYPE=1 NODES=   4\n");
+    std::fprintf(f, "     ELEMENT_DATA: INT_RULE=3 INT_POINTS= 4 MODEL=ELASTIC THICKNESS=0.01\n");
+    std::fprintf(f, "     MATERIAL_DATA: DENSI=78500 YOUNG=2.100000e+11 POISS=0.3 DESCRIPTOR='Acero'\n");
+    std::fprintf(f, "   END_SET\n  END_SETS\nEND_GENERAL_DATA\nINTERVAL_DATA: NSTEP=1\n");
+    std::fprintf(f, "  LOAD: NEW_LOAD\n    POINT_LOAD\n\tEND_POINT_LOAD\n    FACE_LOAD\n");
+    for (int j = 0; j < n; ++j) {
+        std::fprintf(f, "      ELEM=%7d NODES=%7d%7d\n", (n - 1) * n + j + 1, node(n, j), node(n, j + 1));
+        std::fprintf(f, "      GLOBAL FX=0 FY=1e+06 /\n             FX=0 FY=1e+06\n");
+    }
+    std::fprintf(f, "    END_FACE_LOAD\n  END_LOAD\n  BOUNDARY: NEW_BOUNDARY\n");
+    for (int j = 0; j <= n; ++j)
+        std::fprintf(f, "%8d 11  0.000000  0.000000\n", node(0, j));
+    std::fprintf(f, "  END_BOUNDARY\nEND_INTERVAL_DATA\nSTOP\n");
+    std::fclose(f);
+    return path;
+}
+
+// Reads, computes and writes; returns the problem for the reference timing.
+std::unique_ptr<CFemProblem> FileToResults(const std::string& problemFile, const std::string& meshFile)
+{
+    auto problem = std::make_unique<CPlaneStressProblem>(problemFile, FORMAT_KEYWORD);
+    if (problem->bError)
+        throw std::runtime_error("cannot read " + problemFile);
+    for (int e = 1; e <= problem->nElements; ++e) {
+        problem->ComputeElementStiffness(e);
+        problem->assembly(e);
+        problem->ComputeElementLoadVector(e);
+        problem->assemblyForces(e);
+    }
+    for (int n = 1; n <= problem->nPoints; ++n)
+        problem->AssembleNodePointLoads(n);
+    const CBandMatrix K0 = problem->GetGlobalStiffness();
+    const CVector f0 = problem->GetGlobalForces();
+    for (int i = 1; i <= problem->nPrescribed; ++i)
+        problem->ApplyBoundaryConditions(i);
+    problem->Solve();
+    problem->ComputeReactions(K0, f0);
+    if (!problem->WriteResults(meshFile, 2))
+        throw std::runtime_error("cannot write " + meshFile);
+    return problem;
+}
+
+// LAPACK's banded Cholesky of the constrained stiffness matrix and the
+// solution for the constrained forces, in seconds.
+double LapackReference(const CFemProblem& problem)
+{
+    const CBandMatrix& K = problem.K;
+    const int n = K.nOrder, kd = K.nDiagonals - 1, ldab = K.nDiagonals, one = 1;
+    std::vector<double> band(static_cast<std::size_t>(n) * ldab, 0.0);
+    for (int k = 0; k < K.nDiagonals; ++k)
+        for (int m = 0; m + k < n; ++m)
+            band[static_cast<std::size_t>(m) * ldab + k] = K.ppDiagonals[k][m];
+    std::vector<double> b(problem.f.pValues, problem.f.pValues + n);
+    int info = 0;
+    const auto start = std::chrono::steady_clock::now();
+    dpbtrf_("L", &n, &kd, band.data(), &ldab, &info, 1);
+    if (info == 0)
+        dpbtrs_("L", &n, &kd, &one, band.data(), &ldab, b.data(), &n, &info, 1);
+    const auto stop = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(b.data());
+    if (info != 0)
+        throw std::runtime_error("LAPACK refused the stiffness matrix");
+    return std::chrono::duration<double>(stop - start).count();
+}
+
+void BM_FileToResults(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string problemFile = WritePlate(n);
+    const std::string meshFile = Folder().File("plate" + std::to_string(n) + ".dat");
+    Folder().File("plate" + std::to_string(n) + ".res");
+    double total = 0.0, reference = 0.0;
+    int equations = 0, diagonals = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto problem = FileToResults(problemFile, meshFile);
+        const auto stop = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(stop - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        reference += LapackReference(*problem);
+        equations = problem->nTotalDofs;
+        diagonals = problem->K.nDiagonals;
+    }
+    state.counters["equations"] = equations;
+    state.counters["diagonals"] = diagonals;
+    state.counters["ratio_to_lapack_cholesky"] = reference > 0.0 ? total / reference : 0.0;
+}
+
+// 200, 882, 3 362, 13 122 and 49 928 equations.
+BENCHMARK(BM_FileToResults)
+    ->Arg(9)
+    ->Arg(20)
+    ->Arg(40)
+    ->Arg(80)
+    ->Arg(157)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
