@@ -319,3 +319,41 @@ TEST_F(KeywordTest, LineCountFileCountsEveryReadAndTranslatesLineEnds)
     closed.WriteString("b\n");
     EXPECT_EQ(closed.GetKeptText(), "ab\n");
 }
+
+TEST_F(KeywordTest, EverySectionReportsOnTheLineItMet)
+{
+    KeywordFile base;
+    const std::string unknown = " desconocida, ignorada\n";
+    struct Case {
+        std::string text;
+        int error;
+        std::string warnings;
+    } cases[] = {
+        // an unknown card in GENERAL_DATA (line 14)
+        {base.head + base.control + "GENERAL_DATA\n  COLORES\n" + base.generalHead.substr(13) +
+             base.elements + base.nodes + base.sets + base.Interval() + base.tail,
+         0, Prefix(14) + "Targeta: COLORES" + unknown},
+        // unknown words of GRAVITY_LOAD; "/" is reported on the line it brought in
+        {base.head + base.control + base.General() +
+             "INTERVAL_DATA\n  LOAD\n    GRAVITY_LOAD: GX=0 PESO=1 /\n GY=-1\n  END_LOAD\n"
+             "  BOUNDARY\n" + base.boundary + "  END_BOUNDARY\nEND_INTERVAL_DATA\n" + base.tail,
+         0,
+         Prefix(33) + "Targeta: PESO" + unknown + Prefix(33) + "Targeta: 1" + unknown + Prefix(34) +
+             "Targeta: /" + unknown},
+        // unknown cards of INTERVAL_DATA; the line after a "/" card is not examined
+        {base.head + base.control + base.General() +
+             "INTERVAL_DATA\n  CARGA\n  /\n  NADA\n  LOAD\n" + base.loads + "  END_LOAD\n"
+             "  BOUNDARY\n" + base.boundary + "  END_BOUNDARY\nEND_INTERVAL_DATA\n" + base.tail,
+         0, Prefix(32) + "Targeta: CARGA" + unknown + Prefix(34) + "Targeta: /" + unknown},
+        // the end of the file inside CONTROL_DATA
+        {base.head + "CONTROL_DATA\n PROBLEM_TYPE PLANE_STRESS\n", 1, Prefix(7) + Text(5001) + Text(5000)},
+        // the end of the file inside the boundary card
+        {base.head + base.control + base.General() + "INTERVAL_DATA\n  BOUNDARY\n 1 11 0 0\n", 1,
+         Prefix(34) + Text(5009) + Text(5000)},
+    };
+    for (const Case& c : cases) {
+        auto p = Read(c.text);
+        EXPECT_EQ(p->bError, c.error) << c.warnings;
+        EXPECT_EQ(Warnings(), c.warnings);
+    }
+}
