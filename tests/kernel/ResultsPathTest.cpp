@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct PathCase {
     const char* mesh;
     const char* results;
 };
+
+void PrintTo(const PathCase& c, std::ostream* os)
+{
+    *os << '"' << c.mesh << '"';
+}
 
 class ResultsPathTest : public ::testing::TestWithParam<PathCase> {};
 

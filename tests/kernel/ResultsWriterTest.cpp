@@ -20,6 +20,17 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QD_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QD_LEAK_CHECKS 1
+#endif
+#endif
+#ifdef QD_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 extern char** environ;
 
 using namespace results_test;
@@ -131,6 +142,16 @@ TEST_F(ResultsWriterTest, PatchWritesTheFilesWorkedOutByHand)
                                                          "patch_q4.gen", "patch_q4.res"}));
 }
 
+// The C library keeps the locale search path it reads from LOCPATH for the
+// whole process; the leak checker is told to look away while it is made.
+class LibraryAllocations {
+public:
+#ifdef QD_LEAK_CHECKS
+    LibraryAllocations() { __lsan_disable(); }
+    ~LibraryAllocations() { __lsan_enable(); }
+#endif
+};
+
 // A locale with a decimal comma, made from the system's sources when none is
 // installed; empty when neither works.
 std::string CommaLocale(const std::string& scratch)
@@ -159,18 +180,31 @@ std::string CommaLocale(const std::string& scratch)
 TEST_F(ResultsWriterTest, NumbersUseThePointWhateverTheUsersLocale)
 {
     TempFolder scratch;
-    const std::string name = CommaLocale(scratch.path);
+    std::string name;
+    {
+        LibraryAllocations quiet;
+        name = CommaLocale(scratch.path);
+    }
     if (name.empty())
         GTEST_SKIP() << "no locale with a decimal comma can be had here";
     auto problem = SolvedPatch();
     ASSERT_TRUE(problem);
 
     const std::string before = std::setlocale(LC_ALL, nullptr);
-    ASSERT_TRUE(std::setlocale(LC_ALL, name.c_str()));
+    bool changed = false;
+    {
+        LibraryAllocations quiet;
+        changed = std::setlocale(LC_ALL, name.c_str()) != nullptr;
+    }
+    ASSERT_TRUE(changed);
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 0.5);
     const int written = WritePatch(*problem);
-    std::setlocale(LC_ALL, before.c_str());
+    {
+        LibraryAllocations quiet;
+        std::setlocale(LC_ALL, before.c_str());
+    }
+    ::unsetenv("LOCPATH");
 
     ASSERT_STREQ(probe, "0,5") << "the locale " << name << " writes no comma";
     EXPECT_EQ(written, 1);
