@@ -228,6 +228,9 @@ int CFemProblem::ReadKeywordFile(const std::string& path)
     CLineCountFile warnings;
     warnings.Open(warningsPath, CLineCountFile::modeCreateWrite);
 
+    // A file without a LOAD section has no loads of any kind.
+    loadFlags = CIntVector(4);
+
     int result;
     try {
         result = ReadSections(*this, file, warnings);

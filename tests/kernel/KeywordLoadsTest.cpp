@@ -267,3 +267,15 @@ TEST_F(KeywordTest, LaterLoadSectionReplacesTheEarlierOne)
     EXPECT_EQ(p->loadFlags(4), 0);
     EXPECT_TRUE(p->sideElements.empty());
 }
+
+TEST_F(KeywordTest, FileWithoutLoadsHasNoLoadOfAnyKind)
+{
+    KeywordFile f;
+    std::string interval = "INTERVAL_DATA\n  BOUNDARY\n" + f.boundary + "  END_BOUNDARY\nEND_INTERVAL_DATA\n";
+    auto p = Read(f.head + f.control + f.General() + interval + f.tail);
+    ASSERT_EQ(p->bError, 0) << Warnings();
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(p->loadFlags(k), 0) << k;
+    EXPECT_EQ(p->nPointLoads, 0);
+    EXPECT_EQ(p->nLoadedSides, 0);
+}
