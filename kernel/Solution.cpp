@@ -53,7 +53,21 @@ int CFemProblem::Solve() {
     const int order = K.GetOrder();
     CVector x(order);
 
+    K.SetPivotTolerance(RELATIVE_PIVOT_TOLERANCE);
     if (order > DIRECT_SOLVER_LIMIT) {
+        // The iteration cannot tell a singular system from a slow one: on a
+        // mechanism it runs to its iteration limit, minutes on a few hundred
+        // equations. The factorisation finds the zero pivot at the cost of a
+        // few dozen iterations, so it runs first.
+        K.Factorize();
+        if (K.GetZeroPivotRow() != 0) {
+            char text[512];
+            std::snprintf(text, sizeof text, LoadResourceString(IDS_SOLVE_SINGULAR).c_str(),
+                          K.GetZeroPivotRow(), order, K.GetDiagonals());
+            strSolveError = text;
+            u = CVector(order);
+            return 0;
+        }
         int iterations = 0;
         double error = 0.0;
         const bool converged = K.SolveBiCG(f, x, iterations, error, 1, ITERATIVE_TOLERANCE,
@@ -67,7 +81,6 @@ int CFemProblem::Solve() {
             return 0;
         }
     } else {
-        K.SetPivotTolerance(RELATIVE_PIVOT_TOLERANCE);
         x = K.Solve(f);
         if (!K.bFactorOk || K.GetZeroPivotRow() != 0) {
             char text[512];

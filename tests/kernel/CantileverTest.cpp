@@ -172,19 +172,27 @@ TEST_F(Solved, MechanismIsReportedAndLeavesNoSolution) {
     // Supported in y at one node only: the structure can slide in x and
     // turn. Rounding makes the zero pivot about 1e-16 of its diagonal, which
     // an absolute test would take for a sound pivot.
-    Mesh mesh = Cantilever(Shape::Qu8, 4, 1);
-    mesh.supports = {{1, 1}};
-    auto p = ReadMesh(mesh);
-    ASSERT_EQ(p->bError, 0);
-    const Computed c = Compute(*p);
-    EXPECT_FALSE(p->HasSolution());
-    EXPECT_NE(p->GetSolveErrorText().GetText().find("Matriz Singular"), std::string::npos);
-    for (int k = 1; k <= p->nTotalDofs; ++k) {
-        EXPECT_EQ(p->u(k), 0.0);
-        EXPECT_EQ(p->R(k), 0.0);
+    // Above 200 equations the iteration alone would run to its limit (a
+    // minute and more); the mechanism must be found before it.
+    for (int cells : {4, 20}) {
+        CScriptedPrompt local;
+        local.SetTable(SolverString);
+        Mesh sliding = Cantilever(Shape::Qu8, cells, cells == 4 ? 1 : 2);
+        sliding.supports = {{1, 1}};
+        auto p = ReadMesh(sliding);
+        ASSERT_EQ(p->bError, 0);
+        EXPECT_EQ(p->nTotalDofs > 200, cells == 20);
+        Compute(*p);
+        EXPECT_FALSE(p->HasSolution());
+        EXPECT_NE(p->GetSolveErrorText().GetText().find("Matriz Singular"), std::string::npos);
+        for (int k = 1; k <= p->nTotalDofs; ++k) {
+            EXPECT_EQ(p->u(k), 0.0);
+            EXPECT_EQ(p->R(k), 0.0);
+        }
+        ASSERT_EQ(local.shown.size(), 1u);
+        EXPECT_EQ(local.shown[0].text.rfind("Matriz Singular", 0), 0u);
     }
-    ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text.rfind("Matriz Singular", 0), 0u);
+    Mesh mesh = Cantilever(Shape::Qu8, 4, 1);
 
     // The same model supported properly solves.
     mesh.supports = {{1, 11}, {4, 11}, {6, 11}};
