@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 using namespace results_test;
 
@@ -258,6 +259,29 @@ TEST_F(ExamplesTest, CooksMembraneLoadedEdgeDeflection)
     // the loaded edge, (48, 52).
     const CVector middle = s.problem->GetNodeDisplacements(NodeAt(*s.problem, 48.0, 52.0));
     EXPECT_NEAR(middle(2), 23.96, 0.01 * 23.96);
+}
+
+// A file saved with carriage returns gives the same problem and results.
+TEST_F(ExamplesTest, CarriageReturnsChangeNothing)
+{
+    std::string text = ReadText(ExamplePath("cylinder_qu8.gen"));
+    std::string crlf;
+    for (const char c : text) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    std::ofstream(folder.File("crlf.gen"), std::ios::binary) << crlf;
+    auto withCr = OpenProblem(folder.File("crlf.gen"));
+    auto plain = OpenProblem(ExamplePath("cylinder_qu8.gen"));
+    ASSERT_TRUE(withCr && plain && !withCr->bError && !plain->bError);
+    ComputeProblem(*withCr);
+    ComputeProblem(*plain);
+    ASSERT_EQ(withCr->nTotalDofs, plain->nTotalDofs);
+    for (int k = 1; k <= plain->nTotalDofs; ++k)
+        ASSERT_EQ(withCr->u(k), plain->u(k)) << "equation " << k;
+    EXPECT_EQ(withCr->nProblemType, 2);
+    EXPECT_EQ(withCr->nLoadedSides, plain->nLoadedSides);
 }
 
 TEST_F(ExamplesTest, LessonSizedCookMembraneIsSolvedDirectly)

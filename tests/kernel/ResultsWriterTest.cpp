@@ -229,15 +229,28 @@ TEST_F(ResultsWriterTest, BlockHeadersStartTheirNumbersAtColumnSixteen)
 }
 
 // Quadratic elements take their nodal values from the projection, linear
-// ones from the average; the average's count row never reaches the file.
+// ones from the average; the average's count row never reaches the file. The
+// plates get a point load at a corner so that the two ways differ.
 TEST_F(ResultsWriterTest, NodalValuesFollowTheFirstElementsNodeCount)
 {
     struct Case {
         const char* example;
+        const char* loadedCorner;  // node number at (2, 1) of a plate, or null
         bool projected;
     };
-    for (const Case c : {Case{"cantilever_qu8.gen", true}, Case{"dam_qu4.gen", false}}) {
-        auto problem = OpenProblem(ExamplePath(c.example));
+    const Case cases[] = {{"cantilever_qu8.gen", nullptr, true},
+                          {"dam_qu4.gen", nullptr, false},
+                          {"plate_tri6.gen", "45", true},
+                          {"plate_tri3.gen", "15", false}};
+    for (const Case& c : cases) {
+        std::string text = ReadText(ExamplePath(c.example));
+        if (c.loadedCorner) {
+            const std::string end = "\tEND_POINT_LOAD";
+            text.insert(text.find(end), std::string("      NODE=") + c.loadedCorner + " FX=0 FY=-1e+06\n");
+        }
+        const std::string input = folder.File(std::string("nodal_") + c.example);
+        std::ofstream(input, std::ios::binary) << text;
+        auto problem = OpenProblem(input);
         ASSERT_TRUE(problem && !problem->bError) << c.example;
         ComputeProblem(*problem);
         const std::string mesh = folder.File("nodal.dat");
@@ -327,6 +340,28 @@ TEST_F(ResultsWriterTest, ADiskThatFillsUpLeavesTheEarlierFilesWhole)
                                                          "patch_q4.gen", "patch_q4.res"}));
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_NE(prompt.shown[0].text.find("patch_q4.res"), std::string::npos) << prompt.shown[0].text;
+}
+
+// The two older layouts, reached only through the base class's operation:
+// their sections in order, each closed, with one line per node.
+TEST_F(ResultsWriterTest, OlderLayoutsWriteTheirSections)
+{
+    auto problem = SolvedPatch();
+    ASSERT_TRUE(problem);
+    const std::string table = folder.File("table.txt");
+    ASSERT_EQ(problem->CFemProblem::WriteResults(table, 1), 1);
+    const std::string text = ReadText(table);
+    std::size_t at = 0;
+    for (const char* section : {"coordenadas\n", "conectividades y materiales\n", "propiedades materiales\n",
+                                "desplazamientos nodales\n", "reacciones\n", "HEADER\n", "END HEADER\n",
+                                "GEOMETRY\n", "END GEOMETRY\n", "CONNECTIVITIES\n", "END CONNECTIVITIES\n",
+                                "DISPLACEMENTS\n", "END DISPLACEMENTS\n", "REACTIONS\n", "END REACTIONS\n",
+                                "GAUSS POINTS\n", "END GAUSS POINTS\n"}) {
+        at = text.find(section, at);
+        ASSERT_NE(at, std::string::npos) << section;
+    }
+    // The centre node moves with the linear field: 0.0006 m and -0.0001 m.
+    EXPECT_NE(text.find("\n5 0.000600 -0.000100\n"), std::string::npos);
 }
 
 } // namespace
