@@ -131,6 +131,18 @@ int CFemProblem::CheckModel() {
             return fail(IDS_ERROR_OUT_OF_RANGE);
     }
 
+    // Every element must map its reference shape one to one: a Jacobian
+    // determinant of 0 or below at a Gauss point (nodes numbered clockwise,
+    // a collapsed or folded element) would enter K with the wrong sign.
+    for (int e = 1; e <= nElements; ++e) {
+        CFemElement* element = elements[e - 1];
+        element->pCoordinates = &coordinates;
+        element->PrepareGeometry();
+        for (int g = 1; g <= element->nGaussPoints; ++g)
+            if (!(element->GetJacobianDeterminant(g) > 0.0))
+                return fail(IDS_ERROR_ELEMENT_SHAPE, e);
+    }
+
     // A material in use must give a finite, positive definite D: E > 0 and
     // -1 < nu < 1 (plane stress) or -1 < nu < 0.5 (plane strain).
     for (int m = 1; m <= nMaterials; ++m) {

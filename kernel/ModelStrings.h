@@ -26,6 +26,7 @@ enum : unsigned {
     IDS_ERROR_POISSON_STRAIN = 9404,       // %d material, %g nu
     IDS_ERROR_SIDE_NOT_ON_ELEMENT = 9405,  // %d side, %d element
     IDS_ERROR_ELEMENT_NODES = 9406,        // %d element, %d node count
+    IDS_ERROR_ELEMENT_SHAPE = 9407,        // %d element
     IDS_SOLVE_SINGULAR = 9410,             // %d equation, %d order, %d diagonals
     IDS_SOLVE_NOT_CONVERGED = 9411,        // %d iterations, %g estimated error
 };

@@ -23,6 +23,7 @@ const CStringEntry g_stringsModel[] = {
     {9404, "Error en los datos del material %d:\nEl coeficiente de Poisson (%g) debe estar entre -1 y 0.5 en deformación plana."},
     {9405, "Error en la lectura de datos:\nEl lado cargado %d no es un lado del elemento %d."},
     {9406, "Error en la lectura de datos:\nEl elemento %d tiene %d nodos; solo se admiten 3, 4, 6, 8 o 9."},
+    {9407, "Error en la lectura de datos:\nEl elemento %d tiene área nula o sus nodos no siguen el sentido antihorario."},
     {9410, "Matriz Singular: el sistema no tiene solución única.\nLa estructura es un mecanismo (faltan apoyos) o tiene un elemento degenerado.\nEcuación: %d\nDimension: %d\nBanda: %d"},
     {9411, "La solución iterativa no ha convergido tras %d iteraciones (error estimado %g).\nNo hay desplazamientos que mostrar."},
     {0, nullptr},

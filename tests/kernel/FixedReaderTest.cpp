@@ -160,6 +160,8 @@ TEST_F(FixedReader, RefusesWhatCannotBeComputed) {
         {3, "1 1 1 2", IDS_ERROR_OUT_OF_RANGE},      // fewer than three nodes
         {3, "2 1 1 3 4", IDS_ERROR_ELEMENT_MISSING}, // element 2 first, element 1 never
         {3, "1 1 1 2 3 4 1", IDS_ERROR_ELEMENT_NODES},  // five nodes: no such element
+        {3, "1 1 1 3 2 0", IDS_ERROR_ELEMENT_SHAPE}, // clockwise
+        {3, "1 1 1 2 2 0", IDS_ERROR_ELEMENT_SHAPE}, // no area
         {5, "5 0.0 0.0", IDS_ERROR_OUT_OF_RANGE},    // node line
         {9, "7 11", IDS_ERROR_OUT_OF_RANGE},         // support on no node
         {11, "2 1000.0 0.25 1.0 0.0", IDS_ERROR_OUT_OF_RANGE},  // material line
