@@ -1,4 +1,4 @@
-// Shared pieces of the keyword problem-file reader (KeywordReader*.cpp):
+// Shared helpers of the keyword problem-file reader (KeywordReader*.cpp):
 // splitting lines into words, converting them, and writing reports to the
 // warnings file. Not for use outside the reader.
 #pragma once
@@ -17,7 +17,7 @@ namespace keyword {
 // comma, colon and equals sign.
 extern const char* const DELIMITERS;
 
-// Lines are read in pieces of at most LINE_BUFFER - 1 characters; each piece
+// Lines are read in chunks of at most LINE_BUFFER - 1 characters; each chunk
 // of a longer line is taken, and counted, as a line of its own.
 constexpr int LINE_BUFFER = 255;
 
@@ -73,7 +73,7 @@ bool IsComment(const std::string& line);
 int ToInt(const std::string& word);
 double ToDouble(const std::string& word);
 
-// Reads the next piece of a line (line feed kept when it fits) into line;
+// Reads the next chunk of a line (line feed kept when it fits) into line;
 // false at the end of the file. Counts the line in file.nLine either way.
 bool ReadLine(CLineCountFile& file, std::string& line);
 

@@ -183,7 +183,7 @@ TEST_F(KeywordTest, CountsRaisedByALaterControlDataAreCheckedAtStop)
     EXPECT_EQ(p->bError, 1);
 }
 
-TEST_F(KeywordTest, LongLineIsReadInPiecesThatCountAsLines)
+TEST_F(KeywordTest, LongLineIsReadInChunksThatCountAsLines)
 {
     // A 300-character comment line is read as a comment of 254 characters
     // and a line of 45 dashes and its line feed, which is an unknown card;
