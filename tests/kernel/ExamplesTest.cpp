@@ -105,6 +105,26 @@ TEST_F(ExamplesTest, CantileverTipDeflectsAsATimoshenkoBeam)
     const CVector tip = s.problem->GetNodeDisplacements(NodeAt(*s.problem, L, h / 2));
     EXPECT_NEAR(-tip(2), bending + shear, 0.02 * (bending + shear));
 
+    // Every element line of the mesh file carries its 8 nodes and material
+    // under the one caption.
+    const std::string meshText = ReadText(folder.File("result.dat"));
+    const std::string caption = "  elem_i   node1   node2   node3  material\n";
+    ASSERT_NE(meshText.find(caption), std::string::npos);
+    std::istringstream elementLines(meshText.substr(meshText.find(caption) + caption.size()));
+    std::string line;
+    int lines = 0;
+    while (std::getline(elementLines, line)) {
+        std::istringstream numbers(line);
+        std::vector<int> fields;
+        int value = 0;
+        while (numbers >> value)
+            fields.push_back(value);
+        ASSERT_EQ(fields.size(), 10u) << line;
+        EXPECT_EQ(fields[0], ++lines);
+        EXPECT_EQ(line.size(), 80u);
+    }
+    EXPECT_EQ(lines, s.problem->nElements);
+
     // The clamped end carries the whole load and its moment P L.
     EXPECT_NEAR(SumOfComponent(s.reactions, 2), P, 1e-6 * P);
     double moment = 0.0;
@@ -291,6 +311,9 @@ TEST_F(ExamplesTest, LessonSizedCookMembraneIsSolvedDirectly)
     ExpectCompleteResults(s);
     EXPECT_LE(s.problem->nTotalDofs, 200);
     EXPECT_NEAR(SumOfComponent(s.reactions, 2), -1.0, 1e-9);
+    // Published for four-node quadrilaterals on the 4 x 4 mesh: 18.30.
+    const CVector middle = s.problem->GetNodeDisplacements(NodeAt(*s.problem, 48.0, 52.0));
+    EXPECT_NEAR(middle(2), 18.30, 0.005);
 }
 
 } // namespace
