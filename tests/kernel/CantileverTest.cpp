@@ -203,6 +203,24 @@ TEST_F(Solved, MechanismIsReportedAndLeavesNoSolution) {
     EXPECT_TRUE(q->GetSolveErrorText().IsEmpty());
 }
 
+TEST_F(Solved, ReactionsDropOnlyRoundingResidue) {
+    Mesh mesh = Cantilever(Shape::Qu4, 3, 1);
+    auto p = ReadMesh(mesh);
+    ASSERT_EQ(p->bError, 0);
+    const Computed c = Compute(*p);
+    ASSERT_TRUE(p->HasSolution());
+    // A force vector that leaves the residuals 3e-13 and 2e-12 at two free
+    // equations and a real reaction at a support.
+    CVector f0 = c.K0.MultiplyVector(p->u);
+    f0(3) -= 3e-13;
+    f0(4) -= 2e-12;
+    f0(1) -= 0.25;
+    const CVector R = p->ComputeReactions(c.K0, f0);
+    EXPECT_EQ(R(3), 0.0);
+    EXPECT_NEAR(R(4), 2e-12, 1e-15);
+    EXPECT_NEAR(R(1), 0.25, 1e-12);
+}
+
 TEST_F(Solved, ConstrainedEquationIsDecoupled) {
     // Node 1 fixed in x only with value 0, loaded in y elsewhere: row and
     // column of its x equation hold only the unit diagonal.
