@@ -32,6 +32,31 @@ enum : unsigned {
     IDS_NOT_SOLVED = 251,
 };
 
+// The texts of the entries above, for a program that runs without the
+// solver's string table (a benchmark, a converter): the post-processor finds
+// its blocks by these names, so the files must carry them in any case.
+const char* DefaultText(unsigned id)
+{
+    switch (id) {
+    case IDS_BLOCK_GAUSS_POINTS: return "Puntos de Gauss";
+    case IDS_BLOCK_NODAL_STRAINS: return "Deformaciones";
+    case IDS_BLOCK_NODAL_STRESSES: return "Tensiones";
+    case IDS_BLOCK_GAUSS_STRESSES: return "P. Gauss Tens.";
+    case IDS_BLOCK_GAUSS_STRAINS: return "P. Gauss Deform";
+    case IDS_BLOCK_DISPLACEMENTS: return "Desplazamientos";
+    case IDS_MESH_COUNTS_CAPTION: return " elementos    puntos     nodos";
+    case IDS_MESH_TITLE: return "# Quarnodel v.2.00. Fichero de resultados.";
+    case IDS_MESH_DATA_FILE: return "#   Archivo de datos: ";
+    default: return "";
+    }
+}
+
+std::string FileText(unsigned id)
+{
+    std::string text = LoadResourceString(id);
+    return text.empty() ? DefaultText(id) : text;
+}
+
 // Width of a block name: the integers of a block header begin at column 16.
 constexpr int BLOCK_NAME_WIDTH = 15;
 
@@ -53,7 +78,7 @@ double DisplacementFactor(const CFemProblem& problem)
 
 void WriteBlockHeader(std::FILE* file, unsigned nameId, const char* fields)
 {
-    const std::string name = LoadResourceString(nameId);
+    const std::string name = FileText(nameId);
     std::fprintf(file, "%-*.*s%s\n", BLOCK_NAME_WIDTH, BLOCK_NAME_WIDTH, name.c_str(), fields);
 }
 
@@ -212,14 +237,14 @@ void CFemProblem::WriteMeshFile(std::FILE* file)
 
 void CFemProblem::WriteMeshHeader(std::FILE* file)
 {
-    std::fprintf(file, "%s\n", LoadResourceString(IDS_MESH_TITLE).c_str());
+    std::fprintf(file, "%s\n", FileText(IDS_MESH_TITLE).c_str());
     std::fprintf(file, "#   POSTPROCESS_UNITS: %s %s /\n", GetForceUnitText().c_str(),
                  GetSurfaceUnitText().c_str());
     std::fprintf(file, "#%22s%s %s\n", "", GetDisplacementUnitText().c_str(),
                  GetReactionUnitText().c_str());
-    std::fprintf(file, "%s%s\n", LoadResourceString(IDS_MESH_DATA_FILE).c_str(), strPath.c_str());
+    std::fprintf(file, "%s%s\n", FileText(IDS_MESH_DATA_FILE).c_str(), strPath.c_str());
     WriteDateLine(file, "#    ");
-    std::fprintf(file, "%s\n", LoadResourceString(IDS_MESH_COUNTS_CAPTION).c_str());
+    std::fprintf(file, "%s\n", FileText(IDS_MESH_COUNTS_CAPTION).c_str());
     std::fprintf(file, "%10d%10d%10d\n", nElements, nPoints, FirstElementNodes(*this));
 }
 

@@ -142,6 +142,17 @@ TEST_F(ResultsWriterTest, PatchWritesTheFilesWorkedOutByHand)
                                                          "patch_q4.gen", "patch_q4.res"}));
 }
 
+// The layout is the post-processor's, not a text of the user interface: a
+// program without the solver's string table writes the same files.
+TEST_F(ResultsWriterTest, TheLayoutNeedsNoStringTable)
+{
+    auto problem = SolvedPatch();
+    ASSERT_TRUE(problem);
+    prompt.SetTable(nullptr);
+    EXPECT_EQ(WritePatch(*problem), 1);
+    ExpectGoldenFiles();
+}
+
 // The C library keeps the locale search path it reads from LOCPATH for the
 // whole process; the leak checker is told to look away while it is made.
 class LibraryAllocations {
