@@ -354,7 +354,8 @@ int CDrawContext::Circle(const CPoint3D& centre, double radius, wxDC* dc)
     int step = nCircleDivisor > 0 ? 3600 / nCircleDivisor : 360;
     if (step < 1)
         step = 1;
-    ptCurrent = centre + CPoint3D(radius, 0, 0);
+    const CPoint3D start = centre + CPoint3D(radius, 0, 0);
+    ptCurrent = bViewTransform ? Transform(start) : start;
     int result = 1;
     for (int a = step; a <= 3600; a += step)
         result &= LineTo(centre + CPoint3D(radius * std::cos(a * toRad), radius * std::sin(a * toRad), 0), dc);

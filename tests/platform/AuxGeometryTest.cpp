@@ -138,7 +138,6 @@ TEST(AuxGeometry, NoIntersectionGivesTheHint)
     EXPECT_POINT(small->Intersect(*concentric, hint), 7, 11);
     EXPECT_POINT(Make<CLineHorz>({P(0, 9)})->Intersect(*small, hint), 7, 11);
     EXPECT_POINT(Make<CLineVert>({P(9, 0)})->Intersect(*small, hint), 7, 11);
-    EXPECT_POINT(small->Intersect(*a, P(0, 0)).x > 0 ? P(1, 1) : P(1, 1), 1, 1);
 
     // Parallel axis lines: the hint, or the hint snapped when they coincide.
     auto h1 = Make<CLineHorz>({P(0, 2)});

@@ -41,7 +41,7 @@ TEST(HelpViewer, OpensTheTopicOfATemplateWithTheCaption)
     wxTextCtrl* text = nullptr;
     for (wxWindow* panel : viewer->GetChildren())
         for (wxWindow* w : panel->GetChildren())
-            if (auto* t = wxDynamicCast(w, wxTextCtrl))
+            if (auto* t = dynamic_cast<wxTextCtrl*>(w))
                 text = t;
     ASSERT_NE(text, nullptr);
     std::string shown = text->GetValue().utf8_string();

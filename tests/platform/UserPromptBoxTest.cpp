@@ -55,11 +55,11 @@ TEST(MessageBoxDialog, ShowsTextAndSpanishButtonsInOrder)
     std::string text;
     wxButton* def = nullptr;
     for (wxWindow* w : dlg->GetChildren()) {
-        if (auto* b = wxDynamicCast(w, wxButton)) {
+        if (auto* b = dynamic_cast<wxButton*>(w)) {
             labels.push_back(b->GetLabel().utf8_string());
             if (dlg->GetDefaultItem() == b)
                 def = b;
-        } else if (auto* t = wxDynamicCast(w, wxStaticText)) {
+        } else if (auto* t = dynamic_cast<wxStaticText*>(w)) {
             text = t->GetLabel().utf8_string();
         }
     }
