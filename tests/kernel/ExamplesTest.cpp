@@ -38,6 +38,9 @@ protected:
                           << (s.problem ? s.problem->GetErrorText().GetText() : "unknown type");
             return s;
         }
+        // The examples are written as the pre-processor writes: the reader
+        // has nothing to report about them.
+        EXPECT_EQ(s.problem->bReaderMessages, 0) << name;
         s.reactions = ComputeProblem(*s.problem, &s.forces);
         EXPECT_TRUE(s.problem->HasSolution()) << name;
         const std::string mesh = folder.File("result.dat");
