@@ -235,10 +235,20 @@ TEST_F(AuxDrawingTest, PickRegions)
     EXPECT_TRUE(vert->HitTest(ctx, wxPoint(138, 190)));
     EXPECT_FALSE(vert->HitTest(ctx, wxPoint(145, 190)));
 
+    // Selected: blue squares at the four corners of the pick region.
+    EXPECT_TRUE(line->DrawSelected(dc, view, ctx));
+    wxImage img = Picture();
+    EXPECT_EQ(img.GetBlue(50, 111), 255);
+    EXPECT_EQ(img.GetRed(50, 111), 0);
+    EXPECT_EQ(img.GetRed(150, 89), 0);
+    EXPECT_EQ(img.GetRed(100, 111), 255); // nothing between the corners
+    EXPECT_TRUE(circle->DrawSelected(dc, view, ctx));
+
     auto point = Make<CLine>({P(1, 1), P(1, 1)});          // no direction, no region
     wxRegion r;
     EXPECT_FALSE(point->GetRegion(r, ctx));
     EXPECT_FALSE(point->HitTest(ctx, wxPoint(110, 90)));
+    EXPECT_FALSE(point->DrawSelected(dc, view, ctx));
 }
 
 TEST_F(AuxDrawingTest, DrawingInLightGreyAndLeavingThePen)
@@ -283,6 +293,14 @@ TEST_F(AuxDrawingTest, InvertingMarksDrawnTwiceLeaveThePictureUnchanged)
     EXPECT_FALSE(SameImage(Picture(), before));
     ASSERT_TRUE(InvertCircle(dc, wxPoint(100, 100), 37));
     EXPECT_TRUE(SameImage(Picture(), before));
+
+    // The DC draws with its own pen again afterwards, in plain copy mode.
+    dc.SetPen(wxPen(wxColour(0, 128, 0)));
+    InvertLine(dc, wxPoint(0, 190), wxPoint(50, 190));
+    dc.DrawLine(0, 195, 50, 195);
+    wxImage after = Picture();
+    EXPECT_EQ(after.GetGreen(20, 195), 128);
+    EXPECT_EQ(after.GetRed(20, 195), 0);
 }
 
 TEST_F(AuxDrawingTest, RubberBandErasesItsPreviousPosition)
