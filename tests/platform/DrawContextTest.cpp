@@ -314,3 +314,31 @@ TEST_F(DrawContextTest, BitmapsStretchedOrCentred)
     EXPECT_EQ(Pixel(img, 350, 150), MakeRGB(0, 0, 0));
     EXPECT_EQ(ctx.DrawBitmap(&dc, 424242, 0, 0, 0), 0);
 }
+
+TEST_F(DrawContextTest, WindowWithoutExtentKeepsTheScale)
+{
+    Attach(3, 3, 3, 3);
+    EXPECT_EQ(ctx.dHalfExtent, 0);
+    EXPECT_EQ(ctx.dWorldScale, 1.0);
+    EXPECT_EQ(ctx.bReady, 1);
+    ctx.WorldToDevice(CPoint3D(3, 3, 0)); // any answer, but no failure
+    ctx.DeviceToWorld(wxPoint(10, 10));
+}
+
+TEST_F(DrawContextTest, CircleAsAChainOfSegments)
+{
+    Attach(-5, -5, 5, 5);
+    ctx.SetPenColor(24);
+    EXPECT_EQ(ctx.Circle(CPoint3D(0, 0, 0), 4), 1);
+    wxImage img = Picture();
+    wxPoint right = ctx.WorldToDevice(CPoint3D(4, 0, 0)), top = ctx.WorldToDevice(CPoint3D(0, 4, 0));
+    EXPECT_EQ(Pixel(img, right.x, right.y), MakeRGB(0, 0, 255));
+    // Ten chords of 36 degrees: the top lies on a chord a little inside.
+    bool found = false;
+    for (int dy = 0; dy <= 6 && !found; ++dy)
+        found = Pixel(img, top.x, top.y + dy) == MakeRGB(0, 0, 255);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(Pixel(img, 200, 150), MakeRGB(255, 255, 255));
+    EXPECT_NEAR(ctx.ptCurrent.x, 4, 1e-9); // closed where it started
+    EXPECT_NEAR(ctx.ptCurrent.y, 0, 1e-9);
+}
