@@ -284,6 +284,44 @@ TEST_F(ExamplesTest, CooksMembraneLoadedEdgeDeflection)
     EXPECT_NEAR(middle(2), 23.96, 0.01 * 23.96);
 }
 
+// The older fixed-column layout goes to results the same way. The column
+// (1 m wide, 2 m high, 0.5 m thick, 2000 N/m³) carries 500 N/m on its head
+// and stands on a base pressed up by 2500 N/m, so it is in equilibrium
+// without its two supports; its exact field, sigma_yy = -q / t - g (H - y)
+// and nothing else, is quadratic and the eight-node elements hold it.
+TEST_F(ExamplesTest, FixedColumnFileGoesToResultsToo)
+{
+    auto problem = OpenProblem(std::string(QD_SOURCE_DIR) + "/tests/kernel/data/results/column_q8.fix",
+                               FORMAT_FIXED);
+    ASSERT_TRUE(problem && !problem->bError);
+    const CVector reactions = ComputeProblem(*problem);
+    ASSERT_TRUE(problem->HasSolution());
+    const double E = 1.0e7, nu = 0.25, t = 0.5, g = 2000.0, H = 2.0, q = 500.0;
+    const double A = -q / t - g * H;
+    for (int n = 1; n <= problem->nPoints; ++n) {
+        const double x = problem->coordinates(n, 1), y = problem->coordinates(n, 2);
+        // The supports at (0, 0) and at (1, 0) in y fix the rigid motion.
+        const double u = -nu * (A + g * y) * x / E + nu * g * y / (2.0 * E);
+        const double v = (A * y + g * y * y / 2.0) / E + nu * g * x * x / (2.0 * E) - nu * g * x / (2.0 * E);
+        const CVector d = problem->GetNodeDisplacements(n);
+        EXPECT_NEAR(d(1), u, 1e-9 * std::fabs(A) / E) << "node " << n;
+        EXPECT_NEAR(d(2), v, 1e-9 * std::fabs(A) / E) << "node " << n;
+    }
+    for (int k = 1; k <= reactions.GetCount(); ++k)
+        EXPECT_NEAR(reactions(k), 0.0, 1e-6 * q) << "equation " << k;
+
+    ASSERT_EQ(problem->WriteResults(folder.File("column.dat"), 2), 1);
+    const std::vector<ResultsBlock> blocks = ReadResultsFile(folder.File("column.res"));
+    ASSERT_EQ(blocks.size(), 6u);
+    for (std::size_t k = 0; k < blocks[0].rows.size(); ++k) {
+        const double y = blocks[0].rows[k][2];
+        const auto& stress = blocks[3].rows[k];
+        EXPECT_NEAR(stress[1], 0.0, 1e-6 * std::fabs(A));
+        EXPECT_NEAR(stress[2], A + g * y, 1e-5 * std::fabs(A)) << "Gauss point " << k + 1;
+        EXPECT_NEAR(stress[3], 0.0, 1e-6 * std::fabs(A));
+    }
+}
+
 // A file saved with carriage returns gives the same problem and results.
 TEST_F(ExamplesTest, CarriageReturnsChangeNothing)
 {
