@@ -12,7 +12,6 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -132,7 +131,7 @@ void WriteNodalMatrix(std::FILE* file, const CFemProblem& problem, const CMatrix
 void ReportWriteFailure(const std::string& path, const std::string& reason)
 {
     CNumString text(IDS_WRITE_FAILED);
-    text.Format("%s\n%s", path.c_str(), reason.c_str());
+    text.Format("\n%s\n%s", path.c_str(), reason.c_str());
     AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -336,10 +335,8 @@ int CPlaneStressProblem::WriteResults(const std::string& path, int /*kind*/)
     // a file that looks like results would mislead the post-processor.
     if (bError || !HasSolution()) {
         CNumString text(IDS_NOT_SOLVED);
-        if (!GetSolveErrorText().IsEmpty()) {
-            text.Format("\n");
-            text.Format("%s", GetSolveErrorText().c_str());
-        }
+        if (!GetSolveErrorText().IsEmpty())
+            text.Format("\n%s", GetSolveErrorText().c_str());
         AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }

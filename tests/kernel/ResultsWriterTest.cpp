@@ -315,8 +315,9 @@ TEST_F(ResultsWriterTest, AFileThatCannotBeCreatedIsReportedWithItsPath)
     const std::string path = folder.File("missing/patch.dat");
     EXPECT_EQ(problem->WriteResults(path, 2), 0);
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_NE(prompt.shown[0].text.find(SolverString(250)), std::string::npos);
-    EXPECT_NE(prompt.shown[0].text.find(path), std::string::npos) << prompt.shown[0].text;
+    EXPECT_EQ(prompt.shown[0].text.rfind(std::string(SolverString(250)) + "\n" + path + "\n", 0), 0u)
+        << prompt.shown[0].text;
+    EXPECT_EQ(prompt.shown[0].style & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.gen"}));
 }
 
