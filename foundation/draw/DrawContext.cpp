@@ -7,6 +7,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
+#include <wx/settings.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -475,10 +476,14 @@ int CDrawContext::DrawBitmap(wxDC* given, int bitmapId, int x, int y, int mapped
     }
     if (bTransparent) {
         // Combining by AND leaves the background wherever the picture is
-        // white; white is made see-through instead (the pictures are drawn
-        // in black and greys on white).
+        // white; white (or the colour white was mapped to) is made
+        // see-through instead. The pictures are drawn in black and greys on
+        // white.
         wxImage img = bmp.ConvertToImage();
-        img.SetMaskColour(255, 255, 255);
+        const COLORREF see = mapped ? SysColor(wxSYS_COLOUR_BTNHIGHLIGHT) : MakeRGB(255, 255, 255);
+        img.SetMaskColour(static_cast<unsigned char>(GetRValue(see)),
+                          static_cast<unsigned char>(GetGValue(see)),
+                          static_cast<unsigned char>(GetBValue(see)));
         bmp = wxBitmap(img);
         lease.get()->DrawBitmap(bmp, at, true);
     } else {
