@@ -29,6 +29,7 @@ enum : unsigned {
     IDS_MESH_DATA_FILE = 239,
     IDS_WRITE_FAILED = 250,
     IDS_NOT_SOLVED = 251,
+    IDS_SAME_AS_RESULTS = 252,
 };
 
 // The texts of the entries above, for a program that runs without the
@@ -341,6 +342,16 @@ int CPlaneStressProblem::WriteResults(const std::string& path, int /*kind*/)
         return 0;
     }
 
+    // A mesh file named like its results file ("beam.res") would be
+    // overwritten by them.
+    const std::string resultsPath = ResultsFilePath(path);
+    if (resultsPath == path) {
+        CNumString text(IDS_SAME_AS_RESULTS);
+        text.Format("\n%s", path.c_str());
+        AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+
     CNumericLocaleScope cLocale;
 
     CReplacingFile mesh(path);
@@ -354,7 +365,6 @@ int CPlaneStressProblem::WriteResults(const std::string& path, int /*kind*/)
         return 0;
     }
 
-    const std::string resultsPath = ResultsFilePath(path);
     CReplacingFile results(resultsPath);
     if (!results.Open()) {
         ReportWriteFailure(resultsPath, results.GetErrorText());

@@ -15,5 +15,7 @@ const CStringEntry g_stringsResults[] = {
     {250, "Imposible escribir el archivo:"},
     // Followed, when known, by a line feed and the solver's own reason.
     {251, "La estructura no se ha podido resolver.\nNo se guardan resultados."},
+    // Followed by a line feed and the path.
+    {252, "El archivo de malla no puede tener el nombre del archivo de resultados:"},
     {0, nullptr},
 };

@@ -321,6 +321,18 @@ TEST_F(ResultsWriterTest, AFileThatCannotBeCreatedIsReportedWithItsPath)
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.gen"}));
 }
 
+// Saving the mesh as "patch.res" would put the results over it.
+TEST_F(ResultsWriterTest, AMeshFileNamedLikeItsResultsIsRefused)
+{
+    auto problem = SolvedPatch();
+    ASSERT_TRUE(problem);
+    const std::string path = folder.File("patch.res");
+    EXPECT_EQ(problem->WriteResults(path, 2), 0);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, std::string(SolverString(252)) + "\n" + path);
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.gen"}));
+}
+
 // A disk that fills up while the results file is written: the mesh and
 // results files of an earlier save stay as they were, and no part-written
 // file is left.
