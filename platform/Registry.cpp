@@ -104,6 +104,8 @@ wxFileConfig& SettingsConfig()
                                                   wxConvUTF8);
         // Settings hold the user's paths and name: readable by the user only.
         g_config->SetUmask(0077);
+        // Values are data: a "$NAME" in a path stays as written.
+        g_config->SetExpandEnvVars(false);
     }
     return *g_config;
 }

@@ -59,6 +59,7 @@ TEST_F(RegistryTest, StringsReadBackUnchanged)
         "C:\\Quarnodel\\Ejemplos",
         "  leading and trailing blanks  ",
         "línea 1\nlínea 2\t\"comillas\" = [x] ; # %",
+        "$HOME/${USER}/%PATH%",
         std::string(5000, 'a') + "z", // far beyond the old 260-byte buffer
     };
     int i = 0;
@@ -69,6 +70,7 @@ TEST_F(RegistryTest, StringsReadBackUnchanged)
     }
     // A fresh reader of the same file sees the same values.
     SetSettingsTitle("Quarno");
+    EXPECT_EQ(RegReadString(key, "Value5"), values[5]);
     EXPECT_EQ(RegReadString(key, "Value4"), values[4]);
     EXPECT_EQ(RegReadString(key, "Value2"), values[2]);
 }
