@@ -20,19 +20,24 @@ class CMainFrame;
 class CQuarnoDoc;
 class wxFileHistory;
 
-// Menu and tool-bar commands of Quarno. The class library's standard commands
+// Menu and tool-bar commands of Quarno. The old command numbers (32770 and
+// up) lie beyond what the toolkit accepts as an id (below 0x7FFF), so each
+// command keeps its number less 30000. The class library's standard commands
 // (open, save as, print, preview, printer set-up, about, exit) use the
 // toolkit's own ids.
+constexpr int CommandId(int number)
+{
+    return number - 30000;
+}
+
 enum : int {
-    ID_FILE_NEW_PROBLEM = 32806,  // "&Nuevo": the pre-processor or Morv
-    ID_USER = 32781,              // "&Usuario"
-    ID_NEW_SESSION = 32784,       // "&Nueva sesión"
-    ID_CONFIGURATION = 32782,     // "&Configuración"
-    ID_FONT_ELEMENTS = 32795,     // "&Fuentes" / "&Elementos"
-    ID_FONT_NODES = 32796,        // "&Fuentes" / "&Nodos"
-    ID_VIEW_FLOWBAR = 32801,      // "Barra de &flujo"
-    ID_FILE_SEND_MAIL = 57612,    // "En&viar"
-    ID_HELP_INDEX = 57666,
+    ID_FILE_NEW_PROBLEM = CommandId(32806),  // "&Nuevo": the pre-processor or Morv
+    ID_USER = CommandId(32781),              // "&Usuario"
+    ID_NEW_SESSION = CommandId(32784),       // "&Nueva sesión"
+    ID_CONFIGURATION = CommandId(32782),     // "&Configuración"
+    ID_FONT_ELEMENTS = CommandId(32795),     // "&Fuentes" / "&Elementos"
+    ID_FONT_NODES = CommandId(32796),        // "&Fuentes" / "&Nodos"
+    ID_VIEW_FLOWBAR = CommandId(32801),      // "Barra de &flujo"
 };
 
 // What the command line asks for.

@@ -9,6 +9,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -32,6 +33,13 @@ int main(int argc, char** argv)
     if (!wxEntryStart(argc, argv))
         return 2;
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    // A failed toolkit assertion fails the run instead of waiting for a click.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func,
+                          const wxString& cond, const wxString& msg) {
+        std::fprintf(stderr, "%s:%d: %s: assertion %s failed: %s\n", file.utf8_str().data(), line,
+                     func.utf8_str().data(), cond.utf8_str().data(), msg.utf8_str().data());
+        ADD_FAILURE() << "toolkit assertion " << cond << " at " << file << ":" << line;
+    });
     SetSettingsTitle("Quarnodel");
 
     const int result = RUN_ALL_TESTS();

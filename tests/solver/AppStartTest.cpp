@@ -1,0 +1,218 @@
+// Start-up of Quarno: with and without the splash, a first run, the welcome
+// dialog switched off, a problem named on the command line, texts left by a
+// reading shown after the open, and the application's session commands.
+#include "ShellFixture.h"
+
+#include "MainFrm.h"
+#include "MessageDlg.h"
+#include "SplashWnd.h"
+#include "WelcomeDlg.h"
+
+#include <wx/filehistory.h>
+
+#include <filesystem>
+
+namespace {
+
+std::string Text(unsigned id)
+{
+    return SolverString(id);
+}
+
+std::string Cwd()
+{
+    return std::filesystem::current_path().string();
+}
+
+}  // namespace
+
+class AppStart : public ShellTest {
+protected:
+    // Answers the welcome dialog with a mode and a result; counts its runs.
+    void AnswerWelcome(int result, int mode = MODE_EXAMPLE, int noShow = 0)
+    {
+        SetModalResponder([this, result, mode, noShow](wxDialog& dialog) {
+            if (auto* welcome = dynamic_cast<CWelcomeDlg*>(&dialog)) {
+                ++welcomes;
+                shownMode = welcome->nMode;
+                welcome->nMode = mode;
+                welcome->bNoShowAtStart = noShow;
+                return result;
+            }
+            return int(wxID_CANCEL);
+        });
+    }
+
+    int welcomes = 0;
+    int shownMode = -1;
+};
+
+TEST_F(AppStart, WithoutSplashNoSessionStarts)
+{
+    AnswerWelcome(wxID_OK);
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    ASSERT_NE(app->GetMainFrame(), nullptr);
+    EXPECT_TRUE(app->GetMainFrame()->IsShown());
+    EXPECT_EQ(CSplashWnd::GetSplashWnd(), nullptr);
+    CQuarnoDoc* doc = app->GetActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(doc->HasProblem());
+    EXPECT_EQ(app->GetMainFrame()->GetTitle(), wxString::FromUTF8(Text(61443) + " - Quarnodel"));
+    // No splash, so no session start: no welcome, no first-run set-up.
+    EXPECT_EQ(welcomes, 0);
+    EXPECT_EQ(app->settings->bSessionStarted, 0);
+    EXPECT_TRUE(RegReadString(Key(), "Version").empty());
+}
+
+TEST_F(AppStart, FirstRunSetsUpTheSettingsWhenTheSplashGoesThenWelcomes)
+{
+    AnswerWelcome(wxID_OK, MODE_EXERCISE);
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno"})));
+    CSplashWnd* splash = CSplashWnd::GetSplashWnd();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(welcomes, 0);  // the session waits for the splash
+
+    splash->HideSplash();
+    EXPECT_EQ(CSplashWnd::GetSplashWnd(), nullptr);
+    EXPECT_EQ(welcomes, 1);
+    EXPECT_EQ(shownMode, MODE_EXAMPLE);  // the first run's default
+    EXPECT_EQ(app->settings->bSessionStarted, 1);
+    EXPECT_EQ(app->settings->nMode, MODE_EXERCISE);
+    // The first-run set-up stored the version and every value.
+    EXPECT_FALSE(RegReadString(Key(), "Version").empty());
+    int found = 0;
+    RegReadDword(Key(), "Background", &found);
+    EXPECT_EQ(found, 1);
+}
+
+TEST_F(AppStart, WelcomeSwitchedOffStillMovesToTheExamplesFolder)
+{
+    const std::string examples = root + "/ejemplos";
+    std::filesystem::create_directories(examples);
+
+    // A first session that ticks "No mostrar al iniciar el programa".
+    AnswerWelcome(wxID_OK, MODE_EXAMPLE, 1);
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno"})));
+    CSplashWnd::GetSplashWnd()->HideSplash();
+    ASSERT_EQ(welcomes, 1);
+    app->settings->strPathExamples = examples;
+    app->GetMainFrame()->Close(true);
+    app->ShutDown();
+    app->settings.reset();
+
+    // The next start shows no welcome, and the working folder is set.
+    welcomes = 0;
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno"})));
+    CSplashWnd::GetSplashWnd()->HideSplash();
+    EXPECT_EQ(welcomes, 0);
+    EXPECT_EQ(app->settings->bFlagOpenSession, 1);
+    EXPECT_EQ(std::filesystem::canonical(Cwd()), std::filesystem::canonical(examples));
+}
+
+TEST_F(AppStart, CancelledWelcomeKeepsModeAndFolder)
+{
+    AnswerWelcome(wxID_CANCEL, MODE_EXERCISE);
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    app->settings->strPathExamples = "/";
+    const std::string before = Cwd();
+    EXPECT_EQ(app->StartSession(), 0);
+    EXPECT_EQ(welcomes, 1);
+    EXPECT_EQ(app->settings->nMode, MODE_EXAMPLE);
+    EXPECT_EQ(Cwd(), before);
+}
+
+TEST_F(AppStart, ProblemNamedOnTheCommandLineIsOpened)
+{
+    const std::string path = Problem("tira.gen", StripProblem(true));
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", path})));
+    CQuarnoDoc* doc = app->GetActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->IsRead());
+    EXPECT_EQ(doc->GetPath(), path);
+    EXPECT_EQ(app->GetMainFrame()->GetTitle(), "tira.gen - Quarnodel");
+    ASSERT_EQ(app->GetFileHistory()->GetCount(), 1u);
+    EXPECT_EQ(app->GetFileHistory()->GetHistoryFile(0), wxString::FromUTF8(path));
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(AppStart, UnreadableProblemOnTheCommandLineEndsStartUpAfterItsMessage)
+{
+    const std::string path = Problem("raro.gen", "esto no es un problema\n");
+    EXPECT_FALSE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", path})));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, Text(228));
+}
+
+TEST_F(AppStart, ReaderTextIsShownOnceAfterTheOpenAndTheDocumentIsEmptied)
+{
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    const std::string path = Problem("axi.gen", StripProblem(true, "AXISYMMETRIC"));
+    EXPECT_EQ(app->OpenDocumentFile(path), nullptr);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, Text(119));
+    EXPECT_EQ(prompt.shown[0].style & MB_TYPEMASK, unsigned(MB_OK));
+    CQuarnoDoc* doc = app->GetActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(doc->HasProblem());
+    EXPECT_TRUE(doc->GetPath().empty());
+    EXPECT_EQ(app->bReaderMessages, 0);
+}
+
+TEST_F(AppStart, SecondFileWhileAnExampleIsUnderWayAsksAndNoKeepsTheFirst)
+{
+    const std::string first = Problem("uno.gen", StripProblem(true));
+    const std::string second = Problem("dos.gen", StripProblem(true));
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", first})));
+    CQuarnoDoc* doc = app->GetActiveDocument();
+    doc->Modify(true);  // a guided flow under way
+
+    prompt.Answer(IDNO);
+    EXPECT_EQ(app->OpenDocumentFile(second), nullptr);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, Text(114) + first + " ?");
+    EXPECT_EQ(doc->GetPath(), first);
+    EXPECT_TRUE(doc->IsRead());
+
+    prompt.Answer(IDYES);
+    EXPECT_EQ(app->OpenDocumentFile(second), doc);
+    EXPECT_EQ(doc->GetPath(), second);
+}
+
+TEST_F(AppStart, NewSessionConfirmedClosesTheProblemEvenInTheSameMode)
+{
+    const std::string path = Problem("tira.gen", StripProblem(true));
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", path})));
+    AnswerWelcome(wxID_CANCEL);
+    wxCommandEvent command(wxEVT_MENU, ID_NEW_SESSION);
+    app->OnNewSession(command);
+    EXPECT_TRUE(app->GetActiveDocument()->HasProblem());  // Cancel changes nothing
+
+    AnswerWelcome(wxID_OK, app->settings->nMode);
+    app->OnNewSession(command);
+    EXPECT_FALSE(app->GetActiveDocument()->HasProblem());
+    EXPECT_EQ(app->GetMainFrame()->GetTitle(), wxString::FromUTF8(Text(61443) + " - Quarnodel"));
+}
+
+TEST_F(AppStart, SettingsAreWrittenAtExitAndReadAtTheNextStart)
+{
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    app->settings->bDrawNosNodes = 0;
+    app->settings->nMode = MODE_EXERCISE;
+    app->GetMainFrame()->Close(true);
+    app->ShutDown();
+    app->settings.reset();
+
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    EXPECT_EQ(app->settings->bDrawNosNodes, 0);
+    EXPECT_EQ(app->settings->nMode, MODE_EXERCISE);
+}
+
+TEST(QuarnoCommandLine, SwitchesAndFile)
+{
+    const auto plain = ParseQuarnoCommandLine({"quarno"});
+    EXPECT_TRUE(plain.bShowSplash);
+    EXPECT_TRUE(plain.strFile.empty());
+    const auto both = ParseQuarnoCommandLine({"quarno", "/nologo", "viga.gen", "otro.gen"});
+    EXPECT_FALSE(both.bShowSplash);
+    EXPECT_EQ(both.strFile, "viga.gen");
+}
