@@ -85,8 +85,10 @@ public:
             body->Add(new wxStaticBitmap(this, wxID_ANY,
                                          wxArtProvider::GetBitmapBundle(art, wxART_MESSAGE_BOX)),
                       0, wxALL | wxALIGN_TOP, 10);
-        body->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(text)), 1,
-                  wxALL | wxALIGN_CENTER_VERTICAL, 10);
+        // The text is shown as given: an '&' marks no shortcut here.
+        auto* label = new wxStaticText(this, wxID_ANY, wxString());
+        label->SetLabelText(wxString::FromUTF8(text));
+        body->Add(label, 1, wxALL | wxALIGN_CENTER_VERTICAL, 10);
         top->Add(body, 1, wxEXPAND);
 
         auto* row = new wxBoxSizer(wxHORIZONTAL);

@@ -49,7 +49,7 @@ TEST(MessageBoxLayout, IconsDefaultButtonAndModality)
 
 TEST(MessageBoxDialog, ShowsTextAndSpanishButtonsInOrder)
 {
-    wxDialog* dlg = CreateMessageBoxDialog(nullptr, "Primera línea\nSegunda", "Quarno",
+    wxDialog* dlg = CreateMessageBoxDialog(nullptr, "Primera línea\nSegunda & más", "Quarno",
                                            MessageBoxLayoutFor(MB_YESNOCANCEL | MB_DEFBUTTON2));
     std::vector<std::string> labels;
     std::string text;
@@ -60,11 +60,11 @@ TEST(MessageBoxDialog, ShowsTextAndSpanishButtonsInOrder)
             if (dlg->GetDefaultItem() == b)
                 def = b;
         } else if (auto* t = dynamic_cast<wxStaticText*>(w)) {
-            text = t->GetLabel().utf8_string();
+            text = t->GetLabelText().utf8_string();
         }
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"&Sí", "&No", "Cancelar"}));
-    EXPECT_EQ(text, "Primera línea\nSegunda");
+    EXPECT_EQ(text, "Primera línea\nSegunda & más");
     EXPECT_EQ(dlg->GetTitle().utf8_string(), "Quarno");
     ASSERT_NE(def, nullptr);
     EXPECT_EQ(def->GetLabel().utf8_string(), "&No");
