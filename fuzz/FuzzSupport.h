@@ -4,6 +4,7 @@
 // Yes to every question, so that the readers go as far as they can.
 #pragma once
 
+#include "FemProblem.h"
 #include "StringTable.h"
 #include "UserPrompt.h"
 
@@ -40,4 +41,28 @@ inline std::string WriteFuzzInput(const uint8_t* data, size_t size, const char* 
     bool written = std::fwrite(data, 1, size, file) == size;
     written = std::fclose(file) == 0 && written;
     return written ? path : std::string();
+}
+
+// What the document computes right after a problem has been read: element
+// stiffness and loads with their assembly, point loads, boundary conditions,
+// solution and reactions. Kept small: meshes beyond a few hundred equations
+// take the fuzzer's time without reaching new code.
+inline void ComputeAsOnOpening(CFemProblem& p)
+{
+    if (p.nTotalDofs > 400)
+        return;
+    for (int e = 1; e <= p.nElements; ++e) {
+        p.ComputeElementStiffness(e);
+        p.assembly(e);
+        p.ComputeElementLoadVector(e);
+        p.assemblyForces(e);
+    }
+    for (int n = 1; n <= p.nPoints; ++n)
+        p.AssembleNodePointLoads(n);
+    CBandMatrix K0 = p.GetGlobalStiffness();
+    CVector f0 = p.GetGlobalForces();
+    for (int i = 1; i <= p.nPrescribed; ++i)
+        p.ApplyBoundaryConditions(i);
+    if (p.Solve())
+        p.ComputeReactions(K0, f0);
 }

@@ -14,6 +14,7 @@
 #include "NumericLocale.h"
 #include "UserPrompt.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -120,6 +121,18 @@ int CFemProblem::ReadFixedFile(const std::string& path) {
     nMaterials = TokenInt(line, 8);
     if (nMaterials <= 0)
         return fail(IDS_ERROR_NO_MATERIALS);
+    {
+        // Every node, element, prescribed node and material has a line of at
+        // least two characters: larger counts are refused before anything is
+        // sized by them (the ceiling keeps nElements x 9 cells within an int).
+        std::FILE* f = file.get();
+        const long here = std::ftell(f);
+        std::fseek(f, 0, SEEK_END);
+        const long limit = std::min(std::ftell(f) / 2, 50000000L);
+        std::fseek(f, here, SEEK_SET);
+        if (nPoints > limit || nElements > limit || nPrescribed > limit || nMaterials > limit)
+            return fail(IDS_ERROR_OUT_OF_RANGE);
+    }
     nProperties = TokenInt(line, 9);
     if (nProperties < 4 && !Ask(IDS_ASK_PROPERTIES))
         return 0;
@@ -330,6 +343,19 @@ int CFemProblem::ReadFixedSideLoads(std::FILE* file) {
     nLoadedSides = TokenInt(line, 1);
     if (nLoadedSides < 0)
         nLoadedSides = 0;
+    {
+        // Each side takes two lines of at least two characters: a larger
+        // count makes the model unusable before anything is sized by it.
+        const long here = std::ftell(file);
+        std::fseek(file, 0, SEEK_END);
+        const long limit = std::min(std::ftell(file) / 4, 50000000L);
+        std::fseek(file, here, SEEK_SET);
+        if (nLoadedSides > limit) {
+            strError = CNumString(LoadResourceString(IDS_ERROR_OUT_OF_RANGE));
+            bError = 1;
+            nLoadedSides = 0;
+        }
+    }
     if (nLoadedSides == 0)
         loadFlags(4) = 0;
     nSideNodes = 3;
