@@ -1,5 +1,6 @@
 #include "HelpViewer.h"
 
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -28,7 +29,10 @@ std::string HelpTopicText(unsigned topic, const std::string& caption)
 void ShowHelpTopic(unsigned topic, const std::string& caption)
 {
     if (!g_viewer) {
-        g_viewer = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("Ayuda"), wxDefaultPosition,
+        // Owned by the program's main frame, so that it goes with it and
+        // never keeps the program running on its own.
+        wxFrame* owner = wxTheApp ? dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow()) : nullptr;
+        g_viewer = new wxFrame(owner, wxID_ANY, wxString::FromUTF8("Ayuda"), wxDefaultPosition,
                                wxSize(420, 240));
         auto* panel = new wxPanel(g_viewer);
         g_text = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,

@@ -19,8 +19,8 @@ constexpr unsigned HelpTopicForTemplate(int templateId)
 std::string HelpTopicText(unsigned topic, const std::string& caption);
 
 // Opens (or brings forward) the program's one help window on the topic. The
-// window is modeless and belongs to no dialog, so it outlives the one that
-// asked.
+// window is modeless and belongs to the main frame, not to the dialog that
+// asked, so it outlives that dialog.
 void ShowHelpTopic(unsigned topic, const std::string& caption);
 
 // The help window while it is open, else null.
