@@ -2,9 +2,27 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <dirent.h>
+#include <ftw.h>
 
 namespace results_test {
+
+namespace {
+
+int RemoveEntry(const char* path, const struct stat*, int, FTW*)
+{
+    std::remove(path);
+    return 0;
+}
+
+} // namespace
+
+TempFolder::~TempFolder()
+{
+    if (!path.empty())
+        ::nftw(path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
 
 std::vector<std::string> TempFolder::Files() const
 {

@@ -77,15 +77,8 @@ public:
         const char* made = ::mkdtemp(pattern);
         path = made ? made : "";
     }
-    ~TempFolder()
-    {
-        if (!path.empty()) {
-            // Only file names this folder holds; never a shell.
-            for (const std::string& name : Files())
-                ::unlink((path + "/" + name).c_str());
-            ::rmdir(path.c_str());
-        }
-    }
+    // Removes the folder and everything under it (never through a shell).
+    ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
