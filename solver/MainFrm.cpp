@@ -94,7 +94,7 @@ CMainFrame::~CMainFrame()
 void CMainFrame::CreateMenus()
 {
     auto* file = new wxMenu;
-    file->Append(ID_FILE_NEW_PROBLEM, U8("&Nuevo"));
+    file->Append(ID_FILE_NEW_PROBLEM, U8("&Nuevo\tCtrl+N"));
     file->Append(wxID_OPEN, U8("&Abrir...\tCtrl+A"));
     file->Append(wxID_SAVEAS, U8("Gu&ardar como..."));
     file->AppendSeparator();

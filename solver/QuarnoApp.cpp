@@ -1,6 +1,7 @@
 #include "QuarnoApp.h"
 
 #include "AboutDlg.h"
+#include "ElementDraw.h"
 #include "MainFrm.h"
 #include "MessageDlg.h"
 #include "QuarnoDoc.h"
@@ -166,6 +167,9 @@ bool CQuarnoApp::InitInstance(const CQuarnoCommandLine& commandLine)
                       "gen", "Quarnodel.Document", "Quarno", CLASSINFO(CQuarnoDoc),
                       CLASSINFO(CQuarnoView));
     pDocManager->SetMaxDocsOpen(1);
+
+    // The elements draw themselves into the mesh view.
+    InstallElementDrawer();
 
     // Steps 7 and 8.
     dwStartTicks = static_cast<std::uint32_t>(wxGetLocalTimeMillis().GetValue());

@@ -301,10 +301,7 @@ void CQuarnoView::OnDraw(wxDC* dc)
         CFemElement* element = p.elements[i - 1];
         if (!element)
             continue;
-        if (GetElementDrawer())
-            element->Draw(dc, this);
-        else
-            FallbackDrawElement(dc, doc, i);
+        element->Draw(dc, this);
     }
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 
@@ -336,44 +333,8 @@ void CQuarnoView::DrawElement(wxDC* dc, CQuarnoDoc* doc, int element)
     CFemProblem* p = doc ? doc->pProblem : nullptr;
     if (!p || element < 1 || element > static_cast<int>(p->elements.size()))
         return;
-    if (CFemElement* e = p->elements[element - 1]) {
-        if (GetElementDrawer())
-            e->Draw(dc, this);
-        else
-            FallbackDrawElement(dc, doc, element);
-    }
-}
-
-// Straight outline through the element's perimeter nodes and its number, for
-// a program without the element drawer installed.
-void CQuarnoView::FallbackDrawElement(wxDC* dc, CQuarnoDoc* doc, int element)
-{
-    int nodes = 0;
-    for (int k = 1; k <= connectivity.GetCols(); ++k)
-        if (connectivity(element, k) > 0)
-            nodes = k;
-    const int outline = nodes == 9 ? 8 : nodes;
-    if (outline < 3)
-        return;
-    wxPoint points[8];
-    double cx = 0.0, cy = 0.0;
-    for (int k = 1; k <= outline; ++k) {
-        const int n = connectivity(element, k);
-        points[k - 1] = NodePoint(n);
-        cx += nodeCoords(n, 1);
-        cy += nodeCoords(n, 2);
-    }
-    CDCState saved(dc);
-    dc->SetPen(elementPen);
-    dc->SetBrush(elementBrush);
-    dc->DrawPolygon(outline, points);
-    if (Settings().bDrawNosElem) {
-        const wxPoint c = drawContext.WorldToDevice(CPoint3D(cx / outline, cy / outline, 0.0));
-        const CDeviceRect box = ToDeviceRect(c.x - 10, c.y - 8, c.x + 10, c.y + 8);
-        if (box.Intersects(drawContext.rcDevice))
-            dc->DrawLabel(wxString::Format("%d", element), wxRect(c.x - 10, c.y - 8, 20, 16),
-                          wxALIGN_CENTER);
-    }
+    if (CFemElement* e = p->elements[element - 1])
+        e->Draw(dc, this);
 }
 
 void CQuarnoView::DrawPointLoad(wxDC* dc, CQuarnoDoc* doc, int i)

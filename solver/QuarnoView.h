@@ -108,7 +108,6 @@ public:
 
 private:
     void CreateDrawingObjects();
-    void FallbackDrawElement(wxDC* dc, CQuarnoDoc* doc, int element);
 
     CQuarnoCanvas* pCanvas = nullptr;
 
