@@ -302,7 +302,7 @@ def le1(name, nth, nr):
     t = 0.1 m, E = 210 GPa, nu = 0.3, plane stress, 10 MPa outward on the outer edge.
     Lines of constant ellipse parameter join the two ellipses; symmetry supports."""
     t, pr = 0.1, 1.0e7
-    p = Problem("Membrana eliptica (NAFEMS LE1), malla %s" % name)
+    p = Problem("Membrana eliptica (NAFEMS LE1), malla %s" % {"coarse": "gruesa", "fine": "fina"}[name])
     p.sets.append(steel(t))
 
     def ellipses(s, u):
