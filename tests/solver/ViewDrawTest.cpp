@@ -1,0 +1,147 @@
+// The mesh view: what it draws for the strip (elements, the point load, the
+// supports, node labels), checked by pixels of an off-screen picture, and
+// the printed page, fitted to the paper with the screen's aspect.
+#include "ShellFixture.h"
+
+#include "MainFrm.h"
+#include "QuarnoView.h"
+
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/print.h>
+
+namespace {
+
+const wxColour kBlue(0, 0, 255);  // "ElemBrush" by default
+const wxColour kRed(255, 0, 0);   // "PunctualLoad" and "Supports" by default
+
+wxColour PixelAt(const wxImage& image, const wxPoint& p)
+{
+    if (p.x < 0 || p.y < 0 || p.x >= image.GetWidth() || p.y >= image.GetHeight())
+        return wxColour();
+    return wxColour(image.GetRed(p.x, p.y), image.GetGreen(p.x, p.y), image.GetBlue(p.x, p.y));
+}
+
+}  // namespace
+
+class ViewDraw : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        const std::string path = Problem("tira.gen", StripProblem(true));
+        ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", path})));
+        app->GetMainFrame()->SetSize(0, 0, 900, 640);
+        wxYield();
+        doc = app->GetActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        view = doc->GetMainView();
+        ASSERT_NE(view, nullptr);
+        view->OnInitialUpdate();
+    }
+
+    // The view's picture at the canvas's size, as the screen shows it.
+    wxImage Render(const char* pngName)
+    {
+        const wxSize size = view->GetClientSize();
+        wxBitmap bitmap(size.x, size.y, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(view->backgroundBrush);
+            dc.Clear();
+            view->OnDraw(&dc);
+        }
+        bitmap.SaveFile(wxString("/tmp/") + pngName, wxBITMAP_TYPE_PNG);
+        return bitmap.ConvertToImage();
+    }
+
+    wxPoint Device(double x, double y) const
+    {
+        return view->drawContext.WorldToDevice(CPoint3D(x, y, 0.0));
+    }
+
+    CQuarnoDoc* doc = nullptr;
+    CQuarnoView* view = nullptr;
+};
+
+TEST_F(ViewDraw, ElementsLoadsAndSupportsAreDrawnWhereTheProblemPutsThem)
+{
+    const wxImage image = Render("quarno_view_strip.png");
+
+    // Element interiors in the element brush.
+    EXPECT_EQ(PixelAt(image, Device(0.25, 0.75)), kBlue);
+    EXPECT_EQ(PixelAt(image, Device(1.75, 0.75)), kBlue);
+    // Outside the mesh: the background.
+    EXPECT_EQ(PixelAt(image, Device(1.0, 1.5)), wxColour(ColourFromRef(app->settings->crBackground)));
+
+    // Point load (0, -5) at node 5: one 40-pixel arrow downwards, nothing
+    // in the other directions.
+    const wxPoint n5 = Device(2.0, 0.0);
+    EXPECT_EQ(PixelAt(image, n5 + wxPoint(0, 30)), kRed);
+    EXPECT_NE(PixelAt(image, n5 + wxPoint(0, 45)), kRed);
+    EXPECT_NE(PixelAt(image, n5 + wxPoint(0, -30)), kRed);
+    EXPECT_NE(PixelAt(image, n5 + wxPoint(30, 0)), kRed);
+    EXPECT_NE(PixelAt(image, n5 + wxPoint(-30, 0)), kRed);
+
+    // Fixed supports: below node 1 (lower half of the window), above node 2.
+    const wxPoint n1 = Device(0.0, 0.0), n2 = Device(0.0, 1.0);
+    EXPECT_EQ(PixelAt(image, n1 + wxPoint(-12, 10)), kRed);
+    EXPECT_NE(PixelAt(image, n1 + wxPoint(-12, -10)), kRed);
+    EXPECT_EQ(PixelAt(image, n2 + wxPoint(-12, -10)), kRed);
+}
+
+TEST_F(ViewDraw, NodeLabelBoxFollowsTheNodeFont)
+{
+    // The default node font is 14 high and 6 wide: s = 7, raised to 10.
+    EXPECT_EQ(view->NodeLabelHalfSide(), 10);
+    app->settings->lfNodes.lfHeight = -30;
+    app->settings->lfNodes.lfWidth = 8;
+    EXPECT_EQ(view->NodeLabelHalfSide(), 18);  // (30 + 1) / 2 + 3
+}
+
+TEST_F(ViewDraw, NothingIsDrawnWithoutAProblem)
+{
+    doc->CloseProblem();
+    const wxImage image = Render("quarno_view_empty.png");
+    const wxColour background(ColourFromRef(app->settings->crBackground));
+    for (int x = 0; x < image.GetWidth(); x += 7)
+        for (int y = 0; y < image.GetHeight(); y += 7)
+            ASSERT_EQ(PixelAt(image, {x, y}), background) << x << "," << y;
+}
+
+TEST_F(ViewDraw, PrintedPageHoldsTheScreenPictureWithItsAspect)
+{
+    const wxSize client = view->GetClientSize();
+    const int pageW = 1000, pageH = 2000;
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    ASSERT_TRUE(printout);
+    EXPECT_TRUE(printout->HasPage(1));
+    EXPECT_FALSE(printout->HasPage(2));
+
+    wxBitmap bitmap(pageW, pageH, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        printout->SetDC(&dc);
+        printout->SetPageSizePixels(pageW, pageH);
+        printout->SetPaperRectPixels(wxRect(0, 0, pageW, pageH));
+        printout->SetPPIScreen(96, 96);
+        printout->SetPPIPrinter(96, 96);
+        ASSERT_TRUE(printout->OnPrintPage(1));
+        printout->SetDC(nullptr);
+    }
+    bitmap.SaveFile("/tmp/quarno_print_strip.png", wxBITMAP_TYPE_PNG);
+    const wxImage image = bitmap.ConvertToImage();
+
+    // One scale for both axes: the page's width bounds it here.
+    const double scale = std::min(double(pageW) / client.x, double(pageH) / client.y);
+    auto onPage = [&](double x, double y) {
+        const wxPoint p = Device(x, y);
+        return wxPoint(int(p.x * scale), int(p.y * scale));
+    };
+    EXPECT_EQ(PixelAt(image, onPage(0.25, 0.75)), kBlue);
+    EXPECT_EQ(PixelAt(image, onPage(1.75, 0.25)), kBlue);
+    EXPECT_EQ(PixelAt(image, onPage(1.0, 1.5)), *wxWHITE);
+    EXPECT_EQ(PixelAt(image, onPage(2.0, 0.0) + wxPoint(0, int(30 * scale))), kRed);
+}
