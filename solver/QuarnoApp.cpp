@@ -188,6 +188,9 @@ bool CQuarnoApp::InitInstance(const CQuarnoCommandLine& commandLine)
     // Step 10.
     pMainFrame->AcceptDroppedFiles();
     pMainFrame->Show();
+    // The splash was shown while the frame was built; it stays on top of it.
+    if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
+        splash->Raise();
     pMainFrame->Update();
     return true;
 }

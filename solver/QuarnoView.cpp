@@ -245,7 +245,9 @@ void CQuarnoView::OnInitialUpdate()
         // Without a problem the scroll area is 100 x 100 pixels; with one,
         // the client area.
         const wxSize client = pCanvas->GetClientSize();
-        pCanvas->SetVirtualSize(usable ? client : wxSize(100, 100));
+        // A canvas not laid out yet has no size to scroll over.
+        if (client.x > 0 && client.y > 0)
+            pCanvas->SetVirtualSize(usable ? client : wxSize(100, 100));
     }
     drawContext.SetPenColor(29);
     drawContext.SetBrushColor(24);
