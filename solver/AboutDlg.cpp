@@ -3,7 +3,6 @@
 #include "Pictures.h"
 #include "SessionPictures.h"
 #include "SessionText.h"
-#include "UserPrompt.h"
 
 #include <wx/button.h>
 #include <wx/image.h>
@@ -19,27 +18,25 @@ wxString U8(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
 CAboutDlg::CAboutDlg(wxWindow* parent)
     : wxDialog(parent, IDD, U8("Información del programa"))
 {
-    SetClientSize(wxDLG_UNIT(this, wxSize(220, 74)));
+    SetClientSize(wxDLG_UNIT(this, wxSize(236, 74)));
     auto at = [this](int x, int y) { return wxDLG_UNIT(this, wxPoint(x, y)); };
     auto size = [this](int w, int h) { return wxDLG_UNIT(this, wxSize(w, h)); };
 
     RegisterSessionPictures();
     wxBitmap picture = LoadPicture(PICTURE_WELCOME_CORNER);
     if (picture.IsOk()) {
-        wxImage icon = picture.ConvertToImage().Scale(48, 33, wxIMAGE_QUALITY_HIGH);
+        wxImage icon = picture.ConvertToImage().Scale(64, 44, wxIMAGE_QUALITY_HIGH);
         new wxStaticBitmap(this, wxID_ANY, wxBitmap(icon), at(7, 9));
     }
     new wxStaticText(this, wxID_ANY, U8("Quarno, el programa de cálculo de Quarnodel"),
-                     at(44, 9), size(170, 8));
+                     at(52, 9), size(170, 8));
     new wxStaticText(this, wxID_ANY,
-                     U8("Elasticidad plana por elementos finitos, paso a paso"), at(44, 20),
+                     U8("Elasticidad plana por elementos finitos, paso a paso"), at(52, 20),
                      size(170, 8));
-    new wxStaticText(this, wxID_ANY, U8("Ostrelka"), at(44, 31), size(170, 8));
-    textVersion = new wxStaticText(this, IDC_VERSION, U8("Versión "), at(44, 42), size(170, 8));
-    auto* ok = new wxButton(this, IDOK, U8("Aceptar"), at(85, 56), size(50, 14));
+    new wxStaticText(this, wxID_ANY, U8("Ostrelka"), at(52, 31), size(170, 8));
+    textVersion = new wxStaticText(this, IDC_VERSION, U8("Versión "), at(52, 42), size(170, 8));
+    auto* ok = new wxButton(this, wxID_OK, U8("Aceptar"), at(93, 56), size(50, 14));
     ok->SetDefault();
-    SetAffirmativeId(IDOK);
-    SetEscapeId(IDCANCEL);
     Bind(wxEVT_INIT_DIALOG, &CAboutDlg::OnInitDialog, this);
 }
 

@@ -8,6 +8,7 @@
 #include "UserPrompt.h"
 
 #include <wx/app.h>
+#include <wx/log.h>
 #include <wx/settings.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
@@ -193,6 +194,7 @@ void CAppSettings::SplitName(const std::string& name, std::string& key, std::str
 
 std::string CAppSettings::ReadString(const std::string& name)
 {
+    wxLogNull quiet;
     std::string key, value;
     SplitName(name, key, value);
     return RegReadString(key, value);
@@ -200,6 +202,7 @@ std::string CAppSettings::ReadString(const std::string& name)
 
 int CAppSettings::ReadDword(const std::string& name, int* found)
 {
+    wxLogNull quiet;
     std::string key, value;
     SplitName(name, key, value);
     return RegReadDword(key, value, found);
@@ -207,6 +210,8 @@ int CAppSettings::ReadDword(const std::string& name, int* found)
 
 void CAppSettings::WriteString(const std::string& name, const std::string& text)
 {
+    // Failures are reported once, by CheckStorage, not by the toolkit's log.
+    wxLogNull quiet;
     std::string key, value;
     SplitName(name, key, value);
     if (!RegWriteString(key, value, text))
@@ -215,6 +220,7 @@ void CAppSettings::WriteString(const std::string& name, const std::string& text)
 
 void CAppSettings::WriteDword(const std::string& name, int value)
 {
+    wxLogNull quiet;
     std::string key, valueName;
     SplitName(name, key, valueName);
     if (!RegWriteDword(key, valueName, value))

@@ -75,7 +75,7 @@ CMessageDlg::CMessageDlg(wxWindow* parent, const std::string& text, const std::s
     iconCtrl = new wxStaticBitmap(this, IDC_ICON, wxNullBitmap, wxDLG_UNIT(this, wxPoint(7, 7)),
                                   wxDLG_UNIT(this, wxSize(21, 20)));
     textCtrl = new wxStaticText(this, IDC_TEXT, wxString(), wxDLG_UNIT(this, wxPoint(35, 7)),
-                                wxDLG_UNIT(this, wxSize(140, 56)));
+                                wxDLG_UNIT(this, wxSize(140, 56)), wxST_NO_AUTORESIZE);
     checkDontShow = new wxCheckBox(this, IDC_DONT_SHOW,
                                    wxString::FromUTF8("Desactivar el mensaje a partir de ahora"),
                                    wxDLG_UNIT(this, wxPoint(7, 68)),
@@ -125,7 +125,7 @@ void CMessageDlg::OnInitDialog(wxInitDialogEvent& event)
     SetupIcon(nStyle & MB_ICONMASK);
     SetTitle(wxString::FromUTF8(strCaption.c_str()));
     textCtrl->SetLabel(wxString::FromUTF8(strMessage.c_str()));
-    textCtrl->Wrap(textCtrl->GetSize().GetWidth());
+    textCtrl->Wrap(wxDLG_UNIT(this, wxSize(140, 0)).GetWidth());
     OnShowBox();
 }
 

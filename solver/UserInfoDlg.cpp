@@ -3,14 +3,14 @@
 #include "AppSettings.h"
 #include "HelpViewer.h"
 #include "SessionText.h"
-#include "UserPrompt.h"
 
 #include <wx/button.h>
 #include <wx/stattext.h>
 
 namespace {
 
-constexpr int ID_HELP_BUTTON = 57670;
+// "Ayuda" (57670 in the old templates; ids stay below 32767 here).
+constexpr int ID_HELP_BUTTON = wxID_HELP;
 
 wxString U8(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
 
@@ -26,12 +26,10 @@ CUserInfoDlg::CUserInfoDlg(wxWindow* parent)
     textUser = new wxStaticText(this, IDC_USER, wxString(), at(80, 9), size(113, 8));
     new wxStaticText(this, wxID_ANY, U8("Modo de resolución:"), at(7, 23), size(70, 8));
     textMode = new wxStaticText(this, IDC_MODE, wxString(), at(80, 23), size(113, 8));
-    auto* ok = new wxButton(this, IDOK, U8("Aceptar"), at(27, 41), size(50, 14));
-    new wxButton(this, IDCANCEL, U8("Cancelar"), at(83, 41), size(50, 14));
+    auto* ok = new wxButton(this, wxID_OK, U8("Aceptar"), at(27, 41), size(50, 14));
+    new wxButton(this, wxID_CANCEL, U8("Cancelar"), at(83, 41), size(50, 14));
     new wxButton(this, ID_HELP_BUTTON, U8("Ayuda"), at(139, 41), size(50, 14));
     ok->SetDefault();
-    SetAffirmativeId(IDOK);
-    SetEscapeId(IDCANCEL);
     Bind(wxEVT_INIT_DIALOG, &CUserInfoDlg::OnInitDialog, this);
     Bind(wxEVT_BUTTON, &CUserInfoDlg::OnHelp, this, ID_HELP_BUTTON);
 }

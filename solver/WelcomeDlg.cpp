@@ -5,7 +5,6 @@
 #include "Pictures.h"
 #include "SessionPictures.h"
 #include "SessionText.h"
-#include "UserPrompt.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -19,7 +18,8 @@
 
 namespace {
 
-constexpr int ID_HELP_BUTTON = 57670;
+// "Ayuda" (57670 in the old templates; ids stay below 32767 here).
+constexpr int ID_HELP_BUTTON = wxID_HELP;
 
 wxString U8(const char* s) { return wxString::FromUTF8(s); }
 
@@ -36,7 +36,7 @@ CWelcomeDlg::CWelcomeDlg(wxWindow* parent)
     strTitle = SessionText(220);
 
     // Places in dialog units; the picture panel fills the left side.
-    SetClientSize(wxDLG_UNIT(this, wxSize(330, 151)));
+    SetClientSize(wxDLG_UNIT(this, wxSize(350, 151)));
     auto at = [this](int x, int y) { return wxDLG_UNIT(this, wxPoint(x, y)); };
     auto size = [this](int w, int h) { return wxDLG_UNIT(this, wxSize(w, h)); };
 
@@ -49,26 +49,24 @@ CWelcomeDlg::CWelcomeDlg(wxWindow* parent)
     panel->Disable();
 
     new wxStaticText(this, wxID_ANY, U8("Usuario:"), at(156, 10), size(36, 8));
-    editUser = new wxTextCtrl(this, IDC_USER, wxString(), at(196, 8), size(126, 12),
+    editUser = new wxTextCtrl(this, IDC_USER, wxString(), at(196, 8), size(146, 12),
                               wxTE_READONLY);
-    new wxStaticBox(this, wxID_ANY, U8(" Modo de resolución "), at(156, 27), size(166, 76));
+    new wxStaticBox(this, wxID_ANY, U8(" Modo de resolución "), at(156, 27), size(186, 76));
     radioExample = new wxRadioButton(this, IDC_EXAMPLE, U8("Como ejemplo"), at(164, 41),
                                      size(150, 10), wxRB_GROUP);
     new wxStaticText(this, wxID_ANY, U8("Resolución guiada por el ordenador"), at(176, 53),
-                     size(140, 8));
+                     size(160, 8));
     radioExercise = new wxRadioButton(this, IDC_EXERCISE, U8("Como ejercicio (sin guía)"),
                                       at(164, 70), size(150, 10));
     new wxStaticText(this, wxID_ANY, U8("El usuario realiza la resolución del problema"),
-                     at(176, 82), size(144, 8));
+                     at(176, 82), size(164, 8));
     checkNoShow = new wxCheckBox(this, IDC_NO_SHOW, U8("No mostrar al iniciar el programa    "),
-                                 at(156, 109), size(166, 10));
-    auto* ok = new wxButton(this, IDOK, U8("Aceptar"), at(156, 131), size(50, 14));
-    new wxButton(this, IDCANCEL, U8("Cancelar"), at(214, 131), size(50, 14));
-    new wxButton(this, ID_HELP_BUTTON, U8("Ayuda"), at(272, 131), size(50, 14));
+                                 at(156, 109), size(186, 10));
+    auto* ok = new wxButton(this, wxID_OK, U8("Aceptar"), at(176, 131), size(50, 14));
+    new wxButton(this, wxID_CANCEL, U8("Cancelar"), at(234, 131), size(50, 14));
+    new wxButton(this, ID_HELP_BUTTON, U8("Ayuda"), at(292, 131), size(50, 14));
     ok->SetDefault();
 
-    SetAffirmativeId(IDOK);
-    SetEscapeId(IDCANCEL);
     radioExample->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { nMode = MODE_EXAMPLE; });
     radioExercise->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { nMode = MODE_EXERCISE; });
     Bind(wxEVT_INIT_DIALOG, &CWelcomeDlg::OnInitDialog, this);
@@ -83,7 +81,7 @@ void CWelcomeDlg::OnInitDialog(wxInitDialogEvent&)
         radioExample->SetValue(true);
     else
         radioExercise->SetValue(true);
-    if (auto* ok = FindWindow(IDOK)) {
+    if (auto* ok = FindWindow(wxID_OK)) {
         static_cast<wxButton*>(ok)->SetDefault();
         ok->SetFocus();
     }

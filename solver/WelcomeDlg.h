@@ -42,8 +42,10 @@ public:
     wxTextCtrl* editUser = nullptr;
     wxPanel* panel = nullptr;
 
+    // Takes the mode and the check box from the controls (on "Aceptar").
+    bool TransferDataFromWindow() override;
+
 private:
     void OnInitDialog(wxInitDialogEvent& event);
-    bool TransferDataFromWindow() override;
     void OnHelp(wxCommandEvent& event);
 };

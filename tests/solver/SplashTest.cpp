@@ -1,0 +1,160 @@
+// The splash window: shown once, hidden by its timer, a key or a click, and
+// its going starts the session unless the session has started already.
+#include "SettingsTestHome.h"
+
+#include "SessionText.h"
+#include "SplashWnd.h"
+
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+
+namespace {
+
+class Splash : public SettingsHome {
+protected:
+    void SetUp() override
+    {
+        SettingsHome::SetUp();
+        SetAppSettings(&settings);
+        main = new wxFrame(nullptr, wxID_ANY, "Quarnodel");
+        main->Bind(wxEVT_START_SESSION, [this](wxCommandEvent& e) {
+            EXPECT_EQ(e.GetId(), WM_START_SESSION);
+            EXPECT_EQ(CSplashWnd::GetSplashWnd(), nullptr);
+            ++sessionStarts;
+        });
+        CSplashWnd::EnableSplash(true);
+    }
+
+    void TearDown() override
+    {
+        if (CSplashWnd* s = CSplashWnd::GetSplashWnd())
+            s->Close();
+        CSplashWnd::EnableSplash(false);
+        OverrideProgramFileVersion(nullptr);
+        main->Destroy();
+        wxTheApp->ProcessIdle();
+        SettingsHome::TearDown();
+    }
+
+    CSplashWnd* Show()
+    {
+        CSplashWnd::ShowSplash(main);
+        return CSplashWnd::GetSplashWnd();
+    }
+
+    CAppSettings settings;
+    wxFrame* main = nullptr;
+    int sessionStarts = 0;
+};
+
+TEST_F(Splash, ShownOnceWhenEnabled)
+{
+    CSplashWnd::EnableSplash(false);
+    EXPECT_EQ(Show(), nullptr);
+    CSplashWnd::EnableSplash(true);
+    CSplashWnd* splash = Show();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->IsShown());
+    EXPECT_EQ(splash->GetSize(), splash->bitmap.GetSize());
+    EXPECT_TRUE(splash->Timer().IsRunning());
+    EXPECT_EQ(splash->Timer().GetInterval(), CSplashWnd::SPLASH_MS);
+    EXPECT_EQ(Show(), splash);
+}
+
+TEST_F(Splash, TimerHidesAndStartsTheSession)
+{
+    CSplashWnd* splash = Show();
+    ASSERT_NE(splash, nullptr);
+    splash->Timer().Notify();
+    EXPECT_EQ(CSplashWnd::GetSplashWnd(), nullptr);
+    EXPECT_EQ(sessionStarts, 1);
+}
+
+TEST_F(Splash, KeysAndButtonPressesHideItAndAreEaten)
+{
+    const wxEventType presses[] = {wxEVT_KEY_DOWN, wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN,
+                                   wxEVT_MIDDLE_DOWN};
+    for (wxEventType type : presses) {
+        sessionStarts = 0;
+        ASSERT_NE(Show(), nullptr);
+        // Neither moves nor releases end it.
+        const wxEventType others[] = {wxEVT_MOTION, wxEVT_KEY_UP, wxEVT_LEFT_UP, wxEVT_PAINT};
+        for (wxEventType other : others) {
+            wxMouseEvent e(other);
+            EXPECT_FALSE(CSplashWnd::PreTranslateAppMessage(e));
+        }
+        ASSERT_NE(CSplashWnd::GetSplashWnd(), nullptr);
+        std::unique_ptr<wxEvent> press;
+        if (type == wxEVT_KEY_DOWN)
+            press = std::make_unique<wxKeyEvent>(type);
+        else
+            press = std::make_unique<wxMouseEvent>(type);
+        EXPECT_TRUE(CSplashWnd::PreTranslateAppMessage(*press));
+        EXPECT_EQ(CSplashWnd::GetSplashWnd(), nullptr);
+        EXPECT_EQ(sessionStarts, 1);
+        // With no splash, nothing is eaten.
+        EXPECT_FALSE(CSplashWnd::PreTranslateAppMessage(*press));
+        wxTheApp->ProcessIdle();
+    }
+}
+
+TEST_F(Splash, NoSecondSessionStartAndNoneWhenClosedByOthers)
+{
+    settings.bSessionStarted = 1;
+    ASSERT_NE(Show(), nullptr);
+    CSplashWnd::GetSplashWnd()->HideSplash();
+    EXPECT_EQ(sessionStarts, 0);
+
+    settings.bSessionStarted = 0;
+    ASSERT_NE(Show(), nullptr);
+    CSplashWnd::GetSplashWnd()->Close();  // a window that must not hide behind it
+    EXPECT_EQ(CSplashWnd::GetSplashWnd(), nullptr);
+    EXPECT_EQ(sessionStarts, 0);
+}
+
+// How many pixels of the version line are pure red.
+int RedPixels(CSplashWnd& splash)
+{
+    wxBitmap bmp(splash.bitmap.GetSize());
+    {
+        wxMemoryDC dc(bmp);
+        splash.Render(dc);
+    }
+    wxImage img = bmp.ConvertToImage();
+    int red = 0;
+    for (int y = 95; y < 125; ++y)
+        for (int x = 10; x < 250; ++x)
+            red += img.GetRed(x, y) == 255 && img.GetGreen(x, y) == 0 && img.GetBlue(x, y) == 0;
+    return red;
+}
+
+TEST_F(Splash, VersionLine)
+{
+    CFileVersion v;
+    v.bAvailable = true;
+    v.wMajor = 2;
+    v.wRevision = 5;
+    OverrideProgramFileVersion(&v);
+    CSplashWnd* splash = Show();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->strVersion, "Versión 2.00.5");
+    EXPECT_EQ(splash->bBeta, 0);
+    EXPECT_EQ(RedPixels(*splash), 0);
+    splash->Close();
+
+    v.bPrerelease = true;
+    splash = Show();
+    EXPECT_EQ(splash->strVersion, "Versión 2.00.5 Beta");
+    EXPECT_EQ(splash->bBeta, 1);
+    EXPECT_GT(RedPixels(*splash), 20);
+    splash->Close();
+
+    CFileVersion none;
+    OverrideProgramFileVersion(&none);
+    splash = Show();
+    EXPECT_EQ(splash->strVersion, "Versión ");
+    EXPECT_EQ(splash->bBeta, 0);
+}
+
+} // namespace
