@@ -7,6 +7,8 @@
 #include "QuarnoView.h"
 
 #include <wx/dcmemory.h>
+#include <wx/fontdlg.h>
+#include "MessageDlg.h"
 #include <wx/image.h>
 #include <wx/print.h>
 
@@ -144,4 +146,27 @@ TEST_F(ViewDraw, PrintedPageHoldsTheScreenPictureWithItsAspect)
     EXPECT_EQ(PixelAt(image, onPage(1.75, 0.25)), kBlue);
     EXPECT_EQ(PixelAt(image, onPage(1.0, 1.5)), *wxWHITE);
     EXPECT_EQ(PixelAt(image, onPage(2.0, 0.0) + wxPoint(0, int(30 * scale))), kRed);
+}
+
+TEST_F(ViewDraw, FontCommandChangesTheElementFontAndColourAndTheViewsFollow)
+{
+    wxFont chosen(wxFontInfo(20).FaceName("DejaVu Sans").Bold());
+    SetModalResponder([&](wxDialog& dialog) {
+        auto* fonts = dynamic_cast<wxFontDialog*>(&dialog);
+        if (!fonts)
+            return int(wxID_CANCEL);
+        fonts->GetFontData().SetChosenFont(chosen);
+        fonts->GetFontData().SetColour(wxColour(0, 128, 0));
+        return int(wxID_OK);
+    });
+    wxCommandEvent command(wxEVT_MENU, ID_FONT_ELEMENTS);
+    app->OnFontElements(command);
+    EXPECT_EQ(app->settings->crTextElem, MakeRGB(0, 128, 0));
+    EXPECT_EQ(app->settings->lfElements.lfWeight, 700);
+    EXPECT_EQ(app->settings->crTextNodes, 0u);  // the node colour stays
+
+    // A configuration change reaches the views' drawing objects.
+    app->settings->crElemBrush = MakeRGB(255, 255, 0);
+    app->UpdateAllDocuments();
+    EXPECT_EQ(view->elementBrush.GetColour(), wxColour(255, 255, 0));
 }
