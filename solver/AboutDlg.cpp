@@ -34,7 +34,8 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
                      U8("Elasticidad plana por elementos finitos, paso a paso"), at(52, 20),
                      size(170, 8));
     new wxStaticText(this, wxID_ANY, U8("Ostrelka"), at(52, 31), size(170, 8));
-    textVersion = new wxStaticText(this, IDC_VERSION, U8("Versión "), at(52, 42), size(170, 8));
+    strVersionLine = "Versión ";
+    textVersion = new wxStaticText(this, IDC_VERSION, U8(strVersionLine), at(52, 42), size(170, 8));
     auto* ok = new wxButton(this, wxID_OK, U8("Aceptar"), at(93, 56), size(50, 14));
     ok->SetDefault();
     Bind(wxEVT_INIT_DIALOG, &CAboutDlg::OnInitDialog, this);
@@ -42,8 +43,10 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
 
 void CAboutDlg::OnInitDialog(wxInitDialogEvent&)
 {
+    // From the line's text as laid out, so that a second initialisation
+    // does not append the version twice.
     CFileVersion v = ProgramFileVersion();
-    std::string line = textVersion->GetLabel().ToStdString(wxConvUTF8);
-    textVersion->SetLabel(U8(ProgramVersionText(line, SessionText(191), SessionText(192), v)));
+    textVersion->SetLabel(U8(ProgramVersionText(strVersionLine, SessionText(191),
+                                                SessionText(192), v)));
     CentreOnParent();
 }

@@ -3,6 +3,8 @@
 
 #include <wx/dialog.h>
 
+#include <string>
+
 class wxStaticText;
 
 class CAboutDlg : public wxDialog {
@@ -12,6 +14,7 @@ public:
     explicit CAboutDlg(wxWindow* parent);
 
     wxStaticText* textVersion = nullptr;
+    std::string strVersionLine;   // the version line's own text, "Versión "
 
 private:
     void OnInitDialog(wxInitDialogEvent& event);

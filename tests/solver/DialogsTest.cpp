@@ -133,6 +133,8 @@ TEST_F(Dialogs, AboutShowsTheVersion)
         CAboutDlg dlg(nullptr);
         dlg.InitDialog();
         EXPECT_EQ(dlg.textVersion->GetLabel().utf8_string(), c.line);
+        dlg.InitDialog();  // as showing the dialog does again
+        EXPECT_EQ(dlg.textVersion->GetLabel().utf8_string(), c.line);
     }
 }
 
