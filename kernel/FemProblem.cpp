@@ -22,8 +22,11 @@ CFemProblem::CFemProblem(const std::string& path, int format) {
 
     LoadProblemFile();
 
-    nElemDofs = nElemNodes * nDofPerNode;
-    nTotalDofs = nPoints * nDofPerNode;
+    // The counts of a file that failed to read may be anything.
+    if (bError == 0) {
+        nElemDofs = nElemNodes * nDofPerNode;
+        nTotalDofs = nPoints * nDofPerNode;
+    }
 
     if (bError == 0) {
         nCurrentMaterial = -1;
