@@ -2,6 +2,8 @@
 #include "SettingsTestHome.h"
 
 #include "AboutDlg.h"
+#include "PasswordDlg.h"
+#include "ReadErrorsDlg.h"
 #include "SessionText.h"
 #include "UserInfoDlg.h"
 #include "WelcomeDlg.h"
@@ -136,6 +138,47 @@ TEST_F(Dialogs, AboutShowsTheVersion)
         dlg.InitDialog();  // as showing the dialog does again
         EXPECT_EQ(dlg.textVersion->GetLabel().utf8_string(), c.line);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Dialogs, PasswordAcceptedOnlyWhenBothTextsAgree)
+{
+    CPasswordDlg dlg(nullptr);
+    dlg.SetReturnCode(0);
+    dlg.editNew->ChangeValue("clave");
+    dlg.editVerify->ChangeValue("llave");
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    dlg.OnOK(ok);
+    EXPECT_EQ(dlg.GetReturnCode(), 0);
+    EXPECT_EQ(dlg.editNew->GetValue(), "");
+    EXPECT_EQ(dlg.editVerify->GetValue(), "");
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, SolverString(97));
+    EXPECT_EQ(prompt.shown[0].style & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
+
+    dlg.editNew->ChangeValue("clave");
+    dlg.editVerify->ChangeValue("clave");
+    dlg.OnOK(ok);
+    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(dlg.strPassword, "clave");
+    EXPECT_EQ(prompt.shown.size(), 1u);
+}
+
+TEST_F(Dialogs, ReadErrorsShowsTheFileReadOnly)
+{
+    WriteFile(root + "/Warnings.txt", "Linea 3: aviso\r\nLinea 9: error\r\n");
+    CReadErrorsDlg dlg(nullptr, root + "/Warnings.txt");
+    dlg.InitDialog();
+    EXPECT_EQ(dlg.editText->GetValue(), "Linea 3: aviso\nLinea 9: error\n");
+    EXPECT_FALSE(dlg.editText->IsEditable());
+
+    CReadErrorsDlg empty(nullptr);
+    empty.InitDialog();
+    EXPECT_EQ(empty.editText->GetValue(), "");
+    EXPECT_TRUE(empty.editText->IsEditable());
 }
 
 } // namespace
