@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CQuarnoView, wxView);
 
@@ -496,9 +497,10 @@ struct CSideFrame {
     double M;     // largest side load
 };
 
-bool MakeSideFrame(CQuarnoDoc* doc, const CPoint3D& a, const CPoint3D& b, CSideFrame& f)
+bool MakeSideFrame(double maxLoad, double arrowFactor, const CPoint3D& a, const CPoint3D& b,
+                   CSideFrame& f)
 {
-    f.M = doc->GetMaxSideLoad();
+    f.M = maxLoad;
     if (f.M == 0.0)
         return false;
     f.v = b - a;
@@ -507,7 +509,7 @@ bool MakeSideFrame(CQuarnoDoc* doc, const CPoint3D& a, const CPoint3D& b, CSideF
     const double len = f.n.Length();
     if (len > 0.0)
         f.n = f.n / len;
-    f.e = 0.1 * doc->GetArrowFactor();
+    f.e = 0.1 * arrowFactor;
     return f.e != 0.0;
 }
 
@@ -560,39 +562,37 @@ void DrawArrowPolygon(wxDC* dc, const CDrawContext& context, const CPoint3D& a, 
     dc->DrawPolygon(7, pts);
 }
 
-int DrawNormalSideLoad(wxDC* dc, const CDrawContext& context, CQuarnoDoc* doc, const CPoint3D& a,
-                       const CPoint3D& b, double va, double vb)
+int SideLoadArrows(const CDrawContext& context, double maxLoad, double arrowFactor, bool normal,
+                   const CPoint3D& a, const CPoint3D& b, double va, double vb, CPoint3D outline[4],
+                   std::vector<CSideLoadArrow>& arrows)
 {
+    arrows.clear();
     CSideFrame f;
-    if (!MakeSideFrame(doc, a, b, f))
+    if (!MakeSideFrame(maxLoad, arrowFactor, a, b, f))
         return 0;
-    const CPoint3D qa = a + f.n * (f.e * va / f.M);
-    const CPoint3D qb = b + f.n * (f.e * vb / f.M);
-    DrawOutline(dc, context, a, qa, qb, b);
+    outline[0] = a;
+    outline[1] = a + f.n * (f.e * va / f.M);
+    outline[2] = b + f.n * (f.e * vb / f.M);
+    outline[3] = b;
+    auto add = [&](const CPoint3D& from, const CPoint3D& to) {
+        if (context.WorldToDevice(from) != context.WorldToDevice(to))
+            arrows.push_back({from, to});
+    };
 
-    const int k = static_cast<int>(std::floor(3.0 * f.L / f.e));
-    const CPoint3D step = k != 0 ? f.v / k : f.v;
-    for (int j = 0; j <= k; ++j) {
-        const CPoint3D s = a + step * j;
-        CPoint3D t;
-        if (!Intersect(s, f.n, qa, qb, t))
-            continue;
-        if (context.WorldToDevice(t) != context.WorldToDevice(s))
-            DrawArrowPolygon(dc, context, t, s);
+    if (normal) {
+        // k + 1 arrows from the outline to the side, tips on the side.
+        const int k = static_cast<int>(std::floor(3.0 * f.L / f.e));
+        const CPoint3D step = k != 0 ? f.v / k : f.v;
+        for (int j = 0; j <= k; ++j) {
+            const CPoint3D s = a + step * j;
+            CPoint3D t;
+            if (Intersect(s, f.n, outline[1], outline[2], t))
+                add(t, s);
+        }
+        return 1;
     }
-    return 1;
-}
 
-int DrawTangentialSideLoad(wxDC* dc, const CDrawContext& context, CQuarnoDoc* doc,
-                           const CPoint3D& a, const CPoint3D& b, double va, double vb)
-{
-    CSideFrame f;
-    if (!MakeSideFrame(doc, a, b, f))
-        return 0;
-    const CPoint3D qa = a + f.n * (f.e * va / f.M);
-    const CPoint3D qb = b + f.n * (f.e * vb / f.M);
-    DrawOutline(dc, context, a, qa, qb, b);
-
+    // k arrows along the side, a fifth of the stand-off away from it.
     const int k = static_cast<int>(std::floor(f.L / f.e));
     const CPoint3D step = k != 0 ? f.v / k : CPoint3D(0.0, 0.0, 0.0);
     enum { FORWARD, BACKWARD, PAIRED } mode;
@@ -609,20 +609,50 @@ int DrawTangentialSideLoad(wxDC* dc, const CDrawContext& context, CQuarnoDoc* do
     }
     CPoint3D t = s;
     s = s + step * 0.8;
+    const CPoint3D shift = f.n * (2.0 * f.e / 5.0);
     for (int j = 0; j < k; ++j) {
         if (mode == FORWARD) {
-            DrawArrowPolygon(dc, context, t, s);
+            add(t, s);
         } else if (mode == BACKWARD) {
-            DrawArrowPolygon(dc, context, s, t);
+            add(s, t);
         } else {
-            DrawArrowPolygon(dc, context, t, s);
-            const CPoint3D shift = f.n * (2.0 * f.e / 5.0);
-            DrawArrowPolygon(dc, context, s - shift, t - shift);
+            add(t, s);
+            add(s - shift, t - shift);
         }
         s = s + step;
         t = t + step;
     }
     return 1;
+}
+
+namespace {
+
+int DrawSideLoadKind(wxDC* dc, const CDrawContext& context, CQuarnoDoc* doc, bool normal,
+                     const CPoint3D& a, const CPoint3D& b, double va, double vb)
+{
+    CPoint3D outline[4];
+    std::vector<CSideLoadArrow> arrows;
+    if (!SideLoadArrows(context, doc->GetMaxSideLoad(), doc->GetArrowFactor(), normal, a, b, va,
+                        vb, outline, arrows))
+        return 0;
+    DrawOutline(dc, context, outline[0], outline[1], outline[2], outline[3]);
+    for (const CSideLoadArrow& arrow : arrows)
+        DrawArrowPolygon(dc, context, arrow.from, arrow.to);
+    return 1;
+}
+
+}  // namespace
+
+int DrawNormalSideLoad(wxDC* dc, const CDrawContext& context, CQuarnoDoc* doc, const CPoint3D& a,
+                       const CPoint3D& b, double va, double vb)
+{
+    return DrawSideLoadKind(dc, context, doc, true, a, b, va, vb);
+}
+
+int DrawTangentialSideLoad(wxDC* dc, const CDrawContext& context, CQuarnoDoc* doc,
+                           const CPoint3D& a, const CPoint3D& b, double va, double vb)
+{
+    return DrawSideLoadKind(dc, context, doc, false, a, b, va, vb);
 }
 
 wxPrintout* CQuarnoView::OnCreatePrintout()

@@ -17,6 +17,8 @@
 #include <wx/pen.h>
 #include <wx/scrolwin.h>
 
+#include <vector>
+
 class CQuarnoDoc;
 class CQuarnoView;
 class wxDC;
@@ -113,6 +115,20 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS(CQuarnoView);
 };
+
+// One arrow of a side load, in world coordinates; its tip is at 'to'.
+struct CSideLoadArrow {
+    CPoint3D from, to;
+};
+// The outline (a, the two offset points, b) and the arrows of a load on the
+// segment a..b with end values va and vb: normal (arrows from the outline to
+// the side) or tangential (arrows along the side). The largest load of the
+// problem, maxLoad, stands off its side by a tenth of arrowFactor (the
+// model's larger extent). Arrows whose ends meet on the device are left out.
+// 0 when maxLoad or arrowFactor is 0 (nothing to draw).
+int SideLoadArrows(const CDrawContext& context, double maxLoad, double arrowFactor, bool normal,
+                   const CPoint3D& a, const CPoint3D& b, double va, double vb, CPoint3D outline[4],
+                   std::vector<CSideLoadArrow>& arrows);
 
 // Arrow of a side load: one filled 7-point polygon from a to b (world points),
 // its tip at b; nothing when both map to the same device point.

@@ -12,6 +12,8 @@
 #include <wx/image.h>
 #include <wx/print.h>
 
+#include <cmath>
+
 namespace {
 
 const wxColour kBlue(0, 0, 255);  // "ElemBrush" by default
@@ -169,4 +171,70 @@ TEST_F(ViewDraw, FontCommandChangesTheElementFontAndColourAndTheViewsFollow)
     app->settings->crElemBrush = MakeRGB(255, 255, 0);
     app->UpdateAllDocuments();
     EXPECT_EQ(view->elementBrush.GetColour(), wxColour(255, 255, 0));
+}
+
+// A side of length L = 1 in a model whose larger extent is L and whose
+// largest side load is 10.
+class SideLoadArrowsTest : public ViewDraw {
+protected:
+    int Arrows(bool normal, double va, double vb)
+    {
+        return SideLoadArrows(view->drawContext, 10.0, 1.0, normal, a, b, va, vb, outline, arrows);
+    }
+
+    const CPoint3D a{0.0, 0.0, 0.0}, b{1.0, 0.0, 0.0};
+    CPoint3D outline[4];
+    std::vector<CSideLoadArrow> arrows;
+};
+
+TEST_F(SideLoadArrowsTest, NormalLoadStandsATenthOffWithThirtyIntervals)
+{
+    ASSERT_EQ(Arrows(true, 10.0, 10.0), 1);
+    // The normal is the side turned clockwise: below a side that runs in +x.
+    EXPECT_NEAR(outline[1].y, -0.1, 1e-12);
+    EXPECT_NEAR(outline[2].y, -0.1, 1e-12);
+    ASSERT_EQ(arrows.size(), 31u);
+    for (const CSideLoadArrow& arrow : arrows) {
+        EXPECT_NEAR(arrow.from.y, -0.1, 1e-12);  // from the outline
+        EXPECT_NEAR(arrow.to.y, 0.0, 1e-12);     // tip on the side
+        EXPECT_NEAR(arrow.from.x, arrow.to.x, 1e-12);
+    }
+    EXPECT_NEAR(arrows.back().to.x, 1.0, 1e-12);
+}
+
+TEST_F(SideLoadArrowsTest, TangentialLoadHasTenArrowsAlongTheSide)
+{
+    ASSERT_EQ(Arrows(false, 10.0, 10.0), 1);
+    ASSERT_EQ(arrows.size(), 10u);
+    for (const CSideLoadArrow& arrow : arrows) {
+        EXPECT_NEAR(arrow.to.x - arrow.from.x, 0.08, 1e-12);  // forward, 0.08 L long
+        EXPECT_NEAR(arrow.from.y, -0.02, 1e-12);              // 0.02 L off the side
+        EXPECT_NEAR(arrow.to.y, -0.02, 1e-12);
+    }
+}
+
+TEST_F(SideLoadArrowsTest, OppositeEndValuesCrossTheSideAndPairTheArrows)
+{
+    ASSERT_EQ(Arrows(true, 5.0, -5.0), 1);
+    EXPECT_LT(outline[1].y, 0.0);
+    EXPECT_GT(outline[2].y, 0.0);
+    // Arrows too short for a pixel, the middle one above all, are left out.
+    EXPECT_LT(arrows.size(), 31u);
+    EXPECT_GE(arrows.size(), 27u);
+    for (const CSideLoadArrow& arrow : arrows)
+        EXPECT_GT(std::fabs(arrow.to.x - 0.5), 1e-9);
+
+    ASSERT_EQ(Arrows(false, 5.0, -5.0), 1);
+    ASSERT_EQ(arrows.size(), 20u);
+    for (size_t k = 0; k < arrows.size(); k += 2) {
+        EXPECT_GT(arrows[k].to.x, arrows[k].from.x);
+        EXPECT_LT(arrows[k + 1].to.x, arrows[k + 1].from.x);
+    }
+}
+
+TEST_F(SideLoadArrowsTest, NothingWhenTheScaleIsZero)
+{
+    EXPECT_EQ(SideLoadArrows(view->drawContext, 0.0, 1.0, true, a, b, 1.0, 1.0, outline, arrows), 0);
+    EXPECT_EQ(SideLoadArrows(view->drawContext, 10.0, 0.0, false, a, b, 1.0, 1.0, outline, arrows), 0);
+    EXPECT_TRUE(arrows.empty());
 }
