@@ -113,6 +113,16 @@ TEST_F(Splash, NoSecondSessionStartAndNoneWhenClosedByOthers)
     EXPECT_EQ(sessionStarts, 0);
 }
 
+TEST_F(Splash, FirstRunProgressClosesIt)
+{
+    ASSERT_NE(Show(), nullptr);
+    auto* progress = new CUpdateConfigDlg;
+    ASSERT_TRUE(progress->Create(main));
+    EXPECT_EQ(CSplashWnd::GetSplashWnd(), nullptr);
+    EXPECT_EQ(sessionStarts, 0);
+    progress->Destroy();
+}
+
 // How many pixels of the version line are pure red.
 int RedPixels(CSplashWnd& splash)
 {
