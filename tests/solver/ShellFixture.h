@@ -71,7 +71,9 @@ protected:
 // with a point load (0, -5) N at node 5 and nodes 1 and 2 fixed in x and y
 // when supported; otherwise fixed in x only, which leaves a mechanism (the
 // strip slides along y).
-inline std::string StripProblem(bool supported, const std::string& type = "PLANE_STRESS")
+// boundary, when given, replaces the lines of the supports ("node code x y").
+inline std::string StripProblem(bool supported, const std::string& type = "PLANE_STRESS",
+                                const std::string& boundary = std::string())
 {
     std::string text =
         "QUARNODEL: Tira de dos elementos\n"
@@ -112,8 +114,11 @@ inline std::string StripProblem(bool supported, const std::string& type = "PLANE
         "  END_LOAD\n"
         "  BOUNDARY: NEW_BOUNDARY\n";
     const std::string code = supported ? "11" : "10";
-    text += "       1 " + code + "  0.0  0.0\n"
-            "       2 " + code + "  0.0  0.0\n";
+    if (!boundary.empty())
+        text += boundary;
+    else
+        text += "       1 " + code + "  0.0  0.0\n"
+                "       2 " + code + "  0.0  0.0\n";
     text += "  END_BOUNDARY\n"
             "END_INTERVAL_DATA\n"
             "STOP\n";

@@ -238,3 +238,36 @@ TEST_F(SideLoadArrowsTest, NothingWhenTheScaleIsZero)
     EXPECT_EQ(SideLoadArrows(view->drawContext, 10.0, 0.0, false, a, b, 1.0, 1.0, outline, arrows), 0);
     EXPECT_TRUE(arrows.empty());
 }
+
+TEST_F(ShellTest, RollersFaceAwayFromTheCentreOfTheMesh)
+{
+    const std::string boundary = "       1 11  0.0  0.0\n"
+                                 "       2 11  0.0  0.0\n"
+                                 "       5 10  0.0  0.0\n"   // x only, right of the centre
+                                 "       6 01  0.0  0.0\n";  // y only, above the centre
+    const std::string path = Problem("rodillos.gen", StripProblem(true, "PLANE_STRESS", boundary));
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", path})));
+    app->GetMainFrame()->SetSize(0, 0, 900, 640);
+    wxYield();
+    CQuarnoView* view = app->GetActiveDocument()->GetMainView();
+    ASSERT_NE(view, nullptr);
+    view->OnInitialUpdate();
+    const wxSize size = view->GetClientSize();
+    wxBitmap bitmap(size.x, size.y, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        view->OnDraw(&dc);
+    }
+    bitmap.SaveFile("/tmp/quarno_view_rollers.png", wxBITMAP_TYPE_PNG);
+    const wxImage image = bitmap.ConvertToImage();
+    auto device = [&](double x, double y) {
+        return view->drawContext.WorldToDevice(CPoint3D(x, y, 0.0));
+    };
+    const wxPoint n5 = device(2.0, 0.0), n6 = device(2.0, 1.0);
+    EXPECT_EQ(PixelAt(image, n5 + wxPoint(13, -8)), kRed);   // to the right of node 5
+    EXPECT_NE(PixelAt(image, n5 + wxPoint(-13, -8)), kRed);
+    EXPECT_EQ(PixelAt(image, n6 + wxPoint(-8, -13)), kRed);  // above node 6
+    EXPECT_NE(PixelAt(image, n6 + wxPoint(-8, 13)), kRed);
+}
