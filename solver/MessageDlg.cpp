@@ -14,14 +14,14 @@ namespace {
 
 ModalResponder g_responder;
 
-struct ButtonSpec {
+struct ButtonDef {
     int id;        // control
     unsigned text; // string-table caption
     int code;      // result
 };
 
 // The buttons of each set of style bits 0-3, from top to bottom.
-const ButtonSpec kSets[6][3] = {
+const ButtonDef kSets[6][3] = {
     {{192, 173, IDOK}, {0, 0, 0}, {0, 0, 0}},
     {{164, 173, IDOK}, {165, 174, IDCANCEL}, {0, 0, 0}},
     {{192, 176, IDRETRY}, {193, 178, IDIGNORE}, {163, 177, IDABORT}},
@@ -134,7 +134,7 @@ void CMessageDlg::SetupButtons(int set)
     nButtonSet = set >= 0 && set < 6 ? set : -1;
     if (nButtonSet < 0)
         return;
-    for (const ButtonSpec& b : kSets[nButtonSet]) {
+    for (const ButtonDef& b : kSets[nButtonSet]) {
         if (!b.id)
             continue;
         for (int i = 0; i < NUM_BUTTONS; ++i) {
