@@ -275,3 +275,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedReread,
                          [](const ::testing::TestParamInfo<RereadCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(ShellTest, FileThatCannotBeOpenedIsReportedBeforeAnyReading)
+{
+    CQuarnoDoc doc;
+    const std::string path = root + "/no/existe.gen";
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, Text(61697) + path);
+    EXPECT_FALSE(doc.HasProblem());
+}

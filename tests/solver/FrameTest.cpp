@@ -8,6 +8,7 @@
 
 #include <wx/dnd.h>
 #include <wx/gauge.h>
+#include <wx/print.h>
 #include <wx/statusbr.h>
 
 #include <chrono>
@@ -136,4 +137,18 @@ TEST_F(Frame, DroppedProblemIsOpened)
     ASSERT_NE(app->GetActiveDocument(), nullptr);
     EXPECT_EQ(app->GetActiveDocument()->GetPath(), path);
     EXPECT_TRUE(app->GetActiveDocument()->IsRead());
+}
+
+TEST_F(Frame, PreviewShowsTheOpenProblem)
+{
+    Start({Problem("tira.gen", StripProblem(true))});
+    wxCommandEvent preview(wxEVT_MENU, wxID_PREVIEW);
+    frame->ProcessWindowEvent(preview);
+    wxPreviewFrame* shown = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* p = wxDynamicCast(w, wxPreviewFrame))
+            shown = p;
+    ASSERT_NE(shown, nullptr);
+    shown->Close(true);
+    wxTheApp->ProcessIdle();
 }
