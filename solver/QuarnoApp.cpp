@@ -22,6 +22,7 @@
 #include <wx/fontdlg.h>
 #include <wx/time.h>
 
+#include <clocale>
 #include <unistd.h>
 
 #include <memory>
@@ -118,6 +119,9 @@ CQuarnoApp::~CQuarnoApp()
 
 bool CQuarnoApp::OnInit()
 {
+    // The toolkit took the user's locale; problem files and the numbers
+    // written for them keep the C locale's decimal point.
+    setlocale(LC_NUMERIC, "C");
     static CWxUserPrompt prompt(&SolverString, "Quarnodel");
     SetUserPrompt(&prompt);
     std::vector<std::string> args;
