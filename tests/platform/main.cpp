@@ -20,7 +20,6 @@ int main(int argc, char** argv)
         fprintf(stderr, "cannot start the window toolkit (is there a display?)\n");
         return 1;
     }
-    wxTheApp->CallOnInit();
     delete wxLog::SetActiveTarget(new wxLogStderr);
     setlocale(LC_NUMERIC, "C");
     int rc = RUN_ALL_TESTS();
