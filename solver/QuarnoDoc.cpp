@@ -1,6 +1,7 @@
 #include "QuarnoDoc.h"
 
 #include "AppSettings.h"
+#include "FemElement.h"
 #include "FemProblem.h"
 #include "MainFrm.h"
 #include "PlaneStrainProblem.h"
@@ -483,7 +484,9 @@ int CQuarnoDoc::ScanMaxima()
         TrackMaxSideLoad(p.sideLoad2(s, 2));
         TrackMaxSideLoad(p.sideLoad1(s, 1));
         TrackMaxSideLoad(p.sideLoad1(s, 2));
-        if (p.sideNodes(s, 3) > 0) {
+        const CFemElement* side =
+            s <= static_cast<int>(p.sideElements.size()) ? p.sideElements[s - 1] : nullptr;
+        if (side && side->nNodes == 3) {
             TrackMaxSideLoad(p.sideLoad2(s, 3));
             TrackMaxSideLoad(p.sideLoad1(s, 3));
         }

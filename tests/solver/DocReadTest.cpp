@@ -285,3 +285,17 @@ TEST_F(ShellTest, FileThatCannotBeOpenedIsReportedBeforeAnyReading)
     EXPECT_EQ(prompt.shown[0].text, Text(61697) + path);
     EXPECT_FALSE(doc.HasProblem());
 }
+
+TEST_F(ShellTest, LargestSideLoadNormalisesTheArrows)
+{
+    const std::string faces = "      ELEM= 2 NODES= 5 6\n"
+                              "      GLOBAL FX=-250 FY=0 /\n"
+                              "             FX=100 FY=0\n";
+    CQuarnoDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(
+        Problem("caras.gen", StripProblem(true, "PLANE_STRESS", std::string(), faces))));
+    ASSERT_EQ(doc.pProblem->nLoadedSides, 1);
+    doc.EnsureMax2();
+    doc.ScanMaxima();
+    EXPECT_DOUBLE_EQ(doc.GetMaxSideLoad(), 250.0);
+}

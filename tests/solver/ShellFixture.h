@@ -72,8 +72,10 @@ protected:
 // when supported; otherwise fixed in x only, which leaves a mechanism (the
 // strip slides along y).
 // boundary, when given, replaces the lines of the supports ("node code x y").
+// faceLoads, when given, goes between FACE_LOAD and END_FACE_LOAD.
 inline std::string StripProblem(bool supported, const std::string& type = "PLANE_STRESS",
-                                const std::string& boundary = std::string())
+                                const std::string& boundary = std::string(),
+                                const std::string& faceLoads = std::string())
 {
     std::string text =
         "QUARNODEL: Tira de dos elementos\n"
@@ -109,7 +111,7 @@ inline std::string StripProblem(bool supported, const std::string& type = "PLANE
         "    POINT_LOAD\n"
         "      NODE= 5 FX=0 FY=-5\n"
         "    END_POINT_LOAD\n"
-        "    FACE_LOAD\n"
+        "    FACE_LOAD\n" + faceLoads +
         "    END_FACE_LOAD\n"
         "  END_LOAD\n"
         "  BOUNDARY: NEW_BOUNDARY\n";
