@@ -1,6 +1,7 @@
 #include "MainFrm.h"
 
 #include "AppSettings.h"
+#include "HelpViewer.h"
 #include "QuarnoApp.h"
 #include "QuarnoDoc.h"
 #include "QuarnoView.h"
@@ -81,6 +82,11 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     Bind(wxEVT_MENU, &CMainFrame::OnViewFlowBar, this, ID_VIEW_FLOWBAR);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateViewFlowBar, this, ID_VIEW_FLOWBAR);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    // The help index opens the contents; F1 the main window's own topic
+    // (resource 2).
+    Bind(wxEVT_MENU, [](wxCommandEvent&) { ShowHelpTopic(0, "Quarnodel"); }, wxID_HELP_INDEX);
+    Bind(wxEVT_MENU, [](wxCommandEvent&) { ShowHelpTopic(HelpTopicForTemplate(2), "Quarnodel"); },
+         wxID_HELP);
     UpdateTitle();
 }
 
@@ -122,6 +128,9 @@ void CMainFrame::CreateMenus()
     options->AppendSubMenu(fonts, U8("&Fuentes"));
 
     auto* help = new wxMenu;
+    help->Append(wxID_HELP_INDEX, U8("&Índice"));
+    help->Append(wxID_HELP, U8("A&yuda\tF1"));
+    help->AppendSeparator();
     help->Append(wxID_ABOUT, U8("&Acerca de Quarnodel..."));
 
     auto* bar = new wxMenuBar;
@@ -145,6 +154,9 @@ void CMainFrame::CreateToolBarButtons()
     bar->AddTool(wxID_PRINT, U8("Imprimir"), art(wxART_PRINT), U8("Imprimir"));
     bar->AddTool(wxID_PREVIEW, U8("Presentación preliminar"), art(wxART_FIND),
                  U8("Presentación preliminar"));
+    bar->AddSeparator();
+    bar->AddTool(wxID_HELP_INDEX, U8("Índice ayuda"), art(wxART_HELP_BOOK), U8("Índice ayuda"));
+    bar->AddTool(wxID_HELP, U8("Ayuda"), art(wxART_HELP), U8("Ayuda"));
     bar->Realize();
     bar->SetName(U8(ShellText(STR_TOOLBAR_TITLE)));
 }

@@ -3,6 +3,7 @@
 // and dropped files.
 #include "ShellFixture.h"
 
+#include "HelpViewer.h"
 #include "MainFrm.h"
 #include "Registry.h"
 
@@ -151,4 +152,17 @@ TEST_F(Frame, PreviewShowsTheOpenProblem)
     ASSERT_NE(shown, nullptr);
     shown->Close(true);
     wxTheApp->ProcessIdle();
+}
+
+TEST_F(Frame, HelpIndexAndF1OpenTheHelpViewer)
+{
+    Start();
+    wxCommandEvent index(wxEVT_MENU, wxID_HELP_INDEX);
+    frame->ProcessWindowEvent(index);
+    ASSERT_NE(GetHelpViewer(), nullptr);
+    CloseHelpViewer();
+    wxCommandEvent f1(wxEVT_MENU, wxID_HELP);
+    frame->ProcessWindowEvent(f1);
+    EXPECT_NE(GetHelpViewer(), nullptr);
+    CloseHelpViewer();
 }
