@@ -31,7 +31,7 @@ int GetKeywordProblemType(const std::string& path)
 
 namespace {
 
-// The node count of element e as its object holds it.
+// The node count of an element object; 0 for a missing one.
 int ElementNodeCount(const CFemElement* element)
 {
     return element ? element->nNodes : 0;

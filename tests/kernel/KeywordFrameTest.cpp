@@ -177,6 +177,19 @@ TEST_F(KeywordTest, CountsRaisedByALaterControlDataAreCheckedAtStop)
     EXPECT_EQ(p->bError, 1);
     EXPECT_EQ(Warnings(), Prefix(53) + "Error: el elemento 3 no ha sido definido.\n" + Text(5000));
 
+    // Loads and supports given before CONTROL_DATA are checked at STOP.
+    KeywordFile g;
+    g.loads = "    POINT_LOAD\n NODE 8 FX 1\n END_POINT_LOAD\n";
+    p = Read(g.head + g.Interval() + g.control + g.General() + g.tail);
+    EXPECT_EQ(p->bError, 1);
+    EXPECT_EQ(Warnings(), Prefix(42) + "Error: nodo 8 no conforme\n" + Text(5000));
+    g = KeywordFile();
+    g.boundary = "9 11 0 0\n";
+    p = Read(g.head + g.Interval() + g.control + g.General() + g.tail);
+    EXPECT_EQ(p->bError, 1);
+    EXPECT_EQ(Warnings(), Prefix(44) + "Error: nodo 9 no conforme\n" + Text(5000));
+    EXPECT_EQ(p->GetErrorText().GetText(), Text(5041));
+
     // Fewer nodes than the elements use: caught before any element is used.
     std::string fewer = Replace(f.control, "NPOIN=    6", "NPOIN=    5");
     p = Read(f.head + f.control + f.General() + fewer + f.Interval() + f.tail);
