@@ -13,6 +13,7 @@
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/dnd.h>
+#include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -50,6 +51,18 @@ public:
         return true;
     }
 };
+
+// Paints what changed now: a reading runs without returning to the event
+// loop (which may not even run yet at start-up), and the progress bar must
+// show all the same. Only window events are handled, never the user's input.
+void ShowNow()
+{
+    if (!wxTheApp)
+        return;
+    wxEventLoopGuarantor loop;
+    if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
+        active->YieldFor(wxEVT_CATEGORY_UI);
+}
 
 }  // namespace
 
@@ -271,14 +284,16 @@ int CMainFrame::BeginProgress()
     pProgress = new wxGauge(bar, ID_PROGRESS, 100, r.GetPosition(), r.GetSize());
     pProgress->SetValue(0);
     bar->Update();
+    ShowNow();
     return 1;
 }
 
 void CMainFrame::SetProgress(int position)
 {
-    if (pProgress) {
-        pProgress->SetValue(std::clamp(position, 0, 100));
-        pProgress->Update();
+    const int value = std::clamp(position, 0, 100);
+    if (pProgress && pProgress->GetValue() != value) {
+        pProgress->SetValue(value);
+        ShowNow();
     }
 }
 

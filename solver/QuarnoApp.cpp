@@ -16,6 +16,7 @@
 #include "WxUserPrompt.h"
 
 #include <wx/cmdline.h>
+#include <wx/evtloop.h>
 #include <wx/filehistory.h>
 #include <wx/fileconf.h>
 #include <wx/filedlg.h>
@@ -186,16 +187,27 @@ bool CQuarnoApp::InitInstance(const CQuarnoCommandLine& commandLine)
     pMainFrame->ShowSplashIfEnabled();
     pDocManager->CreateNewDocument();
     bInitialised = true;
-    if (!commandLine.strFile.empty() && !OpenDocumentFile(commandLine.strFile))
-        return false;
 
-    // Step 10.
+    // Step 10, before the file of the command line is read, so that the
+    // reading's progress shows in the status bar.
     pMainFrame->AcceptDroppedFiles();
     pMainFrame->Show();
     // The splash was shown while the frame was built; it stays on top of it.
     if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
         splash->Raise();
     pMainFrame->Update();
+
+    if (!commandLine.strFile.empty()) {
+        // Let the window appear on the display before a long reading (no
+        // event loop runs yet during start-up).
+        wxEventLoopGuarantor loop;
+        for (int i = 0; i < 20 && wxTheApp->Pending(); ++i)
+            wxTheApp->Dispatch();
+        if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
+            active->YieldFor(wxEVT_CATEGORY_UI);
+    }
+    if (!commandLine.strFile.empty() && !OpenDocumentFile(commandLine.strFile))
+        return false;
     return true;
 }
 
