@@ -77,7 +77,7 @@ int DetectProblemFormat(const std::string& path)
     std::FILE* file = std::fopen(path.c_str(), "r");
     if (!file)
         return 0;
-    // Lines are read in pieces of at most 254 characters; a longer line
+    // Lines are read in chunks of at most 254 characters; a longer line
     // counts as several.
     char buffer[255];
     int line = 0;

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"a zero among the four values", "1\nTitulo\n4 0 2 1 2\n", 0},
         FormatCase{"line 0 without a non-zero integer", "0\nTitulo\n4 3 2 1 2\n", 0},
         FormatCase{"separators , : = count as blanks", "1\nT\n4,3:2=1\n", 1},
-        FormatCase{"marker after a 254-character piece",
+        FormatCase{"marker after a 254-character chunk",
                    std::string(254, 'x') + "QUARNODEL\n", 4},
         FormatCase{"empty file", "", 0}),
     [](const ::testing::TestParamInfo<FormatCase>& info) {
