@@ -273,9 +273,12 @@ CQuarnoDoc* CQuarnoApp::OpenDocumentFile(const std::string& path)
             pDocManager->AddFileToHistory(wxString::FromUTF8(path));
     } else {
         bReaderMessages = 0;
-        // Whatever the failed reading left behind is dropped: the document
-        // is empty and untitled, not an empty problem under the old name.
-        doc->OnNewDocument();
+        // A file that could not even be opened leaves the document as it
+        // was. Otherwise whatever the failed reading left behind is dropped:
+        // the document is empty and untitled, not an empty problem under the
+        // new file's name.
+        if (doc->GetPath() == path)
+            doc->OnNewDocument();
     }
     if (pMainFrame)
         pMainFrame->UpdateTitle();

@@ -216,3 +216,14 @@ TEST(QuarnoCommandLine, SwitchesAndFile)
     EXPECT_FALSE(both.bShowSplash);
     EXPECT_EQ(both.strFile, "viga.gen");
 }
+
+TEST_F(AppStart, FileThatCannotBeOpenedLeavesTheOpenProblemAlone)
+{
+    const std::string path = Problem("tira.gen", StripProblem(true));
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", path})));
+    EXPECT_EQ(app->OpenDocumentFile(root + "/no/existe.gen"), nullptr);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    CQuarnoDoc* doc = app->GetActiveDocument();
+    EXPECT_TRUE(doc->IsRead());
+    EXPECT_EQ(doc->GetPath(), path);
+}
