@@ -245,10 +245,10 @@ CQuarnoDoc* CQuarnoApp::GetActiveDocument()
 {
     if (!pDocManager)
         return nullptr;
-    if (CQuarnoDoc* doc = wxDynamicCast(pDocManager->GetCurrentDocument(), CQuarnoDoc))
+    if (CQuarnoDoc* doc = dynamic_cast<CQuarnoDoc*>(pDocManager->GetCurrentDocument()))
         return doc;
     for (wxDocument* d : pDocManager->GetDocumentsVector())
-        if (CQuarnoDoc* doc = wxDynamicCast(d, CQuarnoDoc))
+        if (CQuarnoDoc* doc = dynamic_cast<CQuarnoDoc*>(d))
             return doc;
     return nullptr;
 }
@@ -365,7 +365,7 @@ void CQuarnoApp::CheckDocumentFiles()
     if (!pDocManager)
         return;
     for (wxDocument* d : pDocManager->GetDocumentsVector())
-        if (CQuarnoDoc* doc = wxDynamicCast(d, CQuarnoDoc))
+        if (CQuarnoDoc* doc = dynamic_cast<CQuarnoDoc*>(d))
             doc->CheckFileChanged();
 }
 

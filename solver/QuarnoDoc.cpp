@@ -65,7 +65,7 @@ std::vector<wxView*> ViewsOf(const wxDocument& doc)
 {
     std::vector<wxView*> views;
     for (wxList::compatibility_iterator node = doc.GetViews().GetFirst(); node; node = node->GetNext())
-        if (wxView* v = wxDynamicCast(node->GetData(), wxView))
+        if (wxView* v = dynamic_cast<wxView*>(node->GetData()))
             views.push_back(v);
     return views;
 }
@@ -127,9 +127,9 @@ void CStatusProgress::Begin()
     pFrame = nullptr;
     if (wxTheApp) {
         wxWindow* top = wxTheApp->GetTopWindow();
-        pFrame = wxDynamicCast(top, CMainFrame);
+        pFrame = dynamic_cast<CMainFrame*>(top);
         if (!pFrame && top)
-            pFrame = wxDynamicCast(top->GetParent(), CMainFrame);
+            pFrame = dynamic_cast<CMainFrame*>(top->GetParent());
     }
     if (pFrame)
         pFrame->BeginProgress();
@@ -394,7 +394,7 @@ void CQuarnoDoc::CheckFileChanged()
 {
     if (GetPath().empty() || !IsFileChanged())
         return;
-    CMainFrame* frame = wxTheApp ? wxDynamicCast(wxTheApp->GetTopWindow(), CMainFrame) : nullptr;
+    CMainFrame* frame = wxTheApp ? dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()) : nullptr;
     if (frame) {
         wxCommandEvent event(wxEVT_FILE_CHANGED, WM_FILE_CHANGED);
         frame->ProcessWindowEvent(event);
@@ -534,11 +534,11 @@ int CQuarnoDoc::RebuildViewData()
     nOffsetY = clampInt(dScale * 0.001 * dRefY * 1085);
 
     for (wxView* v : ViewsOf(*this)) {
-        if (CQuarnoView* mesh = wxDynamicCast(v, CQuarnoView))
+        if (CQuarnoView* mesh = dynamic_cast<CQuarnoView*>(v))
             mesh->OnInitialUpdate();
     }
     for (wxView* v : ViewsOf(*this))
-        if (CQuarnoView* mesh = wxDynamicCast(v, CQuarnoView))
+        if (CQuarnoView* mesh = dynamic_cast<CQuarnoView*>(v))
             mesh->RedrawNow();
     return 0;
 }
@@ -580,7 +580,7 @@ int CQuarnoDoc::NodeAtPoint(int x, int y)
 CQuarnoView* CQuarnoDoc::GetMainView() const
 {
     for (wxView* v : ViewsOf(*this))
-        if (CQuarnoView* mesh = wxDynamicCast(v, CQuarnoView))
+        if (CQuarnoView* mesh = dynamic_cast<CQuarnoView*>(v))
             return mesh;
     return nullptr;
 }
@@ -590,5 +590,5 @@ CMainFrame* CQuarnoDoc::GetMainFrame() const
     CQuarnoView* view = GetMainView();
     if (!view)
         return nullptr;
-    return wxDynamicCast(view->GetFrame(), CMainFrame);
+    return dynamic_cast<CMainFrame*>(view->GetFrame());
 }

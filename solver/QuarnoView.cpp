@@ -209,7 +209,7 @@ void CQuarnoView::OnUpdate(wxView*, wxObject*)
 
 CQuarnoDoc* CQuarnoView::GetQuarnoDoc() const
 {
-    return wxDynamicCast(GetDocument(), CQuarnoDoc);
+    return dynamic_cast<CQuarnoDoc*>(GetDocument());
 }
 
 wxSize CQuarnoView::GetClientSize() const

@@ -147,7 +147,7 @@ TEST_F(Frame, PreviewShowsTheOpenProblem)
     frame->ProcessWindowEvent(preview);
     wxPreviewFrame* shown = nullptr;
     for (wxWindow* w : wxTopLevelWindows)
-        if (auto* p = wxDynamicCast(w, wxPreviewFrame))
+        if (auto* p = dynamic_cast<wxPreviewFrame*>(w))
             shown = p;
     ASSERT_NE(shown, nullptr);
     shown->Close(true);
