@@ -10,6 +10,7 @@
 #include <cctype>
 #include <chrono>
 #include <fstream>
+#include <ostream>
 #include <thread>
 
 namespace {
@@ -27,6 +28,7 @@ struct FormatCase {
     const char* name;
     std::string text;
     int expected;
+    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FormatDetection : public ShellTest, public ::testing::WithParamInterface<FormatCase> {};
@@ -246,6 +248,7 @@ struct RereadCase {
     const char* name;
     std::string text;
     unsigned message;
+    friend void PrintTo(const RereadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FailedReread : public ShellTest, public ::testing::WithParamInterface<RereadCase> {};
