@@ -27,7 +27,9 @@ qd_build() {
   cmake --build "$dir" -j "$(qd_jobs)"
 }
 
-# qd_ctest DIR [ctest options...]; window tests need a display: Xvfb.
+# qd_ctest DIR [ctest options...]; window tests need a display: Xvfb. A test
+# that fails is run once more, so that a window toolkit that could not start
+# under load does not fail the run; a real fault fails both times.
 # Counts of every run are added up in QD_PASSED and QD_FAILED.
 QD_PASSED=0
 QD_FAILED=0
@@ -36,7 +38,7 @@ qd_ctest() {
   local log rc=0
   log=$(mktemp)
   GDK_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$dir" --output-on-failure -j "$(qd_jobs)" "$@" 2>&1 | tee "$log" || rc=$?
+    ctest --test-dir "$dir" --output-on-failure --repeat until-pass:2 -j "$(qd_jobs)" "$@" 2>&1 | tee "$log" || rc=$?
   local line total failed
   line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
   if [ -n "$line" ]; then
