@@ -38,14 +38,7 @@ CNodalProjection::CNodalProjection(CFemProblem* problem, Kind kind)
       matrix(1, 1), rhs(problem->nPoints), pointData(problem->nElements) {}
 
 int CNodalProjection::GetNodeSpread(int e) const {
-    const CFemElement* element = pProblem->elements[e - 1];
-    int most = 0;
-    int least = INT_MAX;
-    for (int k = 1; k <= element->nNodes; ++k) {
-        most = std::max(most, element->pNodes[k]);
-        least = std::min(least, element->pNodes[k]);
-    }
-    return element->nNodes > 0 ? most - least : 0;
+    return pProblem->GetNodeSpread(e);
 }
 
 int CNodalProjection::GetBandWidth() const {

@@ -25,6 +25,14 @@ constexpr int ITERATIVE_MAX_ITERATIONS = 1000000;
 // Reactions smaller than this (newtons) are rounding residue.
 constexpr double REACTION_CLEANUP = 1e-12;
 
+// The text kept for the user when the system has no solution.
+CNumString SolveErrorText(unsigned id, int a, int b, int c)
+{
+    CNumString text;
+    text.Format(LoadResourceString(id).c_str(), a, b, c);
+    return text;
+}
+
 } // namespace
 
 void CFemProblem::ApplyBoundaryConditions(int i) {
@@ -61,10 +69,8 @@ int CFemProblem::Solve() {
         // few dozen iterations, so it runs first.
         K.Factorize();
         if (K.GetZeroPivotRow() != 0) {
-            char text[512];
-            std::snprintf(text, sizeof text, LoadResourceString(IDS_SOLVE_SINGULAR).c_str(),
-                          K.GetZeroPivotRow(), order, K.GetDiagonals());
-            strSolveError = text;
+            strSolveError = SolveErrorText(IDS_SOLVE_SINGULAR, K.GetZeroPivotRow(), order,
+                                           K.GetDiagonals());
             u = CVector(order);
             return 0;
         }
@@ -83,20 +89,15 @@ int CFemProblem::Solve() {
     } else {
         x = K.Solve(f);
         if (!K.bFactorOk || K.GetZeroPivotRow() != 0) {
-            char text[512];
-            std::snprintf(text, sizeof text, LoadResourceString(IDS_SOLVE_SINGULAR).c_str(),
-                          K.GetZeroPivotRow(), order, K.GetDiagonals());
-            strSolveError = text;
+            strSolveError = SolveErrorText(IDS_SOLVE_SINGULAR, K.GetZeroPivotRow(), order,
+                                           K.GetDiagonals());
             u = CVector(order);
             return 0;
         }
     }
     for (int k = 1; k <= order; ++k) {
         if (!std::isfinite(x(k))) {
-            char text[512];
-            std::snprintf(text, sizeof text, LoadResourceString(IDS_SOLVE_SINGULAR).c_str(), k,
-                          order, K.GetDiagonals());
-            strSolveError = text;
+            strSolveError = SolveErrorText(IDS_SOLVE_SINGULAR, k, order, K.GetDiagonals());
             u = CVector(order);
             return 0;
         }
