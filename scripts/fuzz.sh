@@ -31,9 +31,15 @@ run() {
     [ -f "$seed" ] && cp "$seed" "$corpus/"
   done
   echo "== fuzzing $target for $seconds s"
-  (cd "$work" && "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 \
-     -rss_limit_mb=2048 -max_len=16384 -artifact_prefix="$build/findings/" \
-     -print_final_stats=1 "$corpus")
+  local log=$build/findings/$target.log
+  if (cd "$work" && "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 \
+        -rss_limit_mb=2048 -max_len=16384 -artifact_prefix="$build/findings/" \
+        -print_final_stats=1 "$corpus") > "$log" 2>&1; then
+    grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
+  else
+    tail -n 60 "$log"
+    return 1
+  fi
 }
 
 shopt -s nullglob
