@@ -145,11 +145,8 @@ int ReadSections(CFemProblem& p, CLineCountFile& file, CLineCountFile& warnings)
     bool generalRead = false;
     std::string line;
     for (;;) {
-        if (!ReadLine(file, line)) {
-            Report(file, warnings, MSG_NO_START_STOP);
-            Abort(warnings);
+        if (!ReadLineOrFail(file, warnings, line, MSG_NO_START_STOP))
             return -1;
-        }
         std::string card = Word(line, 1);
         if (!started) {
             if (Is(card, "START"))
@@ -255,11 +252,8 @@ int CFemProblem::ReadControlData(CLineCountFile& file, CLineCountFile& warnings)
     const int limit = CountLimit(file.GetLength());
     std::string line;
     for (;;) {
-        if (!ReadLine(file, line)) {
-            Report(file, warnings, MSG_EOF_CONTROL);
-            Abort(warnings);
+        if (!ReadLineOrFail(file, warnings, line, MSG_EOF_CONTROL))
             return -1;
-        }
         std::string card = Word(line, 1);
         if (Is(card, "END_CONTROL_DATA"))
             break;
@@ -286,9 +280,7 @@ int CFemProblem::ReadControlData(CLineCountFile& file, CLineCountFile& warnings)
             } else if (Is(type, "PLANE_STRAIN")) {
                 nProblemType = 2;
             } else {
-                Report(file, warnings, MSG_PROBLEM_TYPE);
-                Abort(warnings);
-                return -1;
+                return Fail(file, warnings, MSG_PROBLEM_TYPE);
             }
         } else if (Is(card, "POSTPROCESS_UNITS")) {
             for (int n = 2;;) {
@@ -318,11 +310,8 @@ int CFemProblem::ReadControlData(CLineCountFile& file, CLineCountFile& warnings)
                 if (key.empty())
                     break;
                 if (key == "/") {
-                    if (!ReadLine(file, line)) {
-                        Report(file, warnings, MSG_EOF_CONTROL);
-                        Abort(warnings);
+                    if (!ReadLineOrFail(file, warnings, line, MSG_EOF_CONTROL))
                         return -1;
-                    }
                     n = 1;
                     continue;
                 }
@@ -340,11 +329,8 @@ int CFemProblem::ReadControlData(CLineCountFile& file, CLineCountFile& warnings)
                     refusal = MSG_NSETS;
                 }
                 if (count) {
-                    if (value < 1 || value > limit) {
-                        Report(file, warnings, refusal);
-                        Abort(warnings);
-                        return -1;
-                    }
+                    if (value < 1 || value > limit)
+                        return Fail(file, warnings, refusal);
                     *count = value;
                 } else {
                     warning = true;

@@ -17,21 +17,15 @@ int CFemProblem::ReadBoundaryCard(CLineCountFile& file, CLineCountFile& warnings
 
     std::string line;
     for (;;) {
-        if (!ReadLine(file, line)) {
-            Report(file, warnings, MSG_EOF_GENERAL);
-            Abort(warnings);
+        if (!ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))
             return -1;
-        }
         std::string first = Word(line, 1);
         if (Is(first, "END_BOUNDARY"))
             break;
         if (first.empty() || IsComment(line))
             continue;
-        if (first == "/" && !ReadLine(file, line)) {
-            Report(file, warnings, MSG_EOF_GENERAL);
-            Abort(warnings);
+        if (first == "/" && !ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))
             return -1;
-        }
 
         CBoundaryRecord record;
         int parsed = record.Parse(source, sink, line);
@@ -46,11 +40,8 @@ int CFemProblem::ReadBoundaryCard(CLineCountFile& file, CLineCountFile& warnings
             return -1;
         // Node numbers outside the mesh are refused once the counts are
         // known; before CONTROL_DATA they are checked at STOP.
-        if (nPoints > 0 && (record.nNode < 1 || record.nNode > nPoints)) {
-            Report(file, warnings, MSG_NODE, record.nNode);
-            Abort(warnings);
-            return -1;
-        }
+        if (nPoints > 0 && (record.nNode < 1 || record.nNode > nPoints))
+            return Fail(file, warnings, MSG_NODE, record.nNode);
         // A line read with reports is counted and numbered but not kept.
         if (parsed == 1)
             list.push_back(record);

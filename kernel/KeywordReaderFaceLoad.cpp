@@ -43,11 +43,8 @@ int CFemProblem::ReadFaceLoadCard(CLineCountFile& file, CLineCountFile& warnings
     for (int n = 1;;) {
         std::string word = Word(line, n);
         if (word.empty() || word == "/" || IsComment(line)) {
-            if (!ReadLine(file, line)) {
-                Report(file, warnings, MSG_EOF_GENERAL);
-                Abort(warnings);
+            if (!ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))
                 return -1;
-            }
             n = 1;
             continue;
         }
@@ -58,11 +55,8 @@ int CFemProblem::ReadFaceLoadCard(CLineCountFile& file, CLineCountFile& warnings
         } else if (Is(word, "ELEM")) {
             current.nElement = ToInt(Word(line, n + 1));
             n += 2;
-            if (outside(current.nElement, nElements)) {
-                Report(file, warnings, MSG_SIDE_ELEMENT, current.nElement);
-                Abort(warnings);
-                return -1;
-            }
+            if (outside(current.nElement, nElements))
+                return Fail(file, warnings, MSG_SIDE_ELEMENT, current.nElement);
         } else if (Is(word, "NODES")) {
             // Three words are taken from this line; a 2-node side has no
             // third one, or a 0 there.
@@ -72,11 +66,8 @@ int CFemProblem::ReadFaceLoadCard(CLineCountFile& file, CLineCountFile& warnings
             current.nNodes = current.Entry(3).node == 0 ? 2 : 3;
             for (int k = 1; k <= current.nNodes; ++k) {
                 int node = current.Entry(k).node;
-                if (outside(node, nPoints)) {
-                    Report(file, warnings, MSG_NODE, node);
-                    Abort(warnings);
-                    return -1;
-                }
+                if (outside(node, nPoints))
+                    return Fail(file, warnings, MSG_NODE, node);
             }
         } else if (Is(word, "LOCAL") || Is(word, "GLOBAL")) {
             current.nAxes = Is(word, "GLOBAL") ? 1 : 0;
@@ -86,11 +77,8 @@ int CFemProblem::ReadFaceLoadCard(CLineCountFile& file, CLineCountFile& warnings
                 std::string value = Word(line, n);
                 if (value.empty() || value == "/") {
                     ++k;
-                    if (!ReadLine(file, line)) {
-                        Report(file, warnings, MSG_EOF_FACE_LOAD);
-                        Abort(warnings);
+                    if (!ReadLineOrFail(file, warnings, line, MSG_EOF_FACE_LOAD))
                         return -1;
-                    }
                     n = 1;
                     if (k <= current.nNodes)
                         continue;

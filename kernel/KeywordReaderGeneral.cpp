@@ -52,11 +52,8 @@ int CFemProblem::ReadGeneralData(CLineCountFile& file, CLineCountFile& warnings)
     bool warning = false;
     std::string line;
     for (;;) {
-        if (!ReadLine(file, line)) {
-            Report(file, warnings, MSG_EOF_GENERAL);
-            Abort(warnings);
+        if (!ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))
             return -1;
-        }
         std::string card = Word(line, 1);
         if (Is(card, "END_GENERAL_DATA"))
             return warning ? 0 : 1;
@@ -97,11 +94,8 @@ int CFemProblem::ReadGeometry(CLineCountFile& file, CLineCountFile& warnings)
     bool asked = false;
     std::string line;
     for (int i = 1; i <= nElements; ++i) {
-        if (!ReadLine(file, line)) {
-            Report(file, warnings, MSG_EOF_GENERAL);
-            Abort(warnings);
+        if (!ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))
             return -1;
-        }
         int count = 0;
         while (count < MAX_NODE_WORDS && ToInt(Word(line, FIRST_NODE_WORD + count)) != 0)
             ++count;
@@ -111,24 +105,15 @@ int CFemProblem::ReadGeometry(CLineCountFile& file, CLineCountFile& warnings)
         int e = ToInt(Word(line, 1));
         // A count that no element class has (5, 7, above 9) is refused as a
         // count below 3 is.
-        if (!IsPlaneNodeCount(count) || e < 1 || e > nElements) {
-            Report(file, warnings, MSG_ELEMENT_NODES, e);
-            Abort(warnings);
-            return -1;
-        }
+        if (!IsPlaneNodeCount(count) || e < 1 || e > nElements)
+            return Fail(file, warnings, MSG_ELEMENT_NODES, e);
         int set = ToInt(Word(line, 2));
-        if (set < 1 || set > nMaterials) {
-            Report(file, warnings, MSG_ELEMENT_SET, e);
-            Abort(warnings);
-            return -1;
-        }
+        if (set < 1 || set > nMaterials)
+            return Fail(file, warnings, MSG_ELEMENT_SET, e);
         for (int k = 1; k <= count; ++k) {
             int node = ToInt(Word(line, FIRST_NODE_WORD + k - 1));
-            if (node < 1 || node > nPoints) {
-                Report(file, warnings, MSG_CONNECTIVITY, e);
-                Abort(warnings);
-                return -1;
-            }
+            if (node < 1 || node > nPoints)
+                return Fail(file, warnings, MSG_CONNECTIVITY, e);
         }
         elementMaterial(e) = set;
 
@@ -164,39 +149,24 @@ int CFemProblem::ReadGeometry(CLineCountFile& file, CLineCountFile& warnings)
 
     const double meshFactor = MESH_FACTORS[nMeshUnit];
     for (int i = 1; i <= nPoints; ++i) {
-        if (!ReadLine(file, line)) {
-            Report(file, warnings, MSG_EOF_GENERAL);
-            Abort(warnings);
+        if (!ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))
             return -1;
-        }
         int n = ToInt(Word(line, 1));
-        if (n < 1 || n > nPoints) {
-            Report(file, warnings, MSG_NODE, n);
-            Abort(warnings);
-            return -1;
-        }
+        if (n < 1 || n > nPoints)
+            return Fail(file, warnings, MSG_NODE, n);
         for (int d = 1; d <= nDimensions; ++d)
             coordinates(n, d) = ToDouble(Word(line, d + 1)) * meshFactor;
     }
 
-    if (!ReadLine(file, line)) {
-        Report(file, warnings, MSG_EOF_GENERAL);
-        Abort(warnings);
+    if (!ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))
         return -1;
-    }
-    if (!Is(Word(line, 1), "END_GEOMETRY")) {
-        Report(file, warnings, MSG_NO_END_GEOMETRY);
-        Abort(warnings);
-        return -1;
-    }
+    if (!Is(Word(line, 1), "END_GEOMETRY"))
+        return Fail(file, warnings, MSG_NO_END_GEOMETRY);
     // Element lines that repeat a number leave another number without its
     // element.
     for (int e = 1; e <= nElements; ++e) {
-        if (!elements[e - 1]) {
-            Report(file, warnings, MSG_ELEMENT_MISSING, e);
-            Abort(warnings);
-            return -1;
-        }
+        if (!elements[e - 1])
+            return Fail(file, warnings, MSG_ELEMENT_MISSING, e);
     }
     nElemNodes = firstCount;
     return 1;
@@ -213,11 +183,8 @@ int CFemProblem::ReadSets(CLineCountFile& file, CLineCountFile& warnings)
     for (;;) {
         std::string word = Word(line, n);
         if (word.empty() || word == "/") {
-            if (!ReadLine(file, line)) {
-                Report(file, warnings, MSG_EOF_SETS);
-                Abort(warnings);
+            if (!ReadLineOrFail(file, warnings, line, MSG_EOF_SETS))
                 return -1;
-            }
             n = 1;
             continue;
         }
@@ -228,11 +195,8 @@ int CFemProblem::ReadSets(CLineCountFile& file, CLineCountFile& warnings)
         if (Is(word, "SET")) {
             set = ToInt(Word(line, n + 1));
             n += 2;
-            if (set < 1 || set > nMaterials) {
-                Report(file, warnings, MSG_SET, set);
-                Abort(warnings);
-                return -1;
-            }
+            if (set < 1 || set > nMaterials)
+                return Fail(file, warnings, MSG_SET, set);
         } else if (Is(word, "END_SET")) {
             ++n;
             // A set read before any SET (set 0) fails every check: its

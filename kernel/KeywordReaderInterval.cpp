@@ -31,11 +31,8 @@ int CFemProblem::ReadIntervalData(CLineCountFile& file, CLineCountFile& warnings
             continue;
         }
         if (word == "/") {
-            if (!ReadLine(file, line)) {
-                Report(file, warnings, MSG_EOF_GENERAL);
-                Abort(warnings);
+            if (!ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))
                 return -1;
-            }
             n = 1;
         } else {
             ++n;
@@ -45,11 +42,8 @@ int CFemProblem::ReadIntervalData(CLineCountFile& file, CLineCountFile& warnings
     }
 
     for (;;) {
-        if (!ReadLine(file, line)) {
-            Report(file, warnings, MSG_EOF_GENERAL);
-            Abort(warnings);
+        if (!ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))
             return -1;
-        }
         std::string card = Word(line, 1);
         if (Is(card, "END_INTERVAL_DATA"))
             return warning ? 0 : 1;
@@ -73,11 +67,8 @@ int CFemProblem::ReadIntervalData(CLineCountFile& file, CLineCountFile& warnings
         } else {
             if (card == "/") {
                 // The next line goes unread; the "/" is reported below.
-                if (!ReadLine(file, line)) {
-                    Report(file, warnings, MSG_EOF_GENERAL);
-                    Abort(warnings);
+                if (!ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))
                     return -1;
-                }
             }
             warning = true;
             Report(file, warnings, MSG_UNKNOWN_CARD, card);
@@ -106,11 +97,8 @@ int CFemProblem::ReadLoadData(CLineCountFile& file, CLineCountFile& warnings, CN
     bool warning = false;
     std::string line;
     for (;;) {
-        if (!ReadLine(file, line)) {
-            Report(file, warnings, MSG_EOF_GENERAL);
-            Abort(warnings);
+        if (!ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))
             return -1;
-        }
         std::string card = Word(line, 1);
         if (Is(card, "END_LOAD"))
             return warning ? 0 : 1;
@@ -126,11 +114,8 @@ int CFemProblem::ReadLoadData(CLineCountFile& file, CLineCountFile& warnings, CN
             result = ReadFaceLoadCard(file, warnings, CNumString(line));
         } else {
             if (card == "/") {
-                if (!ReadLine(file, line)) {
-                    Report(file, warnings, MSG_EOF_GENERAL);
-                    Abort(warnings);
+                if (!ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))
                     return -1;
-                }
             }
             result = 0;
             Report(file, warnings, MSG_UNKNOWN_CARD, card);
@@ -164,11 +149,8 @@ int CFemProblem::ReadGravityLoad(CLineCountFile& file, CLineCountFile& warnings,
             ++n;
         } else {
             if (word == "/" || IsComment(line)) {
-                if (!ReadLine(file, line)) {
-                    Report(file, warnings, MSG_EOF_GENERAL);
-                    Abort(warnings);
+                if (!ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))
                     return -1;
-                }
                 n = 1;
             } else {
                 ++n;
@@ -177,11 +159,8 @@ int CFemProblem::ReadGravityLoad(CLineCountFile& file, CLineCountFile& warnings,
             Report(file, warnings, MSG_UNKNOWN_CARD, word);
         }
     }
-    if (!gravity.IsValid()) {
-        Report(file, warnings, MSG_GRAVITY);
-        Abort(warnings);
-        return -1;
-    }
+    if (!gravity.IsValid())
+        return Fail(file, warnings, MSG_GRAVITY);
     return warning ? 0 : 1;
 }
 
@@ -199,11 +178,8 @@ int CFemProblem::ReadPointLoadCard(CLineCountFile& file, CLineCountFile& warning
     for (int n = 1;;) {
         std::string word = Word(line, n);
         if (word.empty() || word == "/" || IsComment(line)) {
-            if (!ReadLine(file, line)) {
-                Report(file, warnings, MSG_EOF_GENERAL);
-                Abort(warnings);
+            if (!ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))
                 return -1;
-            }
             n = 1;
             continue;
         }
@@ -216,11 +192,8 @@ int CFemProblem::ReadPointLoadCard(CLineCountFile& file, CLineCountFile& warning
             }
             current.node = ToInt(Word(line, n + 1));
             n += 2;
-            if (current.node != 0 && nodeOutside(current.node)) {
-                Report(file, warnings, MSG_NODE, current.node);
-                Abort(warnings);
-                return -1;
-            }
+            if (current.node != 0 && nodeOutside(current.node))
+                return Fail(file, warnings, MSG_NODE, current.node);
         } else if (Is(word, "FX") || Is(word, "FY") || Is(word, "FZ")) {
             double value = ToDouble(Word(line, n + 1));
             n += 2;

@@ -107,6 +107,35 @@ void Abort(CLineCountFile& warnings)
     ReportText(warnings, MSG_ABORTED);
 }
 
+int Fail(CLineCountFile& file, CLineCountFile& warnings, unsigned id)
+{
+    Report(file, warnings, id);
+    Abort(warnings);
+    return -1;
+}
+
+int Fail(CLineCountFile& file, CLineCountFile& warnings, unsigned id, int value)
+{
+    Report(file, warnings, id, value);
+    Abort(warnings);
+    return -1;
+}
+
+int Fail(CLineCountFile& file, CLineCountFile& warnings, unsigned id, const std::string& word)
+{
+    Report(file, warnings, id, word);
+    Abort(warnings);
+    return -1;
+}
+
+bool ReadLineOrFail(CLineCountFile& file, CLineCountFile& warnings, std::string& line, unsigned eofId)
+{
+    if (ReadLine(file, line))
+        return true;
+    Fail(file, warnings, eofId);
+    return false;
+}
+
 int CountLimit(long fileLength)
 {
     // Every node, element or set takes a line of at least two characters.

@@ -86,6 +86,14 @@ void Report(CLineCountFile& file, CLineCountFile& warnings, unsigned id, const s
 void ReportText(CLineCountFile& warnings, unsigned id);
 void Abort(CLineCountFile& warnings);
 
+// Report followed by Abort; returns -1, a reader's result for an aborted read.
+int Fail(CLineCountFile& file, CLineCountFile& warnings, unsigned id);
+int Fail(CLineCountFile& file, CLineCountFile& warnings, unsigned id, int value);
+int Fail(CLineCountFile& file, CLineCountFile& warnings, unsigned id, const std::string& word);
+
+// ReadLine; at the end of the file, Report of eofId and Abort as well.
+bool ReadLineOrFail(CLineCountFile& file, CLineCountFile& warnings, std::string& line, unsigned eofId);
+
 // Largest count of nodes, elements or sets that a problem file of the given
 // size can describe; larger counts in DIMENSIONS are refused, so that no
 // count makes the model allocate beyond what the file could fill.
