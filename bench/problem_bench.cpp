@@ -14,6 +14,7 @@
 // first size sits on that boundary.
 #include "FemProblem.h"
 #include "PlaneStressProblem.h"
+#include "ProblemComputation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,19 +115,10 @@ std::unique_ptr<CFemProblem> FileToResults(const std::string& problemFile, const
     auto problem = std::make_unique<CPlaneStressProblem>(problemFile, FORMAT_KEYWORD);
     if (problem->bError)
         throw std::runtime_error("cannot read " + problemFile);
-    for (int e = 1; e <= problem->nElements; ++e) {
-        problem->ComputeElementStiffness(e);
-        problem->assembly(e);
-        problem->ComputeElementLoadVector(e);
-        problem->assemblyForces(e);
-    }
-    for (int n = 1; n <= problem->nPoints; ++n)
-        problem->AssembleNodePointLoads(n);
+    AssembleProblem(*problem);
     const CBandMatrix K0 = problem->GetGlobalStiffness();
     const CVector f0 = problem->GetGlobalForces();
-    for (int i = 1; i <= problem->nPrescribed; ++i)
-        problem->ApplyBoundaryConditions(i);
-    problem->Solve();
+    ConstrainAndSolve(*problem);
     problem->ComputeReactions(K0, f0);
     if (!problem->WriteResults(meshFile, 2))
         throw std::runtime_error("cannot write " + meshFile);

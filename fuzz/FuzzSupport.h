@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FemProblem.h"
+#include "ProblemComputation.h"
 #include "StringTable.h"
 #include "UserPrompt.h"
 
@@ -51,18 +52,9 @@ inline void ComputeAsOnOpening(CFemProblem& p)
 {
     if (p.nTotalDofs > 400)
         return;
-    for (int e = 1; e <= p.nElements; ++e) {
-        p.ComputeElementStiffness(e);
-        p.assembly(e);
-        p.ComputeElementLoadVector(e);
-        p.assemblyForces(e);
-    }
-    for (int n = 1; n <= p.nPoints; ++n)
-        p.AssembleNodePointLoads(n);
+    AssembleProblem(p);
     CBandMatrix K0 = p.GetGlobalStiffness();
     CVector f0 = p.GetGlobalForces();
-    for (int i = 1; i <= p.nPrescribed; ++i)
-        p.ApplyBoundaryConditions(i);
-    if (p.Solve())
+    if (ConstrainAndSolve(p))
         p.ComputeReactions(K0, f0);
 }

@@ -2,6 +2,7 @@
 // reads into the same model: the same global stiffness, forces and
 // displacements.
 #include "KeywordTestSupport.h"
+#include "ProblemComputation.h"
 #include "PlaneStrainProblem.h"
 
 #include <cmath>
@@ -13,17 +14,8 @@ const std::string DATA = std::string(QD_SOURCE_DIR) + "/tests/kernel/data/keywor
 // The computation the document runs when it opens a problem.
 void Compute(CFemProblem& p)
 {
-    for (int e = 1; e <= p.nElements; ++e) {
-        p.ComputeElementStiffness(e);
-        p.assembly(e);
-        p.ComputeElementLoadVector(e);
-        p.assemblyForces(e);
-    }
-    for (int n = 1; n <= p.nPoints; ++n)
-        p.AssembleNodePointLoads(n);
-    for (int i = 1; i <= p.nPrescribed; ++i)
-        p.ApplyBoundaryConditions(i);
-    p.Solve();
+    AssembleProblem(p);
+    ConstrainAndSolve(p);
 }
 
 template <class Problem>

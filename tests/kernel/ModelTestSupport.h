@@ -7,6 +7,7 @@
 #include "FemProblem.h"
 #include "PlaneStrainProblem.h"
 #include "PlaneStressProblem.h"
+#include "ProblemComputation.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -152,18 +153,9 @@ struct Computed {
 // Everything the document computes right after a problem is read. Supports
 // of the model may have been given prescribed values beforehand.
 inline Computed Compute(CFemProblem& p) {
-    for (int e = 1; e <= p.nElements; ++e) {
-        p.ComputeElementStiffness(e);
-        p.assembly(e);
-        p.ComputeElementLoadVector(e);
-        p.assemblyForces(e);
-    }
-    for (int n = 1; n <= p.nPoints; ++n)
-        p.AssembleNodePointLoads(n);
+    AssembleProblem(p);
     Computed c{p.GetGlobalStiffness(), p.GetGlobalForces()};
-    for (int i = 1; i <= p.nPrescribed; ++i)
-        p.ApplyBoundaryConditions(i);
-    p.Solve();
+    ConstrainAndSolve(p);
     p.ComputeReactions(c.K0, c.f0);
     return c;
 }

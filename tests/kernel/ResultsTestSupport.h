@@ -6,6 +6,7 @@
 #include "FemProblem.h"
 #include "PlaneStrainProblem.h"
 #include "PlaneStressProblem.h"
+#include "ProblemComputation.h"
 
 #include <memory>
 #include <string>
@@ -32,19 +33,10 @@ inline std::unique_ptr<CFemProblem> OpenProblem(const std::string& path,
 // order. Returns the reactions (R = K0 u - f0) and leaves f0 in *forces.
 inline CVector ComputeProblem(CFemProblem& problem, CVector* forces = nullptr)
 {
-    for (int e = 1; e <= problem.nElements; ++e) {
-        problem.ComputeElementStiffness(e);
-        problem.assembly(e);
-        problem.ComputeElementLoadVector(e);
-        problem.assemblyForces(e);
-    }
-    for (int n = 1; n <= problem.nPoints; ++n)
-        problem.AssembleNodePointLoads(n);
+    AssembleProblem(problem);
     const CBandMatrix K0 = problem.GetGlobalStiffness();
     const CVector f0 = problem.GetGlobalForces();
-    for (int i = 1; i <= problem.nPrescribed; ++i)
-        problem.ApplyBoundaryConditions(i);
-    problem.Solve();
+    ConstrainAndSolve(problem);
     if (forces)
         *forces = f0;
     return problem.ComputeReactions(K0, f0);

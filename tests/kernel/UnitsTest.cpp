@@ -1,6 +1,7 @@
 // Unit words and factors of a problem, and results written in the units a
 // keyword file asks for.
 #include "KeywordTestSupport.h"
+#include "ProblemComputation.h"
 #include "Units.h"
 
 #include <cstdio>
@@ -45,17 +46,8 @@ std::vector<std::vector<double>> RowsAfter(const std::string& text, const std::s
 
 void Compute(CFemProblem& p)
 {
-    for (int e = 1; e <= p.nElements; ++e) {
-        p.ComputeElementStiffness(e);
-        p.assembly(e);
-        p.ComputeElementLoadVector(e);
-        p.assemblyForces(e);
-    }
-    for (int n = 1; n <= p.nPoints; ++n)
-        p.AssembleNodePointLoads(n);
-    for (int i = 1; i <= p.nPrescribed; ++i)
-        p.ApplyBoundaryConditions(i);
-    p.Solve();
+    AssembleProblem(p);
+    ConstrainAndSolve(p);
 }
 
 } // namespace
