@@ -7,6 +7,7 @@
 // with a small shift that keeps it definite: neighbours 1 and 199 equations
 // apart, so 200 stored diagonals, all filled by the factorisation.
 #include "BandMatrix.h"
+#include "LapackBand.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,13 +19,6 @@
 #include <memory>
 #include <stdexcept>
 #include <vector>
-
-extern "C" {
-void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
-             std::size_t uploLength);
-void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab,
-             const int* ldab, double* b, const int* ldb, int* info, std::size_t uploLength);
-}
 
 namespace {
 
@@ -48,10 +42,7 @@ struct Problem {
                 a(i + width, i) = -1.0;
             b(i) = 1.0 + (i % 7) * 0.125;
         }
-        lapackBand.assign(static_cast<std::size_t>(n) * d, 0.0);
-        for (int j = 1; j <= n; ++j)
-            for (int k = 0; k < d && j + k <= n; ++k)
-                lapackBand[static_cast<std::size_t>(j - 1) * d + k] = a(j + k, j);
+        lapackBand = LapackLowerBand(a);
     }
 };
 
@@ -77,16 +68,7 @@ double LapackSolveSeconds(const Problem& p, std::vector<double>& band, std::vect
 {
     band = p.lapackBand;
     x.assign(p.b.pValues, p.b.pValues + p.n);
-    const int n = p.n, kd = p.d - 1, ldab = p.d, nrhs = 1;
-    int info = 0;
-    const auto start = std::chrono::steady_clock::now();
-    dpbtrf_("L", &n, &kd, band.data(), &ldab, &info, 1);
-    if (info == 0)
-        dpbtrs_("L", &n, &kd, &nrhs, band.data(), &ldab, x.data(), &n, &info, 1);
-    const auto stop = std::chrono::steady_clock::now();
-    if (info != 0)
-        throw std::runtime_error("LAPACK failed on the benchmark system");
-    return Seconds(stop - start);
+    return LapackCholeskySeconds(p.n, p.d, band, x, "LAPACK failed on the benchmark system");
 }
 
 void BM_DirectSolveVsLapack(benchmark::State& state)

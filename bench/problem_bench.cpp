@@ -13,6 +13,7 @@
 // solver uses its direct band solution, above it the iterative one; the
 // first size sits on that boundary.
 #include "FemProblem.h"
+#include "LapackBand.h"
 #include "PlaneStressProblem.h"
 #include "ProblemComputation.h"
 
@@ -27,13 +28,6 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
-
-extern "C" {
-void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
-             std::size_t uploLength);
-void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab,
-             const int* ldab, double* b, const int* ldb, int* info, std::size_t uploLength);
-}
 
 namespace {
 
@@ -130,22 +124,12 @@ std::unique_ptr<CFemProblem> FileToResults(const std::string& problemFile, const
 double LapackReference(const CFemProblem& problem)
 {
     const CBandMatrix& K = problem.K;
-    const int n = K.nOrder, kd = K.nDiagonals - 1, ldab = K.nDiagonals, one = 1;
-    std::vector<double> band(static_cast<std::size_t>(n) * ldab, 0.0);
-    for (int k = 0; k < K.nDiagonals; ++k)
-        for (int m = 0; m + k < n; ++m)
-            band[static_cast<std::size_t>(m) * ldab + k] = K.ppDiagonals[k][m];
-    std::vector<double> b(problem.f.pValues, problem.f.pValues + n);
-    int info = 0;
-    const auto start = std::chrono::steady_clock::now();
-    dpbtrf_("L", &n, &kd, band.data(), &ldab, &info, 1);
-    if (info == 0)
-        dpbtrs_("L", &n, &kd, &one, band.data(), &ldab, b.data(), &n, &info, 1);
-    const auto stop = std::chrono::steady_clock::now();
+    std::vector<double> band = LapackLowerBand(K);
+    std::vector<double> b(problem.f.pValues, problem.f.pValues + K.nOrder);
+    const double seconds =
+        LapackCholeskySeconds(K.nOrder, K.nDiagonals, band, b, "LAPACK refused the stiffness matrix");
     benchmark::DoNotOptimize(b.data());
-    if (info != 0)
-        throw std::runtime_error("LAPACK refused the stiffness matrix");
-    return std::chrono::duration<double>(stop - start).count();
+    return seconds;
 }
 
 void BM_FileToResults(benchmark::State& state)
