@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -94,6 +95,49 @@ private:
     wxColour text;
     int mode;
 };
+
+// The DC of a drawing call (as CDCLease finds it), its state put back and
+// drawn on without smoothing for the length of the call; get() is nullptr
+// when there is no DC.
+class CDrawingScope {
+public:
+    CDrawingScope(wxDC* given, wxDC* target, wxWindow* wnd) : lease(given, target, wnd)
+    {
+        if (lease.get()) {
+            saver.emplace(*lease.get());
+            crisp.emplace(*lease.get());
+        }
+    }
+    wxDC* get() const { return lease.get(); }
+
+private:
+    CDCLease lease;
+    std::optional<CDCStateSaver> saver;
+    std::optional<CCrispDrawing> crisp;
+};
+
+// The pen of a context's lines: width below 1 drawn as 1.
+wxPen ContextPen(COLORREF colour, int width, int style)
+{
+    return wxPen(ToColour(colour), width < 1 ? 1 : width, PenStyle(style));
+}
+
+// Text colour and background of a context's text: opaque for mode 2.
+void SetTextColours(wxDC& dc, COLORREF colour, int backgroundMode)
+{
+    dc.SetTextForeground(ToColour(colour));
+    dc.SetBackgroundMode(backgroundMode == 2 ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
+}
+
+// Sets colour to table entry index when the table has one; returns the
+// colour it replaced (or kept).
+COLORREF SetFromTable(COLORREF& colour, int index)
+{
+    COLORREF old = colour;
+    if (index >= 0 && index < COLOR_TABLE_SIZE)
+        colour = TableColor(index);
+    return old;
+}
 
 CDeviceRect ClientRect(wxWindow* wnd)
 {
@@ -292,13 +336,11 @@ int CDrawContext::LineTo(const CPoint3D& p, wxDC* given)
 {
     if (!bReady)
         return 0;
-    CDCLease lease(given, pTargetDC, pWnd);
-    if (!lease.get())
+    CDrawingScope scope(given, pTargetDC, pWnd);
+    if (!scope.get())
         return 0;
-    wxDC& dc = *lease.get();
-    CDCStateSaver saver(dc);
-    CCrispDrawing crisp(dc);
-    dc.SetPen(wxPen(ToColour(crPen), nPenWidth < 1 ? 1 : nPenWidth, PenStyle(nPenStyle)));
+    wxDC& dc = *scope.get();
+    dc.SetPen(ContextPen(crPen, nPenWidth, nPenStyle));
     dc.SetBrush(wxBrush(ToColour(crBrush)));
     CPoint3D q = bViewTransform ? Transform(p) : p;
     wxPoint a = WorldToDevice(ptCurrent), b = WorldToDevice(q);
@@ -311,13 +353,11 @@ int CDrawContext::Polygon(const CPoint3D* points, int n, wxDC* given)
 {
     if (!bReady || !points || n < 2)
         return 0;
-    CDCLease lease(given, pTargetDC, pWnd);
-    if (!lease.get())
+    CDrawingScope scope(given, pTargetDC, pWnd);
+    if (!scope.get())
         return 0;
-    wxDC& dc = *lease.get();
-    CDCStateSaver saver(dc);
-    CCrispDrawing crisp(dc);
-    dc.SetPen(wxPen(ToColour(crPen), nPenWidth < 1 ? 1 : nPenWidth, PenStyle(nPenStyle)));
+    wxDC& dc = *scope.get();
+    dc.SetPen(ContextPen(crPen, nPenWidth, nPenStyle));
 
     if (n > 2 && ptLight.Length() > 0) {
         CPoint3D v = (points[1] - points[0]).Cross(points[2] - points[1]);
@@ -367,14 +407,11 @@ int CDrawContext::TextOut(const std::string& text, wxDC* given)
 {
     if (!bReady)
         return 0;
-    CDCLease lease(given, pTargetDC, pWnd);
-    if (!lease.get())
+    CDrawingScope scope(given, pTargetDC, pWnd);
+    if (!scope.get())
         return 0;
-    wxDC& dc = *lease.get();
-    CDCStateSaver saver(dc);
-    CCrispDrawing crisp(dc);
-    dc.SetTextForeground(ToColour(crText));
-    dc.SetBackgroundMode(nTextBkMode == 2 ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
+    wxDC& dc = *scope.get();
+    SetTextColours(dc, crText, nTextBkMode);
     dc.DrawText(wxString::FromUTF8(text), WorldToDevice(ptCurrent));
     return 1;
 }
@@ -383,14 +420,11 @@ int CDrawContext::TextOutCentered(const std::string& text, wxDC* given)
 {
     if (!bReady)
         return 0;
-    CDCLease lease(given, pTargetDC, pWnd);
-    if (!lease.get())
+    CDrawingScope scope(given, pTargetDC, pWnd);
+    if (!scope.get())
         return 0;
-    wxDC& dc = *lease.get();
-    CDCStateSaver saver(dc);
-    CCrispDrawing crisp(dc);
-    dc.SetTextForeground(ToColour(crText));
-    dc.SetBackgroundMode(nTextBkMode == 2 ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
+    wxDC& dc = *scope.get();
+    SetTextColours(dc, crText, nTextBkMode);
     wxString s = wxString::FromUTF8(text);
     wxSize ext = dc.GetTextExtent(s);
     wxPoint p = WorldToDevice(ptCurrent);
@@ -424,26 +458,17 @@ void CDrawContext::DrawSunkenFrame(int width, wxDC* given)
 
 COLORREF CDrawContext::SetPenColor(int index)
 {
-    COLORREF old = crPen;
-    if (index >= 0 && index < COLOR_TABLE_SIZE)
-        crPen = TableColor(index);
-    return old;
+    return SetFromTable(crPen, index);
 }
 
 COLORREF CDrawContext::SetBrushColor(int index)
 {
-    COLORREF old = crBrush;
-    if (index >= 0 && index < COLOR_TABLE_SIZE)
-        crBrush = TableColor(index);
-    return old;
+    return SetFromTable(crBrush, index);
 }
 
 COLORREF CDrawContext::SetTextColor(int index)
 {
-    COLORREF old = crText;
-    if (index >= 0 && index < COLOR_TABLE_SIZE)
-        crText = TableColor(index);
-    return old;
+    return SetFromTable(crText, index);
 }
 
 wxPoint CDrawContext::GetBitmapOrigin(int bitmapId) const
@@ -501,12 +526,7 @@ void CDrawContext::ResetZoom(int left, int top, int right, int bottom)
     rc.top = top;
     rc.right = right;
     rc.bottom = bottom;
-    rcDevice = rc;
-    Recentre();
-    UpdateDeviceExtent(-1);
-    FitWindow();
-    if (dHalfExtent > 0)
-        dWorldScale = 1.0 / dHalfExtent;
+    FitDevice(rc);
 }
 
 bool CDrawContext::ZoomToRect(int x1, int y1, int x2, int y2)
