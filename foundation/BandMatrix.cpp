@@ -55,16 +55,10 @@ CBandMatrix::CBandMatrix(int n, int d)
 }
 
 CBandMatrix::CBandMatrix(const CBandMatrix& other)
-    : ppDiagonals(nullptr), nOrder(other.nOrder), nDiagonals(other.nDiagonals),
-      bFactorOk(other.bFactorOk), dZero(0.0), dPivotTolerance(other.dPivotTolerance),
-      nZeroPivotRow(other.nZeroPivotRow)
+    : ppDiagonals(nullptr), nOrder(0), nDiagonals(0), bFactorOk(1), dZero(0.0)
 {
-    if (!Alloc())
-        throw std::bad_alloc();
-    if (other.ppDiagonals)
-        SetDiagonals(other.ppDiagonals);
-    else
-        Zero();
+    // Without storage yet, the assignment allocates for other's shape.
+    *this = other;
 }
 
 CBandMatrix& CBandMatrix::operator=(const CBandMatrix& other)
