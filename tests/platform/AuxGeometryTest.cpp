@@ -3,6 +3,7 @@
 #include "Line.h"
 #include "LineHorz.h"
 #include "LineVert.h"
+#include "OffscreenPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -169,8 +170,9 @@ TEST(AuxGeometry, TwoCirclesCrossOnBothCircles)
 
 namespace {
 
-class AuxDrawingTest : public ::testing::Test {
+class AuxDrawingTest : public ::testing::Test, protected COffscreenPicture {
 protected:
+    AuxDrawingTest() : COffscreenPicture(200, 200) {}
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "view");
@@ -180,29 +182,12 @@ protected:
         ctx.nMargin = 0;
         ctx.SetWindow(P(-10, -10), P(10, 10));
         ctx.AttachToView(view); // 10 pixels per world unit, origin at (100, 100)
-        bitmap = wxBitmap(200, 200, 24);
-        dc.SelectObject(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
     }
-    void TearDown() override
-    {
-        dc.SelectObject(wxNullBitmap);
-        frame->Destroy();
-    }
-    wxImage Picture()
-    {
-        dc.SelectObject(wxNullBitmap);
-        wxImage img = bitmap.ConvertToImage();
-        dc.SelectObject(bitmap);
-        return img;
-    }
+    void TearDown() override { frame->Destroy(); }
 
     wxFrame* frame = nullptr;
     wxPanel* view = nullptr;
     CDrawContext ctx;
-    wxBitmap bitmap;
-    wxMemoryDC dc;
 };
 
 bool SameImage(const wxImage& a, const wxImage& b)

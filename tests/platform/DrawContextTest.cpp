@@ -1,5 +1,6 @@
 #include "ColorTable.h"
 #include "DrawContext.h"
+#include "OffscreenPicture.h"
 #include "Pictures.h"
 
 #include <gtest/gtest.h>
@@ -13,36 +14,22 @@
 namespace {
 
 // A 400 × 300 view and an off-screen picture of the same size.
-class DrawContextTest : public ::testing::Test {
+class DrawContextTest : public ::testing::Test, protected COffscreenPicture {
 protected:
+    DrawContextTest() : COffscreenPicture(400, 300) {}
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "view");
         view = new wxPanel(frame, wxID_ANY, wxPoint(0, 0), wxSize(400, 300));
         frame->SetClientSize(400, 300);
         view->SetSize(0, 0, 400, 300);
-        bitmap = wxBitmap(400, 300, 24);
-        dc.SelectObject(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
     }
-    void TearDown() override
-    {
-        dc.SelectObject(wxNullBitmap);
-        frame->Destroy();
-    }
+    void TearDown() override { frame->Destroy(); }
     void Attach(double x0, double y0, double x1, double y1)
     {
         ctx.SetWindow(CPoint3D(x0, y0, 0), CPoint3D(x1, y1, 0));
         ctx.AttachToView(view);
         ctx.SetTargetDC(&dc);
-    }
-    wxImage Picture()
-    {
-        dc.SelectObject(wxNullBitmap);
-        wxImage img = bitmap.ConvertToImage();
-        dc.SelectObject(bitmap);
-        return img;
     }
     static COLORREF Pixel(const wxImage& img, int x, int y)
     {
@@ -51,8 +38,6 @@ protected:
 
     wxFrame* frame = nullptr;
     wxPanel* view = nullptr;
-    wxBitmap bitmap;
-    wxMemoryDC dc;
     CDrawContext ctx;
 };
 

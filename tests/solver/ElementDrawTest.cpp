@@ -5,6 +5,7 @@
 #include "FemQu9.h"
 #include "FemTri3.h"
 #include "FemTri6.h"
+#include "OffscreenPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -51,25 +52,14 @@ std::unique_ptr<E> Element(int number, CMatrix& coords)
     return std::make_unique<E>(number, &coords, nodes.data(), nullptr);
 }
 
-class ElementDrawTest : public ::testing::Test {
+class ElementDrawTest : public ::testing::Test, protected COffscreenPicture {
 protected:
+    ElementDrawTest() : COffscreenPicture(200, 200) {}
     void SetUp() override
     {
-        bitmap = wxBitmap(200, 200, 24);
-        dc.SelectObject(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
         style.elementPen = *wxBLACK_PEN;
         style.elementBrush = wxBrush(wxColour(255, 255, 0));
         style.selfWeightPen = wxPen(wxColour(255, 0, 0));
-    }
-    void TearDown() override { dc.SelectObject(wxNullBitmap); }
-    wxImage Picture()
-    {
-        dc.SelectObject(wxNullBitmap);
-        wxImage img = bitmap.ConvertToImage();
-        dc.SelectObject(bitmap);
-        return img;
     }
     // Bounding box of pixels of exactly this colour within r.
     static wxRect Find(const wxImage& img, const wxRect& r, unsigned char red, unsigned char green,
@@ -87,8 +77,6 @@ protected:
     }
 
     CDrawContext ctx = MakeContext();
-    wxBitmap bitmap;
-    wxMemoryDC dc;
     CElementDrawStyle style;
 };
 
