@@ -6,24 +6,6 @@
 
 #include <sys/stat.h>
 
-namespace {
-
-std::string Prefix(int line)
-{
-    return "Línea " + std::to_string(line) + ":\t";
-}
-
-std::string Replace(std::string text, const std::string& what, const std::string& with)
-{
-    size_t at = text.find(what);
-    EXPECT_NE(at, std::string::npos) << what;
-    if (at != std::string::npos)
-        text.replace(at, what.size(), with);
-    return text;
-}
-
-} // namespace
-
 TEST_F(KeywordTest, CleanFileReadsWithoutReportsAndEmptyWarningsFile)
 {
     KeywordFile f;

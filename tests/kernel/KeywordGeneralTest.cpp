@@ -6,11 +6,6 @@
 
 namespace {
 
-std::string Prefix(int line)
-{
-    return "Línea " + std::to_string(line) + ":\t";
-}
-
 // Element lines start on line 15 and node lines on 15 + NELEM of the
 // standard file; the material block's END_SET is 4 lines after SET.
 const int FIRST_ELEMENT_LINE = 15;

@@ -6,11 +6,6 @@
 
 namespace {
 
-std::string Prefix(int line)
-{
-    return "Línea " + std::to_string(line) + ":\t";
-}
-
 // In the standard file the LOAD section's cards start on line 33.
 const int FIRST_LOAD_LINE = 33;
 

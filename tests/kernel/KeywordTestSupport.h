@@ -18,6 +18,23 @@
 #include <string>
 #include <unistd.h>
 
+// The prefix of a report about line n in the warnings file.
+inline std::string Prefix(int line)
+{
+    return "Línea " + std::to_string(line) + ":\t";
+}
+
+// text with the first what replaced by with; a text without what fails the
+// test and comes back unchanged.
+inline std::string Replace(std::string text, const std::string& what, const std::string& with)
+{
+    size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    if (at != std::string::npos)
+        text.replace(at, what.size(), with);
+    return text;
+}
+
 class KeywordTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -11,15 +11,6 @@ namespace {
 
 const std::string DATA = std::string(QD_SOURCE_DIR) + "/tests/kernel/data/keyword/";
 
-std::string Replace(std::string text, const std::string& what, const std::string& with)
-{
-    size_t at = text.find(what);
-    EXPECT_NE(at, std::string::npos) << what;
-    if (at != std::string::npos)
-        text.replace(at, what.size(), with);
-    return text;
-}
-
 // The value rows ("number value value ...") that follow the line named after
 // in text, up to the next line that is not such a row.
 std::vector<std::vector<double>> RowsAfter(const std::string& text, const std::string& after)
