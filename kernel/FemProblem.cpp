@@ -220,6 +220,15 @@ CFemElement* CFemProblem::Element(int e) const {
     return elements[e - 1];
 }
 
+void CFemProblem::ClearSideLoads() {
+    nLoadedSides = 0;
+    nSideNodes = 2;
+    sideElementNumbers = CIntVector(1);
+    sideNodes = CIntMatrix(1, 2);
+    sideLoad1 = CMatrix(1, 2);
+    sideLoad2 = CMatrix(1, 2);
+}
+
 CNumString CFemProblem::GetErrorText() const { return strError; }
 CIntMatrix CFemProblem::GetConnectivity() const { return connectivity; }
 CMatrix CFemProblem::GetCoordinates() const { return coordinates; }

@@ -289,6 +289,9 @@ protected:
     int MaxElementNodes() const;
     // Element e (1..nElements), or null when out of range or missing.
     CFemElement* Element(int e) const;
+    // No loaded sides: the side-load members at their one-row placeholders.
+    // The side elements are left as they are.
+    void ClearSideLoads();
     // Checks that every index stored by a reader stays inside the model and
     // that every material in use gives a finite, positive definite D. Sets
     // bError and strError and returns 0 on the first fault.

@@ -331,12 +331,7 @@ int CFemProblem::ReadFixedPointLoads(std::FILE* file) {
 
 int CFemProblem::ReadFixedSideLoads(std::FILE* file) {
     if (loadFlags(4) == 0) {
-        nLoadedSides = 0;
-        nSideNodes = 2;
-        sideElementNumbers = CIntVector(1);
-        sideNodes = CIntMatrix(1, 2);
-        sideLoad1 = CMatrix(1, 2);
-        sideLoad2 = CMatrix(1, 2);
+        ClearSideLoads();
         return 1;
     }
     CNumString line = ReadLine(file);

@@ -83,12 +83,7 @@ int CFemProblem::ReadLoadData(CLineCountFile& file, CLineCountFile& warnings, CN
     nPointLoads = 0;
     pointLoadNodes = CIntVector(1);
     pointLoadValues = CMatrix(1, dimensions);
-    nLoadedSides = 0;
-    nSideNodes = 2;
-    sideElementNumbers = CIntVector(1);
-    sideNodes = CIntMatrix(1, 2);
-    sideLoad1 = CMatrix(1, 2);
-    sideLoad2 = CMatrix(1, 2);
+    ClearSideLoads();
     // Side elements of an earlier LOAD section have no rows left to read.
     for (CFemElement* side : sideElements)
         delete side;
