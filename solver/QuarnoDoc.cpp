@@ -39,6 +39,19 @@ void LeaveReadMessage(const CNumString& text)
         app->strReadMessage = text;
 }
 
+// The model that the problem type of the file at path names, reading the
+// file in format; null, with the read message left, for any other type.
+CFemProblem* NewProblem(const std::string& path, int format)
+{
+    const int type = GetModel(path, format);
+    if (type == 1)
+        return new CPlaneStressProblem(path, format);
+    if (type == 2)
+        return new CPlaneStrainProblem(path, format);
+    LeaveReadMessage(CNumString(ShellText(type == 0 ? STR_READ_ERROR : STR_TYPE_UNSUPPORTED)));
+    return nullptr;
+}
+
 // Corner nodes of an element row of the connectivity: 3 for triangles, 4 for
 // quadrilaterals; corners come first in every other node of higher elements.
 int CornerNodes(const CIntMatrix& conn, int e, int corners[4])
@@ -236,32 +249,18 @@ bool CQuarnoDoc::OnSaveModified()
 
 int CQuarnoDoc::CreateProblemFixed(const std::string& path)
 {
-    const int type = GetModel(path, FORMAT_FIXED);
-    if (type == 1) {
-        pProblem = new CPlaneStressProblem(path, FORMAT_FIXED);
-        return 1;
-    }
-    if (type == 2) {
-        pProblem = new CPlaneStrainProblem(path, FORMAT_FIXED);
-        return 1;
-    }
-    LeaveReadMessage(CNumString(ShellText(type == 0 ? STR_READ_ERROR : STR_TYPE_UNSUPPORTED)));
-    return 0;
+    CFemProblem* problem = NewProblem(path, FORMAT_FIXED);
+    if (problem)
+        pProblem = problem;
+    return problem ? 1 : 0;
 }
 
 int CQuarnoDoc::CreateProblemKeyword(const std::string& path)
 {
-    const int type = GetModel(path, FORMAT_KEYWORD);
-    if (type == 1) {
-        pProblem = new CPlaneStressProblem(path, FORMAT_KEYWORD);
-        return 1;
-    }
-    if (type == 2) {
-        pProblem = new CPlaneStrainProblem(path, FORMAT_KEYWORD);
-        return 1;
-    }
-    LeaveReadMessage(CNumString(ShellText(type == 0 ? STR_READ_ERROR : STR_TYPE_UNSUPPORTED)));
-    return 0;
+    CFemProblem* problem = NewProblem(path, FORMAT_KEYWORD);
+    if (problem)
+        pProblem = problem;
+    return problem ? 1 : 0;
 }
 
 int CQuarnoDoc::ReadProblem(const std::string& path)
