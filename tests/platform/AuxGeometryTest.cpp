@@ -4,6 +4,7 @@
 #include "LineHorz.h"
 #include "LineVert.h"
 #include "OffscreenPicture.h"
+#include "TestView.h"
 
 #include <gtest/gtest.h>
 
@@ -170,23 +171,16 @@ TEST(AuxGeometry, TwoCirclesCrossOnBothCircles)
 
 namespace {
 
-class AuxDrawingTest : public ::testing::Test, protected COffscreenPicture {
+class AuxDrawingTest : public ::testing::Test, protected COffscreenPicture, protected CTestView {
 protected:
-    AuxDrawingTest() : COffscreenPicture(200, 200) {}
+    AuxDrawingTest() : COffscreenPicture(200, 200), CTestView(200, 200) {}
     void SetUp() override
     {
-        frame = new wxFrame(nullptr, wxID_ANY, "view");
-        view = new wxPanel(frame, wxID_ANY, wxPoint(0, 0), wxSize(200, 200));
-        frame->SetClientSize(200, 200);
-        view->SetSize(0, 0, 200, 200);
         ctx.nMargin = 0;
         ctx.SetWindow(P(-10, -10), P(10, 10));
         ctx.AttachToView(view); // 10 pixels per world unit, origin at (100, 100)
     }
-    void TearDown() override { frame->Destroy(); }
 
-    wxFrame* frame = nullptr;
-    wxPanel* view = nullptr;
     CDrawContext ctx;
 };
 

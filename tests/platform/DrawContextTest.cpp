@@ -1,6 +1,7 @@
 #include "ColorTable.h"
 #include "DrawContext.h"
 #include "OffscreenPicture.h"
+#include "TestView.h"
 #include "Pictures.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +15,9 @@
 namespace {
 
 // A 400 × 300 view and an off-screen picture of the same size.
-class DrawContextTest : public ::testing::Test, protected COffscreenPicture {
+class DrawContextTest : public ::testing::Test, protected COffscreenPicture, protected CTestView {
 protected:
-    DrawContextTest() : COffscreenPicture(400, 300) {}
-    void SetUp() override
-    {
-        frame = new wxFrame(nullptr, wxID_ANY, "view");
-        view = new wxPanel(frame, wxID_ANY, wxPoint(0, 0), wxSize(400, 300));
-        frame->SetClientSize(400, 300);
-        view->SetSize(0, 0, 400, 300);
-    }
-    void TearDown() override { frame->Destroy(); }
+    DrawContextTest() : COffscreenPicture(400, 300), CTestView(400, 300) {}
     void Attach(double x0, double y0, double x1, double y1)
     {
         ctx.SetWindow(CPoint3D(x0, y0, 0), CPoint3D(x1, y1, 0));
@@ -36,8 +29,6 @@ protected:
         return MakeRGB(img.GetRed(x, y), img.GetGreen(x, y), img.GetBlue(x, y));
     }
 
-    wxFrame* frame = nullptr;
-    wxPanel* view = nullptr;
     CDrawContext ctx;
 };
 
