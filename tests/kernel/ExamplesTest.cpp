@@ -332,7 +332,7 @@ TEST_F(ExamplesTest, CarriageReturnsChangeNothing)
             crlf += '\r';
         crlf += c;
     }
-    std::ofstream(folder.File("crlf.gen"), std::ios::binary) << crlf;
+    WriteText(folder.File("crlf.gen"), crlf);
     auto withCr = OpenProblem(folder.File("crlf.gen"));
     auto plain = OpenProblem(ExamplePath("cylinder_qu8.gen"));
     ASSERT_TRUE(withCr && plain && !withCr->bError && !plain->bError);

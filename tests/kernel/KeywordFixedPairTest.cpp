@@ -79,7 +79,7 @@ TEST_F(KeywordTest, FixedColumnCountsBeyondWhatTheFileHoldsAreRefused)
 {
     // Counts that no file of this size can describe are refused before the
     // model is sized by them, in both formats.
-    std::string fixed = ReadFile(DATA + "tension.fix");
+    std::string fixed = ReadText(DATA + "tension.fix");
     const char* controls[] = {
         "2000000000 2 2 1 1 4 2 1 4 0 2 3 0",
         "6 2000000000 2 1 1 4 2 1 4 0 2 3 0",
@@ -88,15 +88,15 @@ TEST_F(KeywordTest, FixedColumnCountsBeyondWhatTheFileHoldsAreRefused)
     for (const char* control : controls) {
         std::string text = fixed;
         text.replace(text.find("6 2 2 1 1 4 2 1 4 0 2 3 0"), 25, control);
-        WriteFile("big.fix", text);
+        WriteText("big.fix", text);
         CPlaneStressProblem p("big.fix", FORMAT_FIXED);
         EXPECT_EQ(p.bError, 1) << control;
         EXPECT_EQ(p.GetErrorText().GetText(), Text(129)) << control;
     }
     // A side-load count beyond the file.
-    std::string sides = ReadFile(DATA + "loaded.fix");
+    std::string sides = ReadText(DATA + "loaded.fix");
     sides.replace(sides.find("\n2\n2 6 5 0"), 3, "\n2000000000\n");
-    WriteFile("sides.fix", sides);
+    WriteText("sides.fix", sides);
     CPlaneStrainProblem p("sides.fix", FORMAT_FIXED);
     EXPECT_EQ(p.bError, 1);
     EXPECT_EQ(p.GetErrorText().GetText(), Text(129));

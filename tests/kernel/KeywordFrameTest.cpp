@@ -205,7 +205,7 @@ TEST_F(KeywordTest, SeveralReportsGiveTheExpectedWarningsFile)
     auto p = std::make_unique<CPlaneStressProblem>(dir + "several_reports.gen", FORMAT_KEYWORD);
     ASSERT_EQ(p->bError, 0) << Warnings();
     EXPECT_EQ(p->bReaderMessages, 1);
-    EXPECT_EQ(Warnings(), ReadFile(dir + "several_reports.warnings"));
+    EXPECT_EQ(Warnings(), ReadText(dir + "several_reports.warnings"));
     EXPECT_EQ(p->nPrescribed, 1);  // the line with reports is not kept
     EXPECT_EQ(p->nPointLoads, 2);
 }
@@ -240,7 +240,7 @@ TEST_F(KeywordTest, UnwritableWarningsFileStillShowsTheReports)
         GTEST_SKIP() << "a folder cannot be made unwritable for root";
     KeywordFile f;
     f.control += "FOO_CARD\n";
-    WriteFile("problem.gen", f.Text());
+    WriteText("problem.gen", f.Text());
     ASSERT_EQ(chmod(".", 0555), 0);
     auto p = std::make_unique<CPlaneStressProblem>("problem.gen", FORMAT_KEYWORD);
     chmod(".", 0755);
@@ -257,7 +257,7 @@ TEST_F(KeywordTest, WarningsFileThatIsAFolderStillShowsTheReports)
     KeywordFile f;
     f.control += "FOO_CARD\n";
     ASSERT_EQ(mkdir("Warnings.txt", 0755), 0);
-    WriteFile("Warnings.txt/keep", "x");  // a folder with content is not removed
+    WriteText("Warnings.txt/keep", "x");  // a folder with content is not removed
     auto p = Read(f.Text());
     EXPECT_EQ(p->bError, 0);
     ASSERT_EQ(prompt.shown.size(), 1u);
@@ -279,7 +279,7 @@ TEST_F(KeywordTest, ProblemTypeProbe)
         {"PROBLEM_TYPE: PLANE_STRAIN\r\n", 2},
     };
     for (const Case& c : cases) {
-        WriteFile("probe.gen", c.text);
+        WriteText("probe.gen", c.text);
         EXPECT_EQ(GetKeywordProblemType("probe.gen"), c.type) << c.text;
         EXPECT_EQ(GetModel("probe.gen", FORMAT_KEYWORD), c.type) << c.text;
     }
@@ -288,7 +288,7 @@ TEST_F(KeywordTest, ProblemTypeProbe)
 
 TEST_F(KeywordTest, LineCountFileCountsEveryReadAndTranslatesLineEnds)
 {
-    WriteFile("lines.txt", "uno\r\ndos\n" + std::string(300, 'x') + "\nfin\r");
+    WriteText("lines.txt", "uno\r\ndos\n" + std::string(300, 'x') + "\nfin\r");
     CLineCountFile file;
     ASSERT_TRUE(file.Open("lines.txt", CLineCountFile::modeRead));
     char buffer[255];

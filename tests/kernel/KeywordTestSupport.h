@@ -8,6 +8,7 @@
 #include "PlaneStressProblem.h"
 #include "ScriptedPrompt.h"
 #include "StringTable.h"
+#include "TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -57,29 +58,15 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
 
-    static void WriteFile(const std::string& name, const std::string& text)
-    {
-        std::ofstream out(name, std::ios::binary);
-        out << text;
-    }
-
-    static std::string ReadFile(const std::string& name)
-    {
-        std::ifstream in(name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
     static std::string Text(unsigned id) { return SolverString(id) ? SolverString(id) : ""; }
 
     // The warnings file of the last read.
-    static std::string Warnings() { return ReadFile("Warnings.txt"); }
+    static std::string Warnings() { return ReadText("Warnings.txt"); }
 
     // Reads text as a keyword problem file (plane stress model).
     std::unique_ptr<CFemProblem> Read(const std::string& text)
     {
-        WriteFile("problem.gen", text);
+        WriteText("problem.gen", text);
         return std::make_unique<CPlaneStressProblem>("problem.gen", FORMAT_KEYWORD);
     }
 

@@ -8,6 +8,7 @@
 #include "PlaneStrainProblem.h"
 #include "PlaneStressProblem.h"
 #include "ProblemComputation.h"
+#include "TextFile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -125,7 +126,7 @@ public:
                 ("qd_model_" + std::to_string(::getpid()) + "_" + std::to_string(++counter) +
                  ".txt"))
                    .string();
-        std::ofstream(path, std::ios::binary) << text;
+        WriteText(path, text);
     }
     ~TempFile() { std::remove(path.c_str()); }
     std::string path;

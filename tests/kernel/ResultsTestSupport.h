@@ -7,6 +7,7 @@
 #include "PlaneStrainProblem.h"
 #include "PlaneStressProblem.h"
 #include "ProblemComputation.h"
+#include "TextFile.h"
 
 #include <memory>
 #include <string>
@@ -95,14 +96,5 @@ struct ResultsBlock {
 // any line that does not start with a number; the component lines follow it
 // (as many as its last field says, one per component of its value kind).
 std::vector<ResultsBlock> ReadResultsFile(const std::string& path);
-
-// Whole text of a file; empty when it cannot be read.
-inline std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 } // namespace results_test

@@ -54,7 +54,7 @@ std::vector<std::string> Lines(const std::string& text)
 
 void CopyFile(const std::string& from, const std::string& to)
 {
-    std::ofstream(to, std::ios::binary) << ReadText(from);
+    WriteText(to, ReadText(from));
 }
 
 // Works inside a folder for the life of the object, so that the problem's
@@ -260,7 +260,7 @@ TEST_F(ResultsWriterTest, NodalValuesFollowTheFirstElementsNodeCount)
             text.insert(text.find(end), std::string("      NODE=") + c.loadedCorner + " FX=0 FY=-1e+06\n");
         }
         const std::string input = folder.File(std::string("nodal_") + c.example);
-        std::ofstream(input, std::ios::binary) << text;
+        WriteText(input, text);
         auto problem = OpenProblem(input);
         ASSERT_TRUE(problem && !problem->bError) << c.example;
         ComputeProblem(*problem);
@@ -294,7 +294,7 @@ TEST_F(ResultsWriterTest, AFailedSolutionWritesNothing)
     // Supports along x only: the patch can slide along y.
     std::string text = ReadText(DataPath("patch_q4.gen"));
     text = std::regex_replace(text, std::regex("\n( +[0-9]+) 11 "), "\n$1 10 ");
-    std::ofstream(folder.File("slides.gen"), std::ios::binary) << text;
+    WriteText(folder.File("slides.gen"), text);
     auto problem = OpenProblem(folder.File("slides.gen"));
     ASSERT_TRUE(problem && !problem->bError);
     prompt.SetFallback(IDOK);

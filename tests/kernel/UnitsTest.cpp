@@ -89,7 +89,7 @@ TEST_F(KeywordTest, ResultsAreWrittenInTheUnitsTheFileAsksFor)
     // The tension plate (sigma_x = 10 N/m², u = 0.01 x m) with its results
     // asked in KG, CM2 and CM: stresses 10 * 0.1 * 0.0001 = 1e-4, the
     // displacement of node 3 (x = 2 m) 2 cm.
-    std::string text = ReadFile(DATA + "tension.gen");
+    std::string text = ReadText(DATA + "tension.gen");
     text = Replace(text, "STRESS_FORCE = NEWTONS STRESS_SURFACE = M2",
                    "STRESS_FORCE = KG STRESS_SURFACE = CM2");
     text = Replace(text, "DISPLACEMENTS = M REACTIONS = NEWTONS", "DISPLACEMENTS = cm REACTIONS = TON");
@@ -107,7 +107,7 @@ TEST_F(KeywordTest, ResultsAreWrittenInTheUnitsTheFileAsksFor)
     p->WriteDisplacementBlock(file);
     p->WriteGaussStressBlock(file);
     std::fclose(file);
-    std::string written = ReadFile("blocks.txt");
+    std::string written = ReadText("blocks.txt");
 
     auto displacements = RowsAfter(written, "Y-Despl");
     ASSERT_EQ(displacements.size(), 6u);

@@ -10,6 +10,7 @@
 #include "Registry.h"
 #include "ScriptedPrompt.h"
 #include "StringTable.h"
+#include "TextFile.h"
 #include "UpdateConfigDlg.h"
 
 #include <gtest/gtest.h>
@@ -60,14 +61,10 @@ public:
     static void WriteFile(const std::string& path, const std::string& text)
     {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << text;
+        WriteText(path, text);
     }
 
-    static std::string ReadFile(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    static std::string ReadFile(const std::string& path) { return ReadText(path); }
 
 protected:
     std::string root;
