@@ -39,6 +39,14 @@ CNumString ReadLine(std::FILE* file) {
 int TokenInt(const CNumString& line, int n) { return line.GetTokenInt(n, DELIMITERS); }
 double TokenDouble(const CNumString& line, int n) { return line.GetTokenDouble(n, DELIMITERS); }
 
+// Leaves text id of the string table as the problem's error and marks the
+// reading failed; returns 0, a fixed-column reader's result for a failure.
+int Fail(CFemProblem& problem, unsigned id) {
+    problem.strError = CNumString(LoadResourceString(id));
+    problem.bError = 1;
+    return 0;
+}
+
 // A reading question: only Yes goes on.
 bool Ask(unsigned id, unsigned style = MB_YESNO | MB_ICONQUESTION) {
     return AppMessageBox(LoadResourceString(id), style) == IDYES;
@@ -83,12 +91,6 @@ int CFemProblem::ReadFixedFile(const std::string& path) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
     if (!file)
         return 0;
-    auto fail = [this](unsigned id) {
-        strError = CNumString(LoadResourceString(id));
-        bError = 1;
-        return 0;
-    };
-
     CNumString line = ReadLine(file.get());
     nProblems = TokenInt(line, 1);
     if (nProblems > 1 && !Ask(IDS_ASK_PROBLEMS_ABOVE_ONE))
@@ -101,26 +103,26 @@ int CFemProblem::ReadFixedFile(const std::string& path) {
     line = ReadLine(file.get());
     nPoints = TokenInt(line, 1);
     if (nPoints <= 0)
-        return fail(IDS_ERROR_NO_POINTS);
+        return Fail(*this, IDS_ERROR_NO_POINTS);
     nElements = TokenInt(line, 2);
     if (nElements <= 0)
-        return fail(IDS_ERROR_NO_ELEMENTS);
+        return Fail(*this, IDS_ERROR_NO_ELEMENTS);
     nPrescribed = TokenInt(line, 3);
     if (nPrescribed <= 0)
-        return fail(IDS_ERROR_NO_PRESCRIBED);
+        return Fail(*this, IDS_ERROR_NO_PRESCRIBED);
     nLoadCases = TokenInt(line, 4);
     if (nLoadCases > 1 && !Ask(IDS_ASK_LOAD_CASES))
         return 0;
     nProblemType = TokenInt(line, 5);
     if (nProblemType != 1 && nProblemType != 2)
-        return fail(IDS_ERROR_UNKNOWN);
+        return Fail(*this, IDS_ERROR_UNKNOWN);
     nElemNodes = TokenInt(line, 6);
     nDofPerNode = TokenInt(line, 7);
     if (nDofPerNode != 2 && !Ask(IDS_ASK_DOF_PER_NODE))
         return 0;
     nMaterials = TokenInt(line, 8);
     if (nMaterials <= 0)
-        return fail(IDS_ERROR_NO_MATERIALS);
+        return Fail(*this, IDS_ERROR_NO_MATERIALS);
     {
         // Every node, element, prescribed node and material has a line of at
         // least two characters: larger counts are refused before anything is
@@ -131,7 +133,7 @@ int CFemProblem::ReadFixedFile(const std::string& path) {
         const long limit = std::min(std::ftell(f) / 2, 50000000L);
         std::fseek(f, here, SEEK_SET);
         if (nPoints > limit || nElements > limit || nPrescribed > limit || nMaterials > limit)
-            return fail(IDS_ERROR_OUT_OF_RANGE);
+            return Fail(*this, IDS_ERROR_OUT_OF_RANGE);
     }
     nProperties = TokenInt(line, 9);
     if (nProperties < 4 && !Ask(IDS_ASK_PROPERTIES))
@@ -240,11 +242,8 @@ int CFemProblem::ReadFixedCoordinates(std::FILE* file) {
     for (int i = 1; i <= nPoints; ++i) {
         const CNumString line = ReadLine(file);
         const int g = TokenInt(line, 1);
-        if (g < 1 || g > nPoints) {
-            strError = CNumString(LoadResourceString(IDS_ERROR_OUT_OF_RANGE));
-            bError = 1;
-            return 0;
-        }
+        if (g < 1 || g > nPoints)
+            return Fail(*this, IDS_ERROR_OUT_OF_RANGE);
         for (int k = 1; k <= nDimensions; ++k)
             coordinates(g, k) = TokenDouble(line, k + 1);
     }
@@ -282,11 +281,8 @@ int CFemProblem::ReadFixedMaterials(std::FILE* file) {
     for (int i = 1; i <= nMaterials; ++i) {
         const CNumString line = ReadLine(file);
         const int k = TokenInt(line, 1);
-        if (k < 1 || k > nMaterials) {
-            strError = CNumString(LoadResourceString(IDS_ERROR_OUT_OF_RANGE));
-            bError = 1;
-            return 0;
-        }
+        if (k < 1 || k > nMaterials)
+            return Fail(*this, IDS_ERROR_OUT_OF_RANGE);
         for (int p = 1; p <= 4; ++p)
             materials(k, p) = TokenDouble(line, p + 1);
     }
@@ -346,8 +342,7 @@ int CFemProblem::ReadFixedSideLoads(std::FILE* file) {
         const long limit = std::min(std::ftell(file) / 4, 50000000L);
         std::fseek(file, here, SEEK_SET);
         if (nLoadedSides > limit) {
-            strError = CNumString(LoadResourceString(IDS_ERROR_OUT_OF_RANGE));
-            bError = 1;
+            Fail(*this, IDS_ERROR_OUT_OF_RANGE);
             nLoadedSides = 0;
         }
     }
