@@ -160,6 +160,8 @@ public:
 #ifdef QD_LEAK_CHECKS
     LibraryAllocations() { __lsan_disable(); }
     ~LibraryAllocations() { __lsan_enable(); }
+#else
+    ~LibraryAllocations() {}
 #endif
 };
 

@@ -55,9 +55,10 @@ TEST_F(MessageBox, ButtonSetsAndDefaultButtons)
         EXPECT_EQ(dlg.GetTitle(), "Quarnodel");
         for (int id : all) {
             const Shown* expected = nullptr;
-            for (const Shown& s : c.buttons)
+            for (const Shown& s : c.buttons) {
                 if (s.id == id)
                     expected = &s;
+            }
             wxButton* b = dlg.GetButtonById(id);
             ASSERT_NE(b, nullptr);
             EXPECT_EQ(b->IsShown(), expected != nullptr) << "button " << id;
