@@ -63,8 +63,9 @@ TEST_F(MessageBox, ButtonSetsAndDefaultButtons)
             ASSERT_NE(b, nullptr);
             EXPECT_EQ(b->IsShown(), expected != nullptr) << "button " << id;
             EXPECT_EQ(dlg.ResultCodeOf(id), expected ? expected->code : 0) << "button " << id;
-            if (expected)
+            if (expected) {
                 EXPECT_EQ(b->GetLabel().utf8_string(), expected->caption) << "button " << id;
+            }
         }
         // Shown ones stand top to bottom in the order of the set.
         for (size_t i = 1; i < c.buttons.size(); ++i)
