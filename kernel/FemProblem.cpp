@@ -221,6 +221,9 @@ CFemElement* CFemProblem::Element(int e) const {
 }
 
 void CFemProblem::ClearSideLoads() {
+    for (CFemElement* side : sideElements)
+        delete side;
+    sideElements.clear();
     nLoadedSides = 0;
     nSideNodes = 2;
     sideElementNumbers = CIntVector(1);

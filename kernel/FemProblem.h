@@ -289,8 +289,8 @@ protected:
     int MaxElementNodes() const;
     // Element e (1..nElements), or null when out of range or missing.
     CFemElement* Element(int e) const;
-    // No loaded sides: the side-load members at their one-row placeholders.
-    // The side elements are left as they are.
+    // No loaded sides: the side-load members at their one-row placeholders,
+    // and the side elements, which belong to those rows, deleted.
     void ClearSideLoads();
     // Checks that every index stored by a reader stays inside the model and
     // that every material in use gives a finite, positive definite D. Sets

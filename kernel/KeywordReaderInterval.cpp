@@ -83,11 +83,8 @@ int CFemProblem::ReadLoadData(CLineCountFile& file, CLineCountFile& warnings, CN
     nPointLoads = 0;
     pointLoadNodes = CIntVector(1);
     pointLoadValues = CMatrix(1, dimensions);
-    ClearSideLoads();
     // Side elements of an earlier LOAD section have no rows left to read.
-    for (CFemElement* side : sideElements)
-        delete side;
-    sideElements.clear();
+    ClearSideLoads();
 
     bool warning = false;
     std::string line;
