@@ -1,6 +1,6 @@
 # Shared by test.sh, run.sh and the helper scripts.
 
-QD_PACKAGES=(cmake g++ make pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev
+QD_PACKAGES=(cmake g++ make pkg-config ccache libwxgtk3.2-dev libgtest-dev libgmock-dev
   libbenchmark-dev liblapack-dev xvfb xauth clang libclang-rt-14-dev ghostscript locales
   fonts-dejavu-core)
 
@@ -23,7 +23,10 @@ qd_jobs() { nproc 2>/dev/null || echo 2; }
 # qd_build DIR [cmake options...]
 qd_build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" "$@" > /dev/null
+  local launcher=()
+  # ccache makes a rebuild compile only what changed since any earlier build.
+  command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B "$dir" "${launcher[@]}" "$@" > /dev/null
   cmake --build "$dir" -j "$(qd_jobs)"
 }
 
