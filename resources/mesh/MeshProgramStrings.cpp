@@ -1,4 +1,4 @@
-#include "MeshStrings.h"
+#include "MeshProgramStrings.h"
 
 #include <unordered_map>
 
@@ -14,14 +14,10 @@ const CMeshStringEntry g_meshStrings[] = {
     {9, "Nodos: %d"},
     {10, "Puntos Gauss: %d"},
     {11, "Nodos por lado: %d"},
-    {15, "Error: No se pueden borrar todos\nlos elementos de la biblioteca.\nDebe existir al menos uno para poder\nproseguir con el programa."},
-    {19, "Triángulo 3 nodos"},
-    {20, "Triángulo 6 nodos"},
     {21, " - Nodo "},
     {22, "Tensión Plana - Elasticidad bidimensional"},
     {23, "Deformación Plana - Elasticidad bidimensional"},
     {24, " - Elemento "},
-    {25, "Material%d"},
     {26, "Lista vacía.\nImposible eliminar material"},
     {27, "No se puede eliminar el último elemento\nde la lista de materiales.\nComo mínimo debe existir uno"},
     {28, "Valores incorrectos en la\ndefinición de máximos i/o mínimos"},
@@ -30,28 +26,18 @@ const CMeshStringEntry g_meshStrings[] = {
     {32, "Barra de edición"},
     {33, "Herramientas"},
     {42, "No se puede eliminar este material de la lista de materiales\nEsta siendo utilizado por el problema."},
-    {43, "Material1"},
     {49, "No està seleccionada la opción correspondiente de dibujo\ndesea activarla ahora?"},
-    {51, "Existen materiales que no son utilizados en la estructura.\nDesea eliminarlos?"},
-    {52, "Estructura renumerada..."},
     {53, "Cuadrilátero 4 nodos"},
     {54, "Cuadrilátero 8 nodos"},
     {55, "Cuadrilátero 9 nodos"},
-    {58, "Error en línea 3: Tipo de problema no soportado:\nLos tipos de problema que se pueden analizar son:\n\t1 - Tensión Plana\n\t2 - Deformación Plana\nDesea Continuar ?"},
-    {59, "Se ha asignado a este problema el tipo de problema 1 (Tensión Plana)\nSi esea cambiar el tipo de problema puede hacerlo desde la opción de menú Edición, Problema."},
-    {69, "La estructura debe ser renumerada.\nUna incorrecta numeración puede causar la pérdida de datos.\n Desea renumerar ahora?"},
     {70, " Beta"},
     {71, " Debug (Uso interno, no distribuir)"},
     {72, "La ruta de acceso que ha introducido no existe o el nombre es incorrecto."},
-    {73, "Nombre del problema"},
     {76, "Está intentando crear un nodo en el interior de un elemento ya existente\n\nEl nodo no será creado"},
     {77, "Está intentando crear un elemento con un nodo o más en el interior de un elemento ya existente\n\nEstá seguro ?"},
     {78, "Desea hacer coincidir los nodos % d y %d ?"},
     {79, "Seleccione el directorio (o carpeta) de ejemplos del programa"},
-    {166, "Alguna otra aplicación ha modificado este archivo. Desea volver a leer los datos ?"},
     {57344, "Quarnodel PreProceso"},
-    {61698, "Imposible guardar documento."},
-    {61728, "Formato de archivo no esperado."},
 };
 
 } // namespace

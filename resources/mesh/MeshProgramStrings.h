@@ -1,5 +1,7 @@
-// Quarnomesh's string table: texts looked up by number, exactly as the user
-// sees them (Spanish, typos included). Plain data, no window toolkit.
+// Quarnomesh's string table for its windows: texts looked up by number,
+// exactly as the user sees them (Spanish, typos included). Plain data, no
+// window toolkit. The model's own texts are in the model's table; the
+// program serves both through one lookup.
 #pragma once
 
 // The text of entry id, or nullptr when the table has none.
