@@ -1,6 +1,7 @@
 #include "QuarnoDoc.h"
 
 #include "AppSettings.h"
+#include "CalcFlow.h"
 #include "FemElement.h"
 #include "FemProblem.h"
 #include "MainFrm.h"
@@ -166,6 +167,7 @@ CQuarnoDoc::CQuarnoDoc() : loadMap(1), nonZeroF(1) {}
 
 CQuarnoDoc::~CQuarnoDoc()
 {
+    delete pFlow;
     delete pProblem;
 }
 
@@ -180,6 +182,8 @@ bool CQuarnoDoc::DeleteContents()
     dMaxSideLoad = dMax2 = 0.0;
     dArrowFactor = 1.0;
     ClearPicking();
+    delete pFlow;
+    pFlow = nullptr;
     delete pProblem;
     pProblem = nullptr;
     bReadComplete = 0;
@@ -308,12 +312,18 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
     RebuildViewData();
     UpdateAllViews();
 
+    // The flow exists only once the reading is complete; until then it
+    // waits here, then goes to pFlow.
+    auto* flow = new CCalcFlow(problem.nElements, problem.nPrescribed, this);
+    CIntVector kinds(4);
     for (int j = 1; j <= problem.nElements; ++j) {
         progress.SetPos((70 * j) / problem.nElements);
         problem.ComputeElementStiffness(j);
         problem.assembly(j);
         problem.ComputeElementLoadVector(j);
         problem.assemblyForces(j);
+        if (!GetElementLoadKinds(j, kinds))
+            flow->SetLoadDone(j);
     }
     for (int i = 1; i <= problem.nPoints; ++i)
         problem.AssembleNodePointLoads(i);
@@ -332,6 +342,7 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
     progress.SetPos(95);
 
     if (!problem.HasSolution()) {
+        delete flow;
         // The mesh stays on show, but nothing derived from displacements is
         // offered: the user learns why at once.
         bSolveFailed = 1;
@@ -348,6 +359,7 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
 
     reactions = problem.ComputeReactions(globalK0, globalF0);
     bReadComplete = 1;
+    pFlow = flow;
     progress.SetPos(100);
     progress.End();
     return 1;

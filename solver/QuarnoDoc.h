@@ -19,6 +19,7 @@
 #include <ctime>
 #include <string>
 
+class CCalcFlow;
 class CFemProblem;
 class CMainFrame;
 class CQuarnoView;
@@ -72,6 +73,60 @@ public:
     virtual int CreateProblemKeyword(const std::string& path);
     virtual void MarkNonZeroCells();
 
+    // ---- Computation flow -----------------------------------------------------------
+    // The prompt of the current step: 0 starts the flow, 1..7 prompt the step
+    // and set its picking mode, 8 says the flow is finished.
+    virtual void PromptNextStep();
+    // The next step, then its prompt.
+    void AdvanceStep();
+    // Marks the document modified; in guided mode shows the flow diagram and
+    // advances to step 1.
+    void StartFlow();
+    // Guided mode only: the flow diagram with the step's label in bold, then
+    // the step's status-bar prompt.
+    void PromptStiffnessStep();
+    void PromptLoadStep();
+    void PromptBoundaryStep();
+    void PromptSolveStep();
+    void PromptStrainStep();
+    void PromptStressStep();
+    void PromptReactionStep();
+    // Clears the eight picking modes.
+    void ClearStepModes();
+    // Clears them, then sets the mode of step index + 1 (none for the solve
+    // step, 8 or anything else).
+    void SetStepMode(int index);
+    // The picking mode of step, and the flow bar's list shows it.
+    void SetCurrentStep(int step);
+    // The flow bar's list chose a step (asks to complete earlier steps).
+    void OnFlowComboChange();
+    // Every view but the mesh view is updated (the mesh view is the sender).
+    void UpdateOtherViews();
+    // Guided mode (the settings' mode is not exercise).
+    static bool IsGuided();
+    // Holds the wait cursor until nConfirmWaitMs have passed since start
+    // (milliseconds of wxGetLocalTimeMillis).
+    void HoldWaitCursor(long long start);
+
+    // ---- Step actions (the mesh view hands its picks to these) ------------------
+    // The argument is the 1-based element or node number the student
+    // picked, -1 when the click hit nothing.
+    virtual void DoStiffnessStep(int element);
+    virtual void DoLoadStep(int element);
+    virtual void DoBoundaryStep(int node);
+    virtual void ShowNodeDisplacements(int node);
+    virtual void DoStressStep(int element);
+    virtual void DoStrainStep(int element);
+    virtual void DoReactionStep(int node);
+    virtual void DoSolveStep();
+    // kinds (1..4: point loads, self weight, loads on the element, loads on
+    // sides) of element; 1 when any load acts on it.
+    virtual int GetElementLoadKinds(int element, CIntVector& kinds);
+    // 1 when element occurs among the problem's loaded sides.
+    virtual int HasLoadedSide(int element);
+    // The first loaded side s >= start naming element, -1 when none.
+    virtual int NextLoadedSide(int element, int start);
+
     // ---- File-change check -------------------------------------------------------
     void RememberFileStatus(const std::string& path);
     bool IsFileChanged();
@@ -113,6 +168,9 @@ public:
 
     // ---- Data ---------------------------------------------------------------------
     double dScale = 100.0;        // model scale of the hit tests
+    CCalcFlow* pFlow = nullptr;   // owned; non-null exactly when a problem was read completely
+    // How long the wait cursor stays after a "do it now" answer.
+    int nConfirmWaitMs = 1000;
     CFileTimes fileStatus;        // status of the problem file as last seen
     CFemProblem* pProblem = nullptr;  // owned; null when empty
     CBandMatrix globalK0;         // K after assembly, before the boundary conditions

@@ -6,6 +6,7 @@
 #include "MainFrm.h"
 #include "QuarnoApp.h"
 #include "QuarnoDoc.h"
+#include "ShellStrings.h"
 
 #include <wx/dc.h>
 #include <wx/dcbuffer.h>
@@ -653,6 +654,15 @@ int DrawTangentialSideLoad(wxDC* dc, const CDrawContext& context, CQuarnoDoc* do
                            const CPoint3D& a, const CPoint3D& b, double va, double vb)
 {
     return DrawSideLoadKind(dc, context, doc, false, a, b, va, vb);
+}
+
+void CQuarnoView::ShowPrompt(unsigned id)
+{
+    bZoomMode = 0;
+    if (CQuarnoDoc* doc = GetQuarnoDoc())
+        doc->ClearStepModes();
+    if (CMainFrame* frame = dynamic_cast<CMainFrame*>(GetFrame()))
+        frame->SetPromptText(CNumString(ShellText(id)));
 }
 
 wxPrintout* CQuarnoView::OnCreatePrintout()

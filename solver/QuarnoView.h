@@ -74,6 +74,11 @@ public:
     virtual void DrawRollerX(wxDC* dc, const wxPoint& p, int d);
     virtual void DrawRollerY(wxDC* dc, const wxPoint& p, int d);
 
+    // ---- The flow's prompts ------------------------------------------------------
+    // Ends zoom mode, clears the picking modes and writes string id into the
+    // status bar's prompt pane.
+    virtual void ShowPrompt(unsigned id);
+
     // Label box of a node number: side 2s pixels from the node to the lower
     // right, s from the node font's size (at least 10).
     int NodeLabelHalfSide() const;

@@ -1,0 +1,179 @@
+// The document's side of the computation flow: prompts, picking modes, the
+// jump through the flow bar's list, and the end of the flow.
+#include "QuarnoDoc.h"
+
+#include "AppSettings.h"
+#include "CalcFlow.h"
+#include "FlowDiagramDlg.h"
+#include "MainFrm.h"
+#include "QuarnoView.h"
+#include "ShellStrings.h"
+#include "UserPrompt.h"
+
+#include <wx/time.h>
+#include <wx/utils.h>
+
+namespace {
+
+// Flow diagram message, highlighted label and status-bar prompt of steps 1..7.
+struct CStepPrompt {
+    unsigned nMessage;
+    int nLabel;
+    unsigned nPrompt;
+};
+const CStepPrompt kStepPrompts[7] = {
+    {STR_FIRST_STEP_IS, CFlowDiagramDlg::IDC_LABEL_STIFFNESS, STR_PROMPT_STIFFNESS_MENU},
+    {STR_NEXT_STEP_IS, CFlowDiagramDlg::IDC_LABEL_LOADS, STR_PROMPT_LOADS_MENU},
+    {STR_NEXT_STEP_IS, CFlowDiagramDlg::IDC_LABEL_BOUNDARY, STR_PROMPT_BOUNDARY_MENU},
+    {STR_NEXT_STEP_IS, CFlowDiagramDlg::IDC_LABEL_SOLVE, STR_PROMPT_SOLVE_MENU},
+    {STR_NEXT_STEP_IS, CFlowDiagramDlg::IDC_LABEL_STRAINS, STR_PROMPT_STRAINS_MENU},
+    {STR_NEXT_STEP_IS, CFlowDiagramDlg::IDC_LABEL_STRESSES, STR_PROMPT_STRESSES_MENU},
+    {STR_NEXT_STEP_IS, CFlowDiagramDlg::IDC_LABEL_REACTIONS, STR_PROMPT_REACTIONS_MENU},
+};
+
+}  // namespace
+
+bool CQuarnoDoc::IsGuided()
+{
+    const CAppSettings* settings = GetAppSettings();
+    return !settings || settings->nMode != MODE_EXERCISE;
+}
+
+void CQuarnoDoc::HoldWaitCursor(long long start)
+{
+    wxBusyCursor busy;
+    const long long left = start + nConfirmWaitMs - wxGetLocalTimeMillis().GetValue();
+    if (left > 0)
+        wxMilliSleep(static_cast<unsigned long>(left));
+}
+
+void CQuarnoDoc::ClearStepModes()
+{
+    ClearPicking();
+}
+
+void CQuarnoDoc::SetStepMode(int index)
+{
+    ClearStepModes();
+    switch (index) {
+    case 0: bPickStiffness = 1; break;
+    case 1: bPickLoads = 1; break;
+    case 2: bPickBoundary = 1; break;
+    case 4: bPickStrains = 1; break;
+    case 5: bPickStresses = 1; break;
+    case 6: bPickReactions = 1; break;
+    default: break;
+    }
+}
+
+void CQuarnoDoc::SetCurrentStep(int step)
+{
+    SetStepMode(step - 1);
+    if (CMainFrame* frame = GetMainFrame())
+        frame->SetFlowComboSel(step - 1);
+}
+
+void CQuarnoDoc::UpdateOtherViews()
+{
+    UpdateAllViews(GetMainView());
+}
+
+void CQuarnoDoc::PromptNextStep()
+{
+    if (!pFlow)
+        return;
+    const int step = pFlow->nStep;
+    if (step == STEP_NONE) {
+        StartFlow();
+        return;
+    }
+    if (step >= STEP_STIFFNESS && step <= STEP_REACTIONS) {
+        switch (step) {
+        case STEP_STIFFNESS: PromptStiffnessStep(); break;
+        case STEP_LOADS: PromptLoadStep(); break;
+        case STEP_BOUNDARY: PromptBoundaryStep(); break;
+        case STEP_SOLVE: PromptSolveStep(); break;
+        case STEP_STRAINS: PromptStrainStep(); break;
+        case STEP_STRESSES: PromptStressStep(); break;
+        default: PromptReactionStep(); break;
+        }
+        SetStepMode(step - 1);
+        return;
+    }
+    AppMessageBox(ShellText(STR_FLOW_FINISHED), MB_OK | MB_ICONINFORMATION);
+    Modify(false);
+    SetStepMode(7);
+}
+
+void CQuarnoDoc::AdvanceStep()
+{
+    if (!pFlow)
+        return;
+    pFlow->NextStep();
+    PromptNextStep();
+}
+
+void CQuarnoDoc::StartFlow()
+{
+    Modify(true);
+    if (CFlowDiagramDlg::bFlowDiagramOpen || !IsGuided())
+        return;
+    RunFlowDiagram(std::string(), 0);
+    AdvanceStep();
+}
+
+namespace {
+
+// Guided prompt of step (1..7): the diagram with the step's label in bold,
+// then the status-bar prompt through the main view.
+void PromptStep(CQuarnoDoc& doc, int step)
+{
+    if (!CQuarnoDoc::IsGuided())
+        return;
+    const CStepPrompt& p = kStepPrompts[step - 1];
+    RunFlowDiagram(ShellText(p.nMessage), p.nLabel);
+    if (CQuarnoView* view = doc.GetMainView())
+        view->ShowPrompt(p.nPrompt);
+}
+
+}  // namespace
+
+void CQuarnoDoc::PromptStiffnessStep() { PromptStep(*this, STEP_STIFFNESS); }
+void CQuarnoDoc::PromptLoadStep() { PromptStep(*this, STEP_LOADS); }
+void CQuarnoDoc::PromptBoundaryStep() { PromptStep(*this, STEP_BOUNDARY); }
+void CQuarnoDoc::PromptSolveStep() { PromptStep(*this, STEP_SOLVE); }
+void CQuarnoDoc::PromptStrainStep() { PromptStep(*this, STEP_STRAINS); }
+void CQuarnoDoc::PromptStressStep() { PromptStep(*this, STEP_STRESSES); }
+void CQuarnoDoc::PromptReactionStep() { PromptStep(*this, STEP_REACTIONS); }
+
+void CQuarnoDoc::OnFlowComboChange()
+{
+    CMainFrame* frame = GetMainFrame();
+    if (!frame || !pFlow)
+        return;
+    const int p = frame->GetFlowComboSel();
+    if (p < 0)
+        return;
+    if (p == 2 && !(pFlow->AllStiffnessDone() && pFlow->AllLoadsDone())) {
+        if (AppMessageBox(ShellText(STR_ASK_ELEMENT_STEPS), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            frame->SetFlowComboSel(pFlow->nStep - 1);
+            return;
+        }
+        const long long start = wxGetLocalTimeMillis().GetValue();
+        pFlow->CompleteElementSteps();
+        HoldWaitCursor(start);
+    }
+    if (p > 3 && !pFlow->AllBoundaryDone()) {
+        if (AppMessageBox(ShellText(STR_ASK_SOLVE), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            frame->SetFlowComboSel(pFlow->nStep - 1);
+            return;
+        }
+        const long long start = wxGetLocalTimeMillis().GetValue();
+        pFlow->CompleteUpToSolve();
+        HoldWaitCursor(start);
+    }
+    pFlow->nStep = StepFromIndex(p + 1);
+    SetStepMode(pFlow->nStep - 1);
+    UpdateOtherViews();
+    PromptNextStep();
+}
