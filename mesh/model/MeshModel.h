@@ -90,6 +90,10 @@ public:
     // pending mid-side nodes join the node list, the element is appended
     // and the picking element reset. Returns the new element.
     CElemTri3* AddPickedElement(CElemTri3& picking);
+    // Node merging: every element and loaded side that points to first
+    // points to second instead, then first is removed from the list and
+    // deleted. Nothing when either is null or they are the same node.
+    void MergeNodes(CNode* first, CNode* second);
     // Binds every element and side that still holds numbers only; answers
     // the first element that cannot be bound, or null.
     CElemTri3* ResolveAll();
