@@ -88,6 +88,23 @@ void CQuarnomeshView::DropModelPointers()
     pInvalidRgn.reset();
 }
 
+void CQuarnomeshView::ForgetLostNodes()
+{
+    if (pMovingNode && !NodeInModel(pMovingNode)) {
+        pMovingNode = nullptr;
+        pDragPoint.reset();
+    }
+    if (!pNewElement)
+        return;
+    for (int i = 1; i <= pNewElement->GetNodeCount(); ++i) {
+        CNode* node = pNewElement->GetNode(i);
+        if (node && !NodeInModel(node)) {
+            pNewElement->Reset();
+            return;
+        }
+    }
+}
+
 void CQuarnomeshView::ApplyMargin()
 {
     drawContext.nMargin = nRulerWidth + nCaptionHeight;
@@ -173,6 +190,7 @@ void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
     dc.SetFont(s.m_font);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     drawContext.SetTargetDC(&dc);
+    ForgetLostNodes();
 
     if (!printing && bRulers) {
         DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
@@ -342,6 +360,7 @@ void CQuarnomeshView::RefreshRect(const CDeviceRect& rc)
 void CQuarnomeshView::OnMouseEvent(wxMouseEvent& event)
 {
     const wxPoint p = event.GetPosition();
+    ForgetLostNodes();
     if (event.LeftDown()) {
         SetFocus();
         OnLButtonDown(p);
@@ -408,6 +427,7 @@ void CQuarnomeshView::OnLButtonUp(const wxPoint& p)
 
 void CQuarnomeshView::OnMouseMove(const wxPoint& p)
 {
+    ForgetLostNodes();
     WriteStatusCoordinates(p);
     if (rcZoom.left || rcZoom.top || rcZoom.right || rcZoom.bottom) {
         rcZoom.right = p.x;
@@ -450,7 +470,9 @@ void CQuarnomeshView::MarkModified()
 
 bool CQuarnomeshView::NodeInModel(const CNode* node) const
 {
-    if (!pDoc || !node)
+    if (!node)
+        return true;
+    if (!pDoc)
         return false;
     return std::any_of(pDoc->m_nodes.begin(), pDoc->m_nodes.end(),
                        [node](const std::unique_ptr<CNode>& n) { return n.get() == node; });

@@ -105,6 +105,10 @@ public:
     // Drops the moving node, the drag feedback and the element under
     // construction's picks (nodes it created that no element uses go too).
     void DropModelPointers();
+    // Drops whatever points to a node that is no longer in the document
+    // (compares addresses only, never reads through them); the moving node
+    // and the element under construction are checked before every use.
+    void ForgetLostNodes();
 
     // ---- Dialog commands ----------------------------------------------------
     void OnProblem();

@@ -91,6 +91,7 @@ void CQuarnomeshView::SetModeCommand(int mode)
 
 void CQuarnomeshView::ModeCleanup()
 {
+    ForgetLostNodes();
     if (pNewElement && !pNewElement->IsEmpty()) {
         if (pDoc)
             pNewElement->DeleteUnusedNodes(pDoc->m_elements, pDoc->m_nodes);
@@ -118,6 +119,7 @@ void CQuarnomeshView::RecreateElementTemplate()
 
 void CQuarnomeshView::OnLButtonDown(const wxPoint& p)
 {
+    ForgetLostNodes();
     if (nMode == MODE_ZOOM) {
         rcZoom.left = rcZoom.right = p.x;
         rcZoom.top = rcZoom.bottom = p.y;
@@ -155,6 +157,7 @@ void CQuarnomeshView::OnLButtonDown(const wxPoint& p)
 
 void CQuarnomeshView::OnRButtonDown(const wxPoint& p)
 {
+    ForgetLostNodes();
     if (!pDoc || !IsInDrawingArea(p))
         return;
     if (nMode == MODE_NODE) {
@@ -353,8 +356,6 @@ void CQuarnomeshView::AddNodeAndElementsRegion(CNode* node)
 
 void CQuarnomeshView::PickOrMoveNode(const wxPoint& p)
 {
-    if (pMovingNode && !NodeInModel(pMovingNode))
-        pMovingNode = nullptr;
     if (!pMovingNode) {
         pMovingNode = NodeAtPoint(p);
         return;
@@ -374,27 +375,10 @@ void CQuarnomeshView::PickOrMoveNode(const wxPoint& p)
 
 void CQuarnomeshView::MergeNodes(CNode* kept, CNode* removed)
 {
-    for (const auto& e : pDoc->m_elements)
-        e->ReplaceNode(removed, kept);
-    // Loaded sides follow the merge: they point to the kept node and carry
-    // its number.
-    for (const auto& side : pDoc->m_sides) {
-        if (side->pNode1 == removed) {
-            side->pNode1 = kept;
-            side->nNode1 = kept->nNumber;
-        }
-        if (side->pNode2 == removed) {
-            side->pNode2 = kept;
-            side->nNode2 = kept->nNumber;
-        }
-        if (side->pNode3 == removed) {
-            side->pNode3 = kept;
-            side->nNode3 = kept->nNumber;
-        }
-    }
     if (pNewElement && pNewElement->HasNode(removed))
         pNewElement->Reset();
-    CElemTri3::RemoveNode(removed, pDoc->m_nodes);
+    // Elements and loaded sides follow the merge to the kept node.
+    pDoc->MergeNodes(removed, kept);
     pDragPoint.reset();
     pMovingNode = nullptr;
     MarkModified();
