@@ -17,11 +17,14 @@ namespace {
 
 const char kDelimiters[] = " \n\t,:=";
 
-// One line of at most 510 characters, with its line feed; empty at the end.
-std::string ReadFixedLine(CLineCountFile& file)
+// One line of at most 510 characters, with its line feed; empty at the end
+// (then *atEnd is set when given).
+std::string ReadFixedLine(CLineCountFile& file, bool* atEnd = nullptr)
 {
     char buffer[511];
-    file.ReadString(buffer, sizeof buffer);
+    const bool read = file.ReadString(buffer, sizeof buffer) != nullptr;
+    if (atEnd)
+        *atEnd = !read;
     return buffer;
 }
 
@@ -69,6 +72,7 @@ bool CMeshModel::ReadFixedColumnFile(const std::string& path)
     if (!file.Open(path, CLineCountFile::modeRead))
         return false;
     nLineNumber = 0;
+    bInsertAtHead = 1;
     const std::string problems = ReadFixedLine(file);
     nLineNumber = file.nLine;
     if (std::atoi(problems.c_str()) > 1)
@@ -159,7 +163,10 @@ bool CMeshModel::ReadElementLines(CLineCountFile& file)
         if (!element)
             return false;
         element->ReadConnectivity(line);
-        m_elements.push_front(std::move(element));
+        if (bInsertAtHead)
+            m_elements.push_front(std::move(element));
+        else
+            m_elements.push_back(std::move(element));
         if (i == 0)
             firstType = type;
     }
@@ -174,7 +181,10 @@ bool CMeshModel::ReadCoordinateLines(CLineCountFile& file)
         auto node = std::make_unique<CNode>();
         if (!node->ReadCoordinateLine(ReadFixedLine(file)))
             return false;
-        m_nodes.push_front(std::move(node));
+        if (bInsertAtHead)
+            m_nodes.push_front(std::move(node));
+        else
+            m_nodes.push_back(std::move(node));
     }
     return true;
 }
@@ -182,7 +192,11 @@ bool CMeshModel::ReadCoordinateLines(CLineCountFile& file)
 bool CMeshModel::ReadPrescribedLines(CLineCountFile& file)
 {
     for (int i = 0; i < nPrescribedNodes; ++i) {
-        const std::string line = ReadFixedLine(file);
+        // A file that ends where a prescribed line is due is cut short.
+        bool atEnd = false;
+        const std::string line = ReadFixedLine(file, &atEnd);
+        if (atEnd)
+            return false;
         const int number = CNumString(line).GetTokenInt(1, kDelimiters);
         for (auto& node : m_nodes) {
             if (node->nNumber == number) {
@@ -225,8 +239,12 @@ bool CMeshModel::ReadPointLoadLines(CLineCountFile& file)
 {
     if (!bPointLoads)
         return true;
-    std::string line = ReadFixedLine(file);
+    bool atEnd = false;
+    std::string line = ReadFixedLine(file, &atEnd);
     for (int pass = 0; pass < nPoints; ++pass) {
+        // The section ends with a line; a file that ends before is cut short.
+        if (atEnd)
+            return false;
         const int number = CNumString(line).GetTokenInt(1, kDelimiters);
         CNode* node = nullptr;
         for (auto& n : m_nodes) {
@@ -242,7 +260,7 @@ bool CMeshModel::ReadPointLoadLines(CLineCountFile& file)
             return false;
         if (number >= nPoints)
             break;
-        line = ReadFixedLine(file);
+        line = ReadFixedLine(file, &atEnd);
     }
     return true;
 }

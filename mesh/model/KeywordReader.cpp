@@ -120,6 +120,7 @@ bool CMeshModel::ReadKeywordFile(const std::string& path)
     CLineCountFile file;
     if (!file.Open(path, CLineCountFile::modeRead))
         return false;
+    bInsertAtHead = 0;
     return ReadKeywordCards(file);
 }
 

@@ -113,6 +113,10 @@ public:
     // "TRI6", "QU4", "QU8", "QU9").
     virtual void OnElementTypeRead(const std::string& name) {}
 
+    // The fixed-column reader puts each node and element read at the head of
+    // its list (reverse file order); the keyword reader keeps file order, so
+    // that a file written and read back writes again as it was.
+    int bInsertAtHead = 0;
     int nLineNumber = 0;
     int nPoints = 0;
     int nElements = 0;
