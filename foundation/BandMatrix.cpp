@@ -330,6 +330,60 @@ void CBandMatrix::PreconditionDiagonal(const CVector& r, CVector& z) const
         z.pValues[i] = 0.0;
 }
 
+namespace {
+
+// The non-zero cells of a band matrix row by row, for products that visit
+// only them. Row i lists its cells in the order in which MultiplyRaw adds
+// them (diagonal, then by distance from it, the left cell before the right
+// one), so that a product over these cells rounds exactly as MultiplyRaw.
+class CRowNonZeros {
+public:
+    explicit CRowNonZeros(const CBandMatrix& a) : nOrder(a.nOrder), start(a.nOrder + 1, 0)
+    {
+        const int n = a.nOrder, d = a.nDiagonals;
+        if (n == 0 || !a.ppDiagonals)
+            return;
+        diagonal.assign(a.ppDiagonals[0], a.ppDiagonals[0] + n);
+        for (int i = 0; i < n; ++i) {
+            for (int k = 1; k < d; ++k) {
+                if (i - k >= 0 && a.ppDiagonals[k][i - k] != 0.0) {
+                    column.push_back(i - k);
+                    value.push_back(a.ppDiagonals[k][i - k]);
+                }
+                if (i + k < n && a.ppDiagonals[k][i] != 0.0) {
+                    column.push_back(i + k);
+                    value.push_back(a.ppDiagonals[k][i]);
+                }
+            }
+            start[i + 1] = static_cast<int>(column.size());
+        }
+    }
+
+    // y = A·x; both hold n elements and are different vectors.
+    void Multiply(const double* x, double* y) const
+    {
+        if (diagonal.empty()) {
+            std::fill(y, y + nOrder, 0.0);
+            return;
+        }
+        for (int i = 0; i < nOrder; ++i) {
+            double sum = diagonal[i] * x[i];
+            for (int m = start[i]; m < start[i + 1]; ++m)
+                sum += value[m] * x[column[m]];
+            y[i] = sum;
+        }
+    }
+
+private:
+    int nOrder;
+    std::vector<double> diagonal;
+    std::vector<int> start; // row i (from 0) is column[start[i] .. start[i + 1])
+    std::vector<int> column;
+    std::vector<double> value;
+};
+
+} // namespace
+
 bool CBandMatrix::SolveBiCG(const CVector& bIn, CVector& x, int& iterations, double& error,
                             int type, double tolerance, int maxIterations) const
 {
@@ -347,11 +401,16 @@ bool CBandMatrix::SolveBiCG(const CVector& bIn, CVector& x, int& iterations, dou
         return true;
     }
 
-    CVector p(n), pp(n), r(n), rr(n), z(n), zz(n);
-    MultiplyRaw(x, r);
+    // The matrix is symmetric and so is the diagonal preconditioner. The
+    // shadow sequence of bi-conjugate gradients starts equal to the primary
+    // one (shadow residual = residual) and then repeats it value for value,
+    // so only the primary sequence is computed: shadow residual rr = r,
+    // zz = z, pp = p, and A·pp = A·p.
+    const CRowNonZeros nonZeros(*this);
+    CVector p(n), r(n), z(n);
+    nonZeros.Multiply(x.pValues, r.pValues);
     for (int i = 0; i < n; ++i)
         r.pValues[i] = b.pValues[i] - r.pValues[i];
-    rr = r;
 
     double znrm = 1.0, bnrm;
     if (type == 1) {
@@ -370,8 +429,7 @@ bool CBandMatrix::SolveBiCG(const CVector& bIn, CVector& x, int& iterations, dou
     while (iterations <= maxIterations) {
         ++iterations;
         const double zm1nrm = znrm;
-        PreconditionDiagonal(rr, zz);
-        const double bknum = Dot(z, rr);
+        const double bknum = Dot(z, r);
         if (bknum == 0.0 || !std::isfinite(bknum)) {
             // Either the residual is exactly zero (x solves the system) or
             // the iteration has broken down.
@@ -383,25 +441,20 @@ bool CBandMatrix::SolveBiCG(const CVector& bIn, CVector& x, int& iterations, dou
         }
         if (iterations == 1) {
             p = z;
-            pp = zz;
         } else {
             const double bk = bknum / bkden;
-            for (int i = 0; i < n; ++i) {
+            for (int i = 0; i < n; ++i)
                 p.pValues[i] = bk * p.pValues[i] + z.pValues[i];
-                pp.pValues[i] = bk * pp.pValues[i] + zz.pValues[i];
-            }
         }
         bkden = bknum;
-        MultiplyRaw(p, z);
-        const double akden = Dot(z, pp);
+        nonZeros.Multiply(p.pValues, z.pValues);
+        const double akden = Dot(z, p);
         if (akden == 0.0 || !std::isfinite(akden))
             return false;
         const double ak = bknum / akden;
-        MultiplyRaw(pp, zz);
         for (int i = 0; i < n; ++i) {
             x.pValues[i] += ak * p.pValues[i];
             r.pValues[i] -= ak * z.pValues[i];
-            rr.pValues[i] -= ak * zz.pValues[i];
         }
         PreconditionDiagonal(r, z);
 

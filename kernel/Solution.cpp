@@ -58,7 +58,10 @@ void CFemProblem::ApplyBoundaryConditions(int i) {
 int CFemProblem::Solve() {
     bSolved = 0;
     strSolveError = CNumString();
+    nSolveIterations = 0;
+    dSolveResidual = 0.0;
     const int order = K.GetOrder();
+    nSolveMethod = order > DIRECT_SOLVER_LIMIT ? SOLVE_ITERATIVE : SOLVE_DIRECT;
     CVector x(order);
 
     K.SetPivotTolerance(RELATIVE_PIVOT_TOLERANCE);
@@ -78,6 +81,8 @@ int CFemProblem::Solve() {
         double error = 0.0;
         const bool converged = K.SolveBiCG(f, x, iterations, error, 1, ITERATIVE_TOLERANCE,
                                            ITERATIVE_MAX_ITERATIONS);
+        nSolveIterations = iterations;
+        dSolveResidual = error;
         if (!converged || !std::isfinite(error)) {
             char text[512];
             std::snprintf(text, sizeof text, LoadResourceString(IDS_SOLVE_NOT_CONVERGED).c_str(),

@@ -371,6 +371,98 @@ TEST(BandMatrix, RelativePivotToleranceFindsPivotsLostInRounding)
     }
 }
 
+// The bi-conjugate-gradient iteration with both sequences, step by step as
+// the algorithm states it (stop tests 1 and 2), over the band product.
+bool TwoSequenceBiCG(const CBandMatrix& a, const CVector& b, CVector& x, int& iterations,
+                     double& error, int type, double tolerance, int maxIterations)
+{
+    const int n = a.GetOrder();
+    auto dot = [n](const CVector& u, const CVector& v) {
+        double sum = 0.0;
+        for (int j = 0; j < n; ++j)
+            sum += u.pValues[j] * v.pValues[j];
+        return sum;
+    };
+    CVector p(n), pp(n), r(n), rr(n), z(n), zz(n);
+    iterations = 0;
+    a.MultiplyRaw(x, r);
+    for (int i = 0; i < n; ++i)
+        r.pValues[i] = b.pValues[i] - r.pValues[i];
+    rr = r;
+    double bnrm = b.Norm(type);
+    if (type == 2) {
+        a.PreconditionDiagonal(b, z);
+        bnrm = z.Norm(type);
+    }
+    a.PreconditionDiagonal(r, z);
+    double bkden = 0.0;
+    while (iterations <= maxIterations) {
+        ++iterations;
+        a.PreconditionDiagonal(rr, zz);
+        const double bknum = dot(z, rr);
+        if (iterations == 1) {
+            p = z;
+            pp = zz;
+        } else {
+            const double bk = bknum / bkden;
+            for (int i = 0; i < n; ++i) {
+                p.pValues[i] = bk * p.pValues[i] + z.pValues[i];
+                pp.pValues[i] = bk * pp.pValues[i] + zz.pValues[i];
+            }
+        }
+        bkden = bknum;
+        a.MultiplyRaw(p, z);
+        const double ak = bknum / dot(z, pp);
+        a.MultiplyRaw(pp, zz);
+        for (int i = 0; i < n; ++i) {
+            x.pValues[i] += ak * p.pValues[i];
+            r.pValues[i] -= ak * z.pValues[i];
+            rr.pValues[i] -= ak * zz.pValues[i];
+        }
+        a.PreconditionDiagonal(r, z);
+        error = r.Norm(type) / bnrm;
+        if (error <= tolerance)
+            return true;
+    }
+    return false;
+}
+
+TEST(BandMatrix, IterationGivesTheTwoSequenceValuesExactly)
+{
+    // A plate operator 30 nodes wide with scattered couplings left out and
+    // uneven diagonal values: a band with holes, as a stiffness matrix has.
+    const int n = 900, width = 30;
+    CBandMatrix a(n, width + 1);
+    std::mt19937 rng(21);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    for (int i = 1; i <= n; ++i) {
+        a(i, i) = 4.5 + 10.0 * u(rng);
+        if (i % width != 0 && i < n && u(rng) < 0.9)
+            a(i + 1, i) = -1.0 - u(rng);
+        if (i + width <= n)
+            a(i + width, i) = -1.0;
+        if (i + width - 1 <= n && u(rng) < 0.3)
+            a(i + width - 1, i) = -0.5;
+    }
+    const CVector b = RandomVector(n, 22);
+    for (int type = 1; type <= 2; ++type) {
+        SCOPED_TRACE(testing::Message() << "stop test " << type);
+        CVector expected(n), x(n);
+        int expectedIterations = 0, iterations = 0;
+        double expectedError = 0.0, error = 0.0;
+        const bool expectedConverged = TwoSequenceBiCG(a, b, expected, expectedIterations,
+                                                       expectedError, type, 1e-10, 5000);
+        const bool converged = a.SolveBiCG(b, x, iterations, error, type, 1e-10, 5000);
+        ASSERT_TRUE(expectedConverged);
+        EXPECT_EQ(converged, expectedConverged);
+        EXPECT_GT(iterations, 20);
+        EXPECT_EQ(iterations, expectedIterations);
+        EXPECT_EQ(error, expectedError);
+        for (int i = 1; i <= n; ++i)
+            ASSERT_EQ(x(i), expected(i)) << i;
+    }
+}
+
 TEST(BandMatrix, IterationOnADiagonalMatrixTakesOneStepEvenWithZeroMaximum)
 {
     CBandMatrix a(4, 2);

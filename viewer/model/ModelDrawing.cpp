@@ -1,0 +1,7 @@
+#include "ModelDrawing.h"
+
+#include "ModelObjects.h"
+
+void release_object(int object) { (void)object; }
+
+void reset_deformed() {}
