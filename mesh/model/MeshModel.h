@@ -28,8 +28,9 @@ public:
     CMeshModel& operator=(const CMeshModel&) = delete;
 
     // Empties the model: default problem record, one default material
-    // "Material1", no nodes, elements, sides or construction objects.
-    virtual void DeleteContents();
+    // "Material1", no nodes, elements, sides or construction objects. (Not
+    // virtual: the document's framework has an operation of the same name.)
+    void DeleteContents();
 
     // Reads the file in whichever layout it is; on failure shows
     // "Formato de archivo no esperado." and answers false, keeping what was
