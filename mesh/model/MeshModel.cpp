@@ -81,6 +81,24 @@ CElemTri3* CMeshModel::AddPickedElement(CElemTri3& picking)
     return m_elements.back().get();
 }
 
+void CMeshModel::MergeNodes(CNode* first, CNode* second)
+{
+    if (!first || !second || first == second)
+        return;
+    for (auto& e : m_elements)
+        e->ReplaceNode(first, second);
+    for (auto& s : m_sides) {
+        for (auto slot : {std::make_pair(&s->pNode1, &s->nNode1), std::make_pair(&s->pNode2, &s->nNode2),
+                          std::make_pair(&s->pNode3, &s->nNode3)}) {
+            if (*slot.first == first) {
+                *slot.first = second;
+                *slot.second = second->nNumber;
+            }
+        }
+    }
+    CElemTri3::RemoveNode(first, m_nodes);
+}
+
 CElemTri3* CMeshModel::ResolveAll()
 {
     CElemTri3* failed = nullptr;

@@ -28,8 +28,9 @@ public:
     CMeshModel& operator=(const CMeshModel&) = delete;
 
     // Empties the model: default problem record, one default material
-    // "Material1", no nodes, elements, sides or construction objects.
-    virtual void DeleteContents();
+    // "Material1", no nodes, elements, sides or construction objects. (Not
+    // virtual: the document's framework has an operation of the same name.)
+    void DeleteContents();
 
     // Reads the file in whichever layout it is; on failure shows
     // "Formato de archivo no esperado." and answers false, keeping what was
@@ -90,6 +91,10 @@ public:
     // pending mid-side nodes join the node list, the element is appended
     // and the picking element reset. Returns the new element.
     CElemTri3* AddPickedElement(CElemTri3& picking);
+    // Node merging: every element and loaded side that points to first
+    // points to second instead, then first is removed from the list and
+    // deleted. Nothing when either is null or they are the same node.
+    void MergeNodes(CNode* first, CNode* second);
     // Binds every element and side that still holds numbers only; answers
     // the first element that cannot be bound, or null.
     CElemTri3* ResolveAll();
@@ -109,6 +114,10 @@ public:
     // "TRI6", "QU4", "QU8", "QU9").
     virtual void OnElementTypeRead(const std::string& name) {}
 
+    // The fixed-column reader puts each node and element read at the head of
+    // its list (reverse file order); the keyword reader keeps file order, so
+    // that a file written and read back writes again as it was.
+    int bInsertAtHead = 0;
     int nLineNumber = 0;
     int nPoints = 0;
     int nElements = 0;
