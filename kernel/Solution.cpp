@@ -69,9 +69,8 @@ int CFemProblem::Solve() {
         // The iteration cannot tell a singular system from a slow one: on a
         // mechanism it runs to its iteration limit, minutes on a few hundred
         // equations. The factorisation finds the zero pivot at the cost of a
-        // few dozen iterations, so it runs first.
-        K.Factorize();
-        if (K.GetZeroPivotRow() != 0) {
+        // few dozen iterations, so it runs first, for its pivots alone.
+        if (K.FindZeroPivot() != 0) {
             strSolveError = SolveErrorText(IDS_SOLVE_SINGULAR, K.GetZeroPivotRow(), order,
                                            K.GetDiagonals());
             u = CVector(order);

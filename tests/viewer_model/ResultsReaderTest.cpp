@@ -8,40 +8,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// A block header: the name in columns 1 to 15, then the integer fields.
-std::string Header(const std::string& name, const std::string& fields)
-{
-    std::string padded = name;
-    padded.resize(15, ' ');
-    return padded + fields + "\n";
-}
-
-// One 4-node square 2 x 1 over nodes 1 to 4.
-std::string OneQuadMesh()
-{
-    return MeshFile("1 4 4", "1 0 0\n2 2 0\n3 2 1\n4 0 1\n", "1 1 2 3 4 1\n");
-}
-
 } // namespace
-
-class ResultsReaderTest : public ViewerModelTest {
-protected:
-    // Opens the mesh, then the results text beside it; 1 when results are
-    // loaded afterwards.
-    int Load(const std::string& mesh, const std::string& results)
-    {
-        if (OpenMesh(mesh) != 254)
-            return -1;
-        const std::string path = Write("mesh.res", results);
-        load_results(path);
-        return modelo->results_loaded;
-    }
-
-    static const Resultado& Result(int a, int s, int r)
-    {
-        return *modelo->analyses[a].steps[s].results[r];
-    }
-};
 
 TEST_F(ResultsReaderTest, HeaderlessFileReadsAVectorThenScalars)
 {

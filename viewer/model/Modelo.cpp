@@ -1,6 +1,6 @@
 #include "Modelo.h"
 
-#include "ModelObjects.h"
+#include "ModelDrawing.h"
 
 Modelo* modelo = nullptr;
 

@@ -3,6 +3,7 @@
 #include "ResultsPath.h"
 #include "UserPrompt.h"
 #include "ViewerStrings.h"
+#include "drawlib.h"
 
 #include <algorithm>
 #include <cctype>
@@ -168,6 +169,17 @@ double angle_of(double a, double b)
 int point_outside(float x0, float y0, float x1, float y1, float x, float y)
 {
     return x0 <= x && x <= x1 && y0 <= y && y <= y1 ? 0 : 1;
+}
+
+int drain_device(int d)
+{
+    while (qtest()) {
+        short value;
+        const int device = qread(&value);
+        if (device != d)
+            return device;
+    }
+    return 0;
 }
 
 namespace {

@@ -9,6 +9,18 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
+
+struct Legend;
+struct MenuModel;
+
+// Menu-2 entries whose label and action the model drawing switches.
+enum MenuSwitch {
+    SWITCH_SHOW_DEFORMED,    // entry 4: "Deformada", show_deformed
+    SWITCH_SHOW_UNDEFORMED,  // entry 4: "Original", show_undeformed
+    SWITCH_OUTLINE_MENU,     // entry 5: "Mostrar", opens menu 9
+    SWITCH_HIDE_OUTLINE,     // entry 5: "Ocultar original", hide_outline
+};
 
 // What the window side does for the plain functions; each hook may be left
 // empty (nothing happens, a question is answered "no"/empty). The program
@@ -24,6 +36,31 @@ struct ViewerHooks {
     // Asks the question in the prompt area (the menu column's text panel);
     // false when the user left it (Esc), else the answer typed (may be empty).
     std::function<bool(const std::string& question, std::string& answer)> ask;
+    // Shows and runs a button menu; the value of the entry chosen
+    // (MenuModel::Choose), 255 when it was left.
+    std::function<int(const MenuModel& menu)> run_menu;
+    // The values panel's texts: result index (it selects the units), result
+    // and component names, extremes; flag 1 sends only the result's name to
+    // the frame's result label.
+    std::function<void(int result, const std::string& result_name,
+                       const std::string& component_name, float min, float max, int flag)>
+        values_texts;
+    // The values panel's colour bar and labels.
+    std::function<void(const Legend& legend)> values_legend;
+    // The graphics window's background box, drawn first by every redraw.
+    std::function<void()> draw_background;
+    // Shows or hides the panels after a redraw: values panel (result_shown
+    // 1, 2 or 3 keeps its title, 2 or 3 shows it), materials panel
+    // (result_shown 0), information window (show_info).
+    std::function<void(int result_shown)> panels;
+    // The materials panel: the materials in order of first appearance.
+    std::function<void(const std::vector<int>& materials)> materials_panel;
+    // Switches a menu-2 entry's label and action.
+    std::function<void(MenuSwitch entry)> menu_switch;
+    // The frame's message (the pointer's position while picking).
+    std::function<void(const std::string&)> message;
+    // The pointer's position in the world window (called inside push_world).
+    std::function<void(float& x, float& y)> locator;
 };
 ViewerHooks& viewer_hooks();
 
@@ -57,6 +94,10 @@ double angle_of(double a, double b);
 
 // 0 when x0 <= x <= x1 and y0 <= y <= y1, else 1.
 int point_outside(float x0, float y0, float x1, float y1, float x, float y);
+
+// Reads queued events while they come from device d; the first other device,
+// or 0 when the queue empties first.
+int drain_device(int d);
 
 // Sorts entries 0..n-1 through compare(i, j) (negative, 0, positive) and
 // swap(i, j), which exchanges entries i and j of every array sorted together.
