@@ -53,7 +53,7 @@ void DrawPicture()
     draw2(0.5f, 0.7f);
     font(1);
     charmove2(0.05f, 0.75f);
-    charstr("Tension (N/m2) \\ fin");
+    charstr("Tensi\xC3\xB3n (N/m2) \\ fin");
     font(0);
     charmove2(0.6f, 0.6f);
     charstr("Quarnodel");
@@ -191,13 +191,14 @@ TEST_F(PostScriptTest, PageStructure)
     EXPECT_EQ("showpage\n%%Trailer\n", text.substr(text.size() - 19));
 }
 
-TEST_F(PostScriptTest, LandscapeHeaderAndEscapes)
+TEST_F(PostScriptTest, LandscapeHeaderEscapesAndAccents)
 {
     std::string path = TempPath("escapes.eps");
     voutput(path.c_str());
     pushdev("postscript");
     charmove2(10, 100);
     charstr("a(b)c\\d");
+    charstr("Tensi\xC3\xB3n \xE1");   // UTF-8 "ó", then a Latin-1 byte
     popdev();
     std::string text = ReadText(path);
     std::vector<std::string> lines = Lines(text);
@@ -205,6 +206,7 @@ TEST_F(PostScriptTest, LandscapeHeaderAndEscapes)
     EXPECT_EQ("%%Page: 1 1", lines[2]);
     EXPECT_EQ("%%EndComments", lines[3]);
     EXPECT_NE(std::string::npos, text.find("(a\\(b\\)c\\\\d) s \n"));
+    EXPECT_NE(std::string::npos, text.find("(Tensi\\363n \\341) s \n"));
 }
 
 // The grey table has 8 entries: colours above take the grey of what was
