@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 using namespace modeltest;
 
@@ -380,6 +382,38 @@ TEST_F(FixedReader, ProblemTypeBeforeReading) {
     EXPECT_EQ(missing.bError, 1);
     EXPECT_EQ(missing.GetErrorText().GetText(),
               "No se puede abrir el archivo de datos:\n/nonexistent/problem.dat");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FixedReader, AProblemLargerThanTheMemoryIsRefusedBeforeAllocating) {
+    // A strip of two rows of n nodes, numbered row by row: every element
+    // spans n + 1 node numbers, so the band holds about 2n diagonals of 4n
+    // equations, four times over. n is chosen past this machine's memory.
+    const double memory = double(sysconf(_SC_PHYS_PAGES)) * double(sysconf(_SC_PAGESIZE));
+    const int n = static_cast<int>(std::sqrt(memory / 256.0) * 1.5) + 10;
+    std::string text = "1\nTira\n" + std::to_string(2 * n) + " " + std::to_string(n - 1) +
+                       " 2 1 1 4 2 1 4 0 2 3 0\n";
+    for (int i = 1; i < n; ++i)
+        text += std::to_string(i) + " 1 " + std::to_string(i) + " " + std::to_string(i + 1) + " " +
+                std::to_string(n + i + 1) + " " + std::to_string(n + i) + "\n";
+    for (int i = 1; i <= n; ++i)
+        text += std::to_string(i) + " " + std::to_string(i) + " 0\n";
+    for (int i = 1; i <= n; ++i)
+        text += std::to_string(n + i) + " " + std::to_string(i) + " 1\n";
+    text += "1 11\n" + std::to_string(n + 1) + " 11\n1 1000 0.25 1 0\nCargas\n0 0 0\n";
+    auto p = ReadFixed(text, 1);
+    ASSERT_EQ(p->bError, 1);
+    const std::string error = p->GetErrorText().GetText();
+    const std::string expected = "El problema es demasiado grande para este equipo:\n" +
+                                 std::to_string(4 * n) + " ecuaciones con un ancho de banda de " +
+                                 std::to_string(2 * (n + 2) + 1) + " necesitan ";
+    EXPECT_EQ(error.substr(0, expected.size()), expected);
+    EXPECT_NE(error.find("Renumere los nodos"), std::string::npos) << error;
+    // Nothing of the size of the band was made.
+    EXPECT_EQ(p->K.GetOrder(), 1);
 }
 
 } // namespace
