@@ -5,6 +5,7 @@
 #include "FemElement.h"
 #include "FemProblem.h"
 #include "MainFrm.h"
+#include "ModelStrings.h"
 #include "PlaneStrainProblem.h"
 #include "PlaneStressProblem.h"
 #include "QuarnoApp.h"
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <strings.h>
 #include <vector>
 
@@ -65,6 +67,18 @@ CFemProblem* NewProblem(const std::string& path, int format)
     }
     LeaveReadMessage(CNumString(ShellText(type == 0 ? STR_READ_ERROR : STR_TYPE_UNSUPPORTED)));
     return nullptr;
+}
+
+// doc's ReadProblem, which never lets an exhausted memory escape: a problem
+// that needs more than the machine gives fails like any other reading.
+int ReadProblemSafely(CQuarnoDoc& doc, const std::string& path)
+{
+    try {
+        return doc.ReadProblem(path);
+    } catch (const std::bad_alloc&) {
+        LeaveReadMessage(CNumString(LoadResourceString(IDS_ERROR_NO_MEMORY)));
+        return 0;
+    }
 }
 
 // Corner nodes of an element row of the connectivity: 3 for triangles, 4 for
@@ -250,7 +264,7 @@ bool CQuarnoDoc::OnOpenDocument(const wxString& wxpath)
 
     bReading = true;
     RememberFileStatus(path);
-    const int result = ReadProblem(path);
+    const int result = ReadProblemSafely(*this, path);
     bReading = false;
     return result != 0;
 }
@@ -441,7 +455,7 @@ void CQuarnoDoc::OnFileChanged()
     DeleteContents();
     bReading = true;
     RememberFileStatus(path);
-    const int ok = ReadProblem(path);
+    const int ok = ReadProblemSafely(*this, path);
     bReading = false;
     if (ok) {
         if (CQuarnoView* view = GetMainView())
