@@ -1,7 +1,9 @@
 // Band solvers on a system of 20 000 equations with 200 stored diagonals:
 // the direct solution (factorisation, substitutions) reported as a ratio to
-// LAPACK's banded Cholesky (dpbtrf + dpbtrs) timed in the same run, and the
-// bi-conjugate-gradient iteration as a ratio to the same reference.
+// LAPACK's banded Cholesky (dpbtrf + dpbtrs, on one thread) timed in the same
+// run, and the bi-conjugate-gradient iteration as a ratio to the same
+// reference. The solver's direct solution runs on the same library; the
+// ratio is the cost of its copy into LAPACK's layout and its pivot checks.
 //
 // The matrix is the five-point operator of a plate meshed 199 nodes wide,
 // with a small shift that keeps it definite: neighbours 1 and 199 equations
@@ -76,6 +78,10 @@ void BM_DirectSolveVsLapack(benchmark::State& state)
     Problem& p = Shared(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     std::vector<double> band, reference;
     double ours = 0.0, lapack = 0.0, difference = 0.0;
+    // One untimed solution each first: the first touch of fresh memory (and
+    // the library's own start) is not the factorisation's cost.
+    p.a.Solve(p.b);
+    LapackSolveSeconds(p, band, reference);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         CVector x = p.a.Solve(p.b);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -49,9 +50,9 @@ CBandMatrix::CBandMatrix(int n, int d)
     : ppDiagonals(nullptr), nOrder(n), nDiagonals(d), bFactorOk(1), dZero(0.0)
 {
     Shape(nOrder, nDiagonals);
+    // Alloc hands out zeroed diagonals.
     if (!Alloc())
         throw std::bad_alloc();
-    Zero();
 }
 
 CBandMatrix::CBandMatrix(const CBandMatrix& other)
@@ -82,6 +83,33 @@ CBandMatrix& CBandMatrix::operator=(const CBandMatrix& other)
     return *this;
 }
 
+CBandMatrix::CBandMatrix(CBandMatrix&& other) noexcept
+    : ppDiagonals(other.ppDiagonals), nOrder(other.nOrder), nDiagonals(other.nDiagonals),
+      bFactorOk(other.bFactorOk), dZero(0.0), dPivotTolerance(other.dPivotTolerance),
+      nZeroPivotRow(other.nZeroPivotRow)
+{
+    other.ppDiagonals = nullptr;
+    other.nOrder = 0;
+    other.nDiagonals = 0;
+}
+
+CBandMatrix& CBandMatrix::operator=(CBandMatrix&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    Free();
+    ppDiagonals = other.ppDiagonals;
+    nOrder = other.nOrder;
+    nDiagonals = other.nDiagonals;
+    bFactorOk = other.bFactorOk;
+    dPivotTolerance = other.dPivotTolerance;
+    nZeroPivotRow = other.nZeroPivotRow;
+    other.ppDiagonals = nullptr;
+    other.nOrder = 0;
+    other.nDiagonals = 0;
+    return *this;
+}
+
 CBandMatrix::~CBandMatrix()
 {
     Free();
@@ -95,8 +123,10 @@ bool CBandMatrix::Alloc()
     ppDiagonals = new (std::nothrow) double*[nDiagonals]();
     if (!ppDiagonals)
         return false;
+    // calloc: a large diagonal comes as untouched zero pages, so a new
+    // matrix costs no pass over its storage.
     for (int k = 0; k < nDiagonals; ++k) {
-        ppDiagonals[k] = new (std::nothrow) double[nOrder - k];
+        ppDiagonals[k] = static_cast<double*>(std::calloc(static_cast<size_t>(nOrder - k), sizeof(double)));
         if (!ppDiagonals[k]) {
             Free();
             return false;
@@ -109,7 +139,7 @@ void CBandMatrix::Free()
 {
     if (ppDiagonals) {
         for (int k = 0; k < nDiagonals; ++k)
-            delete[] ppDiagonals[k];
+            std::free(ppDiagonals[k]);
         delete[] ppDiagonals;
         ppDiagonals = nullptr;
     }
@@ -129,10 +159,10 @@ void CBandMatrix::Resize(int n, int d, bool zero)
     Shape(n, d);
     nOrder = n;
     nDiagonals = d;
+    // Alloc hands out zeroed diagonals, so the flag needs no pass of its own.
+    (void)zero;
     if (!Alloc())
         throw std::bad_alloc();
-    if (zero)
-        Zero();
 }
 
 int CBandMatrix::SetDiagonals(double* const* diagonals)
@@ -167,30 +197,52 @@ double CBandMatrix::operator()(int i, int j) const
     return ppDiagonals[k][std::min(i, j) - 1];
 }
 
-int CBandMatrix::FactorizeColumns(double* work)
+void CBandMatrix::FillColumns(double* work, int first, int count) const
 {
     const int n = nOrder, d = nDiagonals;
-    for (int i = 0; i < n; ++i)
-        for (int k = 0; k < d; ++k)
-            work[static_cast<size_t>(i) * d + k] = i + k < n ? ppDiagonals[k][i] : 0.0;
-
-    nZeroPivotRow = 0;
-    for (int i = 0; i < n; ++i) {
-        double* col = work + static_cast<size_t>(i) * d;
-        const double t = col[0];
-        const double limit = std::max(DBL_MIN, dPivotTolerance * std::fabs(ppDiagonals[0][i]));
-        if (std::fabs(t) <= limit) {
-            bFactorOk = 0;
-            nZeroPivotRow = i + 1;
-            MessageBoxPrintf("Matriz Singular\nRango: %d\nDimension: %d\nBanda: %d", i + 1, n, d);
-            return nZeroPivotRow;
+    // A transpose of diagonals into columns, a block of columns at a time so
+    // that both sides stay in cache.
+    constexpr int BLOCK = 32;
+    for (int c0 = 0; c0 < count; c0 += BLOCK) {
+        const int c1 = std::min(count, c0 + BLOCK);
+        for (int k = 0; k < d; ++k) {
+            const double* diagonal = ppDiagonals[k];
+            for (int c = c0; c < c1; ++c) {
+                const int i = first + c;
+                work[static_cast<size_t>(c) * d + k] = i + k < n ? diagonal[i] : 0.0;
+            }
         }
+    }
+}
+
+bool CBandMatrix::IsZeroPivot(int i, double t) const
+{
+    const double limit = std::max(DBL_MIN, dPivotTolerance * std::fabs(ppDiagonals[0][i - 1]));
+    return std::fabs(t) <= limit;
+}
+
+int CBandMatrix::ReportZeroPivot(int i)
+{
+    bFactorOk = 0;
+    nZeroPivotRow = i;
+    MessageBoxPrintf("Matriz Singular\nRango: %d\nDimension: %d\nBanda: %d", i, nOrder, nDiagonals);
+    return i;
+}
+
+int CBandMatrix::FactorizeColumns(double* work, int first, int count)
+{
+    const int d = nDiagonals;
+    for (int c = 0; c < count; ++c) {
+        double* col = work + static_cast<size_t>(c) * d;
+        const double t = col[0];
+        if (IsZeroPivot(first + c + 1, t))
+            return ReportZeroPivot(first + c + 1);
         // Right-looking update of the columns that this one reaches: column
-        // i + kc loses L(i + kr, i) · D(i) · L(i + kc, i) from row i + kr.
-        const int m = std::min(d - 1, n - 1 - i);
+        // c + kc loses L(c + kr, c) · D(c) · L(c + kc, c) from row c + kr.
+        const int m = std::min(d - 1, count - 1 - c);
         for (int kc = 1; kc <= m; ++kc) {
             const double s = col[kc] / t;
-            double* target = work + static_cast<size_t>(i + kc) * d - kc;
+            double* target = work + static_cast<size_t>(c + kc) * d - kc;
             for (int kr = kc; kr <= m; ++kr)
                 target[kr] -= s * col[kr];
         }
@@ -198,51 +250,6 @@ int CBandMatrix::FactorizeColumns(double* work)
             col[k] /= t;
     }
     return 0;
-}
-
-CBandMatrix CBandMatrix::Factorize()
-{
-    bFactorOk = 1;
-    const int n = nOrder, d = nDiagonals;
-    std::vector<double> work(static_cast<size_t>(n) * d);
-    if (n == 0 || FactorizeColumns(work.data()) != 0)
-        return CBandMatrix(*this);
-    CBandMatrix f(n, d);
-    for (int k = 0; k < d; ++k)
-        for (int i = 0; i < n - k; ++i)
-            f.ppDiagonals[k][i] = work[static_cast<size_t>(i) * d + k];
-    return f;
-}
-
-CVector CBandMatrix::Solve(const CVector& b)
-{
-    bFactorOk = 1;
-    const int n = nOrder, d = nDiagonals;
-    std::vector<double> work(static_cast<size_t>(n) * d);
-    if (n == 0 || FactorizeColumns(work.data()) != 0)
-        return b;
-    CVector x = Sized(b, n);
-    double* v = x.pValues;
-    // L·y = b, column by column.
-    for (int i = 0; i < n; ++i) {
-        const double* col = &work[static_cast<size_t>(i) * d];
-        const int m = std::min(d - 1, n - 1 - i);
-        const double yi = v[i];
-        for (int k = 1; k <= m; ++k)
-            v[i + k] -= col[k] * yi;
-    }
-    // z = D⁻¹·y, then Lᵀ·x = z from the last row up.
-    for (int i = 0; i < n; ++i)
-        v[i] /= work[static_cast<size_t>(i) * d];
-    for (int i = n - 2; i >= 0; --i) {
-        const double* col = &work[static_cast<size_t>(i) * d];
-        const int m = std::min(d - 1, n - 1 - i);
-        double sum = v[i];
-        for (int k = 1; k <= m; ++k)
-            sum -= col[k] * v[i + k];
-        v[i] = sum;
-    }
-    return x;
 }
 
 CVector CBandMatrix::ForwardSubstitution(const CBandMatrix& f, const CVector& b) const
@@ -330,6 +337,60 @@ void CBandMatrix::PreconditionDiagonal(const CVector& r, CVector& z) const
         z.pValues[i] = 0.0;
 }
 
+namespace {
+
+// The non-zero cells of a band matrix row by row, for products that visit
+// only them. Row i lists its cells in the order in which MultiplyRaw adds
+// them (diagonal, then by distance from it, the left cell before the right
+// one), so that a product over these cells rounds exactly as MultiplyRaw.
+class CRowNonZeros {
+public:
+    explicit CRowNonZeros(const CBandMatrix& a) : nOrder(a.nOrder), start(a.nOrder + 1, 0)
+    {
+        const int n = a.nOrder, d = a.nDiagonals;
+        if (n == 0 || !a.ppDiagonals)
+            return;
+        diagonal.assign(a.ppDiagonals[0], a.ppDiagonals[0] + n);
+        for (int i = 0; i < n; ++i) {
+            for (int k = 1; k < d; ++k) {
+                if (i - k >= 0 && a.ppDiagonals[k][i - k] != 0.0) {
+                    column.push_back(i - k);
+                    value.push_back(a.ppDiagonals[k][i - k]);
+                }
+                if (i + k < n && a.ppDiagonals[k][i] != 0.0) {
+                    column.push_back(i + k);
+                    value.push_back(a.ppDiagonals[k][i]);
+                }
+            }
+            start[i + 1] = static_cast<int>(column.size());
+        }
+    }
+
+    // y = A·x; both hold n elements and are different vectors.
+    void Multiply(const double* x, double* y) const
+    {
+        if (diagonal.empty()) {
+            std::fill(y, y + nOrder, 0.0);
+            return;
+        }
+        for (int i = 0; i < nOrder; ++i) {
+            double sum = diagonal[i] * x[i];
+            for (int m = start[i]; m < start[i + 1]; ++m)
+                sum += value[m] * x[column[m]];
+            y[i] = sum;
+        }
+    }
+
+private:
+    int nOrder;
+    std::vector<double> diagonal;
+    std::vector<int> start; // row i (from 0) is column[start[i] .. start[i + 1])
+    std::vector<int> column;
+    std::vector<double> value;
+};
+
+} // namespace
+
 bool CBandMatrix::SolveBiCG(const CVector& bIn, CVector& x, int& iterations, double& error,
                             int type, double tolerance, int maxIterations) const
 {
@@ -347,11 +408,16 @@ bool CBandMatrix::SolveBiCG(const CVector& bIn, CVector& x, int& iterations, dou
         return true;
     }
 
-    CVector p(n), pp(n), r(n), rr(n), z(n), zz(n);
-    MultiplyRaw(x, r);
+    // The matrix is symmetric and so is the diagonal preconditioner. The
+    // shadow sequence of bi-conjugate gradients starts equal to the primary
+    // one (shadow residual = residual) and then repeats it value for value,
+    // so only the primary sequence is computed: shadow residual rr = r,
+    // zz = z, pp = p, and A·pp = A·p.
+    const CRowNonZeros nonZeros(*this);
+    CVector p(n), r(n), z(n);
+    nonZeros.Multiply(x.pValues, r.pValues);
     for (int i = 0; i < n; ++i)
         r.pValues[i] = b.pValues[i] - r.pValues[i];
-    rr = r;
 
     double znrm = 1.0, bnrm;
     if (type == 1) {
@@ -370,8 +436,7 @@ bool CBandMatrix::SolveBiCG(const CVector& bIn, CVector& x, int& iterations, dou
     while (iterations <= maxIterations) {
         ++iterations;
         const double zm1nrm = znrm;
-        PreconditionDiagonal(rr, zz);
-        const double bknum = Dot(z, rr);
+        const double bknum = Dot(z, r);
         if (bknum == 0.0 || !std::isfinite(bknum)) {
             // Either the residual is exactly zero (x solves the system) or
             // the iteration has broken down.
@@ -383,25 +448,20 @@ bool CBandMatrix::SolveBiCG(const CVector& bIn, CVector& x, int& iterations, dou
         }
         if (iterations == 1) {
             p = z;
-            pp = zz;
         } else {
             const double bk = bknum / bkden;
-            for (int i = 0; i < n; ++i) {
+            for (int i = 0; i < n; ++i)
                 p.pValues[i] = bk * p.pValues[i] + z.pValues[i];
-                pp.pValues[i] = bk * pp.pValues[i] + zz.pValues[i];
-            }
         }
         bkden = bknum;
-        MultiplyRaw(p, z);
-        const double akden = Dot(z, pp);
+        nonZeros.Multiply(p.pValues, z.pValues);
+        const double akden = Dot(z, p);
         if (akden == 0.0 || !std::isfinite(akden))
             return false;
         const double ak = bknum / akden;
-        MultiplyRaw(pp, zz);
         for (int i = 0; i < n; ++i) {
             x.pValues[i] += ak * p.pValues[i];
             r.pValues[i] -= ak * z.pValues[i];
-            rr.pValues[i] -= ak * zz.pValues[i];
         }
         PreconditionDiagonal(r, z);
 

@@ -22,6 +22,8 @@
 
 #include "Matrix.h"
 
+#include <vector>
+
 class CBandMatrix {
 public:
     // Order 1, one diagonal holding 0.0.
@@ -31,14 +33,17 @@ public:
     CBandMatrix(int n, int d);
     CBandMatrix(const CBandMatrix& other);
     CBandMatrix& operator=(const CBandMatrix& other);
+    // Takes other's storage; other is left of order 0 without storage.
+    CBandMatrix(CBandMatrix&& other) noexcept;
+    CBandMatrix& operator=(CBandMatrix&& other) noexcept;
     virtual ~CBandMatrix();
 
     int GetOrder() const { return nOrder; }
     int GetDiagonals() const { return nDiagonals; }
 
-    // Allocates the array and every diagonal for the current shape; the
-    // values are not set. False when an allocation fails (the matrix is then
-    // left without storage, as after Free).
+    // Allocates the array and every diagonal for the current shape, every
+    // value 0.0. False when an allocation fails (the matrix is then left
+    // without storage, as after Free).
     bool Alloc();
     // Frees the diagonals and the array.
     void Free();
@@ -59,10 +64,18 @@ public:
 
     // Direct solution of A·x = b. On a zero pivot, a copy of b.
     CVector Solve(const CVector& b);
+    // The same for every right-hand side in b, with one factorisation; on a
+    // zero pivot, copies of b (the message shows once).
+    std::vector<CVector> Solve(const std::vector<CVector>& b);
     // The factor F of A = L·D·Lᵀ in this matrix's shape: D on the diagonal,
     // the multipliers of the unit lower triangle L below it. Only the band is
     // visited (cost n·d²). On a zero pivot, an unchanged copy of this matrix.
     CBandMatrix Factorize();
+    // Runs the factorisation for its pivots alone and keeps no factor (it
+    // needs a window of columns, never a copy of the band). A zero pivot is
+    // shown, flagged and recorded as by Factorize; returns its row (from 1),
+    // or 0 when every pivot is sound.
+    int FindZeroPivot();
     // y with L·y = b (L the unit lower triangle of the factor f).
     CVector ForwardSubstitution(const CBandMatrix& f, const CVector& b) const;
     // z(i) = y(i) / f(i, i).
@@ -116,11 +129,31 @@ public:
     double dZero;
 
 private:
-    // Factorises into work, a column band of n x nDiagonals doubles (column i,
-    // from 0, at work[i * nDiagonals], entry k of it being cell (i + 1 + k,
-    // i + 1)). Returns 0, or the row (from 1) of a zero pivot after showing
-    // the message.
-    int FactorizeColumns(double* work);
+    // The direct solvers work on column bands: count columns of nDiagonals
+    // doubles, column c (from 0) at work[c * nDiagonals], entry k of it being
+    // cell (first + c + 1 + k, first + c + 1); LAPACK's lower band layout.
+    // Copies columns first .. first + count - 1 (from 0) of this matrix.
+    void FillColumns(double* work, int first, int count) const;
+    // Whether pivot t of row i (from 1) counts as zero.
+    bool IsZeroPivot(int i, double t) const;
+    // Shows the zero-pivot message for row i, clears bFactorOk, records the
+    // row; returns i.
+    int ReportZeroPivot(int i);
+    // Root-free factorisation of the filled columns in place (D on the
+    // diagonal, multipliers below; columns past the window are not updated).
+    // Returns 0, or the row (from 1) of a zero pivot after showing it.
+    int FactorizeColumns(double* work, int first, int count);
+    // LAPACK's Cholesky factorisation of the filled columns in place, its
+    // pivots judged as the root-free ones. Returns 0; the row of a zero pivot
+    // (shown and recorded); or, when LAPACK refuses a pivot that is not zero,
+    // the row it refused without recording it.
+    int CholeskyInPlace(double* work, int first, int count);
+    int CheckCholeskyPivots(const double* work, int first, int count);
+    // The Cholesky factorisation window of columns by window, in root-free
+    // form into factor when it is given. Returns 0, the row of a zero pivot
+    // (shown and recorded), or -1 for a matrix that is not positive definite
+    // without a zero pivot (left to the root-free factorisation).
+    int FactorizeByWindows(CBandMatrix* factor);
 
     double dPivotTolerance = 0.0;
     int nZeroPivotRow = 0;

@@ -109,6 +109,15 @@ int CBoundaryRecord::Parse(CLineSource& file, CWarningSink& warnings, const std:
     }
 }
 
+int CBoundaryRecord::ParseBoundaryLine(CLineSource& file, const std::string& line)
+{
+    class CDiscard : public CWarningSink {
+    public:
+        void WriteText(const std::string&) override {}
+    } discard;
+    return Parse(file, discard, line) < 0 ? -1 : 1;
+}
+
 bool CBoundaryRecord::Validate(CWarningSink& warnings)
 {
     if (nIndex == 0) {

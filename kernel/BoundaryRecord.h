@@ -32,6 +32,13 @@ public:
     // abandoned (reported, with the abort line).
     int Parse(CLineSource& file, CWarningSink& warnings, const std::string& line);
 
+    // The same reading without reports, for the pre-processor: 1 when the
+    // line was taken (or held nothing to take), -1 for a bad flag string or
+    // the end of the file where a continuation line was due.
+    int ParseBoundaryLine(CLineSource& file, const std::string& line);
+    // true when nIndex and nNode are both non-zero; no report.
+    bool IsValid() const { return nIndex != 0 && nNode != 0; }
+
     // true when nIndex and nNode are non-zero; otherwise writes the reason
     // and the abort line (without line prefix) and returns false.
     virtual bool Validate(CWarningSink& warnings);

@@ -214,6 +214,14 @@ public:
     bool HasSolution() const { return bSolved != 0; }
     // Why the last Solve failed; empty when it did not.
     CNumString GetSolveErrorText() const { return strSolveError; }
+    // How the last Solve went about it: SOLVE_NONE before any, SOLVE_DIRECT
+    // up to 200 equations, SOLVE_ITERATIVE above. For the iterative method,
+    // the iterations made and the relative residual |f - K u| / |f| it
+    // reached (0 and 0.0 otherwise, and when a mechanism was found first).
+    enum SolveMethod { SOLVE_NONE, SOLVE_DIRECT, SOLVE_ITERATIVE };
+    SolveMethod GetSolveMethod() const { return nSolveMethod; }
+    int GetSolveIterations() const { return nSolveIterations; }
+    double GetSolveResidual() const { return dSolveResidual; }
 
     // ---- Equation numbering, band width, assembly, element loads --------------
     int GetNodeSpread(int e) const;
@@ -284,6 +292,9 @@ public:
 protected:
     int bSolved = 0;
     CNumString strSolveError;
+    SolveMethod nSolveMethod = SOLVE_NONE;
+    int nSolveIterations = 0;
+    double dSolveResidual = 0.0;
 
     // Largest node count of any element: the work members are sized for it.
     int MaxElementNodes() const;

@@ -34,10 +34,10 @@ void CutDescriptor(std::string& line)
         open = line.find('"');
     if (open == std::string::npos)
         return;
-    size_t close = line.find('\'', open + 1);
-    if (close == std::string::npos)
-        close = line.find('"', open + 1);
-    if (close == std::string::npos)
+    // The name runs to the last quote of its kind on the line, so that a
+    // quote inside a name stays in it.
+    const size_t close = line.rfind(line[open]);
+    if (close == open)
         return;
     std::string before = line.substr(0, open);
     if (!before.empty())

@@ -58,7 +58,10 @@ void CFemProblem::ApplyBoundaryConditions(int i) {
 int CFemProblem::Solve() {
     bSolved = 0;
     strSolveError = CNumString();
+    nSolveIterations = 0;
+    dSolveResidual = 0.0;
     const int order = K.GetOrder();
+    nSolveMethod = order > DIRECT_SOLVER_LIMIT ? SOLVE_ITERATIVE : SOLVE_DIRECT;
     CVector x(order);
 
     K.SetPivotTolerance(RELATIVE_PIVOT_TOLERANCE);
@@ -66,9 +69,8 @@ int CFemProblem::Solve() {
         // The iteration cannot tell a singular system from a slow one: on a
         // mechanism it runs to its iteration limit, minutes on a few hundred
         // equations. The factorisation finds the zero pivot at the cost of a
-        // few dozen iterations, so it runs first.
-        K.Factorize();
-        if (K.GetZeroPivotRow() != 0) {
+        // few dozen iterations, so it runs first, for its pivots alone.
+        if (K.FindZeroPivot() != 0) {
             strSolveError = SolveErrorText(IDS_SOLVE_SINGULAR, K.GetZeroPivotRow(), order,
                                            K.GetDiagonals());
             u = CVector(order);
@@ -78,6 +80,8 @@ int CFemProblem::Solve() {
         double error = 0.0;
         const bool converged = K.SolveBiCG(f, x, iterations, error, 1, ITERATIVE_TOLERANCE,
                                            ITERATIVE_MAX_ITERATIONS);
+        nSolveIterations = iterations;
+        dSolveResidual = error;
         if (!converged || !std::isfinite(error)) {
             char text[512];
             std::snprintf(text, sizeof text, LoadResourceString(IDS_SOLVE_NOT_CONVERGED).c_str(),

@@ -3,6 +3,8 @@
 #include <wx/bmpbndl.h>
 #include <wx/settings.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -29,6 +31,33 @@ void RegisterPicture(int id, std::function<wxBitmap()> make)
 void RegisterSvgPicture(int id, const char* svg, const wxSize& size)
 {
     RegisterPicture(id, [svg, size] { return wxBitmapBundle::FromSVG(svg, size).GetBitmap(size); });
+}
+
+wxSize SvgPixelSize(const char* svg)
+{
+    const char* root = svg ? std::strstr(svg, "<svg") : nullptr;
+    if (!root)
+        return wxSize(0, 0);
+    const char* end = std::strchr(root, '>');
+    auto attribute = [&](const char* name) {
+        for (const char* p = std::strstr(root, name); p && (!end || p < end); p = std::strstr(p + 1, name)) {
+            // Whole attribute names only: "width" but not "stroke-width".
+            if (p > root && (p[-1] == ' ' || p[-1] == '\n' || p[-1] == '\t') &&
+                std::strncmp(p + std::strlen(name), "=\"", 2) == 0)
+                return std::atoi(p + std::strlen(name) + 2);
+        }
+        return 0;
+    };
+    return wxSize(attribute("width"), attribute("height"));
+}
+
+wxCursor CursorFromSvg(const char* svg)
+{
+    wxSize size = SvgPixelSize(svg);
+    wxImage image = wxBitmapBundle::FromSVG(svg, size).GetBitmap(size).ConvertToImage();
+    image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, size.x / 2);
+    image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, size.y / 2);
+    return wxCursor(image);
 }
 
 bool HasPicture(int id)

@@ -21,6 +21,11 @@ void RegisterPicture(int id, std::function<wxBitmap()> make);
 // svg: the picture's SVG text (kept by pointer: static storage); size in pixels.
 void RegisterSvgPicture(int id, const char* svg, const wxSize& size);
 bool HasPicture(int id);
+// The pixel size an SVG text asks for: the width and height attributes of its
+// root element (plain numbers or "px"); (0, 0) when they are missing.
+wxSize SvgPixelSize(const char* svg);
+// A cursor drawn from SVG text at its own pixel size, hot spot in the centre.
+wxCursor CursorFromSvg(const char* svg);
 
 // The picture as drawn; an invalid bitmap when none has that number.
 wxBitmap LoadPicture(int id);

@@ -1,7 +1,7 @@
 #include "FlowDiagramDlg.h"
 
 #include "CenterDialog.h"
-#include "FlowPictures.h"
+#include "SolverPictures.h"
 #include "HelpViewer.h"
 #include "MessageDlg.h"
 #include "Pictures.h"
@@ -41,9 +41,7 @@ const int kRowsY[7] = {30, 60, 90, 120, 150, 180, 211};
 
 void RegisterFlowPictures()
 {
-    for (int i = 0; i < 7; ++i)
-        if (!HasPicture(CFlowDiagramDlg::pictureIds[i]))
-            RegisterSvgPicture(CFlowDiagramDlg::pictureIds[i], g_svgFlowSteps[i], wxSize(30, 30));
+    RegisterSolverPictures();
 }
 
 CFlowDiagramDlg::CFlowDiagramDlg(const std::string& message, int label, wxWindow* parent)

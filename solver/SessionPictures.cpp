@@ -1,7 +1,8 @@
 #include "SessionPictures.h"
 
+#include "EmbeddedPictures.h"
 #include "Pictures.h"
-#include "ShellPictures.h"
+#include "SolverPictures.h"
 
 #include <wx/bmpbndl.h>
 #include <wx/dcmemory.h>
@@ -9,9 +10,9 @@
 
 namespace {
 
-wxBitmap FromSvg(const char* svg, const wxSize& size)
+wxBitmap FromSvg(int id, const wxSize& size)
 {
-    return wxBitmapBundle::FromSVG(svg, size).GetBitmap(size);
+    return wxBitmapBundle::FromSVG(FindSolverPicture(id)->svg, size).GetBitmap(size);
 }
 
 wxFont TitleFont(int pixels, bool bold)
@@ -35,7 +36,7 @@ wxFont TitleFont(int pixels, bool bold)
 // blue band. The version line below the band is drawn by the splash window.
 wxBitmap MakeSplash()
 {
-    wxBitmap bmp = FromSvg(g_svgSplash, wxSize(SPLASH_WIDTH, SPLASH_HEIGHT));
+    wxBitmap bmp = FromSvg(PICTURE_SPLASH, wxSize(SPLASH_WIDTH, SPLASH_HEIGHT));
     wxMemoryDC dc(bmp);
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetTextForeground(*wxWHITE);
@@ -52,7 +53,7 @@ wxBitmap MakeSplash()
 
 wxBitmap MakeWelcomeTop()
 {
-    wxBitmap bmp = FromSvg(g_svgWelcomeTop, wxSize(217, 47));
+    wxBitmap bmp = FromSvg(PICTURE_WELCOME_TOP, wxSize(217, 47));
     wxMemoryDC dc(bmp);
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetTextForeground(*wxWHITE);
@@ -66,10 +67,13 @@ wxBitmap MakeWelcomeTop()
 
 void RegisterSessionPictures()
 {
-    if (!HasPicture(PICTURE_SPLASH))
-        RegisterPicture(PICTURE_SPLASH, MakeSplash);
-    if (!HasPicture(PICTURE_WELCOME_TOP))
-        RegisterPicture(PICTURE_WELCOME_TOP, MakeWelcomeTop);
-    if (!HasPicture(PICTURE_WELCOME_CORNER))
-        RegisterSvgPicture(PICTURE_WELCOME_CORNER, g_svgWelcomeCorner, wxSize(178, 123));
+    // The splash and the welcome band carry titles drawn in the program's
+    // fonts on top of their files' shapes.
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    RegisterPicture(PICTURE_SPLASH, MakeSplash);
+    RegisterPicture(PICTURE_WELCOME_TOP, MakeWelcomeTop);
+    RegisterSolverPictures();
 }

@@ -1,5 +1,26 @@
 #include "StringTable.h"
 
 const CStringEntry g_stringsSteps[] = {
+    {6, "Matriz de rigidez - Elemento %1"},
+    {9, "Func. Forma %1"},
+    {10, "Primera coordenada: %1"},
+    {11, "Segunda coordenada: %1"},
+    {13, "Valor del peso: %1"},
+    {31, "Atención:\n\nEl nodo %d no está prescrito\nSeleccione otro nodo"},
+    {34, "Proceso inacabado.\nPulse Cancelar si quiere salir"},
+    {36, "Desplazamientos - Nodo %d"},
+    {38, "Acumulado"},
+    {46, "Submatriz de Rigidez"},
+    {55, "Está seguro de que quiere abandonar\nel cálculo de la matriz de rigidez\nde este elemento ?"},
+    {58, "No actua ninguna fuerza sobre el elemento"},
+    {59, "Todos los elementos han sido calculados y ensamblados.\nQuiere pasar a la fase siguiente ?"},
+    {64, "Elemento calculado\nDesea repetir el cálculo ?"},
+    {69, "Todas las condiciones de contorno han sido impuestas\nQuiere pasar a la fase siguiente ?"},
+    {70, "Condición de contorno eliminada\nDesea recalcular ?"},
+    {81, "Todos los vectores de deformaciones elementales han sido calculados.\nQuiere pasar a la fase siguiente ?"},
+    {83, "Todos los vectores de tensiones elementales han sido calculados.\nQuiere pasar a la fase siguiente ?"},
+    {102, "Apoyo calculado\nDesea repetir el cálculo ?"},
+    {113, "Todos las reacciones han sido calculadas.\nQuiere pasar a la fase siguiente ?"},
+    {172, "Ensam."},
     {0, nullptr},
 };

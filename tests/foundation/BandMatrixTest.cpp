@@ -255,6 +255,124 @@ TEST(BandMatrix, FactorIsTheRootFreeCholeskyOfTheMatrix)
     EXPECT_LT(RelativeError(x, exact), 1e-12);
 }
 
+// A positive definite band matrix of any size, made in band storage alone
+// as RandomSpd makes its dense ones.
+CBandMatrix RandomSpdBand(int n, int d, unsigned seed)
+{
+    CBandMatrix a(n, d);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<double> g(d);
+    for (int e = 1; e + d - 1 <= n; ++e) {
+        for (double& v : g)
+            v = u(rng);
+        for (int p = 0; p < d; ++p)
+            for (int q = 0; q <= p; ++q)
+                a(e + p, e + q) += g[p] * g[q];
+    }
+    for (int i = 1; i <= n; ++i)
+        a(i, i) += 0.5 + 0.25 * (u(rng) + 1.0);
+    return a;
+}
+
+// Largest |(L·D·Lᵀ)(i, j) - a(i, j)| over the band, f the root-free factor.
+double FactorResidual(const CBandMatrix& a, const CBandMatrix& f)
+{
+    const int n = a.GetOrder(), d = a.GetDiagonals();
+    auto l = [&](int i, int j) { return i == j ? 1.0 : f(i, j); };
+    double worst = 0.0;
+    for (int i = 1; i <= n; ++i)
+        for (int j = std::max(1, i - d + 1); j <= i; ++j) {
+            double sum = 0.0;
+            for (int k = std::max(1, i - d + 1); k <= j; ++k)
+                sum += l(i, k) * f(k, k) * l(j, k);
+            worst = std::max(worst, std::fabs(sum - a(i, j)));
+        }
+    return worst;
+}
+
+TEST(BandMatrix, LargeMatricesFactorInWindowsAsAWhole)
+{
+    // Long enough for the factorisation to walk several windows of columns.
+    const int n = 13000, d = 7;
+    CBandMatrix a = RandomSpdBand(n, d, 31);
+    const CBandMatrix f = a.Factorize();
+    EXPECT_EQ(a.bFactorOk, 1);
+    EXPECT_LT(FactorResidual(a, f), 1e-12);
+    EXPECT_EQ(a.FindZeroPivot(), 0);
+
+    // Several right-hand sides with one factorisation give what each gives
+    // alone, and solve the system.
+    const std::vector<CVector> exact = {RandomVector(n, 32), RandomVector(n, 33), RandomVector(n, 34)};
+    std::vector<CVector> b;
+    for (const CVector& x : exact)
+        b.push_back(a.MultiplyVector(x));
+    const std::vector<CVector> together = a.Solve(b);
+    ASSERT_EQ(together.size(), 3u);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_LT(RelativeError(together[r], exact[r]), 1e-12);
+        const CVector alone = a.Solve(b[r]);
+        for (int i = 1; i <= n; ++i)
+            ASSERT_EQ(together[r](i), alone(i));
+    }
+}
+
+TEST(BandMatrix, ZeroPivotDeepInALargeMatrixIsNamedWithoutAFactor)
+{
+    // Rows 9001 and 9002 repeat each other (a mechanism in the third
+    // window); with the relative tolerance the rounding of earlier rows does
+    // not hide it.
+    const int n = 13000, d = 7;
+    CBandMatrix a = RandomSpdBand(n, d, 41);
+    for (int j = std::max(1, 9001 - d + 1); j <= std::min(n, 9002 + d - 1); ++j) {
+        a(9001, j) = 0.0;
+        a(9002, j) = 0.0;
+    }
+    a(9001, 9001) = 2.0;
+    a(9002, 9002) = 2.0;
+    a(9002, 9001) = 2.0;
+    a.SetPivotTolerance(1e-11);
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        CScriptedPrompt prompt;
+        if (way == 0) {
+            EXPECT_EQ(a.FindZeroPivot(), 9002);
+        } else if (way == 1) {
+            const CBandMatrix f = a.Factorize();
+            EXPECT_EQ(f(9002, 9002), 2.0);
+        } else {
+            const CVector b = RandomVector(n, 42);
+            const CVector x = a.Solve(b);
+            EXPECT_EQ(x(5), b(5));
+        }
+        EXPECT_EQ(a.bFactorOk, 0);
+        EXPECT_EQ(a.GetZeroPivotRow(), 9002);
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        EXPECT_EQ(prompt.shown[0].text, "Matriz Singular\nRango: 9002\nDimension: 13000\nBanda: 7");
+    }
+}
+
+TEST(BandMatrix, IndefiniteMatricesStillFactorRootFree)
+{
+    // A negative pivot is not a zero one: the root-free factorisation goes
+    // through it, in a small matrix and deep in a large one.
+    for (int n : {3, 13000}) {
+        SCOPED_TRACE(n);
+        const int d = 3;
+        CBandMatrix a = RandomSpdBand(n, d, 51);
+        const int row = n == 3 ? 2 : 8000;
+        a(row, row) = -5.0;
+        CScriptedPrompt prompt;
+        EXPECT_EQ(a.FindZeroPivot(), 0);
+        const CBandMatrix f = a.Factorize();
+        EXPECT_LT(FactorResidual(a, f), 1e-12);
+        const CVector exact = RandomVector(n, 52);
+        EXPECT_LT(RelativeError(a.Solve(a.MultiplyVector(exact)), exact), 1e-10);
+        EXPECT_EQ(a.bFactorOk, 1);
+        EXPECT_TRUE(prompt.shown.empty());
+    }
+}
+
 TEST(BandMatrix, ZeroFirstPivotStopsAtRowOneAndReturnsTheRightHandSide)
 {
     CScriptedPrompt prompt;
@@ -368,6 +486,98 @@ TEST(BandMatrix, RelativePivotToleranceFindsPivotsLostInRounding)
         EXPECT_EQ(prompt.shown.size(), c.zero ? 1u : 0u) << c.tolerance;
         const CBandMatrix copy(a);
         EXPECT_EQ(copy.GetPivotTolerance(), a.GetPivotTolerance());
+    }
+}
+
+// The bi-conjugate-gradient iteration with both sequences, step by step as
+// the algorithm states it (stop tests 1 and 2), over the band product.
+bool TwoSequenceBiCG(const CBandMatrix& a, const CVector& b, CVector& x, int& iterations,
+                     double& error, int type, double tolerance, int maxIterations)
+{
+    const int n = a.GetOrder();
+    auto dot = [n](const CVector& u, const CVector& v) {
+        double sum = 0.0;
+        for (int j = 0; j < n; ++j)
+            sum += u.pValues[j] * v.pValues[j];
+        return sum;
+    };
+    CVector p(n), pp(n), r(n), rr(n), z(n), zz(n);
+    iterations = 0;
+    a.MultiplyRaw(x, r);
+    for (int i = 0; i < n; ++i)
+        r.pValues[i] = b.pValues[i] - r.pValues[i];
+    rr = r;
+    double bnrm = b.Norm(type);
+    if (type == 2) {
+        a.PreconditionDiagonal(b, z);
+        bnrm = z.Norm(type);
+    }
+    a.PreconditionDiagonal(r, z);
+    double bkden = 0.0;
+    while (iterations <= maxIterations) {
+        ++iterations;
+        a.PreconditionDiagonal(rr, zz);
+        const double bknum = dot(z, rr);
+        if (iterations == 1) {
+            p = z;
+            pp = zz;
+        } else {
+            const double bk = bknum / bkden;
+            for (int i = 0; i < n; ++i) {
+                p.pValues[i] = bk * p.pValues[i] + z.pValues[i];
+                pp.pValues[i] = bk * pp.pValues[i] + zz.pValues[i];
+            }
+        }
+        bkden = bknum;
+        a.MultiplyRaw(p, z);
+        const double ak = bknum / dot(z, pp);
+        a.MultiplyRaw(pp, zz);
+        for (int i = 0; i < n; ++i) {
+            x.pValues[i] += ak * p.pValues[i];
+            r.pValues[i] -= ak * z.pValues[i];
+            rr.pValues[i] -= ak * zz.pValues[i];
+        }
+        a.PreconditionDiagonal(r, z);
+        error = r.Norm(type) / bnrm;
+        if (error <= tolerance)
+            return true;
+    }
+    return false;
+}
+
+TEST(BandMatrix, IterationGivesTheTwoSequenceValuesExactly)
+{
+    // A plate operator 30 nodes wide with scattered couplings left out and
+    // uneven diagonal values: a band with holes, as a stiffness matrix has.
+    const int n = 900, width = 30;
+    CBandMatrix a(n, width + 1);
+    std::mt19937 rng(21);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    for (int i = 1; i <= n; ++i) {
+        a(i, i) = 4.5 + 10.0 * u(rng);
+        if (i % width != 0 && i < n && u(rng) < 0.9)
+            a(i + 1, i) = -1.0 - u(rng);
+        if (i + width <= n)
+            a(i + width, i) = -1.0;
+        if (i + width - 1 <= n && u(rng) < 0.3)
+            a(i + width - 1, i) = -0.5;
+    }
+    const CVector b = RandomVector(n, 22);
+    for (int type = 1; type <= 2; ++type) {
+        SCOPED_TRACE(testing::Message() << "stop test " << type);
+        CVector expected(n), x(n);
+        int expectedIterations = 0, iterations = 0;
+        double expectedError = 0.0, error = 0.0;
+        const bool expectedConverged = TwoSequenceBiCG(a, b, expected, expectedIterations,
+                                                       expectedError, type, 1e-10, 5000);
+        const bool converged = a.SolveBiCG(b, x, iterations, error, type, 1e-10, 5000);
+        ASSERT_TRUE(expectedConverged);
+        EXPECT_EQ(converged, expectedConverged);
+        EXPECT_GT(iterations, 20);
+        EXPECT_EQ(iterations, expectedIterations);
+        EXPECT_EQ(error, expectedError);
+        for (int i = 1; i <= n; ++i)
+            ASSERT_EQ(x(i), expected(i)) << i;
     }
 }
 

@@ -142,6 +142,14 @@ TEST_F(Solved, DirectAndIterativeSolutionsAgree) {
         ASSERT_GT(p->nTotalDofs, 200);
         ASSERT_TRUE(p->HasSolution());
         CBandMatrix constrained = p->GetGlobalStiffness();
+        // The iteration's figures for the global-system summary: its count,
+        // and a residual that the displacements really leave.
+        EXPECT_EQ(p->GetSolveMethod(), CFemProblem::SOLVE_ITERATIVE);
+        EXPECT_GT(p->GetSolveIterations(), 10);
+        EXPECT_GT(p->GetSolveResidual(), 0.0);
+        EXPECT_LE(p->GetSolveResidual(), 1e-9);
+        const double residual = (constrained.MultiplyVector(p->u) - p->f).Norm(1) / p->f.Norm(1);
+        EXPECT_LE(residual, 1e-8);
         const CVector direct = constrained.Solve(p->f);
         double largest = 0.0;
         for (int k = 1; k <= p->nTotalDofs; ++k)
@@ -156,6 +164,8 @@ TEST_F(Solved, DirectAndIterativeSolutionsAgree) {
     Compute(*p);
     ASSERT_LE(p->nTotalDofs, 200);
     ASSERT_TRUE(p->HasSolution());
+    EXPECT_EQ(p->GetSolveMethod(), CFemProblem::SOLVE_DIRECT);
+    EXPECT_EQ(p->GetSolveIterations(), 0);
     const CBandMatrix constrained = p->GetGlobalStiffness();
     CVector x(p->nTotalDofs);
     int iterations = 0;
@@ -184,6 +194,7 @@ TEST_F(Solved, MechanismIsReportedAndLeavesNoSolution) {
         EXPECT_EQ(p->nTotalDofs > 200, cells == 20);
         Compute(*p);
         EXPECT_FALSE(p->HasSolution());
+        EXPECT_EQ(p->GetSolveIterations(), 0);
         EXPECT_NE(p->GetSolveErrorText().GetText().find("Matriz Singular"), std::string::npos);
         for (int k = 1; k <= p->nTotalDofs; ++k) {
             EXPECT_EQ(p->u(k), 0.0);

@@ -1,0 +1,88 @@
+// The pre-processor's persistent settings: drawing colours, the label font,
+// the drawing switches, the element type of new elements and the working
+// folder. The application object carries them for the whole run; the view,
+// the dialogs and the model objects read the members directly (through
+// GetMeshSettings when they have no application at hand).
+//
+// Stored under "Software\Ostrelka\Quarnodel PreProceso" (one settings file
+// for this program, see the registry helpers); colours as "r,g,b" text.
+#pragma once
+
+#include "LogFont.h"
+#include "NumString.h"
+
+#include <wx/font.h>
+
+#include <string>
+
+// Writes "%d,%d,%d" of the colour's red, green and blue.
+std::string ColorToText(COLORREF c);
+// Reads three tokens split by " \n\t,:=", each cut to its low byte; missing
+// tokens count as 0.
+COLORREF ColorFromText(const std::string& text);
+
+// The element type names of m_elementType, in the order of the type boxes;
+// -1 for a name that is none of them (compared exactly).
+int ElementTypeIndex(const std::string& name);
+// "TRI3" .. "QU9" for 0..4, an empty text otherwise.
+const char* ElementTypeName(int index);
+constexpr int NUM_ELEMENT_TYPES = 5;
+
+class CMeshSettings {
+public:
+    CMeshSettings();
+    virtual ~CMeshSettings() = default;
+
+    // Every value of the settings table in order. A missing value takes its
+    // default; "BackGround" of "-1,-1,-1" (the default) is the system's
+    // window colour.
+    void LoadSettings();
+    // Every value in order; the window colour is stored as its value.
+    void SaveSettings();
+    // "Biblioteca": "Current" and "Element", then SaveSettings.
+    void SaveAtExit();
+
+    // The file type's "PathExamples" when that folder exists, else empty.
+    static std::string DefaultExamplesPath();
+    // m_examplesPath becomes the working folder when it names one.
+    void ApplyExamplesFolder();
+
+    // Replaces m_font (and its stored description).
+    void SetDrawingFont(const CLogFont& lf);
+
+    // The settings key of the program, and of one section below it.
+    static std::string SettingsKey();
+    static std::string SectionKey(const char* section);
+
+    COLORREF crBackground;
+    COLORREF crElementBrush, crElementPen;
+    COLORREF crNodeBrush, crNodePen;
+    COLORREF crSupports;
+    COLORREF crPointLoad;
+    COLORREF crDistrLoad, crDistrLoadTan;
+    COLORREF crWeightLoad;
+    COLORREF crText;
+    COLORREF crGrid;
+    COLORREF crAxes;
+    CLogFont lfFont;  // what m_font was made from
+    wxFont m_font;    // the drawing's labels
+    int bDrawNodeNumbers, bDrawNodes, bDrawWeightLoad, bDrawElementNumbers, bDrawBoundary,
+        bDrawPointLoads, bDrawSideLoads, bColorByMaterial, bDrawCurves;
+    CNumString m_currentLibrary;  // written at exit; never set
+    CNumString m_elementType;     // "TRI3", "TRI6", "QU4", "QU8" or "QU9"
+    CNumString m_examplesPath;
+
+    // The colours in the order of the settings table (13 entries).
+    static constexpr int NUM_COLORS = 13;
+    COLORREF* ColorByIndex(int i);
+    static const char* ColorName(int i);
+    static const char* DefaultColorText(int i);
+
+private:
+    void SetDefaults();
+};
+
+// The settings of the running pre-processor (its application object); null
+// until one is registered.
+CMeshSettings* GetMeshSettings();
+void SetMeshSettings(CMeshSettings* settings);

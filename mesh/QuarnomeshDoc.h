@@ -1,0 +1,46 @@
+// CQuarnomeshDoc: the pre-processor's single document. The model, its
+// files, renumbering and the check for outside changes are CMeshModel's
+// (no window code); this class binds them to the document framework: open
+// and save, the modified flag, the file check when the main window is
+// activated, and the current material shown in the edit bar.
+#pragma once
+
+#include "MeshModel.h"
+
+#include <wx/docview.h>
+
+#include <functional>
+#include <string>
+
+class CQuarnomeshDoc : public wxDocument, public CMeshModel {
+public:
+    CQuarnomeshDoc();
+
+    // Empties the document and gives it the defaults.
+    bool DeleteContents() override;
+    // Reads the file in either layout (the framework then takes its name);
+    // the status of the file is kept to notice outside changes. On success
+    // the first material becomes the current one.
+    bool OnOpenDocument(const wxString& file) override;
+    // Sets nCurrentMaterial and has the edit bar's material box refilled.
+    void SetCurrentMaterial(int n);
+    // When another program changed the open file, asks whether to read it
+    // again (string 166); a failed reading closes the document.
+    void CheckExternalChange();
+
+    void SetModifiedFlag(bool modified = true) override;
+    void OnElementTypeRead(const std::string& name) override;
+
+    // Set by the main frame: refills the edit bar's material box with the
+    // names of all materials and selects entry n − 1.
+    std::function<void(CQuarnomeshDoc&, int n)> fillMaterialBox;
+    // Set by the application: the element type of new elements ("TRI3" …).
+    std::function<void(const std::string&)> elementTypeRead;
+
+protected:
+    bool DoOpenDocument(const wxString& file) override;
+    bool DoSaveDocument(const wxString& file) override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(CQuarnomeshDoc);
+};

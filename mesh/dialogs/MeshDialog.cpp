@@ -1,0 +1,64 @@
+#include "MeshDialog.h"
+
+#include "NumString.h"
+
+#include <wx/button.h>
+
+#include <cstdlib>
+
+CMeshDialog::CMeshDialog(wxWindow* parent, int id, const std::string& caption, int width,
+                         int height)
+    : wxDialog(parent, id, wxString::FromUTF8(caption))
+{
+    SetClientSize(wxDLG_UNIT(this, wxSize(width, height)));
+}
+
+void CMeshDialog::Finish(int code)
+{
+    if (IsModal())
+        EndModal(code);
+    else
+        SetReturnCode(code);
+}
+
+double CMeshDialog::FirstTokenValue(const wxString& text)
+{
+    CNumString s(std::string(text.utf8_str()));
+    return std::atof(s.GetToken(1, " \n\t,:=").c_str());
+}
+
+wxString CMeshDialog::Format(const char* format, double value)
+{
+    CNumString s;
+    s.Format(format, value);
+    return wxString::FromUTF8(s.GetText());
+}
+
+wxPoint CMeshDialog::At(int x, int y)
+{
+    return wxDLG_UNIT(this, wxPoint(x, y));
+}
+
+wxSize CMeshDialog::Size(int w, int h)
+{
+    return wxDLG_UNIT(this, wxSize(w, h));
+}
+
+void CMeshDialog::PlaceBelowPoint(const wxPoint& screen)
+{
+    const wxSize size = GetSize();
+    Move(screen.x - size.x / 2, screen.y + size.y / 2);
+}
+
+void CMeshDialog::ShiftFromTemplatePlace()
+{
+    const wxPoint pos = GetPosition();
+    Move(pos.x + 30, pos.y + 30);
+}
+
+void CMeshDialog::AddOkCancel(int x, int y, int x2, int y2, const char* okText)
+{
+    auto* ok = new wxButton(this, wxID_OK, wxString::FromUTF8(okText), At(x, y), Size(50, 14));
+    new wxButton(this, wxID_CANCEL, "Cancelar", At(x2, y2), Size(50, 14));
+    ok->SetDefault();
+}

@@ -1,0 +1,36 @@
+// The base of the pre-processor's dialogs: controls placed in dialog units as
+// the templates place them, a modal end that also works when a test drives
+// the dialog without showing it, and the two placements the dialogs use.
+#pragma once
+
+#include <wx/dialog.h>
+
+#include <string>
+
+class wxTextCtrl;
+
+class CMeshDialog : public wxDialog {
+public:
+    // width, height: the client size in dialog units.
+    CMeshDialog(wxWindow* parent, int id, const std::string& caption, int width, int height);
+
+    // Ends a modal run with code; outside one (tests) only records the code.
+    void Finish(int code);
+
+    // The first token of a text (" \n\t,:=") read with atof: a decimal comma
+    // ends the number, a text that is no number gives 0.
+    static double FirstTokenValue(const wxString& text);
+    // "%g" / "%f" / "%.2f" of a value, in the C locale.
+    static wxString Format(const char* format, double value);
+
+protected:
+    wxPoint At(int x, int y);
+    wxSize Size(int w, int h);
+    // Centred horizontally on a screen point, the top edge half the dialog's
+    // height below it.
+    void PlaceBelowPoint(const wxPoint& screen);
+    // 30 pixels right and down from where it stands.
+    void ShiftFromTemplatePlace();
+    // The "Aceptar" and "Cancelar" buttons at (x, y) and (x2, y2).
+    void AddOkCancel(int x, int y, int x2, int y2, const char* okText = "Aceptar");
+};

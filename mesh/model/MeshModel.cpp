@@ -1,0 +1,285 @@
+#include "MeshModel.h"
+
+#include "AuxGeometry.h"
+#include "ElemTri3.h"
+#include "MeshStrings.h"
+#include "Node.h"
+#include "NumString.h"
+#include "Side.h"
+#include "UserPrompt.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+
+CMeshModel::CMeshModel()
+{
+    DeleteContents();
+    dDrawingSize = 1.0;
+}
+
+CMeshModel::~CMeshModel()
+{
+    // Elements and sides point to nodes: they go first.
+    m_sides.clear();
+    m_elements.clear();
+    m_nodes.clear();
+}
+
+std::unique_ptr<CElementBib> CMeshModel::MakeDefaultMaterial()
+{
+    auto material = std::make_unique<CElementBib>();
+    material->m_name = LoadResourceString(IDS_MESH_DEFAULT_MATERIAL);
+    material->SetTypeByCode(SET_TYPE_TRI3);
+    material->dYoung = 2000000.0;
+    material->dPoisson = 0.25;
+    material->dThickness = 2.0;
+    material->dDensity = 0.1;
+    material->nNumber = 1;
+    return material;
+}
+
+void CMeshModel::DeleteContents()
+{
+    m_problem.SetDefaults();
+    m_sides.clear();
+    m_elements.clear();
+    m_auxGeometry.clear();
+    m_nodes.clear();
+    m_materials.clear();
+    nCurrentMaterial = 1;
+    m_materials.push_back(MakeDefaultMaterial());
+    dMaxSideLoad = 1.0;
+    dDrawingSize = 0.0;
+    nPoints = nElements = nPrescribedNodes = nMaterials = 0;
+    bPointLoads = bSideLoads = 0;
+    nLineNumber = 0;
+}
+
+CElementBib* CMeshModel::GetMaterial(int n) const
+{
+    return n >= 1 && n <= static_cast<int>(m_materials.size()) ? m_materials[n - 1].get() : nullptr;
+}
+
+const CMeshDrawSettings& CMeshModel::GetDrawSettings() const
+{
+    static const CMeshDrawSettings defaults;
+    return pDrawSettings ? *pDrawSettings : defaults;
+}
+
+CElemTri3* CMeshModel::AddPickedElement(CElemTri3& picking)
+{
+    std::unique_ptr<CElemTri3> element = CreateElement(picking.GetType());
+    if (!element || !picking.IsComplete())
+        return nullptr;
+    element->CopyFrom(picking);
+    element->CommitPendingNodes(m_nodes);
+    if (element->GetMaterial())
+        element->GetMaterial()->bUsed = 1;
+    m_elements.push_back(std::move(element));
+    picking.Reset();
+    return m_elements.back().get();
+}
+
+void CMeshModel::MergeNodes(CNode* first, CNode* second)
+{
+    if (!first || !second || first == second)
+        return;
+    for (auto& e : m_elements)
+        e->ReplaceNode(first, second);
+    for (auto& s : m_sides) {
+        for (auto slot : {std::make_pair(&s->pNode1, &s->nNode1), std::make_pair(&s->pNode2, &s->nNode2),
+                          std::make_pair(&s->pNode3, &s->nNode3)}) {
+            if (*slot.first == first) {
+                *slot.first = second;
+                *slot.second = second->nNumber;
+            }
+        }
+    }
+    CElemTri3::RemoveNode(first, m_nodes);
+}
+
+CElemTri3* CMeshModel::ResolveAll()
+{
+    CElemTri3* failed = nullptr;
+    for (auto& e : m_elements) {
+        if (e->NeedsResolve() && !e->ResolveNodes(m_nodes, m_materials) && !failed)
+            failed = e.get();
+    }
+    for (auto& s : m_sides) {
+        if (s->bUnresolved)
+            s->Resolve(m_nodes, m_elements);
+    }
+    return failed;
+}
+
+bool CMeshModel::AddValueToMaxSideLoad(double v)
+{
+    const double a = std::fabs(v);
+    if (a != 0.0 && a > dMaxSideLoad) {
+        dMaxSideLoad = a;
+        return true;
+    }
+    return false;
+}
+
+bool CMeshModel::AddSideToMaxLoad(const CSide* side)
+{
+    if (!side)
+        return false;
+    bool raised = false;
+    for (double v : {side->dNormal1, side->dTangential1, side->dNormal2, side->dTangential2, side->dNormal3,
+                     side->dTangential3})
+        raised = AddValueToMaxSideLoad(v) || raised;
+    return raised;
+}
+
+bool CMeshModel::RecomputeMaxSideLoad()
+{
+    const double old = dMaxSideLoad;
+    dMaxSideLoad = 0.0;
+    for (const auto& s : m_sides)
+        AddSideToMaxLoad(s.get());
+    if (dMaxSideLoad == 0.0)
+        dMaxSideLoad = 1.0;
+    return dMaxSideLoad != old;
+}
+
+double CMeshModel::SetDrawingSize(double d)
+{
+    const double old = dDrawingSize;
+    if (d > 0)
+        dDrawingSize = d;
+    return old;
+}
+
+int CMeshModel::MarkUsedMaterials()
+{
+    for (auto& m : m_materials)
+        m->bUsed = 0;
+    for (const auto& e : m_elements) {
+        if (CElementBib* m = e->GetMaterial())
+            m->bUsed = 1;
+    }
+    return static_cast<int>(m_materials.size());
+}
+
+bool CMeshModel::NeedsRenumbering() const
+{
+    const int nodes = static_cast<int>(m_nodes.size());
+    const int elements = static_cast<int>(m_elements.size());
+    const int sides = static_cast<int>(m_sides.size());
+    for (const auto& n : m_nodes) {
+        if (n->nNumber <= 0 || n->nNumber > nodes)
+            return true;
+    }
+    for (const auto& e : m_elements) {
+        if (e->GetNumber() <= 0 || e->GetNumber() > elements)
+            return true;
+    }
+    for (const auto& s : m_sides) {
+        if (s->nNumber > 0 && s->nNumber > sides)
+            return true;
+    }
+    return false;
+}
+
+void CMeshModel::Renumber(bool announce)
+{
+    int n = 0;
+    for (auto& node : m_nodes)
+        node->nNumber = ++n;
+    n = 0;
+    for (auto& e : m_elements)
+        e->SetNumber(++n);
+    n = 0;
+    for (auto& s : m_sides) {
+        s->nNumber = ++n;
+        if (s->pElement)
+            s->nElement = s->pElement->GetNumber();
+        if (s->pNode1)
+            s->nNode1 = s->pNode1->nNumber;
+        if (s->pNode2)
+            s->nNode2 = s->pNode2->nNumber;
+        if (s->pNode3)
+            s->nNode3 = s->pNode3->nNumber;
+    }
+
+    MarkUsedMaterials();
+    bool unused = false;
+    for (const auto& m : m_materials)
+        unused = unused || !m->bUsed;
+    if (m_materials.size() >= 2 && unused &&
+        AppMessageBox(LoadResourceString(IDS_MESH_ASK_PURGE), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        CMaterialArray kept;
+        for (auto& m : m_materials) {
+            if (m->bUsed) {
+                m->nNumber = static_cast<int>(kept.size()) + 1;
+                kept.push_back(std::move(m));
+            }
+        }
+        m_materials = std::move(kept);
+        if (m_materials.empty()) {
+            AppMessageBox(LoadResourceString(IDS_MESH_CANNOT_DELETE_ALL), MB_OK);
+            m_materials.push_back(MakeDefaultMaterial());
+        }
+        // The current material stays one that exists.
+        if (nCurrentMaterial > static_cast<int>(m_materials.size()) || nCurrentMaterial < 1)
+            nCurrentMaterial = 1;
+    }
+    if (announce)
+        AppMessageBox(LoadResourceString(IDS_MESH_RENUMBERED), MB_OK | MB_ICONWARNING);
+    SetModifiedFlag();
+}
+
+bool CMeshModel::RecordFileStatus(const std::string& path)
+{
+    struct stat st {};
+    if (path.empty() || stat(path.c_str(), &st) != 0)
+        return false;
+    tsCreated = st.st_ctim;
+    tsModified = st.st_mtim;
+    bStatusKnown = true;
+    return true;
+}
+
+bool CMeshModel::HasFileChanged(const std::string& path)
+{
+    struct stat st {};
+    if (path.empty() || stat(path.c_str(), &st) != 0)
+        return false;
+    auto same = [](const std::timespec& a, const std::timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    if (bStatusKnown && same(st.st_ctim, tsCreated) && same(st.st_mtim, tsModified))
+        return false;
+    tsCreated = st.st_ctim;
+    tsModified = st.st_mtim;
+    bStatusKnown = true;
+    return true;
+}
+
+bool CMeshModel::LoadFile(const std::string& path)
+{
+    bool read = false;
+    if (IsFixedColumnFile(path)) {
+        DeleteContents();
+        read = ReadFixedColumnFile(path);
+    } else if (IsKeywordFile(path)) {
+        DeleteContents();
+        read = ReadKeywordFile(path);
+    }
+    if (read) {
+        // An element whose nodes are missing is refused here, by number,
+        // instead of vanishing from the drawing and the next save.
+        if (CElemTri3* unresolved = ResolveAll()) {
+            CNumString text;
+            text.Format(LoadResourceString(IDS_MESH_ERR_UNRESOLVED_READ).c_str(), unresolved->GetNumber());
+            AppMessageBox(text, MB_OK | MB_ICONWARNING);
+            read = false;
+        }
+    }
+    if (!read)
+        AppMessageBox(LoadResourceString(IDS_MESH_UNEXPECTED_FORMAT), MB_OK);
+    return read;
+}

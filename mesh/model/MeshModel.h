@@ -1,0 +1,168 @@
+// CMeshModel: everything the pre-processor's document holds and does
+// without a window: the model (nodes, elements, loaded sides, construction
+// objects, materials, problem data), the readers of both problem-file
+// layouts, the keyword writer, renumbering and the purge of unused
+// materials, and the check for changes made to the file by other programs.
+// The document (CQuarnomeshDoc) derives from it and adds the framework.
+//
+// Questions and messages go through the prompt interface (UserPrompt.h).
+#pragma once
+
+#include "ElementBib.h"
+#include "MeshDrawSettings.h"
+#include "MeshTypes.h"
+#include "Problema.h"
+
+#include <ctime>
+#include <string>
+
+class CLineCountFile;
+class CNumString;
+class CTextOut;
+
+class CMeshModel {
+public:
+    CMeshModel();
+    virtual ~CMeshModel();
+    CMeshModel(const CMeshModel&) = delete;
+    CMeshModel& operator=(const CMeshModel&) = delete;
+
+    // Empties the model: default problem record, one default material
+    // "Material1", no nodes, elements, sides or construction objects. (Not
+    // virtual: the document's framework has an operation of the same name.)
+    void DeleteContents();
+
+    // Reads the file in whichever layout it is; on failure shows
+    // "Formato de archivo no esperado." and answers false, keeping what was
+    // read before the failure.
+    virtual bool LoadFile(const std::string& path);
+    // Saves in the keyword layout (asking question 69 when the numbering
+    // needs it). The file is written aside and put in place only when the
+    // whole of it was written, so a failed save leaves the old file whole;
+    // the failure is shown with the file's name and its reason.
+    bool SaveProblemFile(const std::string& path);
+    // The whole keyword file as text; false (with the reason shown) when an
+    // element never found its nodes.
+    bool WriteProblemFile(CTextOut& file);
+
+    // Keyword layout (see KeywordReader.cpp).
+    bool IsKeywordFile(const std::string& path);
+    bool ReadKeywordFile(const std::string& path);
+    // Fixed-column layout (see FixedColumnReader.cpp).
+    virtual bool IsFixedColumnFile(const std::string& path);
+    virtual bool ReadFixedColumnFile(const std::string& path);
+    virtual bool ReadControlLine(CLineCountFile& file);
+    virtual bool ReadMaterialLines(CLineCountFile& file);
+    virtual bool ReadCoordinateLines(CLineCountFile& file);
+    virtual bool ReadElementLines(CLineCountFile& file);
+    virtual bool ReadPrescribedLines(CLineCountFile& file);
+    virtual bool ReadPointLoadLines(CLineCountFile& file);
+    virtual bool ReadSideLoadLines(CLineCountFile& file);
+    virtual bool ReadLoadFlags(CLineCountFile& file);
+    static int GetElementTypeOfLine(const CNumString& line);
+
+    // Numbers nodes, elements and sides 1..n in list order and offers to
+    // remove the materials that no element uses (question 51). announce
+    // shows "Estructura renumerada..." at the end.
+    virtual void Renumber(bool announce);
+    virtual int MarkUsedMaterials();
+    bool NeedsRenumbering() const;
+
+    // The file's status as last read or written; HasFileChanged reports
+    // each change of its times once.
+    bool RecordFileStatus(const std::string& path);
+    bool HasFileChanged(const std::string& path);
+
+    double GetMaxSideLoad() const { return dMaxSideLoad; }
+    virtual bool RecomputeMaxSideLoad();
+    virtual bool AddSideToMaxLoad(const CSide* side);
+    virtual bool AddValueToMaxSideLoad(double v);
+    double GetDrawingSize() const { return dDrawingSize; }
+    // Stores a positive size; returns the previous one.
+    virtual double SetDrawingSize(double d);
+
+    // The material at 1-based position n, null outside the array.
+    CElementBib* GetMaterial(int n) const;
+    // A material named "Material1" with the document's default values.
+    static std::unique_ptr<CElementBib> MakeDefaultMaterial();
+
+    // Accepts a complete picking element: a new element of its class takes
+    // its state (number and material as the caller set them on it), its
+    // pending mid-side nodes join the node list, the element is appended
+    // and the picking element reset. Returns the new element.
+    CElemTri3* AddPickedElement(CElemTri3& picking);
+    // Node merging: every element and loaded side that points to first
+    // points to second instead, then first is removed from the list and
+    // deleted. Nothing when either is null or they are the same node.
+    void MergeNodes(CNode* first, CNode* second);
+    // Binds every element and side that still holds numbers only; answers
+    // the first element that cannot be bound, or null.
+    CElemTri3* ResolveAll();
+
+    const CMeshDrawSettings& GetDrawSettings() const;
+    // Not owned; null: the defaults.
+    void SetDrawSettings(const CMeshDrawSettings* settings) { pDrawSettings = settings; }
+
+    // Called when the model changed (renumbering); the document sets its
+    // modified flag here.
+    virtual void SetModifiedFlag(bool modified = true) { bModified = modified; }
+    bool IsModifiedFlag() const { return bModified; }
+    // Called by the fixed-column reader after a successful read: the
+    // document takes the file's path as its own.
+    virtual void OnFixedColumnRead(const std::string& path) {}
+    // Called when a file gives the element type of new elements ("TRI3",
+    // "TRI6", "QU4", "QU8", "QU9").
+    virtual void OnElementTypeRead(const std::string& name) {}
+
+    // The fixed-column reader puts each node and element read at the head of
+    // its list (reverse file order); the keyword reader keeps file order, so
+    // that a file written and read back writes again as it was.
+    int bInsertAtHead = 0;
+    int nLineNumber = 0;
+    int nPoints = 0;
+    int nElements = 0;
+    int nPrescribedNodes = 0;
+    int nMaterials = 0;
+    int bPointLoads = 0;
+    int bSideLoads = 0;
+    double dMaxSideLoad = 1.0;
+    double dDrawingSize = 1.0;
+    CNodeList m_nodes;
+    CElementList m_elements;
+    CSideList m_sides;
+    CAuxGeometryList m_auxGeometry;
+    CMaterialArray m_materials;
+    CProblema m_problem;
+    int nCurrentMaterial = 1;
+
+private:
+    bool ReadKeywordCards(CLineCountFile& file);
+    bool ReadControlData(CLineCountFile& file);
+    bool ReadGeneralData(CLineCountFile& file);
+    bool ReadGeometryBlock(CLineCountFile& file);
+    bool ReadSets(CLineCountFile& file);
+    bool ReadIntervalData(CLineCountFile& file, const std::string& line);
+    bool ReadLoads(CLineCountFile& file);
+    bool ReadGravityLoad(CLineCountFile& file, const std::string& line);
+    bool ReadPointLoads(CLineCountFile& file, const std::string& line);
+    bool ReadFaceLoads(CLineCountFile& file, const std::string& line);
+    bool ReadBoundary(CLineCountFile& file);
+    bool FixedColumnFailure(unsigned messageId);
+
+    bool WriteControlData(CTextOut& file);
+    bool WriteGeneralData(CTextOut& file);
+    bool WriteElementLines(CTextOut& file);
+    bool WriteNodeLines(CTextOut& file);
+    bool WriteSets(CTextOut& file);
+    bool WriteLoads(CTextOut& file);
+    bool WriteGravityLoad(CTextOut& file);
+    bool WritePointLoads(CTextOut& file);
+    bool WriteFaceLoads(CTextOut& file);
+    bool WriteBoundary(CTextOut& file);
+
+    const CMeshDrawSettings* pDrawSettings = nullptr;
+    bool bModified = false;
+    // Creation and modification times of the open file as last seen.
+    std::timespec tsCreated{}, tsModified{};
+    bool bStatusKnown = false;
+};

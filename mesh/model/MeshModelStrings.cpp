@@ -1,0 +1,59 @@
+#include "MeshStrings.h"
+
+#include <unordered_map>
+
+namespace {
+
+struct Entry {
+    unsigned id;
+    const char* text;
+};
+
+const Entry kTexts[] = {
+    {15, "Error: No se pueden borrar todos\nlos elementos de la biblioteca.\nDebe existir al menos uno para poder\nproseguir con el programa."},
+    {19, "Triángulo 3 nodos"},
+    {20, "Triángulo 6 nodos"},
+    {25, "Material%d"},
+    {43, "Material1"},
+    {51, "Existen materiales que no son utilizados en la estructura.\nDesea eliminarlos?"},
+    {52, "Estructura renumerada..."},
+    {58, "Error en línea 3: Tipo de problema no soportado:\nLos tipos de problema que se pueden analizar son:\n\t1 - Tensión Plana\n\t2 - Deformación Plana\nDesea Continuar ?"},
+    {59, "Se ha asignado a este problema el tipo de problema 1 (Tensión Plana)\nSi esea cambiar el tipo de problema puede hacerlo desde la opción de menú Edición, Problema."},
+    {63, "Error en la lectura de las conectividades nodales en línea nº %d"},
+    {64, "Error en la lectura de las coordenadas nodales en línea nº %d"},
+    {65, "Error en la lectura de los movimientos prescritos en línea nº %d"},
+    {66, "Error en la lectura de las propiedades de los materiales en línea nº %d"},
+    {67, "Error en la lectura de las fuerzas puntuales en línea nº %d"},
+    {68, "Error en la lectura de las fuerzas sobre un lado en línea nº %d"},
+    {69, "La estructura debe ser renumerada.\nUna incorrecta numeración puede causar la pérdida de datos.\n Desea renumerar ahora?"},
+    {73, "Nombre del problema"},
+    {166, "Alguna otra aplicación ha modificado este archivo. Desea volver a leer los datos ?"},
+    {61698, "Imposible guardar documento."},
+    {61728, "Formato de archivo no esperado."},
+    {9501, "Atención: El número de problemas a analizar es mayor que 1.\nSolo se analizará el primero"},
+    {9502, "Atención: El número de casos de carga es superior a 1. Solo se analizará el primero"},
+    {9503, "Error en línea 3: Número de grados de libertad diferente de 2\nContinuar ?"},
+    {9504, "Error en línea 3: Número de dimensiones diferente de 2\nContinuar ?"},
+    {9505, "Error en línea 3: Número de componentes de tensión diferente de 3\nContinuar ?"},
+    {9510, "Error en línea %d: hay datos de material antes de ningún SET."},
+    {9511, "Error en los materiales: falta el SET=%d; los números de SET deben ir de 1 a NSETS sin huecos."},
+    {9512, "Error en línea %d: número de SET fuera de 1 a NSETS."},
+    {9513, "Error en la carga de peso propio: la dirección de la gravedad no puede ser nula y el valor de la gravedad no puede ser negativo."},
+    {9514, "Error en la lectura de datos:\nEl elemento %d nombra nodos que no existen."},
+    {9515, "No se puede guardar: el elemento %d nombra nodos que no existen."},
+    {9516, "Imposible guardar documento.\n%s\n%s"},
+};
+
+} // namespace
+
+const char* MeshModelString(unsigned id)
+{
+    static const std::unordered_map<unsigned, const char*> index = [] {
+        std::unordered_map<unsigned, const char*> m;
+        for (const Entry& e : kTexts)
+            m.emplace(e.id, e.text);
+        return m;
+    }();
+    auto it = index.find(id);
+    return it == index.end() ? nullptr : it->second;
+}

@@ -1,0 +1,285 @@
+// The keyword problem file as the pre-processor writes it, and its save.
+#include "MeshModel.h"
+
+#include "ElemTri3.h"
+#include "MeshStrings.h"
+#include "Node.h"
+#include "NumString.h"
+#include "Side.h"
+#include "TextOut.h"
+#include "UserPrompt.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const char kSeparator[] = "$------------------------------------------------------------------------------\n";
+
+// The objects of a list by number, position number − 1; gaps stay null.
+template <typename T, typename Number>
+std::vector<T*> ByNumber(const std::list<std::unique_ptr<T>>& list, Number number)
+{
+    std::vector<T*> ordered;
+    for (const auto& item : list) {
+        const int n = number(*item);
+        if (n < 1)
+            continue;
+        if (static_cast<size_t>(n) > ordered.size())
+            ordered.resize(static_cast<size_t>(n), nullptr);
+        ordered[static_cast<size_t>(n) - 1] = item.get();
+    }
+    return ordered;
+}
+
+std::string ErrnoText(int error)
+{
+    return std::strerror(error);
+}
+
+// Writes text as the file at path: aside first, then in place of the old
+// one. Returns an empty text on success, else the reason.
+std::string WriteAside(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".tmp~";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0)
+        return ErrnoText(errno);
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            return ErrnoText(error);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return ErrnoText(error);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return ErrnoText(error);
+    }
+    return std::string();
+}
+
+} // namespace
+
+bool CMeshModel::SaveProblemFile(const std::string& path)
+{
+    if (NeedsRenumbering()) {
+        const int answer = AppMessageBox(LoadResourceString(IDS_MESH_ASK_RENUMBER),
+                                         MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL)
+            return false;
+        if (answer == IDYES)
+            Renumber(false);
+    }
+    CTextOut text;
+    if (!WriteProblemFile(text))
+        return false;
+    const std::string reason = WriteAside(path, text.GetText());
+    if (!reason.empty()) {
+        CNumString message;
+        message.Format(LoadResourceString(IDS_MESH_SAVE_FAILED_REASON).c_str(), path.c_str(), reason.c_str());
+        AppMessageBox(message, MB_OK);
+        return false;
+    }
+    RecordFileStatus(path);
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CMeshModel::WriteProblemFile(CTextOut& file)
+{
+    for (const auto& e : m_elements) {
+        if (!e->IsComplete()) {
+            CNumString message;
+            message.Format(LoadResourceString(IDS_MESH_ERR_UNRESOLVED_SAVE).c_str(), e->GetNumber());
+            AppMessageBox(message, MB_OK | MB_ICONWARNING);
+            return false;
+        }
+    }
+    // The writer needs the numbers 1..n, each once; anything else is
+    // numbered afresh first, so that no object is left out of the file.
+    std::vector<int> seen(m_nodes.size() + 1, 0);
+    bool distinct = !NeedsRenumbering();
+    for (const auto& n : m_nodes)
+        distinct = distinct && n->nNumber >= 1 && n->nNumber < static_cast<int>(seen.size()) && !seen[n->nNumber]++;
+    seen.assign(m_elements.size() + 1, 0);
+    for (const auto& e : m_elements)
+        distinct = distinct && e->GetNumber() >= 1 && e->GetNumber() < static_cast<int>(seen.size()) &&
+                   !seen[e->GetNumber()]++;
+    if (!distinct) {
+        int n = 0;
+        for (auto& node : m_nodes)
+            node->nNumber = ++n;
+        n = 0;
+        for (auto& e : m_elements)
+            e->SetNumber(++n);
+        for (auto& s : m_sides) {
+            if (s->pElement)
+                s->nElement = s->pElement->GetNumber();
+            if (s->pNode1)
+                s->nNode1 = s->pNode1->nNumber;
+            if (s->pNode2)
+                s->nNode2 = s->pNode2->nNumber;
+            if (s->pNode3)
+                s->nNode3 = s->pNode3->nNumber;
+        }
+    }
+    // Set numbers are array positions.
+    for (size_t i = 0; i < m_materials.size(); ++i)
+        m_materials[i]->nNumber = static_cast<int>(i) + 1;
+
+    file.WriteString(kSeparator);
+    file.WriteString("QUARNODEL: " + m_problem.m_title.GetText() + "\n");
+    file.WriteString(kSeparator);
+    file.WriteString("START:\n");
+    file.WriteString("$------------------------------------------------------------------CONTROL_DATA\n");
+    WriteControlData(file);
+    file.WriteString("$------------------------------------------------------------------GENERAL_DATA\n");
+    WriteGeneralData(file);
+    file.WriteString("$-----------------------------------------------------------------INTERVAL_DATA\n");
+    file.WriteString("INTERVAL_DATA: NSTEP=1\n");
+    file.WriteString("$--------------------------------------------------------------------------LOAD\n");
+    file.WriteString("  LOAD: NEW_LOAD\n");
+    WriteLoads(file);
+    file.WriteString("  END_LOAD\n");
+    file.WriteString("$----------------------------------------------------------------------BOUNDARY\n");
+    file.WriteString("  BOUNDARY: NEW_BOUNDARY\n");
+    WriteBoundary(file);
+    file.WriteString("  END_BOUNDARY\n");
+    file.WriteString("$-----------------------------------------------------------------------------\n");
+    file.WriteString("END_INTERVAL_DATA\nSTOP\n");
+    file.WriteString("$------------------------------------------------------------------------------\n");
+    file.WriteString("$-----------       Date 01/01/98  Last Modification 03/06/99       ------------\n");
+    return true;
+}
+
+bool CMeshModel::WriteControlData(CTextOut& file)
+{
+    file.WriteString("CONTROL_DATA\n");
+    file.WriteString("   GEOMETRY: 2D\n");
+    file.WriteString("   PROBLEM_TYPE: " + m_problem.GetProblemTypeText().GetText() + "\n");
+    file.Format("   DIMENSIONS: NPOIN=%5d NELEM=%5d /\n", static_cast<int>(m_nodes.size()),
+                static_cast<int>(m_elements.size()));
+    file.Format("               NSETS=%5d\n", static_cast<int>(m_materials.size()));
+    file.WriteString("   POSTPROCESS_UNITS: " + m_problem.GetForceUnitText().GetText() + " " +
+                     m_problem.GetSurfaceUnitText().GetText() + " /\n");
+    file.WriteString(std::string(22, ' ') + m_problem.GetDisplacementUnitText().GetText() + " " +
+                     m_problem.GetReactionUnitText().GetText() + "\n");
+    file.WriteString("END_CONTROL_DATA\n");
+    return true;
+}
+
+bool CMeshModel::WriteGeneralData(CTextOut& file)
+{
+    file.WriteString("GENERAL_DATA\n");
+    file.WriteString("  GEOMETRY: NO_INTERPOLATE" + m_problem.GetMeshUnitText().GetText() + "\n");
+    if (WriteElementLines(file))
+        WriteNodeLines(file);
+    file.WriteString("  END_GEOMETRY\n  SETS\n");
+    const bool sets = WriteSets(file);
+    file.WriteString("  END_SETS\nEND_GENERAL_DATA\n");
+    return sets;
+}
+
+bool CMeshModel::WriteElementLines(CTextOut& file)
+{
+    for (CElemTri3* e : ByNumber(m_elements, [](const CElemTri3& x) { return x.GetNumber(); })) {
+        if (e && !e->WriteConnectivity(file))
+            return false;
+    }
+    return true;
+}
+
+bool CMeshModel::WriteNodeLines(CTextOut& file)
+{
+    for (CNode* n : ByNumber(m_nodes, [](const CNode& x) { return x.nNumber; })) {
+        if (n && !n->WriteCoordinateLine(file))
+            return false;
+    }
+    return true;
+}
+
+bool CMeshModel::WriteSets(CTextOut& file)
+{
+    for (size_t i = 0; i < m_materials.size(); ++i) {
+        m_materials[i]->PickSetElementType(*this);
+        if (!m_materials[i]->WriteSetBlock(file, static_cast<int>(i) + 1))
+            return false;
+    }
+    return true;
+}
+
+bool CMeshModel::WriteLoads(CTextOut& file)
+{
+    return WriteGravityLoad(file) && WritePointLoads(file) && WriteFaceLoads(file);
+}
+
+bool CMeshModel::WriteGravityLoad(CTextOut& file)
+{
+    if (!m_problem.bSelfWeight)
+        return true;
+    file.WriteString("    GRAVITY_LOAD: GX=");
+    file.WriteFormatted(m_problem.dGravityX, "%g");
+    file.WriteString(", GY=");
+    file.WriteFormatted(m_problem.dGravityY, "%g");
+    file.WriteString(" GRAVY=");
+    file.WriteFormatted(m_problem.dGravity, "%g");
+    file.WriteString("\n");
+    return true;
+}
+
+bool CMeshModel::WritePointLoads(CTextOut& file)
+{
+    file.WriteString("    POINT_LOAD\n");
+    bool ok = true;
+    for (CNode* n : ByNumber(m_nodes, [](const CNode& x) { return x.nNumber; })) {
+        if (n && (n->dFx != 0.0 || n->dFy != 0.0) && !n->WritePointLoadLine(file, 0)) {
+            ok = false;
+            break;
+        }
+    }
+    file.WriteString("\tEND_POINT_LOAD\n");
+    return ok;
+}
+
+bool CMeshModel::WriteFaceLoads(CTextOut& file)
+{
+    file.WriteString("    FACE_LOAD\n");
+    bool ok = true;
+    for (const auto& s : m_sides) {
+        if (!s->WriteFaceLoad(file)) {
+            ok = false;
+            break;
+        }
+    }
+    file.WriteString("    END_FACE_LOAD\n");
+    return ok;
+}
+
+bool CMeshModel::WriteBoundary(CTextOut& file)
+{
+    int count = 0;
+    for (const auto& n : m_nodes) {
+        if (n->bFixX || n->bFixY) {
+            ++count;
+            if (!n->WriteFixityLine(file, count))
+                return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,101 @@
+// The unit dialogs: conversions, the number check of the length dialog, the
+// unit system's SI button and the typed coordinates.
+#include "ScriptedPrompt.h"
+#include "UnitDialogs.h"
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+TEST(MeshUnitConversion, FactorsOfEachDialog)
+{
+    struct Case { UnitConversionKind kind; double value; int first, second; double expected; };
+    const Case cases[] = {
+        {UNITS_YOUNG, 2.1, 2, 1, 2.1e8},          // t / cm2
+        {UNITS_DENSITY, 7.85, 1, 0, 7850},        // t / m3
+        {UNITS_DENSITY, 1, 0, 1, 1e6},            // kg / cm3
+        {UNITS_SIDE_FORCE, 5, 1, 1, 5000},        // kg / cm
+        {UNITS_LENGTH, 25, -1, 2, 0.025},         // mm
+        {UNITS_FORCE, 3, -1, 2, 30000},           // t
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(ConvertUnits(UnitConversion(c.kind), c.value, c.first, c.second), c.expected,
+                    std::abs(c.expected) * 1e-12);
+}
+
+class UnitDialogs : public ::testing::Test {
+protected:
+    CScriptedPrompt prompt;
+};
+
+TEST_F(UnitDialogs, YoungModulusInTonnesPerSquareCentimetre)
+{
+    CUnitConvertDlg dlg(nullptr, UNITS_YOUNG, 2.1);
+    EXPECT_EQ(dlg.GetTitle(), wxString::FromUTF8("Cambio unidades del módulo de Young"));
+    dlg.boxFirst->SetSelection(2);
+    dlg.boxSecond->SetSelection(1);
+    dlg.UpdateResult();
+    EXPECT_EQ(dlg.labelResult->GetLabel(), "E = 2.1e+08 N / m2");
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    dlg.OnOK(ok);
+    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+    EXPECT_NEAR(dlg.dValue, 2.1e8, 1e-4);
+}
+
+TEST_F(UnitDialogs, SideLoadInKilogramsPerCentimetreAndDecimalComma)
+{
+    CUnitConvertDlg dlg(nullptr, UNITS_SIDE_FORCE, 5);
+    dlg.boxFirst->SetSelection(1);
+    dlg.boxSecond->SetSelection(1);
+    dlg.UpdateResult();
+    EXPECT_EQ(dlg.labelResult->GetLabel(), "s = 5000 N / m");
+    // A decimal comma ends the number.
+    dlg.editValue->ChangeValue("2,5");
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    dlg.OnOK(ok);
+    EXPECT_DOUBLE_EQ(dlg.dValue, 2000);
+}
+
+TEST_F(UnitDialogs, LengthRefusesWhatIsNoNumber)
+{
+    CUnitConvertDlg dlg(nullptr, UNITS_LENGTH, 25);
+    dlg.boxSecond->SetSelection(2);
+    EXPECT_TRUE(dlg.UpdateResult());
+    EXPECT_EQ(dlg.labelResult->GetLabel(), "l = 0.025 m");
+    dlg.editValue->ChangeValue("-");
+    EXPECT_FALSE(dlg.UpdateResult());
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, "Introduzca un número.");
+    EXPECT_EQ(dlg.editValue->GetValue(), "25");
+}
+
+TEST_F(UnitDialogs, SystemOfUnitsAndCoordinates)
+{
+    CUnitSystemDlg units(nullptr);
+    units.nForce = 2;
+    units.nSurface = 1;
+    units.nDisplacement = 2;
+    units.nReaction = 1;
+    units.TransferDataToWindow();
+    EXPECT_EQ(units.boxes[0]->GetSelection(), 2);
+    wxCommandEvent si(wxEVT_BUTTON, CUnitSystemDlg::IDC_SI);
+    units.OnSI(si);
+    for (wxChoice* box : units.boxes)
+        EXPECT_EQ(box->GetSelection(), 0);
+
+    // A horizontal construction line: only y may be typed.
+    CCoordinateEditDlg coords(nullptr, 1.5f, 2.0f, wxPoint(100, 100));
+    coords.bXEditable = 0;
+    coords.PrepareFields();
+    EXPECT_FALSE(coords.editX->IsEnabled());
+    EXPECT_TRUE(coords.editY->IsEnabled());
+    coords.editY->ChangeValue("0.1");
+    ASSERT_TRUE(coords.TransferDataFromWindow());
+    EXPECT_EQ(coords.fY, 0.1f);
+    EXPECT_EQ(coords.fX, 1.5f);
+}
+
+} // namespace

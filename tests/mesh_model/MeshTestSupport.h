@@ -1,0 +1,109 @@
+// Shared pieces of the mesh model's tests: the prompt that serves the
+// model's texts, a drawing context without a window, a model built from
+// lines, and a temporary folder.
+#pragma once
+
+#include "DrawContext.h"
+#include "ElemTri3.h"
+#include "MeshModel.h"
+#include "MeshStrings.h"
+#include "Node.h"
+#include "NumString.h"
+#include "ScriptedPrompt.h"
+#include "StringTable.h"
+#include "TextOut.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace mesh_test {
+
+inline const char* ModelOrSolverString(unsigned id)
+{
+    const char* text = MeshModelString(id);
+    return text ? text : SolverString(id);
+}
+
+// A scripted prompt that knows the model's and the solver's texts.
+class CMeshPrompt : public CScriptedPrompt {
+public:
+    CMeshPrompt() { SetTable(ModelOrSolverString); }
+};
+
+// World window (0, 0)-(100, 100) on a 400 × 400 device, no window: 4 pixels
+// a unit, world y up.
+inline CDrawContext MakeContext(double size = 100.0)
+{
+    CDrawContext context;
+    context.SetWindow(CPoint3D(0, 0, 0), CPoint3D(size, size, 0));
+    context.ptSavedMin = context.ptMin;
+    context.ptSavedMax = context.ptMax;
+    context.nMargin = 0;
+    context.ResetZoom(0, 0, 400, 400);
+    context.bReady = 1;
+    return context;
+}
+
+inline CNode* AddNode(CMeshModel& model, int number, double x, double y)
+{
+    auto node = std::make_unique<CNode>();
+    node->nNumber = number;
+    node->dX = x;
+    node->dY = y;
+    model.m_nodes.push_back(std::move(node));
+    return model.m_nodes.back().get();
+}
+
+// An element of type read from its connectivity line and appended.
+inline CElemTri3* AddElement(CMeshModel& model, int type, const std::string& line)
+{
+    auto element = CreateElement(type);
+    element->ReadConnectivity(CNumString(line));
+    model.m_elements.push_back(std::move(element));
+    return model.m_elements.back().get();
+}
+
+inline std::string Written(CMeshModel& model)
+{
+    CTextOut out;
+    model.WriteProblemFile(out);
+    return out.GetText();
+}
+
+class CTempFolder {
+public:
+    CTempFolder()
+    {
+        char pattern[] = "/tmp/quarnomesh-test-XXXXXX";
+        const char* made = ::mkdtemp(pattern);
+        path = made ? made : "";
+    }
+    ~CTempFolder()
+    {
+        // Each test leaves only plain files in the folder; no shell is used.
+        if (DIR* dir = ::opendir(path.c_str())) {
+            while (dirent* entry = ::readdir(dir)) {
+                const std::string name = entry->d_name;
+                if (name != "." && name != "..") {
+                    const std::string file = path + "/" + name;
+                    ::chmod(file.c_str(), 0600);
+                    ::unlink(file.c_str());
+                }
+            }
+            ::closedir(dir);
+        }
+        ::chmod(path.c_str(), 0700);
+        ::rmdir(path.c_str());
+    }
+    CTempFolder(const CTempFolder&) = delete;
+    CTempFolder& operator=(const CTempFolder&) = delete;
+    std::string File(const std::string& name) const { return path + "/" + name; }
+
+    std::string path;
+};
+
+} // namespace mesh_test

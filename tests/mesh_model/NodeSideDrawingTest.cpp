@@ -1,0 +1,145 @@
+// What nodes, elements and loaded sides cover and draw at a zoom: node
+// rectangles and regions, element hit tests and side bands, the arrows of
+// side-load diagrams.
+#include "ElemQu8.h"
+#include "MeshTestSupport.h"
+#include "Side.h"
+
+#include <gtest/gtest.h>
+
+using namespace mesh_test;
+
+namespace {
+
+TEST(NodeDrawing, PointLoadRectangleAndRegion)
+{
+    CMeshModel model;
+    CMeshDrawSettings settings;
+    settings.bNodeNumbers = 0;
+    model.SetDrawSettings(&settings);
+    const CDrawContext context = MakeContext();
+    CNode node;
+    node.dX = 30;
+    node.dY = 40;
+    node.dFx = 2;
+    node.dFy = -3;
+    const wxPoint p = context.WorldToDevice(CPoint3D(30, 40, 0));
+    EXPECT_EQ(node.Draw(nullptr, context, model), MakeRect(p.x - 6, p.y - 6, p.x + 45, p.y + 45));
+    CDeviceRegion region;
+    ASSERT_TRUE(node.GetRegion(context, model, region));
+    EXPECT_EQ(region.GetBox(), MakeRect(p.x - 6, p.y - 6, p.x + 46, p.y + 46));
+    EXPECT_TRUE(node.HitTest(wxPoint(p.x + 9, p.y - 10), context));
+    EXPECT_FALSE(node.HitTest(wxPoint(p.x + 10, p.y), context));
+
+    // The label of a 12-pixel font lies below and right of the node.
+    settings.bNodeNumbers = 1;
+    node.dFx = node.dFy = 0;
+    EXPECT_EQ(node.Draw(nullptr, context, model), MakeRect(p.x - 3, p.y - 3, p.x + 23, p.y + 23));
+}
+
+TEST(NodeDrawing, SupportsFaceAwayFromTheMiddleOfTheView)
+{
+    CMeshModel model;
+    CMeshDrawSettings settings;
+    settings.bNodeNumbers = 0;
+    model.SetDrawSettings(&settings);
+    const CDrawContext context = MakeContext();
+    CNode node;
+    node.bFixX = node.bFixY = 1;
+    node.dX = 20;
+    node.dY = 80;   // upper half: the pin stands above
+    wxPoint p = context.WorldToDevice(CPoint3D(node.dX, node.dY, 0));
+    EXPECT_EQ(node.Draw(nullptr, context, model), MakeRect(p.x - 15, p.y - 18, p.x + 15, p.y + 3));
+    node.dY = 20;
+    p = context.WorldToDevice(CPoint3D(node.dX, node.dY, 0));
+    EXPECT_EQ(node.Draw(nullptr, context, model), MakeRect(p.x - 15, p.y - 3, p.x + 15, p.y + 18));
+}
+
+TEST(ElementRegions, HitTestsAndSideBandsAtAZoom)
+{
+    CMeshModel model;
+    const CDrawContext context = MakeContext();
+    AddNode(model, 1, 20, 20);
+    AddNode(model, 2, 40, 20);
+    AddNode(model, 3, 60, 20);
+    AddNode(model, 4, 60, 40);
+    AddNode(model, 5, 60, 60);
+    AddNode(model, 6, 40, 60);
+    AddNode(model, 7, 20, 60);
+    AddNode(model, 8, 20, 40);
+    CElemTri3* e = AddElement(model, ELEM_QU8, "1 1 1 2 3 4 5 6 7 8");
+    const wxPoint inside = context.WorldToDevice(CPoint3D(40, 40, 0));
+    EXPECT_EQ(e->HitTestSide(context, context.WorldToDevice(CPoint3D(40, 20, 0))), 0);   // not bound yet
+    ASSERT_EQ(model.ResolveAll(), nullptr);
+    EXPECT_TRUE(e->HitTest(context, inside));
+    EXPECT_FALSE(e->HitTest(context, context.WorldToDevice(CPoint3D(70, 40, 0))));
+    // A band reaches 10 pixels (2.5 units) to either side of each side.
+    EXPECT_EQ(e->HitTestSide(context, context.WorldToDevice(CPoint3D(30, 21.5, 0))), 1);
+    EXPECT_EQ(e->HitTestSide(context, context.WorldToDevice(CPoint3D(61.5, 50, 0))), 2);
+    EXPECT_EQ(e->HitTestSide(context, context.WorldToDevice(CPoint3D(40, 58, 0))), 3);
+    EXPECT_EQ(e->HitTestSide(context, context.WorldToDevice(CPoint3D(18, 30, 0))), 4);
+    EXPECT_EQ(e->HitTestSide(context, inside), 0);
+    CDeviceRegion region;
+    EXPECT_EQ(e->GetSideRegion(context, inside, region), nullptr);
+    EXPECT_NE(e->GetSideRegion(context, context.WorldToDevice(CPoint3D(18, 30, 0)), region), nullptr);
+    e->GetRegionWithSides(context, region);
+    EXPECT_TRUE(region.Contains(context.WorldToDevice(CPoint3D(61.5, 50, 0))));
+    const CDeviceRect box = e->GetBoundingRect(context, model);
+    for (int i = 1; i <= 8; ++i) {
+        const CDeviceRect marker = model.m_elements.front()->GetNode(i)->Draw(nullptr, context, model);
+        EXPECT_EQ(UnionRect(box, marker), box);
+    }
+}
+
+class SideDiagrams : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model.dMaxSideLoad = 5;
+        model.dDrawingSize = 100;   // L = 10
+    }
+    CMeshModel model;
+};
+
+TEST_F(SideDiagrams, ArrowCounts)
+{
+    const CPoint3D p1(0, 0, 0), p2(20, 0, 0), p3(40, 0, 0);
+    // Normal: k = int(3 |d| / L) = 6 steps, 7 arrows with both ends; an end
+    // where the load is 0 has no arrow.
+    EXPECT_EQ(CSide::NormalArrows(model, p1, p2, 5, 5).size(), 7u);
+    EXPECT_EQ(CSide::NormalArrows(model, p1, p2, 0, 5).size(), 6u);
+    // 4 and −4 cross at the middle: three arrows on each half, none there.
+    const auto crossing = CSide::NormalArrows(model, p1, p2, 4, -4);
+    ASSERT_EQ(crossing.size(), 6u);
+    EXPECT_LT(crossing.front().tail.y, 0);   // from outside (below a side running to +x)
+    EXPECT_GT(crossing.back().tail.y, 0);
+    // Tangential: k = int(|d| / L) = 2 arrows a row; mixed signs: two rows.
+    const auto forward = CSide::TangentialArrows(model, p1, p2, 2, 2);
+    ASSERT_EQ(forward.size(), 2u);
+    EXPECT_LT(forward[0].tip.x, forward[0].tail.x);   // from node 2 towards node 1
+    EXPECT_DOUBLE_EQ(forward[0].tip.y, -2.0);          // L / 5 outside
+    const auto backward = CSide::TangentialArrows(model, p1, p2, -2, -2);
+    EXPECT_GT(backward[0].tip.x, backward[0].tail.x);
+    EXPECT_DOUBLE_EQ(backward[0].tip.y, 2.0);
+    EXPECT_EQ(CSide::TangentialArrows(model, p1, p2, 2, -2).size(), 4u);
+
+    // A three-node side loaded only at its middle node: two triangles.
+    CSide side;
+    CNode a, b, c;
+    a.dX = p1.x;
+    b.dX = p2.x;
+    c.dX = p3.x;
+    side.pNode1 = &a;
+    side.pNode2 = &b;
+    side.pNode3 = &c;
+    side.nNode3 = 3;
+    side.dNormal2 = 5;
+    EXPECT_EQ(side.AllArrows(model).size(), 12u);
+
+    model.dDrawingSize = 0;
+    EXPECT_TRUE(side.AllArrows(model).empty());
+    CDeviceRegion region;
+    EXPECT_FALSE(side.GetRegion(region, MakeContext(), model));
+}
+
+} // namespace

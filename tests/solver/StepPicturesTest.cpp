@@ -1,0 +1,88 @@
+// The pictures compiled in from their SVG files: each one loads at the pixel
+// size its file gives and draws something. With QD_PICTURE_SHEET set to a
+// file name, a sheet of all of them is written there to be looked at.
+#include "EmbeddedPictures.h"
+#include "Pictures.h"
+#include "SolverPictures.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+
+#include <cstdlib>
+#include <set>
+
+TEST(StepPictures, EveryEmbeddedPictureLoadsAtItsSize)
+{
+    RegisterSolverPictures();
+    std::set<int> numbers;
+    int count = 0;
+    for (const CEmbeddedPicture* p = g_solverPictures; p->id != 0; ++p, ++count) {
+        SCOPED_TRACE(p->meaning);
+        EXPECT_TRUE(numbers.insert(p->id).second) << "number used twice: " << p->id;
+        wxSize size = SvgPixelSize(p->svg);
+        ASSERT_GT(size.x, 0);
+        ASSERT_GT(size.y, 0);
+        if (std::string(p->meaning).rfind("cursor", 0) == 0) {
+            EXPECT_TRUE(LoadAppCursor(p->id).IsOk());
+            continue;
+        }
+        wxBitmap bmp = LoadPicture(p->id);
+        ASSERT_TRUE(bmp.IsOk());
+        EXPECT_EQ(bmp.GetWidth(), size.x);
+        EXPECT_EQ(bmp.GetHeight(), size.y);
+        // Not blank: some pixel is darker than light grey.
+        wxImage img = bmp.ConvertToImage();
+        bool ink = false;
+        for (int y = 0; y < img.GetHeight() && !ink; ++y)
+            for (int x = 0; x < img.GetWidth() && !ink; ++x)
+                ink = img.GetRed(x, y) < 160 && img.GetGreen(x, y) < 160;
+        EXPECT_TRUE(ink);
+    }
+    EXPECT_GT(count, 3);
+}
+
+TEST(StepPictures, SvgSizeReadsTheRootElementOnly)
+{
+    EXPECT_EQ(SvgPixelSize("<svg xmlns=\"x\" width=\"257\" height=\"127\"><rect width=\"9\"/></svg>"),
+              wxSize(257, 127));
+    EXPECT_EQ(SvgPixelSize("<svg stroke-width=\"3\" height=\"5\" width=\"7\">"), wxSize(7, 5));
+    EXPECT_EQ(SvgPixelSize("<rect/>"), wxSize(0, 0));
+    EXPECT_EQ(SvgPixelSize(nullptr), wxSize(0, 0));
+}
+
+TEST(StepPictures, SheetOfAllPictures)
+{
+    const char* path = std::getenv("QD_PICTURE_SHEET");
+    if (!path)
+        GTEST_SKIP() << "QD_PICTURE_SHEET not set";
+    RegisterSolverPictures();
+    const int width = 1400;
+    int x = 4, y = 4, rowHeight = 0, height = 4;
+    struct Place { int id; wxPoint at; };
+    std::vector<Place> places;
+    for (const CEmbeddedPicture* p = g_solverPictures; p->id != 0; ++p) {
+        if (std::string(p->meaning).rfind("cursor", 0) == 0)
+            continue;
+        wxSize size = SvgPixelSize(p->svg);
+        if (x + size.x + 4 > width) {
+            x = 4;
+            y += rowHeight + 18;
+            rowHeight = 0;
+        }
+        places.push_back({p->id, wxPoint(x, y + 14)});
+        x += size.x + 8;
+        rowHeight = std::max(rowHeight, size.y);
+        height = y + rowHeight + 22;
+    }
+    wxBitmap sheet(width, height, 24);
+    wxMemoryDC dc(sheet);
+    dc.SetBackground(wxBrush(wxColour(200, 200, 200)));
+    dc.Clear();
+    dc.SetFont(wxFontInfo(8));
+    for (const Place& p : places) {
+        dc.DrawText(wxString::Format("%d", p.id), p.at.x, p.at.y - 13);
+        dc.DrawBitmap(LoadPicture(p.id), p.at, true);
+    }
+    dc.SelectObject(wxNullBitmap);
+    EXPECT_TRUE(sheet.SaveFile(path, wxBITMAP_TYPE_PNG));
+}

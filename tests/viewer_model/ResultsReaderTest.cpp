@@ -1,0 +1,302 @@
+// The results-file reader: headers, header-less files, value kinds, centre
+// points, Gauss points, grouping, and files it must refuse.
+#include "ViewerTestSupport.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+} // namespace
+
+TEST_F(ResultsReaderTest, HeaderlessFileReadsAVectorThenScalars)
+{
+    const std::string results =
+        "Desplazamientos\n1 1 0\n2 3 4\n3 0 0\n4 0 0\n5 0 0\n6 0 0\n"
+        "Temperatura\n1 1\n2 2\n3 3\n4 4\n5 5\n6 6\n";
+    ASSERT_EQ(Load(TwoQuadsMesh(), results), 1) << Shown();
+    ASSERT_EQ(modelo->n_analyses, 1);
+    EXPECT_EQ(modelo->analyses[0].name, "Analisis temporal");
+    ASSERT_EQ(modelo->analyses[0].n_steps, 1);
+    EXPECT_FLOAT_EQ(modelo->analyses[0].steps[0].value, 0.0f);
+    // The one analysis and step are selected.
+    EXPECT_EQ(modelo->cur_analysis, 0);
+    EXPECT_EQ(modelo->cur_step, 0);
+    const Paso& step = modelo->analyses[0].steps[0];
+    ASSERT_EQ(step.n_results, 2);
+    // Sorted by kind: the scalar first.
+    EXPECT_EQ(step.results[0]->kind, KIND_SCALAR);
+    EXPECT_EQ(step.results[0]->name, "Temperatura");
+    const Resultado& v = *step.results[1];
+    EXPECT_EQ(v.kind, KIND_VECTOR);
+    EXPECT_EQ(v.components[2].name, "|Desplazamientos|");
+    EXPECT_FLOAT_EQ(v.components[2].values[1], 5.0f);
+    EXPECT_FLOAT_EQ(v.components[2].max, 5.0f);
+    // Centre of element 2 (nodes 2, 3, 6, 5): mean of 2, 3, 6, 5.
+    EXPECT_FLOAT_EQ(step.results[0]->components[0].values[7], 4.0f);
+}
+
+TEST_F(ResultsReaderTest, MatrixGivesPrincipalValuesAndAngle)
+{
+    const std::string results = Header("Tensiones", "    2    1    3    1    0") +
+                                "1 3 1 0\n2 1 1 0\n3 0 0 1\n4 1 3 0\n";
+    ASSERT_EQ(Load(OneQuadMesh(), results), 1) << Shown();
+    const Resultado& r = Result(0, 0, 0);
+    ASSERT_EQ(r.n_components, 6);
+    EXPECT_EQ(r.components[3].name, "Si-Tensiones      ");
+    const Componente& si = r.components[3];
+    const Componente& sii = r.components[4];
+    const Componente& angle = r.components[5];
+    EXPECT_FLOAT_EQ(si.values[0], 3.0f);
+    EXPECT_FLOAT_EQ(sii.values[0], 1.0f);
+    EXPECT_FLOAT_EQ(angle.values[0], 0.0f);
+    // Equal normal stresses without shear: any direction, angle 0.
+    EXPECT_FLOAT_EQ(angle.values[1], 0.0f);
+    // Pure shear: principal values +-1 at 45 degrees.
+    EXPECT_FLOAT_EQ(si.values[2], 1.0f);
+    EXPECT_FLOAT_EQ(sii.values[2], -1.0f);
+    EXPECT_NEAR(angle.values[2], kPi / 4, 1e-6);
+    // yy larger than xx: the first direction is vertical.
+    EXPECT_NEAR(angle.values[3], kPi / 2, 1e-6);
+    EXPECT_EQ(modelo->analyses[0].name, "Analisis de carga");
+}
+
+TEST_F(ResultsReaderTest, CentrePointTakesTheMeanOfItsElement)
+{
+    const std::string results = Header("Temperatura", "    2    1    1    1    0") +
+                                "1 1\n2 2\n3 3\n4 4\n";
+    ASSERT_EQ(Load(OneQuadMesh(), results), 1) << Shown();
+    const Componente& c = Result(0, 0, 0).components[0];
+    ASSERT_EQ(c.n_values, 5);
+    EXPECT_FLOAT_EQ(c.values[4], 2.5f);
+    EXPECT_FLOAT_EQ(c.min, 1.0f);
+    EXPECT_FLOAT_EQ(c.max, 4.0f);
+}
+
+TEST_F(ResultsReaderTest, RepeatedBlockIsReportedAndDropped)
+{
+    const std::string block = Header("Temperatura", "    2    1    1    1    0") +
+                              "1 1\n2 2\n3 3\n4 4\n";
+    ASSERT_EQ(Load(OneQuadMesh(), block + block), 1);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, "Temperatura     Repetido, paso 1");
+    EXPECT_EQ(modelo->analyses[0].steps[0].n_results, 1);
+}
+
+TEST_F(ResultsReaderTest, ComputedGaussPositionsFollowTheRule)
+{
+    const std::string results = Header("Puntos de Gauss", "    0    4    1") +
+                                Header("P. Gauss Tens.", "    2    1    3    2    0") +
+                                "1 1 0 0\n2 2 0 0\n3 3 0 0\n4 4 0 0\n";
+    ASSERT_EQ(Load(OneQuadMesh(), results), 1) << Shown();
+    ASSERT_EQ(modelo->n_gauss_total, 4);
+    EXPECT_EQ(modelo->gauss_per_element, 4);
+    // Point 1 at (a, -a) of the square [0, 2] x [0, 1].
+    const double a = 1 / std::sqrt(3.0);
+    EXPECT_NEAR(modelo->gauss_points[0].x, 1 + a, 1e-6);
+    EXPECT_NEAR(modelo->gauss_points[0].y, 0.5 - 0.5 * a, 1e-6);
+    EXPECT_NEAR(modelo->gauss_points[2].x, 1 - a, 1e-6);
+    EXPECT_NEAR(modelo->gauss_points[2].y, 0.5 + 0.5 * a, 1e-6);
+    EXPECT_EQ(Result(0, 0, 0).location, LOCATION_GAUSS);
+    EXPECT_FLOAT_EQ(Result(0, 0, 0).components[0].max, 4.0f);
+}
+
+TEST_F(ResultsReaderTest, NineNodeGaussPositionsMapTheCentreToTheCentreNode)
+{
+    const std::string mesh = MeshFile("1 9 9",
+                                      "1 0 0\n2 1 0\n3 2 0\n4 2 1\n5 2 2\n6 1 2\n7 0 2\n8 0 1\n9 1 1\n",
+                                      "1 1 2 3 4 5 6 7 8 9 1\n");
+    const std::string results = Header("Puntos de Gauss", "    0    9    1") +
+                                Header("Gauss", "    2    1    1    2    0");
+    std::string values;
+    for (int g = 1; g <= 9; ++g)
+        values += std::to_string(g) + " " + std::to_string(g) + "\n";
+    ASSERT_EQ(Load(mesh, results + values), 1) << Shown();
+    EXPECT_NEAR(modelo->gauss_points[8].x, 1.0, 1e-6);
+    EXPECT_NEAR(modelo->gauss_points[8].y, 1.0, 1e-6);
+    const double b = std::sqrt(0.6);
+    EXPECT_NEAR(modelo->gauss_points[0].x, 1 + b, 1e-6);
+    EXPECT_NEAR(modelo->gauss_points[0].y, 1 - b, 1e-6);
+}
+
+TEST_F(ResultsReaderTest, UserAnalysesTakeTheirNameFromTheWord)
+{
+    const std::string values = "1 1\n2 2\n3 3\n4 4\n";
+    const std::string results = Header("A", "    4    1 Sismo    1    1    0") + values +
+                                Header("A", "    4    1 Viento    1    1    0") + values;
+    ASSERT_EQ(Load(OneQuadMesh(), results), 1) << Shown();
+    ASSERT_EQ(modelo->n_analyses, 2);
+    EXPECT_EQ(modelo->analyses[0].name, "Sismo");
+    EXPECT_EQ(modelo->analyses[1].name, "Viento");
+    ASSERT_EQ(modelo->analysis_menu.items.size(), 3u);
+    EXPECT_EQ(modelo->analysis_menu.items[2].label, "Atrás");
+    // Two analyses: nothing is selected; choosing one with a single step
+    // selects the step too.
+    EXPECT_EQ(modelo->cur_analysis, NONE_SELECTED);
+    select_analysis(1);
+    EXPECT_EQ(modelo->cur_step, 0);
+}
+
+TEST_F(ResultsReaderTest, StepKeptFromAnotherAnalysisIsDropped)
+{
+    std::string results;
+    for (int s = 1; s <= 3; ++s)
+        results += Header("T", "    1    " + std::to_string(s) + "    1    1    0") +
+                   "1 1\n2 2\n3 3\n4 4\n";
+    results += Header("T", "    2    1    1    1    0") + "1 1\n2 2\n3 3\n4 4\n";
+    ASSERT_EQ(Load(OneQuadMesh(), results), 1) << Shown();
+    ASSERT_EQ(modelo->n_analyses, 2);
+    select_analysis(0);
+    ASSERT_EQ(select_step(2), 1);
+    select_analysis(1);
+    EXPECT_EQ(modelo->cur_step, 0);
+    select_analysis(0);
+    EXPECT_EQ(modelo->cur_step, NONE_SELECTED);
+    EXPECT_EQ(current_step(), nullptr);
+}
+
+TEST_F(ResultsReaderTest, GaussMenuReturnsTheResultIndexInTheStep)
+{
+    const std::string gaussHeader = Header("Puntos de Gauss", "    0    1    1");
+    const std::string results = gaussHeader +
+                                Header("Despl", "    2    1    2    1    0") +
+                                "1 1 0\n2 1 0\n3 1 0\n4 1 0\n" +
+                                Header("Eps", "    2    1    3    2    0") + "1 1 2 3\n" +
+                                Header("Sig", "    2    1    3    2    0") + "1 1 2 3\n";
+    ASSERT_EQ(Load(OneQuadMesh(), results), 1) << Shown();
+    const Paso& step = modelo->analyses[0].steps[0];
+    ASSERT_EQ(step.n_results, 3);
+    const MenuModel& gauss = step.result_menus[RESULTS_GAUSS];
+    ASSERT_EQ(gauss.items.size(), 3u);
+    EXPECT_EQ(gauss.items[0].label, "Eps            ");
+    EXPECT_EQ(gauss.Choose(1), 2);
+    EXPECT_EQ(gauss.Choose(2), 255);
+    // The nodal menus never offer a Gauss-point result.
+    EXPECT_EQ(step.result_menus[RESULTS_NODAL].items.size(), 2u);
+    EXPECT_EQ(step.result_menus[RESULTS_NODAL_VECTORS].Choose(0), 0);
+}
+
+TEST_F(ResultsReaderTest, FourteenStepsMakeTwoPages)
+{
+    std::string results;
+    for (int s = 1; s <= 14; ++s)
+        results += Header("T", "    2    " + std::to_string(s) + "    1    1    0") +
+                   "1 1\n2 2\n3 3\n4 4\n";
+    ASSERT_EQ(Load(OneQuadMesh(), results), 1) << Shown();
+    const Analisis& a = modelo->analyses[0];
+    ASSERT_EQ(a.n_pages, 2);
+    ASSERT_EQ(a.step_menus[0].items.size(), 16u);
+    EXPECT_EQ(a.step_menus[0].items[0].label, "1");
+    EXPECT_EQ(a.step_menus[0].items[14].label, "Más ...");
+    EXPECT_EQ(a.step_menus[0].items[15].label, "Atrás");
+    ASSERT_EQ(a.step_menus[1].items.size(), 1u);
+}
+
+TEST_F(ResultsReaderTest, NamesLinesNameTheComponents)
+{
+    const std::string results = Header("Desplazamientos", "    2    1    2    1    1") +
+                                "X-Despl\n  Y-Despl\n1 1 0\n2 1 0\n3 1 0\n4 1 0\n";
+    ASSERT_EQ(Load(OneQuadMesh(), results), 1) << Shown();
+    const Resultado& r = Result(0, 0, 0);
+    EXPECT_EQ(r.components[0].name, "X-Despl");
+    EXPECT_EQ(r.components[1].name, "Y-Despl");
+    EXPECT_EQ(r.components[2].name, "|Desplazamientos|");
+    ASSERT_EQ(r.menu.items.size(), 4u);
+    EXPECT_EQ(r.menu.items[3].label, "Atrás");
+}
+
+// Headers and blocks that are refused one by one while the reading goes on.
+TEST_F(ResultsReaderTest, RefusedBlocksAreSkipped)
+{
+    const std::string good = Header("Bueno", "    2    1    1    1    0") + "1 1\n2 2\n3 3\n4 4\n";
+    struct Case {
+        const char* why;
+        std::string block;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"location 3", Header("Malo", "    2    1    1    3    0") + "1 1\n", "Localización de datos desconocida en linea 1. Continuando"},
+        {"kind 5", Header("Malo", "    2    1    5    1    0"), "Tipo de datos desconocido"},
+        {"type 7", Header("Malo", "    7    1    1    1    0"), "Tipo de analisis desconocido"},
+        {"fields missing", Header("Malo", "    2    1    1"), "Faltan campos en línea nº. 1. Continuando"},
+        {"point 0", Header("Malo", "    2    1    1    1    0") + "0 1\n2 2\n3 3\n4 4\n", "Formato incorrecto línea nº. 2."},
+        {"point past the count", Header("Malo", "    2    1    1    1    0") + "1 1\n9 2\n3 3\n4 4\n", "Formato incorrecto línea nº. 3."},
+        {"value not a number", Header("Malo", "    2    1    1    1    0") + "1 1\n2 x\n3 3\n4 4\n", "Formato incorrecto"},
+        {"value not finite", Header("Malo", "    2    1    1    1    0") + "1 1\n2 nan\n3 3\n4 4\n", "Formato incorrecto"},
+    };
+    for (const Case& c : cases) {
+        prompt.shown.clear();
+        ASSERT_EQ(Load(OneQuadMesh(), c.block + good), 1) << c.why;
+        ASSERT_FALSE(prompt.shown.empty()) << c.why;
+        EXPECT_NE(prompt.shown[0].text.find(c.message), std::string::npos) << c.why << ": " << prompt.shown[0].text;
+        ASSERT_EQ(modelo->n_analyses, 1) << c.why;
+        EXPECT_EQ(Result(0, 0, 0).name, "Bueno          ") << c.why;
+    }
+}
+
+TEST_F(ResultsReaderTest, MissingValuesAreZeroAndReported)
+{
+    const std::string results = Header("T", "    2    1    1    1    0") + "1 5\n1 6\n2 7\n3 8\n";
+    ASSERT_EQ(Load(OneQuadMesh(), results), 1);
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(prompt.shown[0].text, "Error faltan puntos 5");
+    EXPECT_EQ(prompt.shown[1].text, "Error faltan puntos 4");
+    const Componente& c = Result(0, 0, 0).components[0];
+    EXPECT_FLOAT_EQ(c.values[3], 0.0f);
+    EXPECT_FLOAT_EQ(c.min, 0.0f);
+    EXPECT_FLOAT_EQ(c.max, 8.0f);
+}
+
+// Failures that end the reading: the results shown before stay.
+TEST_F(ResultsReaderTest, FailedReadingKeepsTheResultsShown)
+{
+    const std::string good = Header("Bueno", "    2    1    1    1    0") + "1 1\n2 2\n3 3\n4 4\n";
+    ASSERT_EQ(Load(OneQuadMesh(), good), 1);
+    std::string tooMany;
+    for (int r = 0; r < 17; ++r)
+        tooMany += Header("R" + std::to_string(r), "    2    1    1    1    0") + "1 1\n2 2\n3 3\n4 4\n";
+    struct Case {
+        const char* why;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no blocks", ""},
+        {"block cut short", Header("Corto", "    2    1    1    1    0") + "1 1\n2 2\n"},
+        {"seventeen results in a step", tooMany},
+        {"Gauss points past the file", Header("Puntos de Gauss", "    0    4    0") + "1 0 0\n"},
+    };
+    for (const Case& c : cases) {
+        prompt.shown.clear();
+        load_results(Write("other.res", c.text));
+        ASSERT_FALSE(prompt.shown.empty()) << c.why;
+        EXPECT_NE(prompt.shown.back().text.find("Error leyendo resultados: "), std::string::npos)
+            << c.why;
+        ASSERT_EQ(modelo->n_analyses, 1) << c.why;
+        EXPECT_EQ(Result(0, 0, 0).name, "Bueno          ") << c.why;
+        EXPECT_EQ(modelo->results_loaded, 1) << c.why;
+        EXPECT_EQ(modelo->n_gauss_total, 0) << c.why;
+    }
+}
+
+TEST_F(ResultsReaderTest, CombinedFileReadsItsResultsAfterTheMarker)
+{
+    const std::string results = Header("T", "    2    1    1    1    0") + "1 1\n2 2\n3 3\n4 4\n";
+    ASSERT_EQ(OpenMesh("BEGIN_GEOMETRY\n" + OneQuadMesh() + "begin_ressults\n" + results), 254);
+    load_results("ignored.res");
+    EXPECT_EQ(modelo->results_loaded, 1) << Shown();
+    ASSERT_EQ(OpenMesh("BEGIN_GEOMETRY\n" + OneQuadMesh() + results), 254);
+    load_results("ignored.res");
+    EXPECT_EQ(modelo->results_loaded, 0);
+    EXPECT_EQ(modelo->n_analyses, 0);
+}
+
+TEST_F(ResultsReaderTest, OpeningAnotherModelDropsTheResults)
+{
+    const std::string results = Header("T", "    2    1    1    1    0") + "1 1\n2 2\n3 3\n4 4\n";
+    ASSERT_EQ(Load(OneQuadMesh(), results), 1);
+    ASSERT_EQ(OpenMesh(TwoQuadsMesh()), 254);
+    EXPECT_EQ(modelo->n_analyses, 0);
+    EXPECT_EQ(modelo->cur_analysis, NONE_SELECTED);
+    EXPECT_EQ(modelo->results_loaded, 0);
+}

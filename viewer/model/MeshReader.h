@@ -1,0 +1,22 @@
+// The post-processing mesh file: the reader that fills the model record and
+// the open flow around it.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Reads the mesh file path into the model record (created when there is
+// none). 254 (redraw) when the new model is loaded; 0 when the file could not
+// be opened or read: the model shown before, with its results, then stays
+// as it was and no results are to be read for the requested file.
+int open_model(const std::string& path);
+
+// Reads an open mesh file into the model record and closes it. 1 read; 0
+// failed, after its message: the record then holds the model it held before.
+int read_geometry(std::FILE* file);
+
+// The six lines of model information of the information window: file, point
+// and element counts, nodes per element, Gauss points per element, current
+// analysis and current step.
+std::vector<std::string> model_info_lines();

@@ -1,0 +1,558 @@
+#include "ResultsReader.h"
+
+#include "GaussPoints.h"
+#include "Modelo.h"
+#include "ViewerUtil.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Message numbers (string 20000 + n).
+enum {
+    MSG_MISSING_FIELDS = 0, MSG_CONTINUING = 1, MSG_FORMAT_ERROR = 4, MSG_UNKNOWN_ANALYSIS = 5,
+    MSG_AT_LINE_CONTINUING = 6, MSG_UNKNOWN_KIND = 7, MSG_UNKNOWN_LOCATION = 8, MSG_MEMORY = 9,
+    MSG_GAUSS_COUNT = 10, MSG_ERROR_IN = 11, MSG_LINE_NO = 12, MSG_END_OF_FILE = 13,
+    MSG_BAD_FORMAT = 14, MSG_CANNOT = 15, MSG_CANNOT_GAUSS = 16, MSG_GAUSS_KIND = 17,
+    MSG_MISSING_POINTS = 18, MSG_REPEATED = 19, MSG_PROCESSING = 22, MSG_RESULTS = 23,
+    MSG_RESULTS_EXTENSION = 24, MSG_CANNOT_ADD = 25, MSG_OPEN_FIRST = 26, MSG_RESULTS_MARKER = 27,
+    MSG_READ_FAILED = 28, MSG_TEMPORAL = 141,
+};
+
+enum { HEADER_READ = 1, HEADER_END = -1, READ_FATAL = -2, BLOCK_REFUSED = -5 };
+
+// A block header as read.
+struct Header {
+    std::string name;
+    int type = 0;  // -1 Gauss-point definition, else 0..3
+    float step = 0.0f;
+    std::string word;
+    int kind = 0;
+    int location = 0;
+    int names = 0;
+    long line = 0;
+};
+
+// What one reading changes beside the blocks: the Gauss-point positions,
+// taken into the model only when the whole file has been read.
+struct Reading {
+    std::FILE* file = nullptr;
+    long counter = 0;
+    bool noHeaders = false;
+    std::vector<Punto> gauss;
+    int gaussTotal = 0;
+    int gaussPerElement = 0;
+};
+
+// Reads lines up to the next header line: a non-empty line that does not
+// begin with a non-zero integer.
+int FindHeader(Reading& r, std::string& line)
+{
+    for (;;) {
+        const int n = read_line(r.file, line);
+        if (n == -2)
+            return READ_FATAL;
+        if (n == -1)
+            return HEADER_END;
+        ++r.counter;
+        if (line.empty())
+            continue;
+        LineScanner scan(line);
+        long number;
+        if (scan.Long(number) && number != 0)
+            continue;
+        return HEADER_READ;
+    }
+}
+
+void WholeLineBlock(const std::string& line, int kind, Header& h)
+{
+    h.name = line;
+    h.type = 0;
+    h.step = 0.0f;
+    h.kind = kind;
+    h.location = LOCATION_NODES;
+    h.names = 0;
+}
+
+int ReadHeader(Reading& r, bool first, Header& h)
+{
+    std::string line;
+    const int found = FindHeader(r, line);
+    if (found != HEADER_READ)
+        return found;
+    h = Header();
+    h.line = r.counter;
+    if (!first && r.noHeaders) {
+        WholeLineBlock(line, KIND_SCALAR, h);
+        return HEADER_READ;
+    }
+    LineScanner scan(line);
+    long type = 0;
+    int fields = scan.Chars(15, h.name) ? 1 : 0;
+    if (fields == 1 && scan.Long(type))
+        ++fields;
+    if (fields == 1 && first) {
+        r.noHeaders = true;
+        WholeLineBlock(line, KIND_VECTOR, h);
+        return HEADER_READ;
+    }
+    if (fields != 2) {
+        warning_msg(MSG_FORMAT_ERROR, MSG_CONTINUING, r.counter);
+        return BLOCK_REFUSED;
+    }
+    long kind = 0, location = 0, names = 0;
+    if (scan.Real(h.step))
+        ++fields;
+    if (type == 4 && fields == 3 && scan.Word(h.word))
+        ++fields;
+    const int before = fields;
+    if (fields == before && scan.Long(kind))
+        ++fields;
+    if (fields == before + 1 && scan.Long(location))
+        ++fields;
+    if (fields == before + 2 && scan.Long(names))
+        ++fields;
+    const int needed = type == 4 ? 7 : (type == 0 && first ? 4 : 6);
+    if (fields < needed) {
+        warning_msg(MSG_MISSING_FIELDS, MSG_CONTINUING, r.counter);
+        return BLOCK_REFUSED;
+    }
+    if (type < 0 || type > 4) {
+        warning_msg(MSG_UNKNOWN_ANALYSIS, MSG_AT_LINE_CONTINUING, r.counter);
+        return BLOCK_REFUSED;
+    }
+    h.type = static_cast<int>(type) - 1;
+    if (h.type == -1) {
+        // In a Gauss-point header the kind says how the positions come:
+        // 0 listed, 1 computed.
+        h.kind = static_cast<int>(std::clamp(kind, -1L, 2L));
+        return HEADER_READ;
+    }
+    if (kind < 1 || kind > 4) {
+        warning_msg(MSG_UNKNOWN_KIND, MSG_AT_LINE_CONTINUING, r.counter);
+        return BLOCK_REFUSED;
+    }
+    if (location < 1 || location > 2) {
+        warning_msg(MSG_UNKNOWN_LOCATION, MSG_AT_LINE_CONTINUING, r.counter);
+        return BLOCK_REFUSED;
+    }
+    h.kind = static_cast<int>(kind) - 1;
+    h.location = static_cast<int>(location) - 1;
+    h.names = names != 0 ? 1 : 0;
+    return HEADER_READ;
+}
+
+int ReadHeaderAgain(Reading& r, bool first, Header& h)
+{
+    int result;
+    do
+        result = ReadHeader(r, first, h);
+    while (result == BLOCK_REFUSED);
+    return result;
+}
+
+// A missing line inside a block: the read error or the end of the file.
+int MissingLine(Reading& r)
+{
+    warning(get_msg(std::ferror(r.file) ? MSG_ERROR_IN : MSG_END_OF_FILE), get_msg(MSG_LINE_NO), 1,
+            r.counter);
+    return READ_FATAL;
+}
+
+long long BytesLeft(std::FILE* file)
+{
+    const long at = std::ftell(file);
+    if (at < 0 || std::fseek(file, 0, SEEK_END) != 0)
+        return LLONG_MAX;
+    const long end = std::ftell(file);
+    std::fseek(file, at, SEEK_SET);
+    return end < at ? 0 : end - at;
+}
+
+int ReadGaussPoints(Reading& r, float perElement, int kind)
+{
+    r.gauss.clear();
+    r.gaussTotal = r.gaussPerElement = 0;
+    const Modelo& m = *modelo;
+    if (kind != 0 && kind != 1) {
+        warning_msg(MSG_GAUSS_KIND, MSG_LINE_NO, r.counter);
+        return BLOCK_REFUSED;
+    }
+    if (!(perElement >= 1.0f && perElement < 1.0e6f)) {
+        const float shown = std::isfinite(perElement) ? std::clamp(perElement, -1e9f, 1e9f) : 0.0f;
+        warning_msg(MSG_CANNOT, MSG_CANNOT_GAUSS, static_cast<long>(shown));
+        return BLOCK_REFUSED;
+    }
+    const int c = static_cast<int>(perElement);
+    const long long total = static_cast<long long>(m.n_elements) * c;
+    // Listed positions need a line each.
+    if (total > INT_MAX || (kind == 0 && total > BytesLeft(r.file))) {
+        warning_msg(MSG_MEMORY, MSG_GAUSS_COUNT, static_cast<long>(std::min<long long>(total, LONG_MAX)));
+        return READ_FATAL;
+    }
+    std::vector<Punto> positions(static_cast<std::size_t>(total));
+    if (kind == 0) {
+        std::string line;
+        for (long long g = 0; g < total; ++g) {
+            if (read_line(r.file, line) < 0)
+                return MissingLine(r);
+            ++r.counter;
+            LineScanner scan(line);
+            long number;
+            Punto p;
+            if (!scan.Long(number) || !scan.Real(p.x) || !scan.Real(p.y) || number < 1 ||
+                number > total) {
+                warning_msg(MSG_BAD_FORMAT, MSG_LINE_NO, r.counter);
+                return BLOCK_REFUSED;
+            }
+            positions[static_cast<std::size_t>(number - 1)] = p;
+        }
+    } else if (!compute_gauss_points(m, c, positions)) {
+        warning_msg(MSG_CANNOT, MSG_CANNOT_GAUSS, c);
+        return BLOCK_REFUSED;
+    }
+    r.gauss = std::move(positions);
+    r.gaussTotal = static_cast<int>(total);
+    r.gaussPerElement = c;
+    return HEADER_READ;
+}
+
+void SetPrincipal(Resultado& R, std::size_t i)
+{
+    float si, sii, angle;
+    principal_values(R.components[0].values[i], R.components[1].values[i],
+                     R.components[2].values[i], si, sii, angle);
+    R.components[3].values[i] = si;
+    R.components[4].values[i] = sii;
+    R.components[5].values[i] = angle;
+}
+
+// Components read from the file (the rest are derived from them).
+std::vector<int> ReadComponents(int kind)
+{
+    switch (kind) {
+    case KIND_VECTOR: return {0, 1, 2};
+    case KIND_MATRIX: return {0, 1, 2};
+    case KIND_MATRIX_ZZ: return {0, 1, 2, 6};
+    default: return {0};
+    }
+}
+
+int ReadResultBlock(Reading& r, Resultado& R, int names, int count)
+{
+    std::string line;
+    if (names) {
+        static const int named[] = {0, 1, 2, 6};
+        for (int k = 0; k <= R.kind; ++k) {
+            if (read_line(r.file, line) < 0)
+                return MissingLine(r);
+            ++r.counter;
+            LineScanner scan(line);
+            scan.SkipBlanks();
+            std::string rest;
+            scan.Chars(line.size(), rest);
+            if (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest[0]))) {
+                warning_msg(MSG_BAD_FORMAT, MSG_LINE_NO, r.counter);
+                return BLOCK_REFUSED;
+            }
+            const int c = named[k];
+            if (c < R.n_components)
+                R.components[static_cast<std::size_t>(c)].name = rest;
+        }
+    }
+
+    Componente& first = R.components[0];
+    std::vector<unsigned char> listed(static_cast<std::size_t>(first.n_values), 0);
+    const int numbers = R.kind == KIND_SCALAR ? 1 : R.kind == KIND_VECTOR ? 2 : R.kind == KIND_MATRIX ? 3 : 4;
+    for (int j = 0; j < count; ++j) {
+        if (read_line(r.file, line) < 0)
+            return MissingLine(r);
+        ++r.counter;
+        LineScanner scan(line);
+        long number;
+        float v[4];
+        bool ok = scan.Long(number) && number >= 1 && number <= first.n_values;
+        for (int k = 0; ok && k < numbers; ++k)
+            ok = scan.Real(v[k]);
+        if (!ok) {
+            warning_msg(MSG_BAD_FORMAT, MSG_LINE_NO, r.counter);
+            return BLOCK_REFUSED;
+        }
+        const std::size_t i = static_cast<std::size_t>(number - 1);
+        listed[i] = 1;
+        R.components[0].values[i] = v[0];
+        if (R.kind == KIND_VECTOR) {
+            R.components[1].values[i] = v[1];
+            R.components[2].values[i] = std::sqrt(v[0] * v[0] + v[1] * v[1]);
+        } else if (R.kind >= KIND_MATRIX) {
+            R.components[1].values[i] = v[1];
+            R.components[2].values[i] = v[2];
+            SetPrincipal(R, i);
+            if (R.kind == KIND_MATRIX_ZZ)
+                R.components[6].values[i] = v[3];
+        }
+    }
+
+    // Centre points of 4- and 8-node elements: the mean of the element's
+    // node values.
+    const Modelo& m = *modelo;
+    if (R.location == LOCATION_NODES && first.n_values > m.n_nodes &&
+        (m.nodes_per_element == 4 || m.nodes_per_element == 8)) {
+        const std::vector<int> read = ReadComponents(R.kind);
+        for (int e = 0; e < m.n_elements; ++e) {
+            const std::size_t centre = static_cast<std::size_t>(m.n_nodes + e);
+            if (centre >= listed.size())
+                break;
+            int nodes[9];
+            const int n = element_nodes(m, e, nodes);
+            for (int c : read) {
+                Componente& comp = R.components[static_cast<std::size_t>(c)];
+                float sum = 0.0f;
+                for (int k = 0; k < n; ++k)
+                    sum += comp.values[static_cast<std::size_t>(nodes[k])];
+                comp.values[centre] = sum / static_cast<float>(n);
+            }
+            if (R.kind >= KIND_MATRIX)
+                SetPrincipal(R, centre);
+            listed[centre] = 1;
+        }
+    }
+
+    int result = 1;
+    const long reached = static_cast<long>(std::count(listed.begin(), listed.end(), 1));
+    if (reached < first.n_values) {
+        // Values the file does not give stay 0.
+        warning(get_msg(MSG_MISSING_POINTS), "%ld", 1, static_cast<long>(first.n_values));
+        warning(get_msg(MSG_MISSING_POINTS), "%ld", 1, reached);
+        result = 0;
+    }
+    for (Componente& c : R.components)
+        c.MinMax();
+    R.BuildMenu();
+    return result;
+}
+
+std::string AnalysisName(const Header& h)
+{
+    return h.type == 3 ? h.word : get_msg(MSG_TEMPORAL + h.type);
+}
+
+int ReadAll(Reading& r, std::vector<Cabecera>& table)
+{
+    Header h;
+    int found = ReadHeaderAgain(r, true, h);
+    while (found == HEADER_READ) {
+        if (h.type == -1) {
+            if (ReadGaussPoints(r, h.step, h.kind) == READ_FATAL)
+                return 0;
+        } else {
+            if (static_cast<int>(table.size()) >= MAX_BLOCKS) {
+                warning_msg(MSG_ERROR_IN, MSG_LINE_NO, h.line);
+                return 0;
+            }
+            const Modelo& m = *modelo;
+            const bool nodal = h.location == LOCATION_NODES;
+            Cabecera entry;
+            entry.type = h.type;
+            entry.kind = h.kind;
+            entry.location = h.location;
+            entry.step = h.step;
+            entry.analysis = AnalysisName(h);
+            entry.line = h.line;
+            entry.result = std::make_unique<Resultado>(h.name, h.kind, h.location,
+                                                       nodal ? m.n_points : r.gaussTotal);
+            char step[32];
+            std::snprintf(step, sizeof step, "%g", static_cast<double>(h.step));
+            status_text3(entry.analysis, step, h.name);
+            const int read = ReadResultBlock(r, *entry.result, h.names, nodal ? m.n_nodes : r.gaussTotal);
+            if (read == READ_FATAL)
+                return 0;
+            if (read != BLOCK_REFUSED)
+                table.push_back(std::move(entry));
+        }
+        found = ReadHeaderAgain(r, false, h);
+    }
+    if (found == READ_FATAL) {
+        warning_msg(MSG_ERROR_IN, MSG_LINE_NO, r.counter);
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
+void principal_values(float xx, float yy, float xy, float& si, float& sii, float& angle)
+{
+    const float c = (xx + yy) / 2;
+    const float d = (xx - yy) / 2;
+    const float radius = std::sqrt(d * d + xy * xy);
+    si = c + radius;
+    sii = c - radius;
+    angle = radius == 0.0f ? 0.0f : static_cast<float>(0.5 * angle_of(xy / radius, d / radius));
+}
+
+bool compare_headers(const Cabecera& a, const Cabecera& b)
+{
+    if (a.type != b.type)
+        return a.type < b.type;
+    if (a.analysis != b.analysis)
+        return a.analysis < b.analysis;
+    if (a.step != b.step)
+        return a.step < b.step;
+    if (a.kind != b.kind)
+        return a.kind < b.kind;
+    if (a.location != b.location)
+        return a.location < b.location;
+    return a.result->name < b.result->name;
+}
+
+int group_results(std::vector<Cabecera>& table)
+{
+    std::vector<Analisis> analyses;
+    std::vector<std::vector<std::vector<std::unique_ptr<Resultado>>>> results;  // [a][s][r]
+    std::vector<std::vector<float>> values;                                    // [a][s]
+    std::vector<const Cabecera*> firstOf;  // first entry of each analysis
+    int steps = 0;
+    for (Cabecera& entry : table) {
+        const Cabecera* head = firstOf.empty() ? nullptr : firstOf.back();
+        const bool newAnalysis = !head || entry.type != head->type ||
+                                 (entry.type == 3 && entry.analysis != head->analysis);
+        const bool newStep = newAnalysis || entry.step != values.back().back();
+        if (newAnalysis) {
+            if (static_cast<int>(analyses.size()) >= MAX_ANALYSES) {
+                warning_msg(MSG_ERROR_IN, MSG_LINE_NO, entry.line);
+                return 0;
+            }
+            analyses.emplace_back();
+            analyses.back().name = entry.analysis;
+            analyses.back().type = entry.type;
+            firstOf.push_back(&entry);
+            results.emplace_back();
+            values.emplace_back();
+        }
+        if (newStep) {
+            if (++steps > MAX_STEPS) {
+                warning_msg(MSG_ERROR_IN, MSG_LINE_NO, entry.line);
+                return 0;
+            }
+            results.back().emplace_back();
+            values.back().push_back(entry.step);
+        }
+        auto& step = results.back().back();
+        if (!step.empty() && step.back()->name == entry.result->name) {
+            warning(entry.result->name, get_msg(MSG_REPEATED), 1, static_cast<long>(entry.step));
+            continue;
+        }
+        if (static_cast<int>(step.size()) >= MAX_RESULTS_PER_STEP) {
+            warning_msg(MSG_ERROR_IN, MSG_LINE_NO, entry.line);
+            return 0;
+        }
+        step.push_back(std::move(entry.result));
+    }
+
+    Modelo& m = *modelo;
+    free_results(m);
+    for (std::size_t a = 0; a < analyses.size(); ++a) {
+        Analisis& analysis = analyses[a];
+        analysis.Set(analysis.name, analysis.type, static_cast<int>(results[a].size()));
+        for (std::size_t s = 0; s < results[a].size(); ++s) {
+            Paso& step = analysis.steps[s];
+            step.Set(values[a][s], static_cast<int>(results[a][s].size()));
+            step.results = std::move(results[a][s]);
+            step.BuildMenus();
+        }
+        analysis.BuildMenus();
+    }
+    m.analyses = std::move(analyses);
+    m.n_analyses = static_cast<int>(m.analyses.size());
+    m.analysis_menu = MenuModel();
+    m.analysis_menu.capacity = m.n_analyses + 1;
+    for (const Analisis& a : m.analyses)
+        m.analysis_menu.Add(a.name, MENU_STAY);
+    add_back_entry(m.analysis_menu);
+    return 1;
+}
+
+int read_results(std::FILE* file)
+{
+    Reading r;
+    r.file = file;
+    const Modelo& m = *modelo;
+    r.gauss = m.gauss_points;
+    r.gaussTotal = m.n_gauss_total;
+    r.gaussPerElement = m.gauss_per_element;
+    std::vector<Cabecera> table;
+    const int read = ReadAll(r, table);
+    std::fclose(file);
+    // A file without blocks has no results to show: the tree shown stays.
+    if (!read || table.empty())
+        return 0;
+    status_text2(get_msg(MSG_PROCESSING), get_msg(MSG_RESULTS));
+    std::stable_sort(table.begin(), table.end(), compare_headers);
+    const int grouped = group_results(table);
+    status_clear();
+    if (viewer_hooks().clear_prompt)
+        viewer_hooks().clear_prompt();
+    if (!grouped)
+        return 0;
+    modelo->gauss_points = std::move(r.gauss);
+    modelo->n_gauss_total = r.gaussTotal;
+    modelo->gauss_per_element = r.gaussPerElement;
+    return 1;
+}
+
+int load_results(const std::string& path)
+{
+    if (!modelo || modelo->file_name.empty()) {
+        warning(get_msg(MSG_CANNOT_ADD), get_msg(MSG_OPEN_FIRST), 0, 0L);
+        return 0;
+    }
+    std::FILE* file = nullptr;
+    bool found = true;
+    if (combined_file) {
+        file = std::fopen(modelo->file_name.c_str(), "rb");
+        if (!file)
+            return 0;
+        const std::string marker = get_msg(MSG_RESULTS_MARKER);
+        std::string line;
+        found = false;
+        while (read_line(file, line) >= 0) {
+            for (char& c : line)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (line == marker) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            std::fclose(file);
+    } else {
+        file = std::fopen(path.c_str(), "rb");
+        if (!file)
+            return 0;
+    }
+    if (!found || !read_results(file)) {
+        warning(get_msg(MSG_READ_FAILED), path, 0, 0L);
+        modelo->results_loaded = modelo->n_analyses > 0 ? 1 : 0;
+        return 0;
+    }
+    modelo->results_loaded = 1;
+    if (modelo->n_analyses == 1 && modelo->analyses[0].n_steps == 1) {
+        modelo->cur_analysis = 0;
+        modelo->cur_step = 0;
+    }
+    return 0;
+}
+
+int add_results()
+{
+    std::string path;
+    if (!viewer_hooks().choose_file || !viewer_hooks().choose_file(get_msg(MSG_RESULTS_EXTENSION), path))
+        return 0;
+    return load_results(path);
+}

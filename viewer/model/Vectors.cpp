@@ -1,0 +1,283 @@
+#include "Vectors.h"
+
+#include "Contours.h"
+#include "ModelDrawing.h"
+#include "ViewerUtil.h"
+#include "drawlib.h"
+
+#include <algorithm>
+#include <cmath>
+
+float vector_amplification = 0.0f;
+float stress_amplification = 0.0f;
+
+namespace {
+
+enum { COLOUR_SINGLE = 17, COLOUR_TENSION = 1, COLOUR_COMPRESSION = 4, VECTOR_COLOURS = 5 };
+
+void ClearPrompt()
+{
+    if (viewer_hooks().clear_prompt)
+        viewer_hooks().clear_prompt();
+}
+
+void Vertex(const Punto& p)
+{
+    const float v[2] = {p.x, p.y};
+    vertex2f(v);
+}
+
+// Positions of the points where r is given, and how many of them have a
+// value in every component.
+const std::vector<Punto>& Positions(const Resultado& r, std::size_t& count)
+{
+    const Modelo& m = *modelo;
+    std::size_t values = r.components[0].values.size();
+    for (const Componente& c : r.components)
+        values = std::min(values, c.values.size());
+    if (r.location == LOCATION_GAUSS) {
+        count = std::min({values, m.gauss_points.size(), static_cast<std::size_t>(std::max(m.n_gauss_total, 0))});
+        return m.gauss_points;
+    }
+    count = std::min({values, m.puntos.size(), static_cast<std::size_t>(std::max(m.n_nodes, 0))});
+    return m.puntos;
+}
+
+// Asks for the next factor: false when the user gives none (an empty answer
+// or Esc). An answer that is not a number is asked again.
+bool NextFactor(float& factor)
+{
+    for (;;) {
+        std::string answer;
+        if (!viewer_hooks().ask || !viewer_hooks().ask(get_msg(133), answer) || answer.empty())
+            return false;
+        LineScanner scan(answer);
+        if (scan.Real(factor))
+            return true;
+    }
+}
+
+void Finish()
+{
+    replace_object(modelo->obj_legend);
+    makeobj(modelo->obj_legend);
+    closeobj();
+    ClearPrompt();
+}
+
+bool SelectionMissing()
+{
+    if (current_step())
+        return false;
+    warning(get_msg(139), get_msg(140), 0, 0L);
+    return true;
+}
+
+int RunMenu(const MenuModel& menu)
+{
+    return viewer_hooks().run_menu ? viewer_hooks().run_menu(menu) : 255;
+}
+
+int Entry(int result, bool fromMenu, int component, int colour_by_modulus)
+{
+    Modelo& m = *modelo;
+    m.cur_result = result;
+    Resultado* r = step_result(result);
+    if (!r)
+        return 254;
+    if (viewer_hooks().values_texts)
+        viewer_hooks().values_texts(result, r->name, std::string(), 0.0f, 0.0f, 1);
+    if (r->kind == KIND_VECTOR) {
+        if (fromMenu)
+            vector_arrows_menu(*r);
+        else
+            vector_arrows(*r, component, colour_by_modulus);
+    } else if (r->kind == KIND_MATRIX || r->kind == KIND_MATRIX_ZZ) {
+        principal_stresses(*r);
+    }
+    return 254;
+}
+
+} // namespace
+
+float vector_scale(const Resultado& r)
+{
+    const Modelo& m = *modelo;
+    const float range = std::fabs(r.components[0].max - r.components[0].min);
+    const float extent = std::max(std::fabs(m.x_max - m.x_min), std::fabs(m.y_max - m.y_min));
+    return range != 0.0f ? extent / (20 * range) : 0.0f;
+}
+
+Arrow vector_arrow(float x, float y, float X, float Y, int c, float s, bool gauss, float u)
+{
+    Arrow a;
+    a.base = {x, y};
+    float hx, hy;  // the head's direction
+    if (c == 0) {
+        a.tip = {x + s * X, y};
+        hx = X;
+        hy = gauss ? 0.1f * u : 0.0f;
+    } else if (c == 1) {
+        a.tip = {x, y + s * Y};
+        hx = gauss ? 0.1f * u : 0.0f;
+        hy = Y;
+    } else {
+        a.tip = {x + s * X, y + s * Y};
+        hx = X;
+        hy = Y;
+    }
+    const float h = 0.2f * s;
+    a.w1 = {a.tip.x + h * (0.5f * hy - hx), a.tip.y + h * (-0.5f * hx - hy)};
+    a.w2 = {a.tip.x + h * (-0.5f * hy - hx), a.tip.y + h * (0.5f * hx - hy)};
+    return a;
+}
+
+Cross principal_arrow(const Punto& p, float sigma, double theta, float s)
+{
+    const float length = std::fabs(sigma) * s;
+    const float dx = static_cast<float>(std::cos(theta)) * length;
+    const float dy = static_cast<float>(std::sin(theta)) * length;
+    const Punto a = {p.x - dx / 2, p.y - dy / 2};
+    const Punto b = {p.x + dx / 2, p.y + dy / 2};
+    const float k = 0.125f;
+    const Punto h1 = {k * (0.5f * dy - dx), k * (-0.5f * dx - dy)};
+    const Punto h2 = {k * (-0.5f * dy - dx), k * (0.5f * dx - dy)};
+    // Tension: heads at both ends pointing outward; compression: inward.
+    const float out = sigma > 0 ? -1.0f : 1.0f;
+    Cross c;
+    c.colour = sigma > 0 ? COLOUR_TENSION : COLOUR_COMPRESSION;
+    c.points[0] = {a.x + out * h2.x, a.y + out * h2.y};
+    c.points[1] = a;
+    c.points[2] = {a.x + out * h1.x, a.y + out * h1.y};
+    c.points[3] = a;
+    c.points[4] = b;
+    c.points[5] = {b.x - out * h2.x, b.y - out * h2.y};
+    c.points[6] = b;
+    c.points[7] = {b.x - out * h1.x, b.y - out * h1.y};
+    return c;
+}
+
+int vectors_menu()
+{
+    if (!modelo || SelectionMissing())
+        return 0;
+    ClearPrompt();
+    const int result = RunMenu(current_step()->result_menus[RESULTS_VECTORS_MATRICES]);
+    if (result == 255)
+        return 254;
+    return Entry(result, true, 0, 0);
+}
+
+int show_vectors(int result, int component, int colour_by_modulus)
+{
+    if (!modelo || SelectionMissing())
+        return 0;
+    ClearPrompt();
+    if (result == 255)
+        return 254;
+    return Entry(result, false, component, colour_by_modulus);
+}
+
+int vector_arrows_menu(Resultado& r)
+{
+    const int component = RunMenu(r.menu);
+    if (component == 255)
+        return 254;
+    MenuModel colouring;
+    colouring.Add("Color-Módulo", MENU_STAY);
+    colouring.Add("Un color", MENU_STAY);
+    add_back_entry(colouring);
+    const int single = RunMenu(colouring);
+    if (single == 255)
+        return 254;
+    return vector_arrows(r, component, single == 0 ? 1 : 0);
+}
+
+int vector_arrows(Resultado& r, int component, int colour_by_modulus)
+{
+    if (r.kind != KIND_VECTOR || component < 0 || component > 2)
+        return 254;
+    Modelo& m = *modelo;
+    const Componente& chosen = r.components[static_cast<std::size_t>(component)];
+    const float min = chosen.min, max = chosen.max;
+    vector_amplification = vector_scale(r);
+    const float u = 0.25f * (max - min);
+    const float inverse = u != 0.0f ? 1.0f / u : 0.0f;
+    define_colores(VECTOR_COLOURS);
+    m.result_shown = 1;
+    std::size_t count = 0;
+    const std::vector<Punto>& at = Positions(r, count);
+    const bool gauss = r.location == LOCATION_GAUSS;
+    for (;;) {
+        const float s = vector_amplification;
+        replace_object(m.obj_result);
+        makeobj(m.obj_result);
+        if (!colour_by_modulus)
+            color(COLOUR_SINGLE);
+        for (std::size_t i = 0; i < count; ++i) {
+            const float X = r.components[0].values[i];
+            const float Y = r.components[1].values[i];
+            const Arrow a = vector_arrow(at[i].x, at[i].y, X, Y, component, s, gauss, u);
+            if (colour_by_modulus) {
+                // The modulus measured on the chosen component's scale can
+                // fall outside its five colours: it takes the nearest.
+                const float k = std::floor((r.components[2].values[i] - min) * inverse);
+                color(scale_index[static_cast<int>(std::clamp(k, 0.0f, VECTOR_COLOURS - 1.0f)) + 1]);
+            }
+            bgnline();
+            Vertex(a.base);
+            Vertex(a.tip);
+            Vertex(a.w1);
+            endline();
+            bgnline();
+            Vertex(a.tip);
+            Vertex(a.w2);
+            endline();
+        }
+        closeobj();
+        redraw_model();
+        float factor;
+        if (!NextFactor(factor))
+            break;
+        vector_amplification *= factor;
+    }
+    Finish();
+    return 0;
+}
+
+int principal_stresses(Resultado& r)
+{
+    if (r.kind != KIND_MATRIX && r.kind != KIND_MATRIX_ZZ)
+        return 254;
+    Modelo& m = *modelo;
+    stress_amplification = vector_scale(r);
+    m.result_shown = 1;
+    std::size_t count = 0;
+    const std::vector<Punto>& at = Positions(r, count);
+    for (;;) {
+        replace_object(m.obj_result);
+        makeobj(m.obj_result);
+        for (std::size_t i = 0; i < count; ++i) {
+            const double theta = r.components[5].values[i];
+            const Cross crosses[2] = {
+                principal_arrow(at[i], r.components[3].values[i], theta, stress_amplification),
+                principal_arrow(at[i], r.components[4].values[i], theta + 1.5707963267948966,
+                                stress_amplification)};
+            for (const Cross& c : crosses) {
+                color(c.colour);
+                bgnline();
+                for (const Punto& p : c.points)
+                    Vertex(p);
+                endline();
+            }
+        }
+        closeobj();
+        redraw_model();
+        float factor;
+        if (!NextFactor(factor))
+            break;
+        stress_amplification *= factor;
+    }
+    Finish();
+    return 0;
+}

@@ -1,0 +1,362 @@
+#include "ViewerUtil.h"
+
+#include "ResultsPath.h"
+#include "UserPrompt.h"
+#include "ViewerStrings.h"
+#include "drawlib.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+
+ViewerHooks& viewer_hooks()
+{
+    static ViewerHooks hooks;
+    return hooks;
+}
+
+std::string get_string(unsigned id)
+{
+    const char* text = ViewerString(id);
+    return text ? text : "";
+}
+
+std::string get_msg(int i)
+{
+    if (i == -1)
+        return std::string();
+    return get_string(static_cast<unsigned>(20000 + i));
+}
+
+namespace {
+
+// The format filled with one number, whatever its conversion ("%d", "%ld",
+// "%ud", "%g", ...); a format without a conversion stays as it is.
+std::string FillNumber(const std::string& format, double number)
+{
+    const std::string::size_type at = format.find('%');
+    if (at == std::string::npos)
+        return format;
+    std::string::size_type end = at + 1;
+    while (end < format.size() && std::strchr("-+ #0123456789.hl", format[end]))
+        ++end;
+    if (end >= format.size())
+        return format;
+    const char conversion = format[end];
+    const std::string spec = format.substr(at, end - at + 1);
+    char buffer[64];
+    switch (conversion) {
+    case 'd':
+    case 'i':
+        std::snprintf(buffer, sizeof buffer, "%ld", static_cast<long>(number));
+        break;
+    case 'u':
+        std::snprintf(buffer, sizeof buffer, "%lu", static_cast<unsigned long>(number));
+        break;
+    case 'f':
+    case 'g':
+    case 'e':
+    case 'G':
+    case 'E': {
+        std::string plain;
+        for (char ch : spec)
+            if (ch != 'h' && ch != 'l')
+                plain.push_back(ch);
+        std::snprintf(buffer, sizeof buffer, plain.c_str(), number);
+        break;
+    }
+    default:
+        return format;
+    }
+    return format.substr(0, at) + buffer + format.substr(end + 1);
+}
+
+void ShowWarning(const std::string& text, const std::string& second)
+{
+    AppMessageBox(text + " " + second, MB_OK | MB_ICONEXCLAMATION);
+}
+
+} // namespace
+
+void warning(const std::string& text, const std::string& format, int flag, long argument)
+{
+    ShowWarning(text, flag == 1 ? FillNumber(format, static_cast<double>(argument)) : format);
+}
+
+void warning(const std::string& text, const std::string& format, int flag, double argument)
+{
+    ShowWarning(text, flag == 1 ? FillNumber(format, argument) : format);
+}
+
+void warning(const std::string& text, const std::string& format, int flag,
+             const std::string& argument)
+{
+    std::string second = format;
+    const std::string::size_type at = format.find("%s");
+    if (flag == 1 && at != std::string::npos)
+        second = format.substr(0, at) + argument + format.substr(at + 2);
+    ShowWarning(text, second);
+}
+
+void warning_msg(int first, int second, long number)
+{
+    warning(get_msg(first), get_msg(second), 1, number);
+}
+
+void status_text3(const std::string& a, const std::string& b, const std::string& c)
+{
+    std::string text = a;
+    if (!a.empty())
+        text += "; ";
+    text += b;
+    if (!b.empty())
+        text += "; ";
+    text += c;
+    if (viewer_hooks().status)
+        viewer_hooks().status(text);
+}
+
+void status_text2(const std::string& a, const std::string& b)
+{
+    std::string text = a;
+    if (!a.empty())
+        text += "; ";
+    text += b;
+    if (viewer_hooks().status)
+        viewer_hooks().status(text);
+}
+
+void status_clear()
+{
+    if (viewer_hooks().status)
+        viewer_hooks().status(std::string());
+}
+
+int read_line(std::FILE* file, std::string& line)
+{
+    line.clear();
+    if (std::ferror(file))
+        return -2;
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(file)) != EOF) {
+        any = true;
+        if (c == '\n')
+            break;
+        line.push_back(static_cast<char>(c));
+    }
+    if (std::ferror(file))
+        return -2;
+    if (!any)
+        return -1;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return static_cast<int>(std::min<std::size_t>(line.size(), 0x7fffffff));
+}
+
+double angle_of(double a, double b)
+{
+    const double pi = 3.14159265358979323846;
+    if (b == 0.0)
+        return a > 0.0 ? pi / 2 : (a < 0.0 ? -pi / 2 : 0.0);
+    const double t = std::atan(a / b);
+    return b > 0.0 ? t : t + pi;
+}
+
+int point_outside(float x0, float y0, float x1, float y1, float x, float y)
+{
+    return x0 <= x && x <= x1 && y0 <= y && y <= y1 ? 0 : 1;
+}
+
+int drain_device(int d)
+{
+    while (qtest()) {
+        short value;
+        const int device = qread(&value);
+        if (device != d)
+            return device;
+    }
+    return 0;
+}
+
+namespace {
+
+void SortRange(long lo, long hi, const std::function<int(int, int)>& compare,
+               const std::function<void(int, int)>& swap)
+{
+    // The smaller part recurses, the larger one loops: the depth stays
+    // logarithmic whatever the data.
+    while (hi - lo + 1 > 2) {
+        auto cmp = [&](long a, long b) { return compare(static_cast<int>(a), static_cast<int>(b)); };
+        auto swp = [&](long a, long b) { swap(static_cast<int>(a), static_cast<int>(b)); };
+        if (cmp(lo, hi) > 0)
+            swp(lo, hi);
+        long m = (lo + hi) >> 1;
+        if (cmp(lo, m) > 0)
+            swp(lo, m);
+        if (cmp(m, hi) > 0)
+            swp(m, hi);
+        if (hi == lo + 2)
+            return;
+        long i = lo;
+        long j = hi;
+        while (j >= i) {
+            while (cmp(i, m) < 0)
+                ++i;
+            while (cmp(j, m) > 0)
+                --j;
+            if (j < i)
+                break;
+            if (i < j) {
+                swp(i, j);
+                if (m == i)
+                    m = j;
+                else if (m == j)
+                    m = i;
+            }
+            ++i;
+            --j;
+        }
+        if (j - lo < hi - i) {
+            if (lo < j)
+                SortRange(lo, j, compare, swap);
+            lo = i;
+        } else {
+            if (i < hi)
+                SortRange(i, hi, compare, swap);
+            hi = j;
+        }
+    }
+    if (hi - lo + 1 == 2 && compare(static_cast<int>(lo), static_cast<int>(hi)) > 0)
+        swap(static_cast<int>(lo), static_cast<int>(hi));
+}
+
+} // namespace
+
+void sort_edges(int n, const std::function<int(int, int)>& compare,
+                const std::function<void(int, int)>& swap)
+{
+    if (n > 1)
+        SortRange(0, n - 1, compare, swap);
+}
+
+Ventana square_window(float x0, float y0, float x1, float y1)
+{
+    if (x1 < x0)
+        std::swap(x0, x1);
+    if (y1 < y0)
+        std::swap(y0, y1);
+    const float dx = x1 - x0;
+    const float dy = y1 - y0;
+    float mx, my;
+    if (dx >= dy) {
+        mx = 0.05f * dx;
+        my = (dx - dy) / 2 + mx;
+    } else {
+        my = 0.05f * dy;
+        mx = (dy - dx) / 2 + my;
+    }
+    Ventana w;
+    w.x0 = x0 - mx;
+    w.y0 = y0 - my;
+    w.x1 = x1 + mx;
+    w.y1 = y1 + my;
+    return w;
+}
+
+// ---- Line scanner ---------------------------------------------------------------
+
+void LineScanner::SkipBlanks()
+{
+    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
+        ++pos;
+}
+
+bool LineScanner::Long(long& value)
+{
+    SkipBlanks();
+    std::size_t at = pos;
+    if (at < text.size() && text[at] == '+')
+        ++at;
+    const char* first = text.data() + at;
+    const char* last = text.data() + text.size();
+    if (first < last && *first == '+')
+        return false;
+    long v = 0;
+    const auto r = std::from_chars(first, last, v);
+    if (r.ec != std::errc())
+        return false;
+    value = v;
+    pos = static_cast<std::size_t>(r.ptr - text.data());
+    return true;
+}
+
+bool LineScanner::Real(float& value)
+{
+    SkipBlanks();
+    std::size_t at = pos;
+    if (at < text.size() && text[at] == '+')
+        ++at;
+    const char* first = text.data() + at;
+    const char* last = text.data() + text.size();
+    if (first < last && (*first == '+' || std::isalpha(static_cast<unsigned char>(*first))))
+        return false;  // no second sign; no "inf" or "nan"
+    if (first + 1 < last && *first == '-' && std::isalpha(static_cast<unsigned char>(first[1])))
+        return false;
+    float v = 0.0f;
+    const auto r = std::from_chars(first, last, v, std::chars_format::general);
+    if (r.ec != std::errc() || !std::isfinite(v))
+        return false;
+    value = v;
+    pos = static_cast<std::size_t>(r.ptr - text.data());
+    return true;
+}
+
+bool LineScanner::Word(std::string& value)
+{
+    SkipBlanks();
+    if (pos >= text.size())
+        return false;
+    const std::size_t start = pos;
+    while (pos < text.size() && !std::isspace(static_cast<unsigned char>(text[pos])))
+        ++pos;
+    value = text.substr(start, pos - start);
+    return true;
+}
+
+bool LineScanner::Chars(std::size_t count, std::string& value)
+{
+    if (pos >= text.size())
+        return false;
+    const std::size_t n = std::min(count, text.size() - pos);
+    value = text.substr(pos, n);
+    pos += n;
+    return true;
+}
+
+// ---- Opening a file beside the model --------------------------------------------------
+
+std::FILE* open_with_retry(const std::string& name, const std::string& extension)
+{
+    if (name.empty())
+        return nullptr;
+    // The results file of a mesh file follows the suite's one rule; other
+    // files take the extension of the file name the same way.
+    std::string path = ResultsFilePath(name);
+    path = path.substr(0, path.size() - 4) + extension;
+    for (;;) {
+        if (std::FILE* file = std::fopen(path.c_str(), "rb"))
+            return file;
+        const int answer = AppMessageBox(get_msg(120) + path + get_msg(121),
+                                         MB_YESNO | MB_ICONEXCLAMATION);
+        if (answer != IDYES)
+            return nullptr;
+        std::string chosen;
+        if (!viewer_hooks().choose_file || !viewer_hooks().choose_file(extension, chosen))
+            return nullptr;
+        path = chosen;
+    }
+}

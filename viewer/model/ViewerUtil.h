@@ -1,0 +1,132 @@
+// Small pieces shared by Quarnoview's plain functions: string-table texts,
+// warning boxes, status texts, line reading and scanning, the angle of a
+// direction, a rectangle test, the index sort of the edge table and the
+// squaring of a world window.
+#pragma once
+
+#include "Modelo.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct Legend;
+struct MenuModel;
+
+// Menu-2 entries whose label and action the model drawing switches.
+enum MenuSwitch {
+    SWITCH_SHOW_DEFORMED,    // entry 4: "Deformada", show_deformed
+    SWITCH_SHOW_UNDEFORMED,  // entry 4: "Original", show_undeformed
+    SWITCH_OUTLINE_MENU,     // entry 5: "Mostrar", opens menu 9
+    SWITCH_HIDE_OUTLINE,     // entry 5: "Ocultar original", hide_outline
+};
+
+// What the window side does for the plain functions; each hook may be left
+// empty (nothing happens, a question is answered "no"/empty). The program
+// installs them at start-up, the tests install recorders.
+struct ViewerHooks {
+    // The frame's status text (empty: its idle text).
+    std::function<void(const std::string&)> status;
+    // Redraws the prompt area, which clears the prompt shown there.
+    std::function<void()> clear_prompt;
+    // The open-file dialog of "Añadir resultados" for the extension
+    // (".RES" shows the results filter); true with the chosen path.
+    std::function<bool(const std::string& extension, std::string& path)> choose_file;
+    // Asks the question in the prompt area (the menu column's text panel);
+    // false when the user left it (Esc), else the answer typed (may be empty).
+    std::function<bool(const std::string& question, std::string& answer)> ask;
+    // Shows and runs a button menu; the value of the entry chosen
+    // (MenuModel::Choose), 255 when it was left.
+    std::function<int(const MenuModel& menu)> run_menu;
+    // The values panel's texts: result index (it selects the units), result
+    // and component names, extremes; flag 1 sends only the result's name to
+    // the frame's result label.
+    std::function<void(int result, const std::string& result_name,
+                       const std::string& component_name, float min, float max, int flag)>
+        values_texts;
+    // The values panel's colour bar and labels.
+    std::function<void(const Legend& legend)> values_legend;
+    // The graphics window's background box, drawn first by every redraw.
+    std::function<void()> draw_background;
+    // Shows or hides the panels after a redraw: values panel (result_shown
+    // 1, 2 or 3 keeps its title, 2 or 3 shows it), materials panel
+    // (result_shown 0), information window (show_info).
+    std::function<void(int result_shown)> panels;
+    // The materials panel: the materials in order of first appearance.
+    std::function<void(const std::vector<int>& materials)> materials_panel;
+    // Switches a menu-2 entry's label and action.
+    std::function<void(MenuSwitch entry)> menu_switch;
+    // The frame's message (the pointer's position while picking).
+    std::function<void(const std::string&)> message;
+    // The pointer's position in the world window (called inside push_world).
+    std::function<void(float& x, float& y)> locator;
+};
+ViewerHooks& viewer_hooks();
+
+// String-table entry id; empty when the table has none.
+std::string get_string(unsigned id);
+// Entry 20000 + i; i = -1 gives the empty text.
+std::string get_msg(int i);
+
+// Shows text, a blank and the second part in a warning box (OK). With flag 1
+// the second part is format filled with the argument, else format itself.
+void warning(const std::string& text, const std::string& format, int flag, long argument);
+void warning(const std::string& text, const std::string& format, int flag, double argument);
+void warning(const std::string& text, const std::string& format, int flag,
+             const std::string& argument);
+// The two messages get_msg(first) and get_msg(second) as a warning; the
+// second filled with the number when it has a conversion.
+void warning_msg(int first, int second, long number = 0);
+
+void status_text3(const std::string& a, const std::string& b, const std::string& c);
+void status_text2(const std::string& a, const std::string& b);
+void status_clear();
+
+// Reads one line of any length into line, without its line end ("\n" or
+// "\r\n"); a last line without a line end is read too. Returns the length,
+// -1 at the end of the file (nothing read) and -2 on a read error.
+int read_line(std::FILE* file, std::string& line);
+
+// The angle in radians of the direction (b, a): atan(a / b), moved by pi for
+// b < 0; +-pi/2 or 0 for b = 0.
+double angle_of(double a, double b);
+
+// 0 when x0 <= x <= x1 and y0 <= y <= y1, else 1.
+int point_outside(float x0, float y0, float x1, float y1, float x, float y);
+
+// Reads queued events while they come from device d; the first other device,
+// or 0 when the queue empties first.
+int drain_device(int d);
+
+// Sorts entries 0..n-1 through compare(i, j) (negative, 0, positive) and
+// swap(i, j), which exchanges entries i and j of every array sorted together.
+void sort_edges(int n, const std::function<int(int, int)>& compare,
+                const std::function<void(int, int)>& swap);
+
+// The window around the box (x0, y0)-(x1, y1), corners in any order: a square
+// of side 1.1 x the box's larger extent, centred on the box.
+Ventana square_window(float x0, float y0, float x1, float y1);
+
+// Reads fields off a line as sscanf does ("%ld", "%f", "%s", "%Nc"): each
+// read skips leading white space and fails without moving on text that is
+// not its field. Numbers that are not finite or do not fit are refused.
+class LineScanner {
+public:
+    explicit LineScanner(const std::string& line) : text(line), pos(0) {}
+    bool Long(long& value);
+    bool Real(float& value);
+    bool Word(std::string& value);
+    // The first count characters (fewer when the line is shorter).
+    bool Chars(std::size_t count, std::string& value);
+    void SkipBlanks();
+
+private:
+    const std::string& text;
+    std::size_t pos;
+};
+
+// Opens a file named after a model file with another extension (the name
+// cut at its first '.' that is not its first character): asks the user to
+// look for it when it cannot be found. Null when none was opened.
+std::FILE* open_with_retry(const std::string& name, const std::string& extension);
