@@ -12,6 +12,9 @@
 // that the band is as narrow as the mesh allows. Up to 200 equations the
 // solver uses its direct band solution, above it the iterative one; the
 // first size sits on that boundary.
+//
+// A second benchmark times the supports alone on a long strip, up to a
+// million elements.
 #include "FemProblem.h"
 #include "LapackBand.h"
 #include "PlaneStressProblem.h"
@@ -163,6 +166,77 @@ BENCHMARK(BM_FileToResults)
     ->Arg(40)
     ->Arg(80)
     ->Arg(157)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Writes a strip of n four-node quadrilaterals in one row, 1000 m long and
+// 1 m high, in the fixed-column layout: steel, 0.01 m thick,
+// every node of the bottom edge supported in both directions, a point load
+// at the far top corner. Bottom node j is 2j - 1 and top node j is 2j, so
+// that the band stays narrow.
+std::string WriteStrip(int n)
+{
+    const std::string path = Folder().File("strip" + std::to_string(n) + ".dat");
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f)
+        throw std::runtime_error("cannot write " + path);
+    const int nodes = 2 * (n + 1);
+    std::fprintf(f, "1\nTira de %d elementos\n%d %d %d 1 1 4 2 1 4 0 2 3 0\n", n, nodes, n, n + 1);
+    for (int e = 1; e <= n; ++e)
+        std::fprintf(f, "%d 1 %d %d %d %d\n", e, 2 * e - 1, 2 * e + 1, 2 * e + 2, 2 * e);
+    for (int j = 1; j <= n + 1; ++j) {
+        std::fprintf(f, "%d %.6f 0\n", 2 * j - 1, double(j - 1) / n * 1000.0);
+        std::fprintf(f, "%d %.6f 1\n", 2 * j, double(j - 1) / n * 1000.0);
+    }
+    for (int j = 1; j <= n + 1; ++j)
+        std::fprintf(f, "%d 11\n", 2 * j - 1);
+    std::fprintf(f, "1 2.1e11 0.3 0.01 0\nCargas\n1 0 0\n%d 0 -1000\n", nodes);
+    std::fclose(f);
+    return path;
+}
+
+// Imposing the supports of a long strip whose whole bottom edge is held:
+// one support per element. Only the band around each prescribed equation
+// can hold couplings, so the cost grows with the supports times the band,
+// not with the supports times the equations. The counter "seconds" is the
+// time of every ApplyBoundaryConditions call; the ratio compares it with
+// LAPACK's banded Cholesky of the constrained matrix, timed in the same run.
+void BM_StripSupports(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string problemFile = WriteStrip(n);
+    double total = 0.0, reference = 0.0;
+    int supports = 0, equations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CPlaneStressProblem problem(problemFile, FORMAT_FIXED);
+        if (problem.bError)
+            throw std::runtime_error("cannot read " + problemFile + ": " + problem.GetErrorText().GetText());
+        AssembleProblem(problem);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 1; i <= problem.nPrescribed; ++i)
+            problem.ApplyBoundaryConditions(i);
+        const auto stop = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(stop - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        reference += LapackReference(problem);
+        supports = problem.nPrescribed;
+        equations = problem.nTotalDofs;
+    }
+    state.counters["supports"] = supports;
+    state.counters["equations"] = equations;
+    state.counters["seconds"] = total / double(state.iterations());
+    state.counters["ratio_to_lapack_cholesky"] = reference > 0.0 ? total / reference : 0.0;
+}
+
+// 30 000 elements (40 s when every support walked every equation) and a
+// million.
+BENCHMARK(BM_StripSupports)
+    ->Arg(30000)
+    ->Arg(1000000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
