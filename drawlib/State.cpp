@@ -308,6 +308,25 @@ void popdev()
     applyattributes();
 }
 
+void vsetsurface(const char* devname, int width, int height)
+{
+    if (vdevice.initialised && vdevice.dev.devname && std::strcmp(vdevice.dev.devname, devname) == 0) {
+        vdevice.size_sx = width;
+        vdevice.size_sy = height;
+        if (vdevice.viewport_top)
+            vpixelsfromfractions();
+        return;
+    }
+    for (int i = g_devdepth - 1; i >= 0; --i) {
+        DrawState& r = g_devstack[i].record;
+        if (r.dev.devname && std::strcmp(r.dev.devname, devname) == 0) {
+            r.size_sx = width;
+            r.size_sy = height;
+            return;
+        }
+    }
+}
+
 // ---- Attributes and colours -----------------------------------------------
 
 void pushattributes()

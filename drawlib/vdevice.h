@@ -148,6 +148,12 @@ inline void vcheckinit(const char* message)
         verror(message);
 }
 
+// A device's surface changed size (the window device on a resize): the
+// device named devname takes width x height, whether it is current (its
+// viewport then keeps its fractions and gets new pixels) or saved under a
+// pushed device (it gets them back at popdev).
+void vsetsurface(const char* devname, int width, int height);
+
 // Reports a problem the caller can recover from: warning box and standard
 // error, no exit.
 void vwarning(const char* text);

@@ -131,6 +131,7 @@ void CMeshSettings::SetDefaults()
     lf.lfFaceName = "Arial";
     SetDrawingFont(lf);
     m_elementType = "TRI3";
+    ApplyToModel();
 }
 
 std::string CMeshSettings::SettingsKey()
@@ -204,6 +205,7 @@ void CMeshSettings::LoadSettings()
     ApplyExamplesFolder();
 
     m_elementType = ReadText(SectionKey("Biblioteca"), "Element", "TRI3");
+    ApplyToModel();
 }
 
 void CMeshSettings::SaveSettings()
@@ -255,4 +257,23 @@ void CMeshSettings::ApplyExamplesFolder()
 {
     if (!m_examplesPath.IsEmpty() && DirectoryExists(m_examplesPath))
         (void)chdir(m_examplesPath.c_str());
+}
+
+void CMeshSettings::ApplyToModel()
+{
+    CMeshDrawSettings& d = drawSettings;
+    d.bNodeNumbers = bDrawNodeNumbers;
+    d.bNodes = bDrawNodes;
+    d.bBoundary = bDrawBoundary;
+    d.bPunctualLoad = bDrawPointLoads;
+    d.bWeightLoad = bDrawWeightLoad;
+    d.bElementsNumbers = bDrawElementNumbers;
+    d.bColorMaterial = bColorByMaterial;
+    d.bDrawCurves = bDrawCurves;
+    d.crSupports = crSupports;
+    d.crPunctualLoad = crPointLoad;
+    d.crDistrLoad = crDistrLoad;
+    d.crDistrLoadTan = crDistrLoadTan;
+    d.nFontHeight = lfFont.lfHeight;
+    d.nFontWidth = lfFont.lfWidth;
 }

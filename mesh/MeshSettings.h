@@ -9,6 +9,7 @@
 #pragma once
 
 #include "LogFont.h"
+#include "MeshDrawSettings.h"
 #include "NumString.h"
 
 #include <wx/font.h>
@@ -71,6 +72,11 @@ public:
     CNumString m_currentLibrary;  // written at exit; never set
     CNumString m_elementType;     // "TRI3", "TRI6", "QU4", "QU8" or "QU9"
     CNumString m_examplesPath;
+
+    // What the model draws with, refreshed from the members above by
+    // ApplyToModel; the view hands it to the document.
+    CMeshDrawSettings drawSettings;
+    void ApplyToModel();
 
     // The colours in the order of the settings table (13 entries).
     static constexpr int NUM_COLORS = 13;

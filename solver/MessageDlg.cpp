@@ -12,8 +12,6 @@
 
 namespace {
 
-ModalResponder g_responder;
-
 struct ButtonDef {
     int id;        // control
     unsigned text; // string-table caption
@@ -31,20 +29,6 @@ const ButtonDef kSets[6][3] = {
 };
 
 } // namespace
-
-void SetModalResponder(ModalResponder responder)
-{
-    g_responder = std::move(responder);
-}
-
-int RunModal(wxDialog& dialog)
-{
-    if (g_responder) {
-        dialog.InitDialog();
-        return g_responder(dialog);
-    }
-    return dialog.ShowModal();
-}
 
 const int CMessageDlg::buttonIds[NUM_BUTTONS] = {
     IDC_BTN_TOP, IDC_BTN_MIDDLE, IDC_BTN_BOTTOM, IDC_BTN2_TOP, IDC_BTN2_MIDDLE,

@@ -5,6 +5,8 @@
 // settings whether a hint shows at all.
 #pragma once
 
+#include "ModalRun.h"
+
 #include <wx/dialog.h>
 
 #include <functional>
@@ -16,13 +18,6 @@ class wxStaticBitmap;
 class wxStaticText;
 class wxKeyEvent;
 
-// Runs a dialog modally and returns its result. Tests install a responder
-// that answers in place of the user: the dialog is initialised
-// (InitDialog) but not shown, and the responder's return value is the
-// result. Pass an empty function to restore real modal runs.
-using ModalResponder = std::function<int(wxDialog&)>;
-void SetModalResponder(ModalResponder responder);
-int RunModal(wxDialog& dialog);
 
 class CMessageDlg : public wxDialog {
 public:

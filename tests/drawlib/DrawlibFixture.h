@@ -13,10 +13,10 @@
 
 class CRecordFixture : public ::testing::Test {
 protected:
-    void Open(int width = 640, int height = 480)
+    void Open(int width = 640, int height = 480, bool noclip = false)
     {
         record_setsize(width, height);
-        record_setnoclip(false);
+        record_setnoclip(noclip);
         record_clearinput();
         vinit("record");
         winopen("");

@@ -1,0 +1,614 @@
+// The window device "mswin" (see drawlib_wx.h for the run loop).
+#include "drawlib_wx.h"
+
+#include "CrispDrawing.h"
+#include "vdevice.h"
+
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/evtloop.h>
+#include <wx/msgdlg.h>
+#include <wx/settings.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include <cstring>
+#include <algorithm>
+
+namespace {
+
+struct Mswin {
+    wxWindow* view = nullptr;        // the drawing surface (mswin_attach)
+    wxWindow* target = nullptr;      // owner of boxes (mswin_setwindow)
+    std::unique_ptr<wxBitmap> bitmap;
+    std::unique_ptr<wxMemoryDC> memdc;
+    std::optional<CCrispDrawing> crisp;
+    int sx = 0, sy = 0;              // bitmap size, pixels
+    wxColour table[256];
+    wxColour window_colour = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    wxColour cur = *wxBLACK;
+    bool front = true;
+    int pen_width = 1;
+    wxFont small_font, large_font;
+    bool large_current = true;
+    int char_w = 0, char_h = 0;
+    int mouse_x = 0, mouse_y = 0;
+    bool left = false, middle = false, right = false;
+    int held_key = 0;
+    int pending_event = 0;
+    bool closing = false;
+    void (*quit)() = nullptr;
+    std::chrono::steady_clock::time_point last_pump{};
+};
+
+Mswin& M()
+{
+    static Mswin m;
+    return m;
+}
+
+bool ready()
+{
+    return M().bitmap && M().memdc;
+}
+
+const wxFont& curfont()
+{
+    return M().large_current ? M().large_font : M().small_font;
+}
+
+void measure()
+{
+    Mswin& m = M();
+    if (!ready())
+        return;
+    m.memdc->SetFont(curfont());
+    m.char_w = m.memdc->GetCharWidth();
+    m.char_h = m.memdc->GetCharHeight();
+    if (vdevice.dev.devname && std::string(vdevice.dev.devname) == "mswin") {
+        vdevice.char_width = static_cast<float>(m.char_w);
+        vdevice.char_height = static_cast<float>(m.char_h);
+    }
+}
+
+// Runs fn on the running event loop, or on one of our own when none runs
+// (the drawing application before the main loop, tests).
+template <class F> void withloop(F fn)
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    std::unique_ptr<wxEventLoopBase> own;
+    if (!loop) {
+        own.reset(wxTheApp->GetTraits()->CreateEventLoop());
+        loop = own.get();
+    }
+    fn(*loop);
+}
+
+// Pumps what is not user input (paint, timers, size changes), at most every
+// 20 ms so that long drawings are not slowed by the toolkit.
+void dispatch()
+{
+    Mswin& m = M();
+    if (!wxTheApp)
+        return;
+    auto now = std::chrono::steady_clock::now();
+    if (now - m.last_pump < std::chrono::milliseconds(20))
+        return;
+    m.last_pump = now;
+    withloop([](wxEventLoopBase& loop) { loop.YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_TIMER); });
+}
+
+// A wait: dispatches everything, input and commands included. With wait set
+// and nothing queued, blocks until something arrives or timeout_ms passes.
+void pumpall(bool wait, unsigned long timeout_ms)
+{
+    if (!wxTheApp)
+        return;
+    withloop([&](wxEventLoopBase& loop) {
+        bool idle = !loop.Pending() && !wxTheApp->HasPendingEvents();
+        if (!loop.IsRunning()) {
+            // Before the main loop runs (tests, start-up): no blocking
+            // dispatch exists, so yield, and nap when there was nothing.
+            loop.YieldFor(wxEVT_CATEGORY_ALL);
+            if (wait && idle) {
+                wxMilliSleep(std::min<unsigned long>(timeout_ms, 10));
+                loop.YieldFor(wxEVT_CATEGORY_ALL);
+            }
+            return;
+        }
+        if (wait && idle) {
+            wxTheApp->ProcessIdle();
+            if (!wxTheApp->HasPendingEvents())
+                loop.DispatchTimeout(timeout_ms);
+        }
+        while (loop.Pending())
+            loop.Dispatch();
+        wxTheApp->ProcessPendingEvents();
+    });
+    // The first primitive after a wait pumps at once.
+    M().last_pump = {};
+}
+
+// After a close request, the first wait hands over to the quit handler.
+void takeclose()
+{
+    Mswin& m = M();
+    if (!m.closing)
+        return;
+    m.closing = false;
+    if (m.quit) {
+        m.quit();
+    } else {
+        if (vdevice.initialised)
+            gexit();
+        mswin_free();
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    // The handler returned: the user stays, and the picture skipped since the
+    // request is drawn again.
+    m.pending_event = REDRAW;
+}
+
+bool drawing()
+{
+    return ready() && !M().closing;
+}
+
+void show(const wxRect& r)
+{
+    Mswin& m = M();
+    if (m.front && m.view)
+        m.view->RefreshRect(r, false);
+}
+
+wxRect bounds(int n, const wxPoint* p)
+{
+    int x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, p[i].x);
+        x1 = std::max(x1, p[i].x);
+        y0 = std::min(y0, p[i].y);
+        y1 = std::max(y1, p[i].y);
+    }
+    return wxRect(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+}
+
+// ---- Device operations ----
+
+int w_backb()
+{
+    M().front = false;
+    dispatch();
+    return 1;
+}
+
+void drawtext(const wxString& text, int x, int y)
+{
+    Mswin& m = M();
+    m.memdc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    m.memdc->SetTextForeground(m.cur);
+    m.memdc->SetFont(curfont());
+    m.memdc->DrawText(text, x, y);
+}
+
+int w_char(char c)
+{
+    if (drawing()) {
+        Mswin& m = M();
+        int x = vdevice.dev_x, y = m.sy - 1 - vdevice.dev_y;
+        drawtext(wxString(c), x, y);
+        show(wxRect(x, y, m.char_w, m.char_h));
+    }
+    dispatch();
+    return 1;
+}
+
+int w_string(const char* text)
+{
+    if (drawing()) {
+        Mswin& m = M();
+        int x = vdevice.dev_x, y = m.sy - 1 - vdevice.dev_y;
+        wxString s = wxString::FromUTF8(text);
+        if (s.empty() && *text)
+            s = wxString::From8BitData(text);
+        drawtext(s, x, y);
+        show(wxRect(x, y, static_cast<int>(std::strlen(text)) * m.char_w, m.char_h));
+    }
+    dispatch();
+    return 1;
+}
+
+int w_checkkey()
+{
+    Mswin& m = M();
+    pumpall(true, 50);
+    takeclose();
+    int k = m.pending_event ? m.pending_event : m.held_key;
+    m.pending_event = 0;
+    return k;
+}
+
+int w_clear()
+{
+    if (drawing()) {
+        Mswin& m = M();
+        m.memdc->SetBrush(wxBrush(m.window_colour));
+        m.memdc->SetPen(*wxTRANSPARENT_PEN);
+        m.memdc->DrawRectangle(0, 0, m.sx, m.sy);
+        show(wxRect(0, 0, m.sx, m.sy));
+    }
+    dispatch();
+    return 1;
+}
+
+int w_color(int i)
+{
+    M().cur = M().table[((i % 256) + 256) % 256];
+    return 1;
+}
+
+int w_draw(int x, int y)
+{
+    if (drawing()) {
+        Mswin& m = M();
+        wxPoint a(vdevice.dev_x, m.sy - 1 - vdevice.dev_y), b(x, m.sy - 1 - y);
+        m.memdc->SetPen(wxPen(m.cur, m.pen_width));
+        m.memdc->DrawLine(a, b);
+        // DrawLine leaves out the last pixel; the end point belongs to the line.
+        m.memdc->DrawPoint(b);
+        wxPoint p[2] = {a, b};
+        wxRect r = bounds(2, p);
+        r.Inflate(m.pen_width);
+        show(r);
+    }
+    dispatch();
+    return 1;
+}
+
+int w_exit()
+{
+    return 1;
+}
+
+int w_fill(int n, const int* x, const int* y)
+{
+    if (n > 0 && drawing()) {
+        Mswin& m = M();
+        std::vector<wxPoint> p(n);
+        for (int i = 0; i < n; ++i)
+            p[i] = wxPoint(x[i], m.sy - 1 - y[i]);
+        m.memdc->SetBrush(wxBrush(m.cur));
+        m.memdc->SetPen(*wxTRANSPARENT_PEN);
+        m.memdc->DrawPolygon(n, p.data(), 0, 0, wxWINDING_RULE);
+        show(bounds(n, p.data()));
+    }
+    if (n > 0) {
+        vdevice.dev_x = x[n - 1];
+        vdevice.dev_y = y[n - 1];
+    }
+    dispatch();
+    return 1;
+}
+
+int w_font(const char* name)
+{
+    std::string n = name;
+    if (n == "small")
+        M().large_current = false;
+    else if (n == "large")
+        M().large_current = true;
+    measure();
+    vdevice.char_width = static_cast<float>(M().char_w);
+    vdevice.char_height = static_cast<float>(M().char_h);
+    if (ready())
+        dispatch();
+    return 1;
+}
+
+int w_frontb()
+{
+    M().front = true;
+    dispatch();
+    return 0;
+}
+
+int w_getkey()
+{
+    for (;;) {
+        int k = w_checkkey();
+        if (k != 0)
+            return k;
+    }
+}
+
+int w_init()
+{
+    Mswin& m = M();
+    vdevice.noclip = true;
+    static const unsigned char kBase[8][3] = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0},
+                                              {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+    for (int i = 0; i < 8; ++i)
+        m.table[i] = wxColour(kBase[i][0], kBase[i][1], kBase[i][2]);
+    m.table[16] = m.window_colour;
+    m.front = true;
+    m.pen_width = 1;
+    if (ready()) {
+        vdevice.size_sx = m.sx;
+        vdevice.size_sy = m.sy;
+    } else {
+        vdevice.size_sx = 640;
+        vdevice.size_sy = 480;
+    }
+    dispatch();
+    return 1;
+}
+
+int w_locator(int* x, int* y)
+{
+    Mswin& m = M();
+    pumpall(true, 10);
+    takeclose();
+    *x = m.mouse_x;
+    *y = m.sy - 1 - m.mouse_y;
+    return (m.left ? 1 : 0) | (m.right ? 2 : 0) | (m.middle ? 4 : 0);
+}
+
+int w_mapcolor(int i, int r, int g, int b)
+{
+    if (i < 0 || i > 255)
+        return -1;
+    Mswin& m = M();
+    m.table[i] = (i == 16) ? m.window_colour : wxColour(r, g, b);
+    dispatch();
+    return 0;
+}
+
+int w_setls(int)
+{
+    return 1;
+}
+
+int w_setlw(int w)
+{
+    M().pen_width = w < 1 ? 1 : w;
+    return 1;
+}
+
+int w_swapb()
+{
+    Mswin& m = M();
+    if (drawing() && m.view)
+        m.view->Refresh(false);
+    dispatch();
+    return 0;
+}
+
+int w_sync()
+{
+    return -1;
+}
+
+void mswin_devcpy(deventry& e)
+{
+    e = deventry{"mswin", "large", "small", w_backb, w_char, w_checkkey, w_clear, w_color,
+                 w_draw, w_exit, w_fill, w_font, w_frontb, w_getkey, w_init, w_locator,
+                 w_mapcolor, w_setls, w_setlw, w_string, w_swapb, w_sync, nullptr};
+}
+
+void makebitmap(int w, int h)
+{
+    Mswin& m = M();
+    m.crisp.reset();
+    m.memdc.reset();
+    m.bitmap = std::make_unique<wxBitmap>(w, h, 24);
+    m.memdc = std::make_unique<wxMemoryDC>(*m.bitmap);
+    m.crisp.emplace(*m.memdc);
+    m.sx = w;
+    m.sy = h;
+    m.memdc->SetBackground(wxBrush(m.window_colour));
+    m.memdc->Clear();
+}
+
+}  // namespace
+
+int mswin_attach(wxWindow* view)
+{
+    Mswin& m = M();
+    if (!view)
+        return 0;
+    vregisterdevice("mswin", mswin_devcpy);
+    m.view = view;
+    if (!m.target)
+        m.target = view;
+    wxSize size = view->GetClientSize();
+    makebitmap(std::max(size.x, 1), std::max(size.y, 1));
+    vsetsurface("mswin", m.sx, m.sy);
+    m.small_font = wxFont(wxFontInfo(wxSize(0, 20)).Family(wxFONTFAMILY_TELETYPE).FaceName("Courier New"));
+    m.large_font = wxFont(wxFontInfo(wxSize(0, 26)).Family(wxFONTFAMILY_TELETYPE).FaceName("Courier New"));
+    m.large_current = true;
+    measure();
+    return 1;
+}
+
+int mswin_setwindow(wxWindow* window)
+{
+    if (!window)
+        return 0;
+    M().target = window;
+    return 1;
+}
+
+void mswin_runapp(void (*app)())
+{
+    app();
+}
+
+void mswin_resize(wxWindow* window, int width, int height)
+{
+    Mswin& m = M();
+    if (!ready())
+        return;
+    if (wxTopLevelWindow* top = window ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window)) : nullptr)
+        if (top->IsIconized())
+            return;
+    if (width == 0 && height == 0) {
+        wxSize s = m.view ? m.view->GetClientSize() : wxSize(0, 0);
+        width = s.x;
+        height = s.y;
+    }
+    if (width <= 0 || height <= 0)
+        return;
+    makebitmap(width, height);
+    vsetsurface("mswin", width, height);
+    m.pending_event = REDRAW;
+}
+
+void mswin_free()
+{
+    Mswin& m = M();
+    m.crisp.reset();
+    m.memdc.reset();
+    m.bitmap.reset();
+    m.small_font = wxNullFont;
+    m.large_font = wxNullFont;
+    m.view = nullptr;
+    m.target = nullptr;
+}
+
+void mswin_blit(wxDC& dc)
+{
+    Mswin& m = M();
+    if (!ready())
+        return;
+    dc.Blit(0, 0, m.sx, m.sy, m.memdc.get(), 0, 0);
+}
+
+void mswin_windowcolor(const wxColour& colour)
+{
+    Mswin& m = M();
+    m.window_colour = colour;
+    m.table[16] = colour;
+    m.pending_event = REDRAW;
+}
+
+wxFont mswin_getfont()
+{
+    return M().small_font;
+}
+
+int mswin_setfont(const wxFont& font)
+{
+    if (!font.IsOk())
+        return 0;
+    Mswin& m = M();
+    m.small_font = font;
+    if (!m.large_current)
+        w_font("small");
+    m.pending_event = REDRAW;
+    return 1;
+}
+
+const wxColour* mswin_colortable()
+{
+    return M().table;
+}
+
+wxPalette mswin_getpalette()
+{
+    unsigned char r[256], g[256], b[256];
+    for (int i = 0; i < 256; ++i) {
+        r[i] = M().table[i].Red();
+        g[i] = M().table[i].Green();
+        b[i] = M().table[i].Blue();
+    }
+    return wxPalette(256, r, g, b);
+}
+
+void mswin_beginwait()
+{
+    wxBeginBusyCursor();
+}
+
+void mswin_endwait()
+{
+    if (wxIsBusy())
+        wxEndBusyCursor();
+}
+
+void mswin_mousemove(int x, int y)
+{
+    M().mouse_x = x;
+    M().mouse_y = y;
+}
+void mswin_leftdown() { M().left = true; }
+void mswin_leftup() { M().left = false; }
+void mswin_middledown() { M().middle = true; }
+void mswin_middleup() { M().middle = false; }
+void mswin_rightdown() { M().right = true; }
+void mswin_rightup() { M().right = false; }
+
+void mswin_keydown(int character)
+{
+    M().held_key = character;
+}
+
+void mswin_keyup(int keycode)
+{
+    switch (keycode) {
+    case WXK_SHIFT:
+    case WXK_CONTROL:
+    case WXK_ALT:
+    case WXK_CAPITAL:
+    case WXK_NUMLOCK:
+        return;
+    }
+    M().held_key = 0;
+}
+
+void mswin_errorbox(const char* text)
+{
+    wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8("Error en la librería gráfica!"),
+                 wxOK | wxICON_WARNING, M().target);
+}
+
+void mswin_requestclose()
+{
+    M().closing = true;
+}
+
+bool mswin_closing()
+{
+    return M().closing;
+}
+
+void mswin_setquit(void (*quit)())
+{
+    M().quit = quit;
+}
+
+void htext_string(const char* text)
+{
+    if (!drawing())
+        return;
+    Mswin& m = M();
+    int x = vdevice.dev_x, y = m.sy - 1 - vdevice.dev_y;
+    drawtext(wxString::FromUTF8(text), x, y);
+    show(wxRect(x, y, static_cast<int>(std::strlen(text)) * m.char_w, m.char_h));
+}
+
+void htext_center(int) {}
+void htext_left(int) {}
+void htext_right(int) {}
+void htext_bold(int) {}
+void htext_font(const char*) {}
+void htext_size(float, float) {}

@@ -1,0 +1,115 @@
+// The window device "mswin" of the drawing library, on wxWidgets, and the
+// run loop that the drawing application lives in.
+//
+// Drawing. The device draws into an off-screen bitmap of the view's client
+// size (a persistent memory DC, without smoothing, so that fills meet without
+// seams and colours stay exact). In front-buffer mode each primitive marks
+// the rectangle it touched for repainting; in back-buffer mode nothing is
+// shown until swapbuffers. The view's paint handler copies the bitmap
+// (mswin_blit); a size change makes a new bitmap and queues the redraw event
+// REDRAW (261). Device y runs upwards: client y = height - 1 - device y, so
+// that device rows 0 .. height - 1 (the viewport's edges) are the bitmap's
+// rows.
+//
+// The run loop. The drawing application (app_main) runs inside the first
+// turn of the program's main loop and never returns: it draws, then waits in
+// the event queue (qread, qtest) for the user. The rules:
+//
+// 1. Inside a primitive, and so inside a display-object replay, the device
+//    pumps only what is not user input: paint, timers, size changes
+//    (wxEVT_CATEGORY_UI and wxEVT_CATEGORY_TIMER), at most every 20 ms. Mouse,
+//    keys, menu commands and button presses stay queued; no handler of the
+//    program runs in the middle of a primitive or a replay, so nothing can
+//    delete or re-record an object while it replays, and no command draws
+//    over half a picture.
+// 2. Input and commands are dispatched only in the waits: the device's
+//    checkkey, getkey and locator (hence qtest, qread, qreset, getvaluator).
+//    There a command handler may draw and run menu loops of its own: it runs
+//    between primitives, never inside one.
+// 3. No sentinel message: a pump is a bounded yield, not a nested loop that
+//    waits for a message of its own, so a modal dialog cannot swallow what
+//    ends it.
+// 4. Closing. A close request from any depth (the frame's close handler, a
+//    "Salir" action) calls mswin_requestclose and returns; it never destroys
+//    windows or exits itself. From then on primitives draw nothing, so a
+//    drawing under way runs quickly to its end without being unwound. The
+//    next wait calls the quit handler (mswin_setquit), which writes the
+//    settings and ends the process. Should the handler return (the user chose
+//    to stay), the wait reports REDRAW so that the picture skipped is drawn
+//    again.
+// 5. Paint and size handlers never call the library; they only copy the
+//    bitmap or make a new one (mswin_blit, mswin_resize).
+//
+// Binding. The program's view (a CDrawlibView, or any window that feeds the
+// input functions below and paints with mswin_blit) is handed to
+// mswin_attach when first shown, before winopen("mswin"). The main frame is
+// given to mswin_setwindow; its close handler calls mswin_requestclose while
+// the drawing application runs.
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/palette.h>
+#include <wx/window.h>
+
+// Makes view the drawing surface: a bitmap of its client size filled with
+// the window colour, the fonts, the device ready to draw; also installs the
+// device "mswin" in the library. Returns 1, or 0 for no view.
+int mswin_attach(wxWindow* view);
+// The window that owns the device's boxes (the main frame). 1, or 0 for none.
+int mswin_setwindow(wxWindow* window);
+// Runs the drawing application; it is not expected to return.
+void mswin_runapp(void (*app)());
+// The view's size changed: a new bitmap of width x height (the view's client
+// size when both are 0), filled with the window colour; REDRAW is reported.
+// Ignored while not attached, while the frame is minimised or for an empty
+// client area.
+void mswin_resize(wxWindow* window, int width, int height);
+// Releases the bitmap, the memory DC and the fonts (program exit).
+void mswin_free();
+// Copies the whole bitmap to (0, 0) of dc (the view's paint handler).
+void mswin_blit(wxDC& dc);
+// The window colour: the background of every clear and colour 16. Reports
+// REDRAW.
+void mswin_windowcolor(const wxColour& colour);
+// The small font, and a replacement for it (reports REDRAW).
+wxFont mswin_getfont();
+int mswin_setfont(const wxFont& font);
+// The 256 colours of the device's colour map, and the same as a palette.
+const wxColour* mswin_colortable();
+wxPalette mswin_getpalette();
+// The busy cursor on and off.
+void mswin_beginwait();
+void mswin_endwait();
+
+// Input feed from the view, in client pixels and wx key codes.
+void mswin_mousemove(int x, int y);
+void mswin_leftdown();
+void mswin_leftup();
+void mswin_middledown();
+void mswin_middleup();
+void mswin_rightdown();
+void mswin_rightup();
+void mswin_keydown(int character);   // a character typed
+void mswin_keyup(int keycode);       // a key released (modifier keys keep the held key)
+
+// A message box with the library's caption and the warning icon, owned by
+// the device's window.
+void mswin_errorbox(const char* text);
+
+// Closing (see above). The quit handler is called by the next wait after a
+// request; without one, the device is closed and the process ends with 0.
+void mswin_requestclose();
+bool mswin_closing();
+void mswin_setquit(void (*quit)());
+
+// Hardware text for labels: draws at once at dev_x, dev_y on the window's
+// bitmap, whatever the current device and even while recording.
+void htext_string(const char* text);
+void htext_center(int on);
+void htext_left(int on);
+void htext_right(int on);
+void htext_bold(int on);
+void htext_font(const char* name);
+void htext_size(float width, float height);

@@ -1,0 +1,479 @@
+#include "QuarnomeshView.h"
+
+#include "AuxGeometry.h"
+#include "CrispDrawing.h"
+#include "ElemTri3.h"
+#include "MeshCommands.h"
+#include "MeshSettings.h"
+#include "Node.h"
+#include "Pictures.h"
+#include "Side.h"
+#include "ViewDecorations.h"
+#include "ViewGeometry.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+#include <wx/settings.h>
+#include <wx/statusbr.h>
+
+#include <algorithm>
+
+namespace {
+
+// The settings of the running program, or defaults when none is registered
+// (window tests that build a view alone).
+CMeshSettings& Settings()
+{
+    static CMeshSettings defaults;
+    CMeshSettings* s = GetMeshSettings();
+    return s ? *s : defaults;
+}
+
+wxColour Colour(COLORREF c)
+{
+    return ColourFromRef(c);
+}
+
+} // namespace
+
+CQuarnomeshView::CQuarnomeshView(wxWindow* parent, wxWindowID id)
+    : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    nCaptionHeight = std::max(18, wxSystemSettings::GetMetric(wxSYS_CAPTION_Y, this));
+    nRulerWidth = nCaptionHeight;
+    fontRuler = FontFromLogFont([] {
+        CLogFont lf;
+        lf.lfHeight = 14;
+        lf.lfWidth = 6;
+        lf.lfFaceName = "Arial";
+        return lf;
+    }());
+    OnUpdate();
+    pNewElement = CreateElement(ELEM_TRI3);
+    RecreateElementTemplate();
+
+    Bind(wxEVT_PAINT, &CQuarnomeshView::OnPaintEvent, this);
+    Bind(wxEVT_ERASE_BACKGROUND, &CQuarnomeshView::OnEraseBackground, this);
+    Bind(wxEVT_LEFT_DOWN, &CQuarnomeshView::OnMouseEvent, this);
+    Bind(wxEVT_LEFT_UP, &CQuarnomeshView::OnMouseEvent, this);
+    Bind(wxEVT_RIGHT_DOWN, &CQuarnomeshView::OnMouseEvent, this);
+    Bind(wxEVT_MOTION, &CQuarnomeshView::OnMouseEvent, this);
+    Bind(wxEVT_SET_CURSOR, &CQuarnomeshView::OnSetCursorEvent, this);
+}
+
+CQuarnomeshView::~CQuarnomeshView() = default;
+
+void CQuarnomeshView::SetDocument(CMeshModel* model)
+{
+    DropModelPointers();
+    pDoc = model;
+    if (pDoc) {
+        Settings().ApplyToModel();
+        pDoc->SetDrawSettings(&Settings().drawSettings);
+    }
+}
+
+// ---- Display -------------------------------------------------------------------
+
+void CQuarnomeshView::DropModelPointers()
+{
+    pMovingNode = nullptr;
+    pDragPoint.reset();
+    // The element under construction forgets its picks without touching the
+    // nodes: they may already be gone with their document.
+    if (pNewElement)
+        pNewElement->Reset();
+    pInvalidRgn.reset();
+}
+
+void CQuarnomeshView::ForgetLostNodes()
+{
+    if (pMovingNode && !NodeInModel(pMovingNode)) {
+        pMovingNode = nullptr;
+        pDragPoint.reset();
+    }
+    if (!pNewElement)
+        return;
+    for (int i = 1; i <= pNewElement->GetNodeCount(); ++i) {
+        CNode* node = pNewElement->GetNode(i);
+        if (node && !NodeInModel(node)) {
+            pNewElement->Reset();
+            return;
+        }
+    }
+}
+
+void CQuarnomeshView::ApplyMargin()
+{
+    drawContext.nMargin = nRulerWidth + nCaptionHeight;
+}
+
+void CQuarnomeshView::OnInitialUpdate()
+{
+    DropModelPointers();
+    FitToNodes();
+    drawContext.SetWindow(ptMax, ptMin);
+    ApplyMargin();
+    drawContext.AttachToView(this);
+    ComputeTickStep();
+    ComputeGridSteps();
+    drawContext.SetPenColor(29);
+    drawContext.SetBrushColor(24);
+    Refresh();
+}
+
+void CQuarnomeshView::OnUpdate()
+{
+    const CMeshSettings& s = Settings();
+    brBackground = wxBrush(Colour(s.crBackground));
+    brElement = wxBrush(Colour(s.crElementBrush));
+    brNode = wxBrush(Colour(s.crNodeBrush));
+    penElement = wxPen(Colour(s.crElementPen), 1);
+    penNode = wxPen(Colour(s.crNodePen), 1);
+    penSideLoad = wxPen(Colour(s.crDistrLoad), 2);
+    penGrid = wxPen(Colour(s.crGrid), 1);
+    penAxes = wxPen(Colour(s.crAxes), 1);
+    Settings().ApplyToModel();
+    if (pDoc)
+        pDoc->SetDrawSettings(&Settings().drawSettings);
+    Refresh();
+}
+
+void CQuarnomeshView::FitToNodes()
+{
+    std::vector<CPoint3D> points;
+    if (pDoc) {
+        for (const auto& n : pDoc->m_nodes)
+            points.emplace_back(n->dX, n->dY, 0.0);
+    }
+    FitBoxToPoints(points, ptMax, ptMin);
+    if (pDoc)
+        pDoc->SetDrawingSize(DrawingSize(ptMax, ptMin));
+}
+
+void CQuarnomeshView::ComputeTickStep()
+{
+    dTickStep = TickStepForSize(DrawingSize(ptMax, ptMin));
+}
+
+void CQuarnomeshView::ComputeGridSteps()
+{
+    dGridX = dGridY = GridStepForTick(dTickStep);
+}
+
+bool CQuarnomeshView::IsInDrawingArea(const wxPoint& p) const
+{
+    const wxSize c = GetClientSize();
+    const int w = bRulers ? nRulerWidth : 0;
+    return p.x >= w && p.y >= w && p.x < c.x - w && p.y < c.y - w;
+}
+
+void CQuarnomeshView::OnPaintEvent(wxPaintEvent&)
+{
+    wxBufferedPaintDC dc(this);
+    dc.SetBackground(brBackground);
+    dc.Clear();
+    OnDraw(dc, false);
+}
+
+void CQuarnomeshView::OnEraseBackground(wxEraseEvent&)
+{
+    // The paint handler fills the background itself.
+}
+
+void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
+{
+    CMeshSettings& s = Settings();
+    const wxSize client = GetClientSize();
+    dc.SetFont(s.m_font);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    drawContext.SetTargetDC(&dc);
+    ForgetLostNodes();
+
+    if (!printing && bRulers) {
+        DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
+        dc.SetClippingRegion(nRulerWidth, nRulerWidth, client.x - 2 * nRulerWidth,
+                             client.y - 2 * nRulerWidth);
+    }
+    if (bGrid)
+        DrawGrid(dc, drawContext, client, bRulers ? nRulerWidth : 0, dGridX, dGridY, penGrid, nCrossX);
+
+    if (pDoc) {
+        dc.SetFont(s.m_font);
+        dc.SetPen(penElement);
+        dc.SetBrush(brElement);
+        dc.SetTextForeground(Colour(s.crText));
+        for (const auto& e : pDoc->m_elements) {
+            if (e->NeedsResolve())
+                e->ResolveNodes(pDoc->m_nodes, pDoc->m_materials);
+            dc.SetPen(penElement);
+            dc.SetBrush(brElement);
+            e->Draw(&dc, drawContext, *pDoc);
+        }
+        for (const auto& side : pDoc->m_sides) {
+            if (side->bUnresolved)
+                side->Resolve(pDoc->m_nodes, pDoc->m_elements);
+            dc.SetPen(penSideLoad);
+            side->Draw(&dc, drawContext, *pDoc);
+        }
+        for (const auto& n : pDoc->m_nodes) {
+            dc.SetPen(penNode);
+            dc.SetBrush(brNode);
+            dc.SetTextForeground(Colour(s.crText));
+            n->Draw(&dc, drawContext, *pDoc);
+        }
+        for (const auto& aux : pDoc->m_auxGeometry)
+            aux->Draw(dc, this, drawContext);
+    }
+    if (bAxes)
+        DrawAxes(dc, drawContext, penAxes);
+
+    // Feedback of the mouse: kept as state and drawn over the picture.
+    if (!printing) {
+        if (nMode == MODE_ELEMENT && pNewElement && pNewElement->GetPickedCount() > 0 &&
+            pNewElement->GetPickedCount() < pNewElement->GetNodeCount()) {
+            const wxPoint c = ScreenToClient(wxGetMousePosition());
+            pNewElement->DrawRubberBand(dc, drawContext, c.x, c.y, 0);
+        }
+        if (pNewAux && (nMode == MODE_AUX_CIRCLE || nMode == MODE_AUX_LINE) &&
+            pNewAux->GetPointCount() > 0 && pNewAux->ptTrack != wxPoint(-1, -1)) {
+            const wxPoint t = pNewAux->ptTrack;
+            pNewAux->ptTrack = wxPoint(-1, -1);
+            pNewAux->DrawTracking(dc, t.x, t.y, drawContext);
+        }
+        if (nMode == MODE_NODE && pMovingNode && pDragPoint && pDoc)
+            pMovingNode->DrawRubberBand(dc, drawContext, *pDoc, pDragPoint->x, pDragPoint->y);
+        if (nMode == MODE_ZOOM && (rcZoom.left || rcZoom.top || rcZoom.right || rcZoom.bottom))
+            DrawZoomBox(dc);
+    }
+
+    if (bRulers) {
+        dc.DestroyClippingRegion();
+        if (printing)
+            DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
+    }
+    drawContext.SetTargetDC(nullptr);
+}
+
+void CQuarnomeshView::DrawZoomBox(wxDC& dc)
+{
+    CCrispDrawing crisp(dc);
+    dc.SetPen(wxPen(Colour(Settings().crGrid), 1, wxPENSTYLE_DOT));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    const wxPoint lt(rcZoom.left, rcZoom.top), rt(rcZoom.right, rcZoom.top),
+        rb(rcZoom.right, rcZoom.bottom), lb(rcZoom.left, rcZoom.bottom);
+    dc.DrawLine(lt, rt);
+    dc.DrawLine(rt, rb);
+    dc.DrawLine(rb, lb);
+    dc.DrawLine(lb, lt);
+}
+
+void CQuarnomeshView::OnRedraw()
+{
+    FitToNodes();
+    drawContext.SetWindow(ptMax, ptMin);
+    ApplyMargin();
+    drawContext.AttachToView(this);
+    Refresh();
+}
+
+void CQuarnomeshView::OnRestoreZoom()
+{
+    ModeCleanup();
+    ApplyMargin();
+    wxSize c = GetClientSize();
+    if (c.y < 150)
+        c.y = 150;
+    if (c.x < 150)
+        c.x = 150;
+    drawContext.ResetZoom(0, 0, c.x, c.y);
+    Refresh();
+}
+
+void CQuarnomeshView::OnZoom()
+{
+    SetModeCommand(MODE_ZOOM);
+}
+
+void CQuarnomeshView::OnToggleRulers()
+{
+    bRulers = !bRulers;
+    nRulerWidth = bRulers ? std::max(18, wxSystemSettings::GetMetric(wxSYS_CAPTION_Y, this)) : 0;
+    Refresh();
+}
+
+void CQuarnomeshView::OnToggleGrid()
+{
+    bGrid = !bGrid;
+    Refresh();
+}
+
+void CQuarnomeshView::OnToggleAxes()
+{
+    bAxes = !bAxes;
+    Refresh();
+}
+
+// ---- Pending repaint region -----------------------------------------------------
+
+void CQuarnomeshView::AddInvalidRegion(const CDeviceRegion& region)
+{
+    if (!pInvalidRgn)
+        pInvalidRgn = std::make_unique<CDeviceRegion>();
+    pInvalidRgn->Union(region);
+}
+
+void CQuarnomeshView::AddInvalidRect(const CDeviceRect& rc)
+{
+    CDeviceRegion r;
+    r.AddRect(rc);
+    AddInvalidRegion(r);
+}
+
+bool CQuarnomeshView::FlushInvalidRegion()
+{
+    if (!pInvalidRgn)
+        return false;
+    const CDeviceRect box = pInvalidRgn->GetBox();
+    pInvalidRgn.reset();
+    RefreshRect(box);
+    return true;
+}
+
+bool CQuarnomeshView::DropInvalidRegion()
+{
+    const bool had = pInvalidRgn != nullptr;
+    pInvalidRgn.reset();
+    return had;
+}
+
+void CQuarnomeshView::RefreshRect(const CDeviceRect& rc)
+{
+    if (rc.Width() > 0 && rc.Height() > 0)
+        wxWindow::RefreshRect(wxRect(rc.left, rc.top, rc.Width(), rc.Height()));
+}
+
+// ---- Mouse dispatch ---------------------------------------------------------------
+
+void CQuarnomeshView::OnMouseEvent(wxMouseEvent& event)
+{
+    const wxPoint p = event.GetPosition();
+    ForgetLostNodes();
+    if (event.LeftDown()) {
+        SetFocus();
+        OnLButtonDown(p);
+    } else if (event.LeftUp()) {
+        OnLButtonUp(p);
+    } else if (event.RightDown()) {
+        OnRButtonDown(p);
+    } else if (event.Moving() || event.Dragging()) {
+        OnMouseMove(p);
+    }
+    event.Skip();
+}
+
+void CQuarnomeshView::OnSetCursorEvent(wxSetCursorEvent& event)
+{
+    int id = 0;
+    switch (nMode) {
+    case MODE_ZOOM: id = 107; break;
+    case MODE_ERASE: id = 109; break;
+    case MODE_NODE:
+    case MODE_ELEMENT: id = 108; break;
+    case MODE_FIX_X:
+    case MODE_FIX_XY:
+    case MODE_FIX_Y: id = 110; break;
+    case MODE_AUX_CIRCLE:
+    case MODE_AUX_LINE:
+    case MODE_AUX_HORZ:
+    case MODE_AUX_VERT: id = 111; break;
+    default: break;
+    }
+    if (id)
+        event.SetCursor(LoadAppCursor(id));
+    else
+        event.Skip();
+}
+
+void CQuarnomeshView::WriteStatusCoordinates(const wxPoint& p)
+{
+    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
+    if (!bar || bar->GetFieldsCount() < 3)
+        return;
+    const CPoint3D w = drawContext.DeviceToWorld(p);
+    CNumString x("x: "), y("y: ");
+    x.Format("%.2f", w.x);
+    y.Format("%.2f", w.y);
+    bar->SetStatusText(wxString::FromUTF8(x.GetText()), 1);
+    bar->SetStatusText(wxString::FromUTF8(y.GetText()), 2);
+}
+
+void CQuarnomeshView::OnLButtonUp(const wxPoint& p)
+{
+    if (HasCapture())
+        ReleaseMouse();
+    if (nMode == MODE_ZOOM && (rcZoom.left || rcZoom.top || rcZoom.right || rcZoom.bottom)) {
+        rcZoom.right = p.x;
+        rcZoom.bottom = p.y;
+        if (IsInDrawingArea(p))
+            drawContext.ZoomToRect(rcZoom.left, rcZoom.top, rcZoom.right, rcZoom.bottom);
+        Refresh();
+    }
+    rcZoom = CDeviceRect();
+}
+
+void CQuarnomeshView::OnMouseMove(const wxPoint& p)
+{
+    ForgetLostNodes();
+    WriteStatusCoordinates(p);
+    if (rcZoom.left || rcZoom.top || rcZoom.right || rcZoom.bottom) {
+        rcZoom.right = p.x;
+        rcZoom.bottom = p.y;
+        Refresh();
+    }
+    switch (nMode) {
+    case MODE_ELEMENT:
+        if (pNewElement && pNewElement->GetPickedCount() > 0)
+            Refresh();
+        break;
+    case MODE_AUX_CIRCLE:
+    case MODE_AUX_LINE:
+        if (pNewAux && pNewAux->GetPointCount() > 0) {
+            pNewAux->ptTrack = p;
+            Refresh();
+        }
+        break;
+    case MODE_NODE:
+        if (pMovingNode && NodeInModel(pMovingNode)) {
+            pDragPoint = std::make_unique<wxPoint>(p);
+            Refresh();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+CElementBib* CQuarnomeshView::CurrentMaterial() const
+{
+    return pDoc ? pDoc->GetMaterial(pDoc->nCurrentMaterial) : nullptr;
+}
+
+void CQuarnomeshView::MarkModified()
+{
+    if (pDoc)
+        pDoc->SetModifiedFlag(true);
+}
+
+bool CQuarnomeshView::NodeInModel(const CNode* node) const
+{
+    if (!node)
+        return true;
+    if (!pDoc)
+        return false;
+    return std::any_of(pDoc->m_nodes.begin(), pDoc->m_nodes.end(),
+                       [node](const std::unique_ptr<CNode>& n) { return n.get() == node; });
+}

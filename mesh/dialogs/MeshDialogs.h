@@ -1,0 +1,7 @@
+// Every dialog of the pre-processor.
+#pragma once
+
+#include "LibraryDialogs.h"
+#include "ObjectDialogs.h"
+#include "OptionDialogs.h"
+#include "UnitDialogs.h"

@@ -1,0 +1,14 @@
+// Modal runs of the programs' dialogs, with a seam for the tests.
+#pragma once
+
+#include <functional>
+
+class wxDialog;
+
+// Runs a dialog modally and returns its result. Tests install a responder
+// that answers in place of the user: the dialog is initialised
+// (InitDialog) but not shown, and the responder's return value is the
+// result. Pass an empty function to restore real modal runs.
+using ModalResponder = std::function<int(wxDialog&)>;
+void SetModalResponder(ModalResponder responder);
+int RunModal(wxDialog& dialog);

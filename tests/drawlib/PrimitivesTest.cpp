@@ -1,0 +1,201 @@
+// Lines and polygons with clipping, vertex modes, text and line styles, on
+// the recording device (which lets the library clip).
+#include "DrawlibFixture.h"
+
+using ::testing::ExitedWithCode;
+
+class PrimitivesTest : public CRecordFixture {
+protected:
+    void SetUp() override
+    {
+        Open(200, 100);
+        viewport(0, 199, 0, 99);
+        ortho2(0, 199, 0, 99);
+    }
+};
+
+TEST_F(PrimitivesTest, LinesBeyondOnePlaneDrawNothingAndKeepThePosition)
+{
+    move2(10, 10);
+    draw2(20, 20);
+    move2(-50, 10);
+    draw2(-10, 90);   // both ends left of the viewport
+    move2(10, 150);
+    draw2(190, 120);  // both above
+    EXPECT_EQ((std::vector<std::string>{"draw 10 10 20 20"}), Calls("draw"));
+    EXPECT_EQ(20, vdevice.dev_x);
+    EXPECT_EQ(20, vdevice.dev_y);
+}
+
+TEST_F(PrimitivesTest, ALineLeavingTheViewportIsCutAndTheNextOneClippedInFull)
+{
+    move2(100, 50);
+    draw2(300, 50);   // leaves through the right edge
+    draw2(300, 80);   // wholly outside
+    draw2(100, 80);   // comes back in
+    draw2(100, 60);   // inside, after a clipped line: full clip again
+    EXPECT_EQ((std::vector<std::string>{"draw 100 50 199 50", "draw 199 80 100 80",
+                                        "draw 100 80 100 60"}),
+              Calls("draw"));
+}
+
+TEST_F(PrimitivesTest, ALineThroughTheViewportIsCutAtBothEnds)
+{
+    move2(-100, 50);
+    draw2(300, 50);
+    move2(100, -50);
+    draw2(100, 150);
+    EXPECT_EQ((std::vector<std::string>{"draw 0 50 199 50", "draw 100 0 100 99"}), Calls("draw"));
+}
+
+TEST_F(PrimitivesTest, PolygonsAreClippedToTheViewport)
+{
+    pmv2(100, 50);
+    pdr2(300, 50);
+    pdr2(100, 150);
+    pclos();
+    // The triangle cut by the right and the top edges: its slanted side lies
+    // beyond both, so what is left is a rectangle.
+    EXPECT_EQ((std::vector<std::string>{"fill 4 100 50 199 50 199 99 100 99"}), Calls("fill"));
+    record_clear();
+    pmv2(150, -30);
+    pdr2(230, 50);
+    pdr2(150, 130);
+    pdr2(70, 50);
+    pclos();
+    // A diamond through the right, top and bottom edges.
+    EXPECT_EQ((std::vector<std::string>{"fill 7 180 0 199 19 199 81 181 99 119 99 70 50 120 0"}),
+              Calls("fill"));
+}
+
+TEST_F(PrimitivesTest, APolygonOutsideAfterAClippedOneDrawsNothing)
+{
+    pmv2(100, 50);
+    pdr2(300, 50);
+    pdr2(100, 150);
+    pclos();
+    record_clear();
+    // Wholly left of the viewport: no vertex reaches the later planes, whose
+    // last vertices are still those of the triangle above.
+    pmv2(-100, 10);
+    pdr2(-50, 10);
+    pdr2(-50, 90);
+    pdr2(-100, 90);
+    pclos();
+    EXPECT_TRUE(Calls("fill").empty());
+    EXPECT_TRUE(Calls("draw").empty());
+}
+
+TEST_F(PrimitivesTest, AJaggedPolygonOfAllVerticesClipsWithoutLimit)
+{
+    // 256 vertices, every one outside, every edge crossing the viewport:
+    // the clipped outline has more points than the polygon.
+    pmv2(-10, -10);
+    for (int i = 1; i < 256; ++i)
+        pdr2(i % 2 ? 210.0f : -10.0f, -10.0f + i * 0.4f);
+    pclos();
+    auto fills = Calls("fill");
+    ASSERT_EQ(1u, fills.size());
+    int n = std::stoi(fills[0].substr(5));
+    EXPECT_GT(n, 256);
+}
+
+TEST_F(PrimitivesTest, PolygonLimits)
+{
+    pmv2(0, 0);
+    for (int i = 0; i < 255; ++i)
+        pdr2(i, 1);
+    EXPECT_EXIT(pdr2(1, 1), ExitedWithCode(1), "pdr: can't draw a polygon with more than 256 vertices");
+    pclos();
+    record_clear();
+    pmv2(10, 10);
+    pdr2(20, 20);
+    pclos();   // two vertices: neither filled nor outlined
+    EXPECT_TRUE(Calls("fill").empty());
+    polymode(0);
+    pmv2(10, 10);
+    pdr2(20, 20);
+    pclos();
+    EXPECT_TRUE(Calls("draw").empty());
+}
+
+TEST_F(PrimitivesTest, OutlinedPolygonsCloseAndEndOnTheirFirstPoint)
+{
+    polymode(0);
+    pmv2(10, 10);
+    pdr2(50, 10);
+    pdr2(50, 40);
+    pclos();
+    EXPECT_EQ((std::vector<std::string>{"draw 10 10 50 10", "draw 50 10 50 40", "draw 50 40 10 10"}),
+              Calls("draw"));
+    EXPECT_EQ(10, vdevice.dev_x);
+    EXPECT_EQ(10, vdevice.dev_y);
+    // The current position is the last vertex given.
+    EXPECT_EQ(50, vdevice.world_pos[0]);
+    EXPECT_EQ(40, vdevice.world_pos[1]);
+}
+
+TEST_F(PrimitivesTest, RectfIsAFiveVertexPolygon)
+{
+    rectf(10, 20, 30, 40);
+    EXPECT_EQ((std::vector<std::string>{"fill 5 10 20 30 20 30 40 10 40 10 20"}), Calls("fill"));
+}
+
+TEST_F(PrimitivesTest, VertexModes)
+{
+    const float a[2] = {10, 10}, b[2] = {20, 10}, c[2] = {20, 30};
+    bgnline();
+    vertex2f(a);
+    vertex2f(b);
+    vertex2f(c);
+    endline();
+    EXPECT_EQ((std::vector<std::string>{"draw 10 10 20 10", "draw 20 10 20 30"}), Calls("draw"));
+    record_clear();
+    bgnpolygon();
+    vertex2f(a);
+    vertex2f(b);
+    vertex2f(c);
+    endpolygon();
+    EXPECT_EQ((std::vector<std::string>{"fill 3 10 10 20 10 20 30"}), Calls("fill"));
+    bgnpolygon();
+    EXPECT_EXIT(bgnline(), ExitedWithCode(1), "drawlib: bgnline mode already belongs to some other bgn routine");
+    endpoint();
+    bgnline();
+    EXPECT_EXIT(bgnpolygon(), ExitedWithCode(1),
+                "drawlib: bgnpolygon mode already belongs to some other bgn routine");
+    endline();
+}
+
+TEST_F(PrimitivesTest, TextInsideTheViewportGoesWholeOutsideCharacterByCharacter)
+{
+    font(0);   // 8 x 16
+    charmove2(20, 50);
+    charstr("abc");
+    charstr("de");   // the position advanced by the width of "abc"
+    EXPECT_EQ((std::vector<std::string>{"string 20 50 abc", "string 44 50 de"}), Calls("string"));
+    record_clear();
+    charmove2(180, 50);
+    charstr("xyz");   // runs past the right edge: the characters that fit
+    EXPECT_EQ((std::vector<std::string>{"char 180 50 x", "char 188 50 y"}), Calls("char"));
+    EXPECT_EXIT(font(2), ExitedWithCode(1), "font: font number is out of range");
+    EXPECT_EQ(24, strwidth("abc"));
+    EXPECT_EQ(16, getheight());
+}
+
+TEST_F(PrimitivesTest, ADeviceThatClipsGetsTheWholeText)
+{
+    Open(200, 100, true);
+    charmove2(180, 50);
+    charstr("xyz");
+    EXPECT_EQ(1u, Calls("string").size());
+}
+
+TEST_F(PrimitivesTest, LineStyles)
+{
+    EXPECT_EXIT(deflinestyle(0, 0xF0F0), ExitedWithCode(1), "drawlib: deflinestyle can't redefine 0");
+    EXPECT_EXIT(setlinestyle(3), ExitedWithCode(1), "drawlib: undefined linestyle used.");
+    deflinestyle(14, 0xF0F0);   // shares a bucket with 3
+    deflinestyle(14, 0xFF00);
+    setlinestyle(14);
+    EXPECT_EQ((std::vector<std::string>{"setls ff00"}), Calls("setls"));
+}

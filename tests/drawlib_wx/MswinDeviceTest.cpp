@@ -1,0 +1,116 @@
+#include "MswinFixture.h"
+
+#include <wx/font.h>
+
+class MswinDeviceTest : public CMswinFixture {};
+
+TEST_F(MswinDeviceTest, LinesTurnDeviceYIntoClientY)
+{
+    color(1);
+    move2(10, 10);
+    draw2(20, 5);
+    wxImage img = Picture();
+    // Device (10, 10) and (20, 5) on a surface 100 high (rows 0 to 99):
+    // client (10, 89) and (20, 94).
+    EXPECT_EQ(*wxRED, At(img, 10, 89));
+    EXPECT_EQ(*wxRED, At(img, 20, 94));
+    EXPECT_EQ(*wxRED, At(img, 15, 91));
+    EXPECT_EQ(*wxWHITE, At(img, 10, 90));
+    EXPECT_EQ(*wxWHITE, At(img, 10, 10));
+}
+
+TEST_F(MswinDeviceTest, FillsCoverThePolygonInTheCurrentColour)
+{
+    color(4);
+    rectf(50, 20, 80, 40);
+    wxImage img = Picture();
+    EXPECT_EQ(*wxBLUE, At(img, 65, 69));
+    EXPECT_EQ(*wxWHITE, At(img, 90, 69));
+}
+
+TEST_F(MswinDeviceTest, ClearUsesTheWindowColourWhateverTheCurrentColour)
+{
+    mapcolor(16, 10, 20, 30);   // the window colour, not 10, 20, 30
+    EXPECT_EQ(*wxWHITE, mswin_colortable()[16]);
+    color(1);
+    clear();
+    EXPECT_EQ(*wxWHITE, At(Picture(), 100, 50));
+
+    mswin_windowcolor(wxColour(0, 128, 0));
+    EXPECT_EQ(wxColour(0, 128, 0), mswin_colortable()[16]);
+    EXPECT_EQ(REDRAW, vdevice.dev.checkkey());
+    clear();
+    EXPECT_EQ(wxColour(0, 128, 0), At(Picture(), 100, 50));
+}
+
+TEST_F(MswinDeviceTest, AResizeReportsOneRedrawThenTheHeldKey)
+{
+    mswin_keydown('q');
+    mswin_resize(view, 300, 150);
+    EXPECT_EQ(300, vdevice.size_sx);
+    EXPECT_EQ(150, vdevice.size_sy);
+    EXPECT_EQ(REDRAW, vdevice.dev.checkkey());
+    EXPECT_EQ('q', vdevice.dev.checkkey());
+    EXPECT_EQ('q', vdevice.dev.checkkey());   // held until released
+    mswin_keyup(WXK_SHIFT);
+    mswin_keyup(WXK_CONTROL);
+    mswin_keyup(WXK_CAPITAL);
+    EXPECT_EQ('q', vdevice.dev.checkkey());
+    mswin_keyup('Q');
+    EXPECT_EQ(0, vdevice.dev.checkkey());
+}
+
+TEST_F(MswinDeviceTest, AResizeKeepsTheViewportFractions)
+{
+    viewport(0, 99, 0, 49);   // the left half, lower half
+    mswin_resize(view, 400, 200);
+    short l, r, b, t;
+    getviewport(&l, &r, &b, &t);
+    EXPECT_EQ(0, l);
+    EXPECT_EQ(198, r);   // 99/200 of 400 pixels
+    EXPECT_EQ(98, t);
+}
+
+TEST_F(MswinDeviceTest, UnknownFontNameKeepsTheCurrentFont)
+{
+    font(0);
+    float w = vdevice.char_width;
+    EXPECT_EQ(1, vdevice.dev.font("futura.l"));
+    EXPECT_EQ(w, vdevice.char_width);
+    font(1);
+    EXPECT_GT(vdevice.char_height, 0);
+}
+
+TEST_F(MswinDeviceTest, TheLocatorMeasuresYFromTheBottom)
+{
+    mswin_mousemove(37, 0);
+    EXPECT_EQ(37, getvaluator(1));
+    EXPECT_EQ(99, getvaluator(2));   // the top row of a surface 100 high
+    mswin_leftdown();
+    int x, y;
+    EXPECT_EQ(1, vdevice.dev.locator(&x, &y));
+    mswin_rightdown();
+    EXPECT_EQ(3, vdevice.dev.locator(&x, &y));
+    mswin_leftup();
+    mswin_rightup();
+    EXPECT_EQ(0, vdevice.dev.locator(&x, &y));
+}
+
+TEST_F(MswinDeviceTest, TextHangsBelowItsPosition)
+{
+    font(0);
+    color(0);
+    charmove2(20, 80);
+    charstr("HH");
+    wxImage img = Picture();
+    // Black pixels only below client row 99 - 80 = 19.
+    int first_row = -1;
+    for (int y = 0; y < 100 && first_row < 0; ++y)
+        for (int x = 20; x < 60; ++x)
+            if (At(img, x, y) == *wxBLACK) {
+                first_row = y;
+                break;
+            }
+    EXPECT_GE(first_row, 19);
+    EXPECT_LT(first_row, 19 + vdevice.char_height);
+}
