@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <sys/resource.h>
+#include <unistd.h>
 
 CFemProblem::CFemProblem(const std::string& path, int format) {
     // Every matrix and vector member starts as its one-cell placeholder
@@ -20,19 +23,27 @@ CFemProblem::CFemProblem(const std::string& path, int format) {
     bError = 0;
     nFormat = format;
 
-    LoadProblemFile();
+    // Reading never throws: a file that asks for more memory than there is
+    // becomes the model's error like any other bad input.
+    try {
+        LoadProblemFile();
 
-    // The counts of a file that failed to read may be anything.
-    if (bError == 0) {
-        nElemDofs = nElemNodes * nDofPerNode;
-        nTotalDofs = nPoints * nDofPerNode;
-    }
+        // The counts of a file that failed to read may be anything.
+        if (bError == 0) {
+            nElemDofs = nElemNodes * nDofPerNode;
+            nTotalDofs = nPoints * nDofPerNode;
+            CheckMemory();
+        }
 
-    if (bError == 0) {
-        nCurrentMaterial = -1;
-        nCurrentElement = -1;
-        pGaussTriangle = new CFemTri3(0, nullptr, nullptr, nullptr);
-        ShapeWorkMembers();
+        if (bError == 0) {
+            nCurrentMaterial = -1;
+            nCurrentElement = -1;
+            pGaussTriangle = new CFemTri3(0, nullptr, nullptr, nullptr);
+            ShapeWorkMembers();
+        }
+    } catch (const std::bad_alloc&) {
+        bError = 1;
+        strError = CNumString(LoadResourceString(IDS_ERROR_NO_MEMORY));
     }
 }
 
@@ -134,6 +145,50 @@ int CFemProblem::CheckModel() {
             return fail(IDS_ERROR_OUT_OF_RANGE);
     }
 
+    // A node that no line placed would sit at (0, 0) and distort its
+    // elements without a word.
+    if (!nodeHasCoordinates.empty()) {
+        for (int e = 1; e <= nElements; ++e) {
+            const CFemElement* element = elements[e - 1];
+            for (int k = 1; k <= element->nNodes; ++k) {
+                const int node = element->pNodes[k];
+                if (node >= static_cast<int>(nodeHasCoordinates.size()) || !nodeHasCoordinates[node])
+                    return fail(IDS_ERROR_NO_COORDINATES, node);
+            }
+        }
+    }
+
+    // NaN or infinity in the data would surface later as a singular system.
+    auto notFinite = [&](unsigned whatId, int number) {
+        return fail(IDS_ERROR_NOT_FINITE, LoadResourceString(whatId).c_str(), number);
+    };
+    auto finiteRow = [](const CMatrix& m, int row, int columns) {
+        for (int c = 1; c <= columns; ++c)
+            if (!std::isfinite(m(row, c)))
+                return false;
+        return true;
+    };
+    for (int n = 1; n <= nPoints; ++n)
+        if (!finiteRow(coordinates, n, nDimensions))
+            return notFinite(IDS_WHAT_NODE, n);
+    for (int m = 1; m <= nMaterials; ++m)
+        if (!finiteRow(materials, m, std::min(nProperties, 4)))
+            return notFinite(IDS_WHAT_MATERIAL, m);
+    for (int i = 1; i <= nPrescribed; ++i)
+        if (!finiteRow(prescribedValues, i, nDofPerNode))
+            return notFinite(IDS_WHAT_SUPPORT, prescribedNodes(i));
+    for (int i = 1; i <= nPointLoads; ++i)
+        if (!finiteRow(pointLoadValues, i, nDimensions))
+            return notFinite(IDS_WHAT_POINT_LOAD, pointLoadNodes(i));
+    for (int s = 1; s <= nLoadedSides; ++s)
+        if (!finiteRow(sideLoad1, s, sideLoad1.GetCols()) ||
+            !finiteRow(sideLoad2, s, sideLoad2.GetCols()))
+            return notFinite(IDS_WHAT_SIDE_LOAD, s);
+    const bool selfWeight = loadFlags.GetCount() >= 2 && loadFlags(2) != 0;
+    if (selfWeight && !(std::isfinite(gravity.GX) && std::isfinite(gravity.GY) &&
+                        std::isfinite(gravity.GZ) && std::isfinite(gravity.GRAVY)))
+        return notFinite(IDS_WHAT_GRAVITY, 1);
+
     // Every element must map its reference shape one to one: a Jacobian
     // determinant of 0 or below at a Gauss point (nodes numbered clockwise,
     // a collapsed or folded element) would enter K with the wrong sign.
@@ -162,6 +217,14 @@ int CFemProblem::CheckModel() {
         if (!(nu > -1.0 && nu < upper))
             return fail(nProblemType == 2 ? IDS_ERROR_POISSON_STRAIN : IDS_ERROR_POISSON_STRESS, m,
                         nu);
+        // The stiffness and the self weight both scale with the thickness.
+        const double thickness = materials(m, 3);
+        if (!(thickness > 0.0))
+            return fail(IDS_ERROR_THICKNESS, m, thickness);
+        // Self weight with no density would vanish without a word.
+        const double density = materials(m, 4);
+        if (density < 0.0 || (selfWeight && !(density > 0.0)))
+            return fail(IDS_ERROR_DENSITY, m, density);
     }
 
     for (int i = 1; i <= nPrescribed; ++i) {
@@ -190,6 +253,10 @@ int CFemProblem::CheckModel() {
                 return fail(IDS_ERROR_OUT_OF_RANGE);
         }
         CFemElement* element = elements[e - 1];
+        // Sides of 6-, 8- and 9-node elements have 3 nodes, the others 2.
+        const int sideOrder = element->nNodes >= 6 ? 3 : 2;
+        if (side->nNodes != sideOrder)
+            return fail(IDS_ERROR_SIDE_ORDER, s, side->nNodes, e, sideOrder);
         const int boundary = element->nType == ELEM_QU9 ? 8 : element->nNodes;
         int p = 0;
         for (int k = 1; k <= boundary && p == 0; ++k)
@@ -204,6 +271,41 @@ int CFemProblem::CheckModel() {
             return fail(IDS_ERROR_SIDE_NOT_ON_ELEMENT, s, e);
     }
     return 1;
+}
+
+namespace {
+
+// Bytes the process can be given: the machine's memory, or less when the
+// process is limited.
+double AvailableMemory() {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    double bytes = pages > 0 && pageSize > 0 ? double(pages) * double(pageSize) : 0.0;
+    for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        struct rlimit limit {};
+        if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+            (bytes == 0.0 || double(limit.rlim_cur) < bytes))
+            bytes = double(limit.rlim_cur);
+    }
+    return bytes;
+}
+
+} // namespace
+
+int CFemProblem::CheckMemory() {
+    // The band of K is held four times over at once: K itself, the
+    // document's unconstrained copy, the solver's factor, and the document's
+    // two integer maps of the band (half a double each).
+    const double diagonals = std::min(GetBandWidth() - 1, nTotalDofs);
+    const double needed = 4.0 * sizeof(double) * double(nTotalDofs) * diagonals;
+    const double available = AvailableMemory();
+    if (available == 0.0 || needed <= available)
+        return 1;
+    const double gigabyte = 1024.0 * 1024.0 * 1024.0;
+    SetErrorText(strError, IDS_ERROR_TOO_LARGE, nTotalDofs, GetBandWidth(), needed / gigabyte,
+                 available / gigabyte);
+    bError = 1;
+    return 0;
 }
 
 int CFemProblem::MaxElementNodes() const {
@@ -263,18 +365,5 @@ double CFemProblem::GetReaction(int i, int j) const {
 int GetModel(const std::string& path, int format) {
     if (format == FORMAT_KEYWORD)
         return GetKeywordProblemType(path);
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    if (file == nullptr)
-        return 0;
-    const int skip = format == FORMAT_FIXED ? 2 : 1;
-    const int token = format == FORMAT_FIXED ? 5 : 1;
-    char buffer[255];
-    int result = 0;
-    bool ok = true;
-    for (int i = 0; i < skip && ok; ++i)
-        ok = std::fgets(buffer, sizeof buffer, file) != nullptr;
-    if (ok && std::fgets(buffer, sizeof buffer, file) != nullptr)
-        result = CNumString(buffer).GetTokenInt(token, " \n\t,:=");
-    std::fclose(file);
-    return result;
+    return GetFixedProblemType(path, format);
 }

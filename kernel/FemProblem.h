@@ -159,12 +159,13 @@ public:
     // Fixed-column format: 1 when the whole file was read, 0 on failure or when
     // the user chose to stop. The section readers take the open file.
     int ReadFixedFile(const std::string& path);
-    int ReadFixedElements(std::FILE* file);
-    int ReadFixedCoordinates(std::FILE* file);
-    int ReadFixedPrescribed(std::FILE* file);
-    int ReadFixedMaterials(std::FILE* file);
-    int ReadFixedPointLoads(std::FILE* file);
-    int ReadFixedSideLoads(std::FILE* file);
+    int ReadFixedSections(CLineCountFile& file);
+    int ReadFixedElements(CLineCountFile& file);
+    int ReadFixedCoordinates(CLineCountFile& file);
+    int ReadFixedPrescribed(CLineCountFile& file);
+    int ReadFixedMaterials(CLineCountFile& file);
+    int ReadFixedPointLoads(CLineCountFile& file);
+    int ReadFixedSideLoads(CLineCountFile& file);
 
     // Keyword format: -1 aborted, 0 read with reports in the warnings file,
     // 1 clean. The section readers return the same codes; those after
@@ -292,6 +293,9 @@ public:
 protected:
     int bSolved = 0;
     CNumString strSolveError;
+    // Entry n (1..nPoints; entry 0 unused) is 1 once a reader met a line
+    // with node n's coordinates. Left empty by a reader that does not track it.
+    std::vector<char> nodeHasCoordinates;
     SolveMethod nSolveMethod = SOLVE_NONE;
     int nSolveIterations = 0;
     double dSolveResidual = 0.0;
@@ -307,6 +311,9 @@ protected:
     // that every material in use gives a finite, positive definite D. Sets
     // bError and strError and returns 0 on the first fault.
     int CheckModel();
+    // Refuses, with the band width and the memory it needs, a problem whose
+    // band matrices cannot fit in the memory the process can be given.
+    int CheckMemory();
     void ShapeWorkMembers();
 };
 
@@ -316,3 +323,6 @@ int GetModel(const std::string& path, int nFormat);
 
 // Keyword files: 1 "PLANE_STRESS", 2 "PLANE_STRAIN", -1 otherwise.
 int GetKeywordProblemType(const std::string& path);
+// Other formats: the problem-type token as the fixed-column reader reads it;
+// 0 when the file cannot be opened.
+int GetFixedProblemType(const std::string& path, int nFormat);

@@ -10,6 +10,8 @@
 #include "FemQu9.h"
 #include "FemTri3.h"
 #include "FemTri6.h"
+#include "KeywordReaderSupport.h"
+#include "LineCountFile.h"
 #include "ModelStrings.h"
 #include "NumericLocale.h"
 #include "UserPrompt.h"
@@ -23,26 +25,36 @@ namespace {
 
 const char* const DELIMITERS = " \n\t,:=";
 
-// Reads one line as the format counts lines: at most 510 characters at once,
-// the rest of a longer line being the next line. A missing line reads as an
-// empty one. Line ends (LF or CR LF) are dropped.
-CNumString ReadLine(std::FILE* file) {
-    char buffer[511];
-    if (std::fgets(buffer, sizeof buffer, file) == nullptr)
-        return CNumString("");
-    std::size_t length = std::strlen(buffer);
-    while (length > 0 && (buffer[length - 1] == '\n' || buffer[length - 1] == '\r'))
-        buffer[--length] = '\0';
-    return CNumString(buffer);
+// Characters of a line that are read; the file reports and skips the rest of
+// a longer line.
+constexpr int FIXED_LINE_BUFFER = 511;
+
+// Reads one line: at most 510 characters. A missing line reads as an empty
+// one. Line ends (LF or CR LF) are dropped.
+CNumString ReadLine(CLineCountFile& file) {
+    std::string line;
+    file.ReadLine(line, FIXED_LINE_BUFFER);
+    if (!line.empty() && line.back() == '\n')
+        line.pop_back();
+    return CNumString(line);
 }
 
 int TokenInt(const CNumString& line, int n) { return line.GetTokenInt(n, DELIMITERS); }
 double TokenDouble(const CNumString& line, int n) { return line.GetTokenDouble(n, DELIMITERS); }
 
-// Leaves text id of the string table as the problem's error and marks the
-// reading failed; returns 0, a fixed-column reader's result for a failure.
-int Fail(CFemProblem& problem, unsigned id) {
-    problem.strError = CNumString(LoadResourceString(id));
+// Leaves text id of the string table, formatted with the arguments, as the
+// problem's error and marks the reading failed; returns 0, a fixed-column
+// reader's result for a failure.
+template <typename... Args>
+int Fail(CFemProblem& problem, unsigned id, Args... args) {
+    const std::string format = LoadResourceString(id);
+    if constexpr (sizeof...(Args) == 0) {
+        problem.strError = CNumString(format);
+    } else {
+        char text[512];
+        std::snprintf(text, sizeof text, format.c_str(), args...);
+        problem.strError = CNumString(text);
+    }
     problem.bError = 1;
     return 0;
 }
@@ -80,27 +92,67 @@ CFemElement* MakeElement(int nodes, int number, CMatrix* coordinates) {
     }
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
+// Largest count that a file of length bytes can describe when each item
+// takes lines of at least bytesPerItem characters; the ceiling keeps
+// nElements x 9 connectivity cells within an int.
+long CountLimit(long length, long bytesPerItem) {
+    return std::min(length / bytesPerItem, 50000000L);
+}
 
 } // namespace
 
+int GetFixedProblemType(const std::string& path, int format) {
+    CLineCountFile file;
+    if (!file.Open(path, CLineCountFile::modeRead))
+        return 0;
+    const int skip = format == FORMAT_FIXED ? 2 : 1;
+    for (int i = 0; i < skip; ++i)
+        ReadLine(file);
+    return TokenInt(ReadLine(file), format == FORMAT_FIXED ? 5 : 1);
+}
+
 int CFemProblem::ReadFixedFile(const std::string& path) {
     CNumericLocaleScope numbers;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
-    if (!file)
+    CLineCountFile file;
+    if (!file.Open(path, CLineCountFile::modeRead)) {
+        std::string text = LoadResourceString(keyword::MSG_CANNOT_OPEN);
+        const std::size_t place = text.find("%s");
+        if (place != std::string::npos)
+            text.replace(place, 2, path);
+        strError = text;
+        bError = 1;
         return 0;
-    CNumString line = ReadLine(file.get());
+    }
+    // The warnings file holds the reports of the last problem read: only
+    // long lines are reported here, so it is created at the first one.
+    const std::string warningsPath = keyword::WarningsPath();
+    std::remove(warningsPath.c_str());
+    CLineCountFile warnings;
+    bool reported = false;
+    keyword::ReportLineTails(file, warnings, FIXED_LINE_BUFFER, [&] {
+        if (!reported)
+            warnings.Open(warningsPath, CLineCountFile::modeCreateWrite);
+        reported = true;
+    });
+    const int result = ReadFixedSections(file);
+    keyword::CloseWarnings(warnings);
+    file.onLineCut = nullptr;
+    if (reported)
+        bReaderMessages = 1;
+    return result;
+}
+
+int CFemProblem::ReadFixedSections(CLineCountFile& file) {
+    CNumString line = ReadLine(file);
     nProblems = TokenInt(line, 1);
     if (nProblems > 1 && !Ask(IDS_ASK_PROBLEMS_ABOVE_ONE))
-        return 0;
+        return Fail(*this, IDS_ERROR_READING_ABORTED);
     if (nProblems == 0 && !Ask(IDS_ASK_PROBLEMS_ZERO))
-        return 0;
+        return Fail(*this, IDS_ERROR_READING_ABORTED);
 
-    strTitle = ReadLine(file.get());
+    strTitle = ReadLine(file);
 
-    line = ReadLine(file.get());
+    line = ReadLine(file);
     nPoints = TokenInt(line, 1);
     if (nPoints <= 0)
         return Fail(*this, IDS_ERROR_NO_POINTS);
@@ -112,60 +164,56 @@ int CFemProblem::ReadFixedFile(const std::string& path) {
         return Fail(*this, IDS_ERROR_NO_PRESCRIBED);
     nLoadCases = TokenInt(line, 4);
     if (nLoadCases > 1 && !Ask(IDS_ASK_LOAD_CASES))
-        return 0;
+        return Fail(*this, IDS_ERROR_READING_ABORTED);
     nProblemType = TokenInt(line, 5);
     if (nProblemType != 1 && nProblemType != 2)
         return Fail(*this, IDS_ERROR_UNKNOWN);
     nElemNodes = TokenInt(line, 6);
     nDofPerNode = TokenInt(line, 7);
     if (nDofPerNode != 2 && !Ask(IDS_ASK_DOF_PER_NODE))
-        return 0;
+        return Fail(*this, IDS_ERROR_READING_ABORTED);
     nMaterials = TokenInt(line, 8);
     if (nMaterials <= 0)
         return Fail(*this, IDS_ERROR_NO_MATERIALS);
     {
         // Every node, element, prescribed node and material has a line of at
         // least two characters: larger counts are refused before anything is
-        // sized by them (the ceiling keeps nElements x 9 cells within an int).
-        std::FILE* f = file.get();
-        const long here = std::ftell(f);
-        std::fseek(f, 0, SEEK_END);
-        const long limit = std::min(std::ftell(f) / 2, 50000000L);
-        std::fseek(f, here, SEEK_SET);
+        // sized by them.
+        const long limit = CountLimit(file.GetLength(), 2);
         if (nPoints > limit || nElements > limit || nPrescribed > limit || nMaterials > limit)
             return Fail(*this, IDS_ERROR_OUT_OF_RANGE);
     }
     nProperties = TokenInt(line, 9);
     if (nProperties < 4 && !Ask(IDS_ASK_PROPERTIES))
-        return 0;
+        return Fail(*this, IDS_ERROR_READING_ABORTED);
     nControl10 = TokenInt(line, 10);
     nDimensions = TokenInt(line, 11);
     if (nDimensions != 2 && !Ask(IDS_ASK_DIMENSIONS))
-        return 0;
+        return Fail(*this, IDS_ERROR_READING_ABORTED);
     nStressComps = TokenInt(line, 12);
     if (nStressComps != 3 && !Ask(IDS_ASK_STRESS_COMPONENTS))
-        return 0;
+        return Fail(*this, IDS_ERROR_READING_ABORTED);
     nProperties = 4;
     nDofPerNode = 2;
     nDimensions = 2;
     nLoadCases = 1;
     nStressComps = 3;
 
-    if (ReadFixedElements(file.get()) == 0 || ReadFixedCoordinates(file.get()) == 0 ||
-        ReadFixedPrescribed(file.get()) == 0 || ReadFixedMaterials(file.get()) == 0)
+    if (ReadFixedElements(file) == 0 || ReadFixedCoordinates(file) == 0 ||
+        ReadFixedPrescribed(file) == 0 || ReadFixedMaterials(file) == 0)
         return 0;
 
-    ReadLine(file.get());  // load title
+    ReadLine(file);  // load title
 
     loadFlags = CIntVector(4);
-    line = ReadLine(file.get());
+    line = ReadLine(file);
     loadFlags(1) = TokenInt(line, 1);
     loadFlags(2) = TokenInt(line, 2);
     loadFlags(4) = TokenInt(line, 3);
 
-    if (ReadFixedPointLoads(file.get()) == 0)
+    if (ReadFixedPointLoads(file) == 0)
         return 0;
-    ReadFixedSideLoads(file.get());
+    ReadFixedSideLoads(file);
 
     for (int e = 1; e <= nElements; ++e) {
         CFemElement* element = Element(e);
@@ -177,18 +225,8 @@ int CFemProblem::ReadFixedFile(const std::string& path) {
     return 1;
 }
 
-int CFemProblem::ReadFixedElements(std::FILE* file) {
-    auto fail = [this](unsigned id, auto... args) {
-        const std::string format = LoadResourceString(id);
-        char text[512];
-        if constexpr (sizeof...(args) == 0)
-            std::snprintf(text, sizeof text, "%s", format.c_str());
-        else
-            std::snprintf(text, sizeof text, format.c_str(), args...);
-        strError = CNumString(text);
-        bError = 1;
-        return 0;
-    };
+int CFemProblem::ReadFixedElements(CLineCountFile& file) {
+    auto fail = [this](unsigned id, auto... args) { return Fail(*this, id, args...); };
 
     elementMaterial = CIntVector(nElements);
     elements.assign(nElements, nullptr);
@@ -237,20 +275,22 @@ int CFemProblem::ReadFixedElements(std::FILE* file) {
     return 1;
 }
 
-int CFemProblem::ReadFixedCoordinates(std::FILE* file) {
+int CFemProblem::ReadFixedCoordinates(CLineCountFile& file) {
     coordinates = CMatrix(nPoints, nDimensions);
+    nodeHasCoordinates.assign(nPoints + 1, 0);
     for (int i = 1; i <= nPoints; ++i) {
         const CNumString line = ReadLine(file);
         const int g = TokenInt(line, 1);
         if (g < 1 || g > nPoints)
             return Fail(*this, IDS_ERROR_OUT_OF_RANGE);
+        nodeHasCoordinates[g] = 1;
         for (int k = 1; k <= nDimensions; ++k)
             coordinates(g, k) = TokenDouble(line, k + 1);
     }
     return 1;
 }
 
-int CFemProblem::ReadFixedPrescribed(std::FILE* file) {
+int CFemProblem::ReadFixedPrescribed(CLineCountFile& file) {
     prescribedNodes = CIntVector(nPrescribed);
     fixity = CIntMatrix(nPrescribed, nDofPerNode);
     prescribedValues = CMatrix(nPrescribed, nDofPerNode);
@@ -258,7 +298,8 @@ int CFemProblem::ReadFixedPrescribed(std::FILE* file) {
         const CNumString line = ReadLine(file);
         prescribedNodes(i) = TokenInt(line, 1);
         // Two digits, x first: 11 both, 10 x only, 1 (01) y only.
-        switch (TokenInt(line, 2)) {
+        const int code = TokenInt(line, 2);
+        switch (code) {
         case 1:
             fixity(i, 2) = 1;
             break;
@@ -270,13 +311,14 @@ int CFemProblem::ReadFixedPrescribed(std::FILE* file) {
             fixity(i, 2) = 1;
             break;
         default:
-            break;
+            // A support that fixes nothing is a typing error, not a choice.
+            return Fail(*this, IDS_ERROR_SUPPORT_CODE, code, prescribedNodes(i));
         }
     }
     return 1;
 }
 
-int CFemProblem::ReadFixedMaterials(std::FILE* file) {
+int CFemProblem::ReadFixedMaterials(CLineCountFile& file) {
     materials = CMatrix(nMaterials, nProperties);
     for (int i = 1; i <= nMaterials; ++i) {
         const CNumString line = ReadLine(file);
@@ -289,7 +331,7 @@ int CFemProblem::ReadFixedMaterials(std::FILE* file) {
     return 1;
 }
 
-int CFemProblem::ReadFixedPointLoads(std::FILE* file) {
+int CFemProblem::ReadFixedPointLoads(CLineCountFile& file) {
     pointLoadValues = CMatrix(1, nDimensions);
     pointLoadNodes = CIntVector(1);
     nPointLoads = 0;
@@ -302,7 +344,7 @@ int CFemProblem::ReadFixedPointLoads(std::FILE* file) {
         const CNumString line = ReadLine(file);
         const int c = TokenInt(line, 1);
         if (c < 1 || c > nPoints)
-            return 0;
+            return Fail(*this, IDS_ERROR_LOAD_NODE, c, nPoints);
         nodes.push_back(c);
         for (int k = 1; k <= nDimensions; ++k)
             values.push_back(TokenDouble(line, 1 + k));
@@ -325,7 +367,7 @@ int CFemProblem::ReadFixedPointLoads(std::FILE* file) {
     return 1;
 }
 
-int CFemProblem::ReadFixedSideLoads(std::FILE* file) {
+int CFemProblem::ReadFixedSideLoads(CLineCountFile& file) {
     if (loadFlags(4) == 0) {
         ClearSideLoads();
         return 1;
@@ -337,10 +379,7 @@ int CFemProblem::ReadFixedSideLoads(std::FILE* file) {
     {
         // Each side takes two lines of at least two characters: a larger
         // count makes the model unusable before anything is sized by it.
-        const long here = std::ftell(file);
-        std::fseek(file, 0, SEEK_END);
-        const long limit = std::min(std::ftell(file) / 4, 50000000L);
-        std::fseek(file, here, SEEK_SET);
+        const long limit = CountLimit(file.GetLength(), 4);
         if (nLoadedSides > limit) {
             Fail(*this, IDS_ERROR_OUT_OF_RANGE);
             nLoadedSides = 0;

@@ -12,21 +12,40 @@ using namespace keyword;
 
 int GetKeywordProblemType(const std::string& path)
 {
+    // The type the reader will store: that of the last PROBLEM_TYPE line of
+    // the CONTROL_DATA sections between START and STOP. A line with another
+    // word makes the reader abort, so it gives -1 here.
     CLineCountFile file;
     if (!file.Open(path, CLineCountFile::modeRead))
         return -1;
+    int type = -1;
+    bool started = false;
+    const char* sectionEnd = nullptr;  // end card of the section being passed
     std::string line;
     while (ReadLine(file, line)) {
-        if (!Is(Word(line, 1), "PROBLEM_TYPE"))
-            continue;
-        std::string type = Word(line, 2);
-        if (Is(type, "PLANE_STRESS"))
-            return 1;
-        if (Is(type, "PLANE_STRAIN"))
-            return 2;
-        return -1;
+        std::string card = Word(line, 1);
+        if (!started) {
+            started = Is(card, "START");
+        } else if (sectionEnd) {
+            if (Is(card, sectionEnd))
+                sectionEnd = nullptr;
+            else if (Is(card, "PROBLEM_TYPE") && Is(sectionEnd, "END_CONTROL_DATA")) {
+                std::string word = Word(line, 2);
+                type = Is(word, "PLANE_STRESS") ? 1 : Is(word, "PLANE_STRAIN") ? 2 : -1;
+                if (type < 0)
+                    return -1;
+            }
+        } else if (Is(card, "STOP")) {
+            break;
+        } else if (Is(card, "CONTROL_DATA")) {
+            sectionEnd = "END_CONTROL_DATA";
+        } else if (Is(card, "GENERAL_DATA")) {
+            sectionEnd = "END_GENERAL_DATA";
+        } else if (Is(card, "INTERVAL_DATA")) {
+            sectionEnd = "END_INTERVAL_DATA";
+        }
     }
-    return -1;
+    return type;
 }
 
 namespace {
@@ -216,14 +235,14 @@ int CFemProblem::ReadKeywordFile(const std::string& path)
         return -1;
     }
 
-    std::string warningsPath = LoadResourceString(MSG_WARNINGS_FILE);
-    if (warningsPath.empty())
-        warningsPath = "Warnings.txt";
+    const std::string warningsPath = WarningsPath();
     std::remove(warningsPath.c_str());
-    // When the file cannot be created the reports are kept in memory and
+    // When the file cannot be created, or the disk fills up, the reports are
     // shown once the reading is over.
     CLineCountFile warnings;
     warnings.Open(warningsPath, CLineCountFile::modeCreateWrite);
+    int cutLines = 0;
+    ReportLineTails(file, warnings, LINE_BUFFER, [&cutLines] { ++cutLines; });
 
     // A file without a LOAD section has no loads of any kind.
     loadFlags = CIntVector(4);
@@ -237,12 +256,9 @@ int CFemProblem::ReadKeywordFile(const std::string& path)
         result = -1;
     }
     file.Close();
-    bool written = warnings.IsOpen();
-    warnings.Close();
-    if (!written && !warnings.GetKeptText().empty()) {
-        AppMessageBox(LoadResourceString(MSG_NO_WARNINGS_FILE) + warnings.GetKeptText(),
-                      MB_OK | MB_ICONWARNING);
-    }
+    CloseWarnings(warnings);
+    if (result == 1 && cutLines > 0)
+        result = 0;
     return result;
 }
 

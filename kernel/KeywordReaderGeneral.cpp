@@ -148,12 +148,14 @@ int CFemProblem::ReadGeometry(CLineCountFile& file, CLineCountFile& warnings)
     }
 
     const double meshFactor = MESH_FACTORS[nMeshUnit];
+    nodeHasCoordinates.assign(nPoints + 1, 0);
     for (int i = 1; i <= nPoints; ++i) {
         if (!ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))
             return -1;
         int n = ToInt(Word(line, 1));
         if (n < 1 || n > nPoints)
             return Fail(file, warnings, MSG_NODE, n);
+        nodeHasCoordinates[n] = 1;
         for (int d = 1; d <= nDimensions; ++d)
             coordinates(n, d) = ToDouble(Word(line, d + 1)) * meshFactor;
     }
@@ -177,6 +179,38 @@ int CFemProblem::ReadSets(CLineCountFile& file, CLineCountFile& warnings)
     materials = CMatrix(nMaterials, nProperties);
     bool warning = false;
     int set = 0;  // the set being read, 0 before the first SET
+    bool open = false;  // a SET whose properties are not checked yet
+
+    // Checks the open set's properties; false after the abort line. A set
+    // read before any SET (set 0) fails every check: its properties read
+    // as -1.
+    auto checkSet = [&]() {
+        if (!open)
+            return true;
+        open = false;
+        bool ok = true;
+        if (!(materials(set, COL_YOUNG) > 0.0)) {
+            Report(file, warnings, MSG_YOUNG, set);
+            ok = false;
+        }
+        double nu = materials(set, COL_POISSON);
+        if (!(nu >= 0.0 && nu < 0.5)) {
+            Report(file, warnings, MSG_POISSON, set);
+            ok = false;
+        }
+        if (!(materials(set, COL_THICKNESS) > 0.0)) {
+            Report(file, warnings, MSG_THICKNESS, set);
+            ok = false;
+        }
+        if (!(materials(set, COL_DENSITY) > 0.0)) {
+            Report(file, warnings, MSG_DENSITY, set);
+            ok = false;
+        }
+        if (!ok)
+            Abort(warnings);
+        return ok;
+    };
+
     // Words after SETS on its own line are not read.
     std::string line;
     int n = 1;
@@ -189,40 +223,26 @@ int CFemProblem::ReadSets(CLineCountFile& file, CLineCountFile& warnings)
             continue;
         }
 
-        if (Is(word, "END_SETS"))
+        if (Is(word, "END_SETS")) {
+            // A SET without its END_SET is checked all the same.
+            if (!checkSet())
+                return -1;
             return warning ? 0 : 1;
+        }
 
         if (Is(word, "SET")) {
+            if (!checkSet())
+                return -1;
             set = ToInt(Word(line, n + 1));
             n += 2;
             if (set < 1 || set > nMaterials)
                 return Fail(file, warnings, MSG_SET, set);
+            open = true;
         } else if (Is(word, "END_SET")) {
             ++n;
-            // A set read before any SET (set 0) fails every check: its
-            // properties read as -1.
-            bool ok = true;
-            if (!(materials(set, COL_YOUNG) > 0.0)) {
-                Report(file, warnings, MSG_YOUNG, set);
-                ok = false;
-            }
-            double nu = materials(set, COL_POISSON);
-            if (!(nu >= 0.0 && nu < 0.5)) {
-                Report(file, warnings, MSG_POISSON, set);
-                ok = false;
-            }
-            if (!(materials(set, COL_THICKNESS) > 0.0)) {
-                Report(file, warnings, MSG_THICKNESS, set);
-                ok = false;
-            }
-            if (!(materials(set, COL_DENSITY) > 0.0)) {
-                Report(file, warnings, MSG_DENSITY, set);
-                ok = false;
-            }
-            if (!ok) {
-                Abort(warnings);
+            open = true;
+            if (!checkSet())
                 return -1;
-            }
         } else if (Is(word, "TYPE") || Is(word, "NODES") || Is(word, "INT_RULE") ||
                    Is(word, "INT_POINTS") || Is(word, "MODEL")) {
             n += 2;

@@ -50,8 +50,10 @@ int CFemProblem::ReadIntervalData(CLineCountFile& file, CLineCountFile& warnings
 
         if (Is(card, "LOAD")) {
             int result = ReadLoadData(file, warnings, CNumString(line));
-            if (result < 0)
+            if (result < 0) {
+                strError = CNumString(MSG_LOAD);
                 return -1;
+            }
             if (result == 0)
                 warning = true;
         } else if (Is(card, "BOUNDARY")) {

@@ -47,13 +47,7 @@ double ToDouble(const std::string& word)
 
 bool ReadLine(CLineCountFile& file, std::string& line)
 {
-    char buffer[LINE_BUFFER];
-    if (!file.ReadString(buffer, LINE_BUFFER)) {
-        line.clear();
-        return false;
-    }
-    line = buffer;
-    return true;
+    return file.ReadLine(line, LINE_BUFFER);
 }
 
 namespace {
@@ -105,6 +99,33 @@ void ReportText(CLineCountFile& warnings, unsigned id)
 void Abort(CLineCountFile& warnings)
 {
     ReportText(warnings, MSG_ABORTED);
+}
+
+std::string WarningsPath()
+{
+    std::string path = LoadResourceString(MSG_WARNINGS_FILE);
+    return path.empty() ? "Warnings.txt" : path;
+}
+
+void ReportLineTails(CLineCountFile& file, CLineCountFile& warnings, int size,
+                     std::function<void()> before)
+{
+    file.onLineCut = [&file, &warnings, size, before](int) {
+        if (before)
+            before();
+        Report(file, warnings, MSG_LINE_CUT, size - 1);
+    };
+}
+
+void CloseWarnings(CLineCountFile& warnings)
+{
+    // A failed write closes the file, so "still open" means "all written".
+    const bool open = warnings.IsOpen();
+    const bool written = warnings.Close() && open;
+    if (!written && !warnings.GetKeptText().empty()) {
+        AppMessageBox(LoadResourceString(MSG_NO_WARNINGS_FILE) + warnings.GetKeptText(),
+                      MB_OK | MB_ICONWARNING);
+    }
 }
 
 int Fail(CLineCountFile& file, CLineCountFile& warnings, unsigned id)

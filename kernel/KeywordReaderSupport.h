@@ -1,11 +1,13 @@
 // Shared helpers of the keyword problem-file reader (KeywordReader*.cpp):
 // splitting lines into words, converting them, and writing reports to the
-// warnings file. Not for use outside the reader.
+// warnings file. Outside the keyword reader only the fixed-column reader uses
+// them, for the warnings file and its long-line reports.
 #pragma once
 
 #include "LineCountFile.h"
 #include "ReaderStreams.h"
 
+#include <functional>
 #include <string>
 
 class CFemElement;
@@ -17,8 +19,8 @@ namespace keyword {
 // comma, colon and equals sign.
 extern const char* const DELIMITERS;
 
-// Lines are read in chunks of at most LINE_BUFFER - 1 characters; each chunk
-// of a longer line is taken, and counted, as a line of its own.
+// Lines are read with at most LINE_BUFFER - 1 characters; what a longer line
+// holds beyond them is reported and skipped, never read as data.
 constexpr int LINE_BUFFER = 255;
 
 // String-table ids of the reader's texts.
@@ -59,6 +61,8 @@ enum : unsigned {
     MSG_SIDE_ELEMENT = 5054,
     MSG_CANNOT_OPEN = 5055,
     MSG_NO_WARNINGS_FILE = 5056,
+    MSG_LINE_CUT = 5057,
+    MSG_LOAD = 5058,
 };
 
 // Word n (from 1) of line; empty when the line has fewer words.
@@ -73,9 +77,21 @@ bool IsComment(const std::string& line);
 int ToInt(const std::string& word);
 double ToDouble(const std::string& word);
 
-// Reads the next chunk of a line (line feed kept when it fits) into line;
-// false at the end of the file. Counts the line in file.nLine either way.
+// Reads the next line (line feed kept when it fits, at most LINE_BUFFER - 1
+// characters) into line; false at the end of the file. Counts the line in
+// file.nLine either way.
 bool ReadLine(CLineCountFile& file, std::string& line);
+
+// The warnings file's path (string 188, in the working directory).
+std::string WarningsPath();
+// Makes file report the tail of every line longer than size - 1 characters
+// that it skips, with the line's number, in warnings; before, when given, is
+// called ahead of each report (a reader may create warnings there).
+void ReportLineTails(CLineCountFile& file, CLineCountFile& warnings, int size,
+                     std::function<void()> before = nullptr);
+// Closes the warnings file. When any report did not reach it (it could not be
+// created, or a write failed), shows every report in a message box instead.
+void CloseWarnings(CLineCountFile& warnings);
 
 // Writes a report: with Report, the prefix "Línea n:\t" with the number of
 // the line just read from file, then the message (its %d or %s filled in);

@@ -9,17 +9,23 @@ bool CLineCountFile::Open(const std::string& path, OpenMode mode)
 {
     Close();
     nLine = 0;
+    bWriting = mode == modeCreateWrite;
+    bWriteFailed = false;
     // Binary mode: line ends are translated here, the same on every platform.
     pFile = std::fopen(path.c_str(), mode == modeRead ? "rb" : "wb");
     return pFile != nullptr;
 }
 
-void CLineCountFile::Close()
+bool CLineCountFile::Close()
 {
     if (pFile) {
-        std::fclose(pFile);
+        if (bWriting && (std::fflush(pFile) != 0 || std::ferror(pFile)))
+            bWriteFailed = true;
+        if (std::fclose(pFile) != 0 && bWriting)
+            bWriteFailed = true;
         pFile = nullptr;
     }
+    return !bWriteFailed;
 }
 
 long CLineCountFile::GetLength() const
@@ -85,10 +91,43 @@ bool CLineCountFile::ReadString(std::string& line)
     return true;
 }
 
+bool CLineCountFile::ReadLine(std::string& line, int size)
+{
+    ++nLine;
+    line.clear();
+    if (!pFile || size <= 1)
+        return false;
+    int c = GetChar();
+    if (c == EOF)
+        return false;
+    while (c != EOF) {
+        if (static_cast<int>(line.size()) == size - 1) {
+            // The line feed of a line that fills the buffer exactly still
+            // ends it; anything else is a tail.
+            if (c == '\n')
+                return true;
+            while (c != EOF && c != '\n')
+                c = GetChar();
+            if (onLineCut)
+                onLineCut(nLine);
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+        if (c == '\n')
+            break;
+        c = GetChar();
+    }
+    return true;
+}
+
 void CLineCountFile::WriteString(const std::string& text)
 {
-    if (pFile)
-        std::fwrite(text.data(), 1, text.size(), pFile);
-    else
-        strKept += text;
+    strKept += text;
+    if (!pFile || !bWriting)
+        return;
+    if (std::fwrite(text.data(), 1, text.size(), pFile) != text.size()) {
+        bWriteFailed = true;
+        std::fclose(pFile);
+        pFile = nullptr;
+    }
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 class CLineCountFile {
@@ -22,7 +23,10 @@ public:
     // Sets nLine to 0. Returns false, with nothing open, when that fails.
     bool Open(const std::string& path, OpenMode mode);
     bool IsOpen() const { return pFile != nullptr; }
-    void Close();
+    // Closes the file. For a file open for writing: false when any write,
+    // the flush or the close failed (a full disk), so that what was written
+    // may not be all there.
+    bool Close();
 
     // Size of the open file in bytes; 0 when nothing is open.
     long GetLength() const;
@@ -38,12 +42,23 @@ public:
     // of the file. Every call adds 1 to nLine.
     bool ReadString(std::string& line);
 
-    // Writes text unchanged. While the file is not open (it could not be
-    // created) the text is kept in memory instead; see GetKeptText.
+    // Reads one line as ReadString (buffer form) does with a buffer of size
+    // characters, but the characters of a longer line beyond size - 1 are
+    // skipped up to its line feed and never read as a line of their own;
+    // onLineCut is then called with the line's number. The line feed is kept
+    // when it fits. Returns false at the end of the file. Adds 1 to nLine.
+    bool ReadLine(std::string& line, int size);
+    std::function<void(int line)> onLineCut;
+
+    // Writes text unchanged and keeps a copy in memory (see GetKeptText), so
+    // that texts which could not reach the file can still be shown. A write
+    // that fails closes the file; Close then returns false.
     void WriteString(const std::string& text);
 
-    // Everything written while no file was open, in order.
+    // Everything written since the object was made, in order.
     const std::string& GetKeptText() const { return strKept; }
+    // False once a write failed since Open.
+    bool IsWriteOk() const { return !bWriteFailed; }
 
     // Calls of ReadString since the file was opened: after a line has been
     // read it is that line's number, counted from 1.
@@ -53,5 +68,7 @@ private:
     int GetChar();
 
     std::FILE* pFile = nullptr;
+    bool bWriting = false;
+    bool bWriteFailed = false;
     std::string strKept;
 };

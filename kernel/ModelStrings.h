@@ -27,6 +27,22 @@ enum : unsigned {
     IDS_ERROR_SIDE_NOT_ON_ELEMENT = 9405,  // %d side, %d element
     IDS_ERROR_ELEMENT_NODES = 9406,        // %d element, %d node count
     IDS_ERROR_ELEMENT_SHAPE = 9407,        // %d element
+    IDS_ERROR_NO_COORDINATES = 9408,       // %d node
+    IDS_ERROR_THICKNESS = 9409,            // %d material, %g thickness
+    IDS_ERROR_DENSITY = 9412,              // %d material, %g density
+    IDS_ERROR_SIDE_ORDER = 9413,           // %d side, %d nodes, %d element, %d nodes
+    IDS_ERROR_SUPPORT_CODE = 9414,         // %d code, %d node
+    IDS_ERROR_LOAD_NODE = 9415,            // %d node, %d node count
+    IDS_ERROR_NOT_FINITE = 9416,           // %s what, %d its number
+    IDS_ERROR_TOO_LARGE = 9418,            // %d equations, %d band width, %.1f GB, %.1f GB
+    IDS_ERROR_NO_MEMORY = 9419,
+    IDS_SOLVE_OVERFLOW = 9420,
+    IDS_WHAT_NODE = 9421,                  // texts that fill IDS_ERROR_NOT_FINITE
+    IDS_WHAT_MATERIAL = 9422,
+    IDS_WHAT_SUPPORT = 9423,
+    IDS_WHAT_POINT_LOAD = 9424,
+    IDS_WHAT_SIDE_LOAD = 9425,
+    IDS_WHAT_GRAVITY = 9426,
     IDS_SOLVE_SINGULAR = 9410,             // %d equation, %d order, %d diagonals
     IDS_SOLVE_NOT_CONVERGED = 9411,        // %d iterations, %g estimated error
 };

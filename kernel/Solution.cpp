@@ -4,6 +4,7 @@
 #include "ModelStrings.h"
 #include "UserPrompt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -46,9 +47,13 @@ void CFemProblem::ApplyBoundaryConditions(int i) {
         if (e < 1 || e > nTotalDofs)
             continue;
         const double v = prescribedValues(i, j);
-        for (int k = 1; k <= nTotalDofs; ++k)
+        // Only equations within the band of e can couple with it.
+        const int reach = K.GetDiagonals() - 1;
+        const int first = std::max(1, e - reach);
+        const int last = std::min(nTotalDofs, e + reach);
+        for (int k = first; k <= last; ++k)
             f(k) -= K(k, e) * v;
-        for (int k = 1; k <= nTotalDofs; ++k)
+        for (int k = first; k <= last; ++k)
             K(k, e) = 0.0;
         K(e, e) = 1.0;
         f(e) = v;

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <strings.h>
 #include <vector>
 
@@ -45,10 +46,23 @@ void LeaveReadMessage(const CNumString& text)
 CFemProblem* NewProblem(const std::string& path, int format)
 {
     const int type = GetModel(path, format);
-    if (type == 1)
-        return new CPlaneStressProblem(path, format);
-    if (type == 2)
-        return new CPlaneStrainProblem(path, format);
+    if (type == 1 || type == 2) {
+        std::unique_ptr<CFemProblem> problem;
+        if (type == 1)
+            problem = std::make_unique<CPlaneStressProblem>(path, format);
+        else
+            problem = std::make_unique<CPlaneStrainProblem>(path, format);
+        // The class must compute the type the reader stored; a file that the
+        // probe misjudged is read again into the right one.
+        const int stored = problem->nProblemType;
+        if (problem->bError == 0 && stored != type && (stored == 1 || stored == 2)) {
+            if (stored == 1)
+                problem = std::make_unique<CPlaneStressProblem>(path, format);
+            else
+                problem = std::make_unique<CPlaneStrainProblem>(path, format);
+        }
+        return problem.release();
+    }
     LeaveReadMessage(CNumString(ShellText(type == 0 ? STR_READ_ERROR : STR_TYPE_UNSUPPORTED)));
     return nullptr;
 }

@@ -45,5 +45,8 @@ const CStringEntry g_stringsKeyword[] = {
     // The problem file or the warnings file cannot be opened.
     {5055, "No se puede abrir el archivo de datos:\n%s"},
     {5056, "No se ha podido crear el archivo Warnings.txt en la carpeta de trabajo.\nAvisos de la lectura de datos:\n\n"},
+    // A line longer than the reader takes; its tail is not read.
+    {5057, "Línea de más de %d caracteres: el resto de la línea no se lee.\n"},
+    {5058, "Error en la lectura de las cargas del problema"},
     {0, nullptr},
 };

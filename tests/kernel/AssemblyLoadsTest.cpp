@@ -139,16 +139,15 @@ TEST_F(AssemblyLoads, SelfWeightIsTheWeightOfEachElement) {
         EXPECT_NEAR(sumOfPoints, weight, 1e-12);
     }
 
-    // Density 0: nothing, in either operation.
+    // Density 0 with self weight on would lose the load without a word: the
+    // model refuses it.
     Mesh mesh = Rectangle(Shape::Qu4, 1, 1, 1.0, 1.0);
     mesh.selfWeight = true;
     auto p = ReadMesh(mesh);
-    const CVector fe = p->ComputeElementLoadVector(1);
-    const CVector all = p->ComputeSelfWeightVector(1, 0);
-    for (int k = 1; k <= 8; ++k) {
-        EXPECT_EQ(fe(k), 0.0);
-        EXPECT_EQ(all(k), 0.0);
-    }
+    EXPECT_EQ(p->bError, 1);
+    EXPECT_EQ(p->GetErrorText().GetText(),
+              "Error en los datos del material 1:\nLa densidad (0) no puede ser negativa, y con "
+              "peso propio debe ser mayor que 0.");
 }
 
 TEST_F(AssemblyLoads, SideLoadsGiveTheResultantOfTheirTractions) {

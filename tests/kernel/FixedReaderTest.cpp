@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 using namespace modeltest;
 
@@ -137,7 +139,7 @@ TEST_F(FixedReader, QuestionsGoOnOnlyAfterYes) {
                 EXPECT_EQ(p->nLoadCases, 1);
             } else {
                 EXPECT_EQ(p->bError, 1);
-                EXPECT_EQ(p->GetErrorText().GetText(), Text(IDS_ERROR_UNKNOWN));
+                EXPECT_EQ(p->GetErrorText().GetText(), Text(IDS_ERROR_READING_ABORTED));
             }
         }
     }
@@ -165,8 +167,18 @@ TEST_F(FixedReader, RefusesWhatCannotBeComputed) {
         {5, "5 0.0 0.0", IDS_ERROR_OUT_OF_RANGE},    // node line
         {9, "7 11", IDS_ERROR_OUT_OF_RANGE},         // support on no node
         {11, "2 1000.0 0.25 1.0 0.0", IDS_ERROR_OUT_OF_RANGE},  // material line
-        {14, "0 0.0 -10.0", IDS_ERROR_UNKNOWN},     // point load on node 0
-        {14, "9 0.0 -10.0", IDS_ERROR_UNKNOWN},
+        {14, "0 0.0 -10.0", IDS_ERROR_LOAD_NODE},   // point load on node 0
+        {14, "9 0.0 -10.0", IDS_ERROR_LOAD_NODE},
+        {10, "4 100", IDS_ERROR_SUPPORT_CODE},       // fixes nothing
+        {10, "4 0", IDS_ERROR_SUPPORT_CODE},
+        {8, "3 0.0 1.0", IDS_ERROR_NO_COORDINATES},  // node 4 never placed
+        {11, "1 1000.0 0.25 0.0 0.0", IDS_ERROR_THICKNESS},
+        {11, "1 1000.0 0.25 -1.0 0.0", IDS_ERROR_THICKNESS},
+        {11, "1 1000.0 0.25 1.0 -2.0", IDS_ERROR_DENSITY},
+        {11, "1 nan 0.25 1.0 0.0", IDS_ERROR_NOT_FINITE},
+        {11, "1 1000.0 0.25 inf 0.0", IDS_ERROR_NOT_FINITE},
+        {14, "3 nan -10.0", IDS_ERROR_NOT_FINITE},
+        {7, "3 1.0 inf", IDS_ERROR_NOT_FINITE},
         {11, "1 0.0 0.25 1.0 0.0", IDS_ERROR_YOUNG_MODULUS},
         {11, "1 -5.0 0.25 1.0 0.0", IDS_ERROR_YOUNG_MODULUS},
         {11, "1 1000.0 1.0 1.0 0.0", IDS_ERROR_POISSON_STRESS},
@@ -238,7 +250,7 @@ TEST_F(FixedReader, SupportCodesAndPointLoadEnd) {
     lines[2] = Control(3, "4");
     lines[9] = "1 11";
     lines[10] = "4 10 0.5 0.0";
-    lines.insert(lines.begin() + 11, {"2 0", "3 100"});
+    lines.insert(lines.begin() + 11, {"2 1", "3 01"});
     auto p = Read(lines);
     ASSERT_EQ(p->bError, 0) << p->GetErrorText().GetText();
     EXPECT_EQ(p->nPrescribed, 4);
@@ -248,9 +260,16 @@ TEST_F(FixedReader, SupportCodesAndPointLoadEnd) {
     EXPECT_EQ(p->prescribedValues(2, 1), 0.0);
     for (int i : {3, 4}) {
         EXPECT_EQ(p->fixity(i, 1), 0);
-        EXPECT_EQ(p->fixity(i, 2), 0);
+        EXPECT_EQ(p->fixity(i, 2), 1);
     }
     EXPECT_EQ(p->prescribedNodes(4), 3);
+
+    // A code that fixes nothing is refused, naming code and node.
+    lines[12] = "3 100";
+    auto refused = Read(lines);
+    EXPECT_EQ(refused->bError, 1);
+    EXPECT_EQ(refused->GetErrorText().GetText(),
+              "Error en la lectura de datos:\nEl código de apoyo 100 del nodo 3 no es 01, 10 ni 11.");
 
     lines = BaseLines();
     lines[15] = "4 5.0 0.0";
@@ -262,6 +281,7 @@ TEST_F(FixedReader, SupportCodesAndPointLoadEnd) {
 
     // Self weight only: no point-load or side lines follow.
     lines = BaseLines();
+    lines[11] = "1 1000.0 0.25 1.0 2.0";
     lines[13] = "0 1 0";
     lines.resize(14);
     auto r = Read(lines);
@@ -297,6 +317,14 @@ TEST_F(FixedReader, SideLines) {
     EXPECT_EQ(q->GetErrorText().GetText(),
               "Error en la lectura de datos:\nEl lado cargado 2 no es un lado del elemento 1.");
 
+    // A 3-node side on a 3-node triangle has no element side to lie on.
+    lines[lines.size() - 2] = "1 1 2 3";
+    lines[lines.size() - 1] = "0 0 0 2 2 2";
+    auto order = Read(lines);
+    EXPECT_EQ(order->bError, 1);
+    EXPECT_EQ(order->GetErrorText().GetText(), "Error en la lectura de datos:\nEl lado cargado 2 "
+                                               "tiene 3 nodos, pero los lados del elemento 1 tienen 2.");
+
     // A 3-node side: middle node second, six values.
     std::vector<std::string> six = {
         "1", "Tri6", "6 1 2 1 1 6 2 1 4 0 2 3 0", "1 1 1 2 3 4 5 6",
@@ -312,15 +340,26 @@ TEST_F(FixedReader, SideLines) {
     EXPECT_EQ(r->sideLoad1(1, 3), 1.0);
 }
 
-TEST_F(FixedReader, LongLineIsReadAsTwoLines) {
-    // A title of 600 characters leaves 90 of them as the control line,
-    // which then has no nodes.
+TEST_F(FixedReader, TheTailOfALongLineIsReportedAndSkipped) {
+    // The end of a long title would otherwise be read as the control line,
+    // and that of a long node line as the next node.
+    InScratchFolder scratch;
     std::vector<std::string> lines = BaseLines();
     lines[1] = std::string(600, 'a');
+    lines[6] = "2 1.0 0.0" + std::string(510, ' ') + "4 9.0 9.0";
     auto p = Read(lines);
-    EXPECT_EQ(p->bError, 1);
-    EXPECT_EQ(p->GetErrorText().GetText(), Text(IDS_ERROR_NO_POINTS));
-    EXPECT_EQ(p->strTitle.GetText().size(), 510u);
+    ASSERT_EQ(p->bError, 0) << p->GetErrorText().GetText();
+    EXPECT_EQ(p->strTitle.GetText(), std::string(510, 'a'));
+    EXPECT_EQ(p->nPoints, 4);
+    EXPECT_EQ(p->coordinates(4, 1), 0.0);
+    EXPECT_EQ(p->bReaderMessages, 1);
+    const std::string report = " de más de 510 caracteres: el resto de la línea no se lee.\n";
+    EXPECT_EQ(ReadText("Warnings.txt"), "Línea 2:\tLínea" + report + "Línea 7:\tLínea" + report);
+
+    // A clean file leaves no warnings file behind, not even an older one.
+    auto clean = Read(BaseLines());
+    EXPECT_EQ(clean->bReaderMessages, 0);
+    EXPECT_FALSE(FileExists("Warnings.txt"));
 }
 
 TEST_F(FixedReader, ProblemTypeBeforeReading) {
@@ -328,13 +367,53 @@ TEST_F(FixedReader, ProblemTypeBeforeReading) {
     lines[2] = Control(5, "2");
     TempFile strain(Join(lines));
     EXPECT_EQ(GetModel(strain.path, FORMAT_FIXED), 2);
+    // A first line longer than a line buffer still leaves the control line
+    // third, as the reader reads it.
+    lines[0] = "1" + std::string(300, ' ') + "x";
+    TempFile longFirst(Join(lines));
+    EXPECT_EQ(GetModel(longFirst.path, FORMAT_FIXED), 2);
     TempFile other("x\n1 y\n");
     EXPECT_EQ(GetModel(other.path, FORMAT_MEF), 1);
     CPlaneStressProblem unread(other.path, FORMAT_MEF);
     EXPECT_EQ(unread.bError, 1);
     EXPECT_EQ(unread.GetErrorText().GetText(), Text(IDS_ERROR_UNKNOWN));
+    // A file that cannot be opened is named.
     CPlaneStressProblem missing("/nonexistent/problem.dat", FORMAT_FIXED);
     EXPECT_EQ(missing.bError, 1);
+    EXPECT_EQ(missing.GetErrorText().GetText(),
+              "No se puede abrir el archivo de datos:\n/nonexistent/problem.dat");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FixedReader, AProblemLargerThanTheMemoryIsRefusedBeforeAllocating) {
+    // A strip of two rows of n nodes, numbered row by row: every element
+    // spans n + 1 node numbers, so the band holds about 2n diagonals of 4n
+    // equations, four times over. n is chosen past this machine's memory.
+    const double memory = double(sysconf(_SC_PHYS_PAGES)) * double(sysconf(_SC_PAGESIZE));
+    const int n = static_cast<int>(std::sqrt(memory / 256.0) * 1.5) + 10;
+    std::string text = "1\nTira\n" + std::to_string(2 * n) + " " + std::to_string(n - 1) +
+                       " 2 1 1 4 2 1 4 0 2 3 0\n";
+    for (int i = 1; i < n; ++i)
+        text += std::to_string(i) + " 1 " + std::to_string(i) + " " + std::to_string(i + 1) + " " +
+                std::to_string(n + i + 1) + " " + std::to_string(n + i) + "\n";
+    for (int i = 1; i <= n; ++i)
+        text += std::to_string(i) + " " + std::to_string(i) + " 0\n";
+    for (int i = 1; i <= n; ++i)
+        text += std::to_string(n + i) + " " + std::to_string(i) + " 1\n";
+    text += "1 11\n" + std::to_string(n + 1) + " 11\n1 1000 0.25 1 0\nCargas\n0 0 0\n";
+    auto p = ReadFixed(text, 1);
+    ASSERT_EQ(p->bError, 1);
+    const std::string error = p->GetErrorText().GetText();
+    const std::string expected = "El problema es demasiado grande para este equipo:\n" +
+                                 std::to_string(4 * n) + " ecuaciones con un ancho de banda de " +
+                                 std::to_string(2 * (n + 2) + 1) + " necesitan ";
+    EXPECT_EQ(error.substr(0, expected.size()), expected);
+    EXPECT_NE(error.find("Renumere los nodos"), std::string::npos) << error;
+    // Nothing of the size of the band was made.
+    EXPECT_EQ(p->K.GetOrder(), 1);
 }
 
 } // namespace

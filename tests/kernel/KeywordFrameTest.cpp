@@ -2,6 +2,9 @@
 // numbers, CONTROL_DATA, the problem-type probe, and the failures that must
 // neither crash nor throw.
 #include "KeywordTestSupport.h"
+
+#include <csignal>
+#include <sys/resource.h>
 #include "LineCountFile.h"
 
 #include <sys/stat.h>
@@ -178,21 +181,31 @@ TEST_F(KeywordTest, CountsRaisedByALaterControlDataAreCheckedAtStop)
     EXPECT_EQ(p->bError, 1);
 }
 
-TEST_F(KeywordTest, LongLineIsReadInChunksThatCountAsLines)
+TEST_F(KeywordTest, TheTailOfALongLineIsReportedAndSkipped)
 {
-    // A 300-character comment line is read as a comment of 254 characters
-    // and a line of 45 dashes and its line feed, which is an unknown card;
-    // the card after it is counted one line further on.
+    // The tail of a 300-character comment would be an unknown card, and that
+    // of a boundary line padded to 300 characters a support of node 6.
     KeywordFile f;
     std::string longLine = "$" + std::string(298, '-') + "\n";
     f.control = Replace(f.control, "   GEOMETRY: 2D\n", "");
-    f.control += longLine;             // line 12 of the file, read as 12 and 13
-    f.control += "DESCONOCIDA\n";      // line 13 of the file, counted 14
+    f.control += longLine;             // line 12
+    f.control += "DESCONOCIDA\n";      // line 13
+    f.boundary += "       5 01  0.0  0.0" + std::string(254 - 21, ' ') + "6 11 0.0 0.0\n";
     auto p = Read(f.Text());
-    ASSERT_EQ(p->bError, 0);
-    EXPECT_EQ(Warnings(), Prefix(13) + "Targeta: " + std::string(45, '-') +
-                              " desconocida, ignorada\n" + Prefix(14) +
-                              "Targeta: DESCONOCIDA desconocida, ignorada\n");
+    ASSERT_EQ(p->bError, 0) << Warnings();
+    EXPECT_EQ(p->bReaderMessages, 1);
+    const std::string cut = "Línea de más de 254 caracteres: el resto de la línea no se lee.\n";
+    EXPECT_EQ(Warnings(), Prefix(12) + cut + Prefix(13) +
+                              "Targeta: DESCONOCIDA desconocida, ignorada\n" + Prefix(44) + cut);
+    ASSERT_EQ(p->nPrescribed, 3);
+    EXPECT_EQ(p->prescribedNodes(3), 5);
+
+    // A cut comment alone still makes the result "read with reports".
+    KeywordFile g;
+    g.control += longLine;
+    auto q = Read(g.Text());
+    ASSERT_EQ(q->bError, 0);
+    EXPECT_EQ(q->bReaderMessages, 1);
 }
 
 TEST_F(KeywordTest, SeveralReportsGiveTheExpectedWarningsFile)
@@ -265,18 +278,46 @@ TEST_F(KeywordTest, WarningsFileThatIsAFolderStillShowsTheReports)
               Text(5056) + Prefix(13) + "Targeta: FOO_CARD desconocida, ignorada\n");
 }
 
+TEST_F(KeywordTest, AWarningsFileThatCannotBeWrittenWholeIsShownInstead)
+{
+    // A disk that fills up after a few bytes: the reports are shown.
+    KeywordFile f;
+    f.control += "FOO_CARD\n";
+    WriteText("problem.gen", f.Text());
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 8;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    CPlaneStressProblem p("problem.gen", FORMAT_KEYWORD);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(p.bError, 0);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text,
+              Text(5056) + Prefix(13) + "Targeta: FOO_CARD desconocida, ignorada\n");
+}
+
 TEST_F(KeywordTest, ProblemTypeProbe)
 {
     struct Case {
         const char* text;
         int type;
     } cases[] = {
-        {"titulo\nPROBLEM_TYPE = plane_strain\nPROBLEM_TYPE: PLANE_STRESS\n", 2},
-        {"PROBLEM_TYPE: PLANE_STRESS\n", 1},
-        {"x\n  PROBLEM_TYPE: AXIL\nPROBLEM_TYPE: PLANE_STRESS\n", -1},
-        {"PROBLEM_TYPE\n", -1},
-        {"START\nSTOP\n", -1},
-        {"PROBLEM_TYPE: PLANE_STRAIN\r\n", 2},
+        // The type is the one the reader stores: the last PROBLEM_TYPE of a
+        // CONTROL_DATA section after START; lines elsewhere do not count.
+        {"titulo\nPROBLEM_TYPE: PLANE_STRESS\nSTART\nCONTROL_DATA\nPROBLEM_TYPE = plane_strain\n"
+         "END_CONTROL_DATA\nSTOP\n", 2},
+        {"START\nCONTROL_DATA\nPROBLEM_TYPE: PLANE_STRESS\nPROBLEM_TYPE: PLANE_STRAIN\n"
+         "END_CONTROL_DATA\nSTOP\n", 2},
+        {"START\nCONTROL_DATA\nPROBLEM_TYPE: PLANE_STRAIN\nEND_CONTROL_DATA\nCONTROL_DATA\n"
+         "PROBLEM_TYPE: PLANE_STRESS\nEND_CONTROL_DATA\nSTOP\n", 1},
+        {"START\nCONTROL_DATA\n  PROBLEM_TYPE: AXIL\nPROBLEM_TYPE: PLANE_STRESS\nEND_CONTROL_DATA\n", -1},
+        {"START\nCONTROL_DATA\nPROBLEM_TYPE\nEND_CONTROL_DATA\n", -1},
+        {"PROBLEM_TYPE: PLANE_STRESS\nSTART\nSTOP\n", -1},
+        {"START\nSTOP\nCONTROL_DATA\nPROBLEM_TYPE: PLANE_STRESS\n", -1},
+        {"START\r\nCONTROL_DATA\r\nPROBLEM_TYPE: PLANE_STRAIN\r\n", 2},
     };
     for (const Case& c : cases) {
         WriteText("probe.gen", c.text);

@@ -215,6 +215,22 @@ TEST_F(KeywordTest, MaterialSetsAreReadAndChecked)
         EXPECT_EQ(Warnings(), c.warnings + Text(5000)) << c.properties;
     }
 
+    // A SET without its END_SET is checked all the same: at the next SET or
+    // at END_SETS.
+    for (const char* sets :
+         {"  END_GEOMETRY\n  SETS\n   SET= 1\n YOUNG=7 POISS=0.3 THICKNESS=0 DENSI=1\n"
+          "  END_SETS\nEND_GENERAL_DATA\n",
+          "  END_GEOMETRY\n  SETS\n   SET= 1\n YOUNG=7 POISS=0.3 THICKNESS=-2 DENSI=1\n   SET= 1\n"
+          "   END_SET\n  END_SETS\nEND_GENERAL_DATA\n"}) {
+        KeywordFile g;
+        g.sets = sets;
+        p = Read(g.Text());
+        EXPECT_EQ(p->bError, 1) << sets;
+        EXPECT_EQ(Warnings(), Prefix(27) + "Error en el material 1: El grosor debe ser mayor que cero\n" +
+                                  Text(5000))
+            << sets;
+    }
+
     // Poisson's ratio 0 passes; a value given before SET is discarded.
     KeywordFile h;
     h.sets = "  END_GEOMETRY\n  SETS\n YOUNG=9\n   SET= 1\n YOUNG=7 POISS=0 THICKNESS=1 DENSI=1\n"

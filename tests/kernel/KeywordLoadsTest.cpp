@@ -274,3 +274,73 @@ TEST_F(KeywordTest, FileWithoutLoadsHasNoLoadOfAnyKind)
     EXPECT_EQ(p->nPointLoads, 0);
     EXPECT_EQ(p->nLoadedSides, 0);
 }
+
+TEST_F(KeywordTest, InputThatWouldGiveWrongResultsIsRefusedWithItsCause)
+{
+    KeywordFile base;
+    const std::string model = "Error en la lectura de datos:\n";
+    struct Case {
+        std::string text;
+        std::string error;  // the model's error text
+    } cases[] = {
+        // node 6 is used by element 2 but its line gives node 5 twice
+        {base.head + base.control + base.generalHead + base.elements +
+             Replace(base.nodes, "        6        2.000000", "        5        2.000000") +
+             base.sets + base.Interval() + base.tail,
+         model + "El nodo 6 pertenece a un elemento pero no tiene coordenadas."},
+        // a 3-node side on a 4-node element
+        {[&] {
+             KeywordFile f;
+             f.loads = "    FACE_LOAD\n ELEM 2 NODES 6 5 2 GLOBAL FX 0 FY 1\n FX 0 FY 1\n FX 0 FY 1\n    END_FACE_LOAD\n";
+             return f.Text();
+         }(),
+         model + "El lado cargado 1 tiene 3 nodos, pero los lados del elemento 2 tienen 2."},
+        // loads that are not numbers
+        {[&] {
+             KeywordFile f;
+             f.loads = "    POINT_LOAD\n      NODE=      3 FX=nan FY=0\n\tEND_POINT_LOAD\n";
+             return f.Text();
+         }(),
+         model + "La carga puntual del nodo 3 tiene un valor que no es un número finito (NaN o infinito)."},
+        {[&] {
+             KeywordFile f;
+             f.boundary += "       2 01  0.000000  inf\n";
+             return f.Text();
+         }(),
+         model + "El apoyo del nodo 2 tiene un valor que no es un número finito (NaN o infinito)."},
+        // LOAD errors have a text of their own
+        {[&] {
+             KeywordFile f;
+             f.loads = "    POINT_LOAD\n      NODE=      7 FX=1 FY=0\n\tEND_POINT_LOAD\n";
+             return f.Text();
+         }(),
+         Text(5058)},
+        {[&] {
+             KeywordFile f;
+             f.loads = "    GRAVITY_LOAD: GX=0, GY=-1 GZ=0 GRAVY=nan\n";
+             return f.Text();
+         }(),
+         Text(5058)},
+    };
+    for (const Case& c : cases) {
+        auto p = Read(c.text);
+        EXPECT_EQ(p->bError, 1) << c.error;
+        EXPECT_EQ(p->GetErrorText().GetText(), c.error);
+    }
+}
+
+TEST_F(KeywordTest, ASideOfTheWrongOrderIsRefusedOnAQuadraticElement)
+{
+    // A 2-node side on an 8-node element: corner and middle node lie next to
+    // each other on the element, so only the order tells it apart.
+    KeywordFile f;
+    f.control = Replace(f.control, "NPOIN=    6 NELEM=    2", "NPOIN=    8 NELEM=    1");
+    f.elements = "        1       1       1      2      3      4      5      6      7      8\n";
+    f.nodes = "1 0 0\n2 1 0\n3 2 0\n4 2 1\n5 2 2\n6 1 2\n7 0 2\n8 0 1\n";
+    f.loads = "    FACE_LOAD\n ELEM 1 NODES 1 2 0 GLOBAL FX 0 FY 1\n FX 0 FY 1\n    END_FACE_LOAD\n";
+    f.boundary = "       1 11  0.000000  0.000000\n       7 11  0.000000  0.000000\n";
+    auto p = Read(f.Text());
+    EXPECT_EQ(p->bError, 1) << Warnings();
+    EXPECT_EQ(p->GetErrorText().GetText(), "Error en la lectura de datos:\nEl lado cargado 1 tiene 2 "
+                                           "nodos, pero los lados del elemento 1 tienen 3.");
+}

@@ -159,21 +159,23 @@ TEST_F(ModelStiffness, UnitTriangleMatchesHandComputation) {
         }
 }
 
-TEST_F(ModelStiffness, ThicknessScalesAndNonPositiveThicknessCountsAsOne) {
+TEST_F(ModelStiffness, ThicknessScalesTheStiffnessAndMustBePositive) {
     auto one = OneCell(Shape::Qu8, 1, 1.0);
     auto two = OneCell(Shape::Qu8, 1, 2.0);
-    auto zero = OneCell(Shape::Qu8, 1, 0.0);
-    auto negative = OneCell(Shape::Qu8, 1, -3.0);
     const CMatrix k1 = one->ComputeElementStiffness(1);
     const CMatrix k2 = two->ComputeElementStiffness(1);
-    const CMatrix k0 = zero->ComputeElementStiffness(1);
-    const CMatrix kn = negative->ComputeElementStiffness(1);
     for (int i = 1; i <= 16; ++i)
-        for (int j = 1; j <= 16; ++j) {
+        for (int j = 1; j <= 16; ++j)
             EXPECT_NEAR(k2(i, j), 2.0 * k1(i, j), 1e-10);
-            EXPECT_EQ(k0(i, j), k1(i, j));
-            EXPECT_EQ(kn(i, j), k1(i, j));
-        }
+    // Stiffness and self weight would disagree on any other thickness.
+    for (double t : {0.0, -3.0}) {
+        Mesh mesh = StructuredMesh(Shape::Qu8, 1, 1, Corner);
+        mesh.materials = {{1000.0, 0.3, t, 0.0}};
+        mesh.supports = {{1, 11}};
+        auto refused = ReadMesh(mesh);
+        EXPECT_EQ(refused->bError, 1);
+        EXPECT_EQ(refused->GetErrorText().GetText().rfind("Error en los datos del material 1:\nEl espesor", 0), 0u);
+    }
 }
 
 } // namespace

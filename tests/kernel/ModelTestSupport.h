@@ -132,6 +132,35 @@ public:
     std::string path;
 };
 
+// Makes a fresh folder the working directory for the object's life, for
+// tests that look at the readers' "Warnings.txt" (tests run in parallel
+// processes); the folder goes with everything in it.
+class InScratchFolder {
+public:
+    InScratchFolder() {
+        previous = std::filesystem::current_path();
+        char pattern[] = "/tmp/qd_scratch_XXXXXX";
+        if (::mkdtemp(pattern) != nullptr) {
+            folder = pattern;
+            std::filesystem::current_path(folder);
+        }
+    }
+    ~InScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous, ignored);
+        if (!folder.empty())
+            std::filesystem::remove_all(folder, ignored);
+    }
+    InScratchFolder(const InScratchFolder&) = delete;
+    InScratchFolder& operator=(const InScratchFolder&) = delete;
+
+private:
+    std::filesystem::path previous;
+    std::string folder;
+};
+
+inline bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+
 // Reads text as a fixed-column file into the model class its problem type
 // names.
 inline std::unique_ptr<CFemProblem> ReadFixed(const std::string& text, int problemType) {
