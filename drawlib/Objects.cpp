@@ -12,13 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 
-struct TokenBlock {
-    int used;             // words used
-    int capacity;         // max(32, request) words
-    TokenWord* words;
-    TokenBlock* next;
-};
-
 namespace {
 
 const int kBuckets = 4093;

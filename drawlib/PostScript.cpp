@@ -10,7 +10,9 @@
 // with its own file and colours after popdev.
 //
 // Texts are placed by their top-left corner, as on the screen: the baseline
-// is set one ascent below the character position.
+// is set one ascent below the character position. Texts are UTF-8 (bytes
+// that are not are taken as Latin-1) and print in Courier with the Latin-1
+// encoding, accented letters included.
 #include "vdevice.h"
 
 #include "NumericLocale.h"
@@ -87,6 +89,9 @@ void prologue()
     PsState* s = ps();
     out("2 setlinewidth\n1 setlinejoin\n1 setlinecap\n");
     out("/sf /Courier findfont def\n");
+    // Latin-1 encoding, for the accented letters of the texts.
+    out("/sf sf dup length dict begin { 1 index /FID ne { def } { pop pop } ifelse } forall "
+        "/Encoding ISOLatin1Encoding def currentdict end /Courier-ISOLatin1 exch definefont def\n");
     out("/m /moveto load def\n");
     out("/d { lineto currentpoint stroke moveto } def\n");
     out("/p /lineto load def\n");
@@ -165,11 +170,24 @@ void showtext(const char* text)
     int ascent = static_cast<int>(s->font_size * 0.75f + 0.5f);
     out("%d %d m\n", vdevice.dev_x, vdevice.dev_y - ascent);
     outraw("(");
-    for (const char* c = text; *c; ++c) {
-        if (*c == '(' || *c == ')' || *c == '\\')
-            outraw("\\");
-        char one[2] = {*c, 0};
-        outraw(one);
+    const unsigned char* c = reinterpret_cast<const unsigned char*>(text);
+    while (*c) {
+        unsigned code = *c++;
+        // UTF-8 of a Latin-1 letter (two bytes); any other byte as it is.
+        if ((code & 0xE0) == 0xC0 && (*c & 0xC0) == 0x80) {
+            code = ((code & 0x1F) << 6) | (*c++ & 0x3F);
+            if (code > 0xFF)
+                code = '?';
+        }
+        if (code == '(' || code == ')' || code == '\\') {
+            char esc[3] = {'\\', static_cast<char>(code), 0};
+            outraw(esc);
+        } else if (code >= 0x80) {
+            out("\\%03o", code);
+        } else {
+            char one[2] = {static_cast<char>(code), 0};
+            outraw(one);
+        }
     }
     outraw(") s \n");
     s->page_drawn = true;

@@ -73,7 +73,14 @@ union TokenWord {
     int i;
     float f;
 };
-struct TokenBlock;
+// A block of an object's tokens; an object's tokens are its blocks' used
+// words in block order. A token never spans two blocks.
+struct TokenBlock {
+    int used;             // words used
+    int capacity;         // max(32, request) words
+    TokenWord* words;
+    TokenBlock* next;
+};
 struct MatrixNode {
     Matrix m;
     MatrixNode* next;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the problem-file readers (clang, libFuzzer,
+# Builds the fuzz targets of the problem-file readers and of the post-
+# processor's mesh and results readers (clang, libFuzzer,
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for SECONDS
 # seconds (default 60), seeded with the bundled examples and the readers'
 # test files. A crash, a hang or a sanitizer report fails the run; the input
@@ -15,7 +16,7 @@ build=$root/build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DQD_FUZZ=ON -DQD_GUI=OFF -DQD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" \
-  --target keyword_reader_fuzzer fixed_reader_fuzzer
+  --target keyword_reader_fuzzer fixed_reader_fuzzer viewer_readers_fuzzer
 
 # The readers write Warnings.txt and their input file into the working
 # directory: run in a scratch folder.
@@ -45,3 +46,4 @@ run() {
 shopt -s nullglob
 run keyword_reader_fuzzer examples/*.gen tests/kernel/data/keyword/*.gen tests/kernel/data/*/*.gen
 run fixed_reader_fuzzer tests/kernel/data/keyword/*.fix tests/kernel/data/*/*.fix tests/kernel/data/*.fix
+run viewer_readers_fuzzer tests/viewer_model/data/*.dat tests/viewer_model/data/*.res

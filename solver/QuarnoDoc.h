@@ -23,6 +23,7 @@ class CCalcFlow;
 class CFemProblem;
 class CMainFrame;
 class CQuarnoView;
+class wxDialog;
 class wxView;
 
 // Format of a problem file: FORMAT_KEYWORD (4) when "QUARNODEL" is the first
@@ -126,6 +127,21 @@ public:
     virtual int HasLoadedSide(int element);
     // The first loaded side s >= start naming element, -1 when none.
     virtual int NextLoadedSide(int element, int start);
+    // Position (from 1) of node in the problem's list of prescribed nodes; 0
+    // when the node is not prescribed.
+    virtual int GetPrescribedIndex(int node);
+
+    // ---- Step dialog factories ---------------------------------------------------
+    // Each makes the dialog of the element's type on the heap, or null when
+    // its class is not available; the caller runs it modally and deletes it.
+    virtual wxDialog* CreateStiffnessDialog(int element);
+    virtual wxDialog* CreateAssemblyDialog(int element);
+    virtual wxDialog* CreateLoadAssemblyDialog(int element);
+    virtual wxDialog* CreatePointLoadDialog(int element);
+    virtual wxDialog* CreateSelfWeightDialog(int element);
+    virtual wxDialog* CreateSideLoadDialog(int element, int side);
+    virtual wxDialog* CreateStressDialog(int element);
+    virtual wxDialog* CreateStrainDialog(int element);
 
     // ---- File-change check -------------------------------------------------------
     void RememberFileStatus(const std::string& path);

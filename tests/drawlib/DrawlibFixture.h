@@ -21,6 +21,7 @@ protected:
         vinit("record");
         winopen("");
         polymode(1);
+        color(0);   // the attribute stack outlives winopen: no colour from an earlier test
         record_clear();
     }
     void SetUp() override { Open(); }

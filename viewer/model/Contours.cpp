@@ -113,7 +113,7 @@ int contour_levels(bool isolines, float min, float max, float* levels, int& band
         n = 1;  // no count and no interval: one line or band
     if (n == 0) {
         const double steps = std::floor(static_cast<double>(range) / interval) + 1;
-        if (steps > MAX_SCALE_COLOURS) {
+        if (!(steps <= MAX_SCALE_COLOURS)) {
             n = MAX_SCALE_COLOURS;
             interval = 0.0f;
         } else {

@@ -82,6 +82,11 @@ struct UnitList {
     }
 };
 
+float Finite(double v)
+{
+    return static_cast<float>(std::clamp(v, -static_cast<double>(FLOAT_BIG), static_cast<double>(FLOAT_BIG)));
+}
+
 class FileCloser {
 public:
     explicit FileCloser(std::FILE* f) : file(f) {}
@@ -163,9 +168,10 @@ bool ReadInto(Modelo& m, std::FILE* file, UnitList& units, int& combined)
 
     // Every node and element needs a line of its own: counts that the rest
     // of the file cannot hold are not allocated.
-    const long long points = nodes + (centre ? elements : 0);
-    if (nodes + elements > BytesLeft(file) || points > INT_MAX ||
-        elements * 8 > INT_MAX) {
+    const long long left = BytesLeft(file);
+    const bool fits = nodes <= left && elements <= left - nodes;
+    const long long points = fits ? nodes + (centre ? elements : 0) : LLONG_MAX;
+    if (!fits || points > INT_MAX || elements * 8 > INT_MAX) {
         warning_msg(MSG_MEMORY, MSG_POINTS, static_cast<long>(std::min<long long>(points, LONG_MAX)));
         return false;
     }
@@ -246,21 +252,23 @@ bool ReadInto(Modelo& m, std::FILE* file, UnitList& units, int& combined)
         const std::size_t line0 = static_cast<std::size_t>(k - 1);
         if (npe == 4) {
             p[8] = m.n_nodes + k - 1;
-            Punto c;
+            double x = 0, y = 0;
             for (int i = 0; i < 4; ++i) {
-                c.x += 0.25f * m.puntos[static_cast<std::size_t>(p[i])].x;
-                c.y += 0.25f * m.puntos[static_cast<std::size_t>(p[i])].y;
+                x += 0.25 * m.puntos[static_cast<std::size_t>(p[i])].x;
+                y += 0.25 * m.puntos[static_cast<std::size_t>(p[i])].y;
             }
-            m.puntos[static_cast<std::size_t>(p[8])] = c;
+            m.puntos[static_cast<std::size_t>(p[8])] = {static_cast<float>(x), static_cast<float>(y)};
         } else if (npe == 8) {
             p[8] = m.n_nodes + k - 1;
-            Punto c;
+            // Within the range of the nodes' floats only for a sound element;
+            // kept finite whatever the nodes.
+            double x = 0, y = 0;
             for (int i = 0; i < 8; ++i) {
-                const float w = i % 2 ? 0.5f : -0.25f;
-                c.x += w * m.puntos[static_cast<std::size_t>(p[i])].x;
-                c.y += w * m.puntos[static_cast<std::size_t>(p[i])].y;
+                const double w = i % 2 ? 0.5 : -0.25;
+                x += w * m.puntos[static_cast<std::size_t>(p[i])].x;
+                y += w * m.puntos[static_cast<std::size_t>(p[i])].y;
             }
-            m.puntos[static_cast<std::size_t>(p[8])] = c;
+            m.puntos[static_cast<std::size_t>(p[8])] = {Finite(x), Finite(y)};
         }
         const int (*table)[3] = npe == 3 ? TRI3 : npe == 4 ? QU4 : npe == 6 ? TRI6 : QU8;
         const std::size_t first = npe == 3 ? static_cast<std::size_t>(number - 1)

@@ -222,6 +222,13 @@ int ReadGaussPoints(Reading& r, float perElement, int kind)
     return HEADER_READ;
 }
 
+// A value computed in double precision, kept within the range of a float so
+// that every stored value is finite.
+float Representable(double v)
+{
+    return static_cast<float>(std::clamp(v, -static_cast<double>(FLOAT_BIG), static_cast<double>(FLOAT_BIG)));
+}
+
 void SetPrincipal(Resultado& R, std::size_t i)
 {
     float si, sii, angle;
@@ -288,7 +295,7 @@ int ReadResultBlock(Reading& r, Resultado& R, int names, int count)
         R.components[0].values[i] = v[0];
         if (R.kind == KIND_VECTOR) {
             R.components[1].values[i] = v[1];
-            R.components[2].values[i] = std::sqrt(v[0] * v[0] + v[1] * v[1]);
+            R.components[2].values[i] = Representable(std::hypot(static_cast<double>(v[0]), v[1]));
         } else if (R.kind >= KIND_MATRIX) {
             R.components[1].values[i] = v[1];
             R.components[2].values[i] = v[2];
@@ -312,10 +319,10 @@ int ReadResultBlock(Reading& r, Resultado& R, int names, int count)
             const int n = element_nodes(m, e, nodes);
             for (int c : read) {
                 Componente& comp = R.components[static_cast<std::size_t>(c)];
-                float sum = 0.0f;
+                double sum = 0.0;
                 for (int k = 0; k < n; ++k)
                     sum += comp.values[static_cast<std::size_t>(nodes[k])];
-                comp.values[centre] = sum / static_cast<float>(n);
+                comp.values[centre] = static_cast<float>(sum / n);
             }
             if (R.kind >= KIND_MATRIX)
                 SetPrincipal(R, centre);
@@ -388,12 +395,12 @@ int ReadAll(Reading& r, std::vector<Cabecera>& table)
 
 void principal_values(float xx, float yy, float xy, float& si, float& sii, float& angle)
 {
-    const float c = (xx + yy) / 2;
-    const float d = (xx - yy) / 2;
-    const float radius = std::sqrt(d * d + xy * xy);
-    si = c + radius;
-    sii = c - radius;
-    angle = radius == 0.0f ? 0.0f : static_cast<float>(0.5 * angle_of(xy / radius, d / radius));
+    const double c = (static_cast<double>(xx) + yy) / 2;
+    const double d = (static_cast<double>(xx) - yy) / 2;
+    const double radius = std::hypot(d, static_cast<double>(xy));
+    si = Representable(c + radius);
+    sii = Representable(c - radius);
+    angle = radius == 0.0 ? 0.0f : static_cast<float>(0.5 * angle_of(xy / radius, d / radius));
 }
 
 bool compare_headers(const Cabecera& a, const Cabecera& b)
@@ -445,7 +452,8 @@ int group_results(std::vector<Cabecera>& table)
         }
         auto& step = results.back().back();
         if (!step.empty() && step.back()->name == entry.result->name) {
-            warning(entry.result->name, get_msg(MSG_REPEATED), 1, static_cast<long>(entry.step));
+            warning(entry.result->name, get_msg(MSG_REPEATED), 1,
+                    static_cast<long>(std::clamp(entry.step, -1e9f, 1e9f)));
             continue;
         }
         if (static_cast<int>(step.size()) >= MAX_RESULTS_PER_STEP) {

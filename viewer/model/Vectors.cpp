@@ -222,7 +222,8 @@ int vector_arrows(Resultado& r, int component, int colour_by_modulus)
                 // The modulus measured on the chosen component's scale can
                 // fall outside its five colours: it takes the nearest.
                 const float k = std::floor((r.components[2].values[i] - min) * inverse);
-                color(scale_index[static_cast<int>(std::clamp(k, 0.0f, VECTOR_COLOURS - 1.0f)) + 1]);
+                const int entry = std::isfinite(k) ? static_cast<int>(std::clamp(k, 0.0f, VECTOR_COLOURS - 1.0f)) : 0;
+                color(scale_index[entry + 1]);
             }
             bgnline();
             Vertex(a.base);

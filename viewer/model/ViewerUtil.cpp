@@ -35,7 +35,7 @@ namespace {
 
 // The format filled with one number, whatever its conversion ("%d", "%ld",
 // "%ud", "%g", ...); a format without a conversion stays as it is.
-std::string FillNumber(const std::string& format, double number)
+std::string FillNumber(const std::string& format, long integer, double number)
 {
     const std::string::size_type at = format.find('%');
     if (at == std::string::npos)
@@ -51,10 +51,10 @@ std::string FillNumber(const std::string& format, double number)
     switch (conversion) {
     case 'd':
     case 'i':
-        std::snprintf(buffer, sizeof buffer, "%ld", static_cast<long>(number));
+        std::snprintf(buffer, sizeof buffer, "%ld", integer);
         break;
     case 'u':
-        std::snprintf(buffer, sizeof buffer, "%lu", static_cast<unsigned long>(number));
+        std::snprintf(buffer, sizeof buffer, "%lu", static_cast<unsigned long>(integer));
         break;
     case 'f':
     case 'g':
@@ -83,12 +83,13 @@ void ShowWarning(const std::string& text, const std::string& second)
 
 void warning(const std::string& text, const std::string& format, int flag, long argument)
 {
-    ShowWarning(text, flag == 1 ? FillNumber(format, static_cast<double>(argument)) : format);
+    ShowWarning(text, flag == 1 ? FillNumber(format, argument, static_cast<double>(argument)) : format);
 }
 
 void warning(const std::string& text, const std::string& format, int flag, double argument)
 {
-    ShowWarning(text, flag == 1 ? FillNumber(format, argument) : format);
+    const long integer = std::isfinite(argument) ? static_cast<long>(std::clamp(argument, -1e18, 1e18)) : 0;
+    ShowWarning(text, flag == 1 ? FillNumber(format, integer, argument) : format);
 }
 
 void warning(const std::string& text, const std::string& format, int flag,

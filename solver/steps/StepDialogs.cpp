@@ -1,0 +1,72 @@
+#include "StepDialogs.h"
+
+#include "ElementTypes.h"
+
+#include <array>
+
+namespace {
+
+using CMakerTable = std::array<std::array<CStepDialogMaker, CLASS_COUNT>, FAMILY_COUNT>;
+
+// One line per dialog class, as the dialogs come.
+CMakerTable BuiltInMakers()
+{
+    CMakerTable t;
+    return t;
+}
+
+CMakerTable& Makers()
+{
+    static CMakerTable table = BuiltInMakers();
+    return table;
+}
+
+} // namespace
+
+int StepClassIndex(EStepFamily family, int typeCode)
+{
+    switch (typeCode) {
+    case ELEM_TRI3: return CLASS_TRI3;
+    case ELEM_TRI6: return CLASS_TRI6;
+    case ELEM_QU4: return CLASS_QU4;
+    case ELEM_QU8: return CLASS_QU8;
+    case ELEM_QU9: return CLASS_QU9;
+    default: break;
+    }
+    switch (family) {
+    case FAMILY_LOAD_ASSEMBLY:
+    case FAMILY_STRESS:
+    case FAMILY_STRAIN:
+        return CLASS_QU4;
+    default:
+        return CLASS_QU8;
+    }
+}
+
+wxDialog* MakeStepDialog(EStepFamily family, int typeCode, const CStepDialogArgs& args)
+{
+    if (family < 0 || family >= FAMILY_COUNT)
+        return nullptr;
+    const CStepDialogMaker& make = Makers()[family][StepClassIndex(family, typeCode)];
+    return make ? make(args) : nullptr;
+}
+
+wxDialog* MakeStepDialog(EStepFamily family, const CStepDialogArgs& args)
+{
+    if (family < 0 || family >= FAMILY_COUNT)
+        return nullptr;
+    const CStepDialogMaker& make = Makers()[family][0];
+    return make ? make(args) : nullptr;
+}
+
+void SetStepDialogMaker(EStepFamily family, int classIndex, CStepDialogMaker maker)
+{
+    if (family < 0 || family >= FAMILY_COUNT || classIndex < 0 || classIndex >= CLASS_COUNT)
+        return;
+    Makers()[family][classIndex] = std::move(maker);
+}
+
+void ResetStepDialogMakers()
+{
+    Makers() = BuiltInMakers();
+}

@@ -1,0 +1,43 @@
+// The states of the document's assembly and non-zero maps, and what the step
+// dialogs do with the maps they write in place: commit what an accepted
+// dialog marked, or give back the copy taken when the dialog was built.
+#pragma once
+
+#include "BandIntMatrix.h"
+#include "Matrix.h"
+
+// Assembly maps (stiffness: n x n, force: n entries).
+enum : int {
+    ASM_EMPTY = 0,
+    ASM_DONE_ZERO = 1,      // an earlier element wrote an exact zero
+    ASM_DONE_NONZERO = 2,
+    ASM_NEW_ZERO = 3,       // the open dialog's element wrote an exact zero
+    ASM_NEW_NONZERO = 4,
+};
+
+// Non-zero maps of the boundary conditions.
+enum : int {
+    NZ_EMPTY = 0,
+    NZ_DONE_ZERO = 1,
+    NZ_DONE_NONZERO = 2,
+    NZ_NONZERO = 3,
+    NZ_NEW_ZERO = 10,
+    NZ_NEW_NONZERO = 20,
+};
+
+// Every entry above ASM_DONE_NONZERO is lowered by 2 (3 -> 1, 4 -> 2).
+void CommitNewMarks(CIntVector& map);
+void CommitNewMarks(CBandIntMatrix& map);
+
+// A dialog's private copy of a document map, taken when the dialog is built
+// and given back to the document when the dialog is cancelled.
+template <class Map>
+class CMapCopy {
+public:
+    explicit CMapCopy(const Map& map) : copy(map) {}
+    void RestoreInto(Map& map) const { map = copy; }
+    const Map& Get() const { return copy; }
+
+private:
+    Map copy;
+};
