@@ -44,8 +44,10 @@ bool CAuxGeometry::HitTest(CDrawContext& context, const wxPoint& device)
     return region.Contains(device) == wxInRegion;
 }
 
-wxPen CAuxGeometry::GuidePen()
+wxPen CAuxGeometry::GuidePen() const
 {
+    if (penDraw.IsOk())
+        return penDraw;
     return wxPen(wxColour(192, 192, 192), 1, wxPENSTYLE_SOLID);
 }
 

@@ -8,6 +8,7 @@
 #include "Point3D.h"
 
 #include <wx/gdicmn.h>
+#include <wx/pen.h>
 
 class wxDC;
 class wxRegion;
@@ -45,12 +46,17 @@ public:
     // The intersection with other nearest the hint, or the hint when there
     // is none.
     virtual CPoint3D Intersect(const CAuxGeometry& other, const CPoint3D& hint) const = 0;
+    // The pen that Draw uses from now on (a program that gives construction
+    // objects a colour of its own sets it before drawing); until then, the
+    // light-grey one-pixel pen.
+    void SetDrawPen(const wxPen& pen) { penDraw = pen; }
 
     int bComplete;
     CPoint3D ptWorld[2];
     wxPoint ptDevice[2];
     int nPointCount;
     wxPoint ptTrack; // (-1, -1): no rubber band drawn yet
+    wxPen penDraw;   // not Ok: the light-grey pen
 
 protected:
     // Copies completeness, points and point count of any construction
@@ -58,8 +64,9 @@ protected:
     void CopyFrom(const CAuxGeometry& other, int count);
     // The number of points that complete the object.
     virtual int PointsNeeded() const = 0;
-    // The light-grey one-pixel pen of every construction object.
-    static wxPen GuidePen();
+    // The pen of Draw: the one set with SetDrawPen, else the light-grey
+    // one-pixel pen of every construction object.
+    wxPen GuidePen() const;
 };
 
 // The nearer of two candidates to hint; on a tie the second.

@@ -113,27 +113,12 @@ int CElemTri3::Draw(wxDC* dc, const CDrawContext& context, const CMeshModel& mod
     const CMeshDrawSettings& s = model.GetDrawSettings();
     const bool weight = model.m_problem.bSelfWeight && s.bWeightLoad;
     const int count = BoundaryCount();
-    const std::vector<wxPoint> device = BoundaryPoints(context);
     CPoint3D centroid;
     for (int i = 0; i < count; ++i)
         centroid += WorldPoint(pNodes[i]);
     centroid /= count;
 
-    std::vector<wxPoint> outline;
-    if (IsQuadratic() && s.bDrawCurves) {
-        for (int k = 0; k < CornerCount(); ++k) {
-            wxPoint arc[10] = {device[2 * k], device[2 * k + 1], device[(2 * k + 2) % count]};
-            int n = 10;
-            ArcPoints(arc, &n);
-            const bool reversed = std::abs(arc[0].y - device[2 * k].y) >= 2 || std::abs(arc[0].x - device[2 * k].x) >= 2;
-            for (int i = 0; i < n; ++i)
-                outline.push_back(arc[reversed ? n - 1 - i : i]);
-        }
-        outline.pop_back();
-    } else {
-        outline = device;
-    }
-
+    const std::vector<wxPoint> outline = GetOutline(context, model);
     if (dc) {
         if (s.bColorMaterial && pMaterial) {
             CPenBrushScope keep(*dc);
@@ -152,6 +137,30 @@ int CElemTri3::Draw(wxDC* dc, const CDrawContext& context, const CMeshModel& mod
         dc->DrawLabel(text.GetText(), wxRect(c.x - 10, c.y - 8, 20, 16), wxALIGN_CENTER);
     }
     return 1;
+}
+
+std::vector<wxPoint> CElemTri3::GetOutline(const CDrawContext& context, const CMeshModel& model) const
+{
+    if (!bComplete)
+        return {};
+    const std::vector<wxPoint> device = BoundaryPoints(context);
+    if (!IsQuadratic() || !model.GetDrawSettings().bDrawCurves)
+        return device;
+    const int count = BoundaryCount();
+    std::vector<wxPoint> outline;
+    for (int k = 0; k < CornerCount(); ++k) {
+        wxPoint arc[10] = {device[2 * k], device[2 * k + 1], device[(2 * k + 2) % count]};
+        int n = 10;
+        ArcPoints(arc, &n);
+        // The sampler runs by angle: an arc that starts away from the side's
+        // first node is taken backwards.
+        const bool reversed =
+            std::abs(arc[0].y - device[2 * k].y) >= 2 || std::abs(arc[0].x - device[2 * k].x) >= 2;
+        for (int i = 0; i < n; ++i)
+            outline.push_back(arc[reversed ? n - 1 - i : i]);
+    }
+    outline.pop_back();
+    return outline;
 }
 
 int CElemTri3::DrawWeightSymbol(wxDC* dc, const wxPoint& p) const

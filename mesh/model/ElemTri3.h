@@ -58,6 +58,9 @@ public:
     // the material's colour under "ColorMaterial", else with the DC's pen and
     // brush; the number label and the self-weight mark at the centroid.
     virtual int Draw(wxDC* dc, const CDrawContext& context, const CMeshModel& model) const;
+    // The device outline that Draw fills: the boundary nodes, or under
+    // "DrawCurves" the quadratic sides as arcs of up to 10 points each.
+    std::vector<wxPoint> GetOutline(const CDrawContext& context, const CMeshModel& model) const;
     // Device rectangle that a redraw of the element must cover.
     virtual CDeviceRect GetBoundingRect(const CDrawContext& context, const CMeshModel& model) const;
     // Inverting band through the picked corners and the cursor (x, y); with

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace mesh_test;
 
 namespace {
@@ -140,6 +142,43 @@ TEST_F(SideDiagrams, ArrowCounts)
     EXPECT_TRUE(side.AllArrows(model).empty());
     CDeviceRegion region;
     EXPECT_FALSE(side.GetRegion(region, MakeContext(), model));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ElementOutline, CurvedSidesFollowTheirMidSideNodes)
+{
+    CMeshModel model;
+    CMeshDrawSettings settings;
+    settings.bDrawCurves = 1;
+    model.SetDrawSettings(&settings);
+    const CDrawContext context = MakeContext();
+    const double xy[8][2] = {{20, 20}, {40, 20}, {60, 20}, {60, 40}, {60, 60}, {40, 60}, {20, 60}, {20, 40}};
+    for (int n = 1; n <= 8; ++n)
+        AddNode(model, n, xy[n - 1][0], xy[n - 1][1]);
+    CElemTri3* e = AddElement(model, ELEM_QU8, "1 1 1 2 3 4 5 6 7 8");
+    ASSERT_EQ(model.ResolveAll(), nullptr);
+    // Straight sides: three points a side, the straight polygon again.
+    std::vector<wxPoint> outline = e->GetOutline(context, model);
+    EXPECT_EQ(outline.size(), 4u * 3u - 1u);
+    outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
+    std::vector<wxPoint> straight;
+    for (int i = 1; i <= 8; ++i)
+        straight.push_back(context.WorldToDevice(CPoint3D(e->GetNode(i)->dX, e->GetNode(i)->dY, 0)));
+    EXPECT_EQ(outline, straight);
+
+    // A mid-side node moved off its chord bends the side through it: ten
+    // points from corner 1 to corner 2.
+    e->GetNode(2)->dY = 15;
+    outline = e->GetOutline(context, model);
+    ASSERT_EQ(outline.size(), 10u + 3u * 3u - 1u);
+    EXPECT_LE(std::abs(outline.front().x - straight.front().x), 1);
+    EXPECT_LE(std::abs(outline[9].x - straight[2].x), 1);
+    EXPECT_GT(outline[5].y, straight[0].y);   // below the chord on the screen
+    settings.bDrawCurves = 0;
+    EXPECT_EQ(e->GetOutline(context, model).size(), 8u);
 }
 
 } // namespace

@@ -126,6 +126,22 @@ TEST_F(ProblemFile, NamesAndTitlesReadBackAsWritten)
     EXPECT_EQ(Written(back), Written(model));
 }
 
+TEST_F(ProblemFile, TheSolverReadsAQuotedNameWithoutComplaint)
+{
+    CMeshModel model;
+    ASSERT_TRUE(model.LoadFile(std::string(QD_SOURCE_DIR) + "/examples/plate_qu4.gen"));
+    ASSERT_EQ(model.m_problem.nProblemType, 1);
+    model.m_materials.front()->m_name = "Viga de O'Brien";
+    const std::string path = folder.File("quoted.gen");
+    ASSERT_TRUE(model.SaveProblemFile(path));
+    CPlaneStressProblem problem(path, FORMAT_KEYWORD);
+    EXPECT_FALSE(problem.bError) << problem.GetErrorText().GetText();
+    EXPECT_EQ(problem.bReaderMessages, 0);
+    CMeshModel back;
+    ASSERT_TRUE(back.LoadFile(path));
+    EXPECT_EQ(back.m_materials.front()->m_name.GetText(), "Viga de O'Brien");
+}
+
 TEST_F(ProblemFile, EveryExampleIsComputedAlikeAfterThePreProcessorRewroteIt)
 {
     DIR* dir = ::opendir((std::string(QD_SOURCE_DIR) + "/examples").c_str());
