@@ -37,19 +37,7 @@ void ContourEverything()
                     for (bool isolines : {true, false}) {
                         int bands = 0;
                         const int count = contour_levels(isolines, c.min, c.max, scale_levels, bands);
-                        for (int t = 0; t < m.n_triangles; ++t) {
-                            Punto p[3];
-                            float v[3];
-                            for (int k = 0; k < 3; ++k) {
-                                const std::size_t i = static_cast<std::size_t>(m.elemento[k][static_cast<std::size_t>(t)]);
-                                p[k] = m.puntos[i];
-                                v[k] = c.values[i];
-                            }
-                            if (isolines)
-                                isolines_triangle(p, v, scale_levels, count, sink);
-                            else
-                                isoareas_triangle(p, v, scale_levels, count, sink);
-                        }
+                        contour_component(c, isolines, scale_levels, count, sink);
                     }
                 }
             }

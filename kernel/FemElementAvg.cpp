@@ -95,6 +95,20 @@ CMatrix GaussToNodeWeights(const CFemElement& e)
         return W;
     }
 
+    if (e.nType == ELEM_QU4) {
+        // The weighted sum of the Gauss values with the node's shape function
+        // at each point, N_k = (1 + xi_k xi)(1 + eta_k eta) / 4. The 2 x 2
+        // rule gives sum_g N_k(g) = 1, so a constant field reaches every node
+        // unchanged; any other field arrives smoothed.
+        for (int k = 1; k <= e.nNodes; ++k) {
+            for (int g = 1; g <= e.nGaussPoints; ++g) {
+                const CElemPoint& p = e.pGaussPoints[g];
+                W(k, g) = (1.0 + nodes[k - 1].xi * p.x) * (1.0 + nodes[k - 1].eta * p.y) / 4.0;
+            }
+        }
+        return W;
+    }
+
     const std::vector<double> xs = Abscissae(e, true);
     const std::vector<double> ys = Abscissae(e, false);
     for (int k = 1; k <= e.nNodes; ++k) {

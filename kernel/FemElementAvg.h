@@ -3,14 +3,17 @@
 // stresses into values at its nodes. The nodal-results code makes one copy
 // per element (by type code), asks it once and deletes it.
 //
-// Every copy extrapolates the Gauss-point values to the nodes with the
-// function of lowest degree that takes the Gauss values at the Gauss points:
+// How each copy carries the Gauss-point values to its nodes:
 //   3-node triangle: the single (constant) value at all three nodes;
 //   6-node triangle: the linear function through the three Gauss points;
-//   quadrilaterals:  the tensor-product Lagrange function through the 2 x 2
-//                    or 3 x 3 Gauss points.
-// So a field that is constant over the element reaches every node unchanged,
-// and a field of the degree the rule resolves reaches the nodes exactly.
+//   4-node quadrilateral: the sum over the Gauss points of the node's shape
+//                    function there times the point's value, sum_g N_k(g) v(g);
+//   8- and 9-node quadrilaterals: the tensor-product Lagrange function
+//                    through the 3 x 3 Gauss points.
+// A field that is constant over the element reaches every node unchanged.
+// The triangles and the 8- and 9-node elements carry a field of the degree
+// their rule resolves to the nodes exactly; the 4-node element smooths it (a
+// field linear in xi arrives at a third of its nodal values).
 #pragma once
 
 #include "FemQu4.h"

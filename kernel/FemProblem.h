@@ -293,6 +293,9 @@ public:
 protected:
     int bSolved = 0;
     CNumString strSolveError;
+    // Values written by the results blocks since WriteResults began that
+    // are not finite numbers (an overflow).
+    int nNonFiniteWritten = 0;
     // Entry n (1..nPoints; entry 0 unused) is 1 once a reader met a line
     // with node n's coordinates. Left empty by a reader that does not track it.
     std::vector<char> nodeHasCoordinates;

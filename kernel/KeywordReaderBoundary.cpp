@@ -38,13 +38,15 @@ int CFemProblem::ReadBoundaryCard(CLineCountFile& file, CLineCountFile& warnings
             record.nIndex = count;
         if (!record.Validate(sink))
             return -1;
+        // A line read with reports is counted and numbered but not kept, so
+        // nothing of it is checked further: it was reported already.
+        if (parsed != 1)
+            continue;
         // Node numbers outside the mesh are refused once the counts are
         // known; before CONTROL_DATA they are checked at STOP.
         if (nPoints > 0 && (record.nNode < 1 || record.nNode > nPoints))
             return Fail(file, warnings, MSG_NODE, record.nNode);
-        // A line read with reports is counted and numbered but not kept.
-        if (parsed == 1)
-            list.push_back(record);
+        list.push_back(record);
     }
 
     if (count == 0) {

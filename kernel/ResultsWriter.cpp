@@ -2,6 +2,7 @@
 #include "ResultsWriter.h"
 
 #include "FemElement.h"
+#include "ModelStrings.h"
 #include "NumericLocale.h"
 #include "PlaneStressProblem.h"
 #include "ResultsPath.h"
@@ -9,6 +10,7 @@
 #include "UserPrompt.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -105,26 +107,38 @@ int FirstElementNodes(const CFemProblem& problem)
     return problem.elements[0]->nNodes;
 }
 
-void WriteComponentValues(std::FILE* file, int number, const CVector& values, int count,
-                          double factor)
+// Writes one value; returns 1 when it is not a finite number, else 0.
+int WriteValue(std::FILE* file, double value)
 {
-    std::fprintf(file, "%5d", number);
-    for (int c = 1; c <= count; ++c)
-        std::fprintf(file, "%16.5E", c <= values.GetCount() ? values(c) * factor : 0.0);
-    std::fputc('\n', file);
+    std::fprintf(file, "%16.5E", value);
+    return std::isfinite(value) ? 0 : 1;
 }
 
-void WriteNodalMatrix(std::FILE* file, const CFemProblem& problem, const CMatrix& nodal,
-                      double factor)
+// Returns the count of values written that are not finite numbers.
+int WriteComponentValues(std::FILE* file, int number, const CVector& values, int count,
+                         double factor)
 {
+    int notFinite = 0;
+    std::fprintf(file, "%5d", number);
+    for (int c = 1; c <= count; ++c)
+        notFinite += WriteValue(file, c <= values.GetCount() ? values(c) * factor : 0.0);
+    std::fputc('\n', file);
+    return notFinite;
+}
+
+int WriteNodalMatrix(std::FILE* file, const CFemProblem& problem, const CMatrix& nodal,
+                     double factor)
+{
+    int notFinite = 0;
     for (int n = 1; n <= problem.nPoints; ++n) {
         std::fprintf(file, "%5d", n);
         for (int c = 1; c <= problem.nStressComps; ++c) {
             const double value = c <= nodal.GetRows() && n <= nodal.GetCols() ? nodal(c, n) : 0.0;
-            std::fprintf(file, "%16.5E", value * factor);
+            notFinite += WriteValue(file, value * factor);
         }
         std::fputc('\n', file);
     }
+    return notFinite;
 }
 
 } // namespace
@@ -167,11 +181,12 @@ bool CReplacingFile::Open()
 {
     const std::string::size_type slash = strTarget.find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string() : strTarget.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? strTarget : strTarget.substr(slash + 1);
     static unsigned serial = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = folder + "." + name + "." + std::to_string(::getpid()) + "." +
-                                std::to_string(++serial) + ".tmp";
+        // Short whatever the target's name: a target of the longest legal
+        // name must not give a temporary name above the limit.
+        std::string candidate =
+            folder + ".qd" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".tmp";
         // 0666 under the user's umask, as any file the program creates.
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
@@ -223,6 +238,44 @@ bool CReplacingFile::Replace()
         return false;
     }
     bReplaced = true;
+    return true;
+}
+
+bool ReplaceBoth(CReplacingFile& first, CReplacingFile& second, std::string& failedPath)
+{
+    // The first target's earlier file is kept under a second name (a hard
+    // link, so that it never leaves its place) until the second rename is
+    // known to have worked.
+    const std::string& target = first.GetTarget();
+    const std::string::size_type slash = target.find_last_of('/');
+    const std::string keep = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
+                             ".qd" + std::to_string(::getpid()) + "-old.tmp";
+    ::unlink(keep.c_str());
+    const bool kept = ::link(target.c_str(), keep.c_str()) == 0;
+    const bool hadEarlier = kept || ::access(target.c_str(), F_OK) == 0;
+    if (hadEarlier && !kept) {
+        // No hard links here: refuse rather than risk a new first file
+        // beside old second one.
+        first.Fail(errno);
+        failedPath = target;
+        return false;
+    }
+    if (!first.Replace()) {
+        if (kept)
+            ::unlink(keep.c_str());
+        failedPath = target;
+        return false;
+    }
+    if (!second.Replace()) {
+        if (kept)
+            ::rename(keep.c_str(), target.c_str());
+        else
+            ::unlink(target.c_str());
+        failedPath = second.GetTarget();
+        return false;
+    }
+    if (kept)
+        ::unlink(keep.c_str());
     return true;
 }
 
@@ -292,7 +345,7 @@ void CFemProblem::WriteDisplacementBlock(std::FILE* file)
     std::fprintf(file, "X-Despl\nY-Despl\n");
     const double factor = DisplacementFactor(*this);
     for (int n = 1; n <= nPoints; ++n)
-        WriteComponentValues(file, n, GetNodeDisplacements(n), nDofPerNode, factor);
+        nNonFiniteWritten += WriteComponentValues(file, n, GetNodeDisplacements(n), nDofPerNode, factor);
 }
 
 void CFemProblem::WriteGaussStrainBlock(std::FILE* file)
@@ -300,7 +353,8 @@ void CFemProblem::WriteGaussStrainBlock(std::FILE* file)
     WriteBlockHeader(file, IDS_BLOCK_GAUSS_STRAINS, "    2    1    3    2    1");
     std::fprintf(file, "Ex\nEy\nExy\n");
     ForEachGaussPoint(*this, [this, file](int number, int e, int g, CFemElement*) {
-        WriteComponentValues(file, number, ComputeStrainAtGaussPoint(e, g), nStressComps, 1.0);
+        nNonFiniteWritten +=
+            WriteComponentValues(file, number, ComputeStrainAtGaussPoint(e, g), nStressComps, 1.0);
     });
 }
 
@@ -310,7 +364,8 @@ void CFemProblem::WriteGaussStressBlock(std::FILE* file)
     std::fprintf(file, "Sx\nSy\nSxy\n");
     const double factor = StressFactor(*this);
     ForEachGaussPoint(*this, [this, file, factor](int number, int e, int g, CFemElement*) {
-        WriteComponentValues(file, number, ComputeStressAtGaussPoint(e, g), nStressComps, factor);
+        nNonFiniteWritten +=
+            WriteComponentValues(file, number, ComputeStressAtGaussPoint(e, g), nStressComps, factor);
     });
 }
 
@@ -318,14 +373,14 @@ void CFemProblem::WriteNodalStrainBlock(std::FILE* file, const CMatrix& nodalStr
 {
     WriteBlockHeader(file, IDS_BLOCK_NODAL_STRAINS, "    2    1    3    1    1");
     std::fprintf(file, "Ex\nEy\nExy\n");
-    WriteNodalMatrix(file, *this, nodalStrains, 1.0);
+    nNonFiniteWritten += WriteNodalMatrix(file, *this, nodalStrains, 1.0);
 }
 
 void CFemProblem::WriteNodalStressBlock(std::FILE* file, const CMatrix& nodalStresses)
 {
     WriteBlockHeader(file, IDS_BLOCK_NODAL_STRESSES, "    2    1    3    1    1");
     std::fprintf(file, "Sx\nSy\nSxy\n");
-    WriteNodalMatrix(file, *this, nodalStresses, StressFactor(*this));
+    nNonFiniteWritten += WriteNodalMatrix(file, *this, nodalStresses, StressFactor(*this));
 }
 
 // ---- The pair of files -------------------------------------------------------------
@@ -353,6 +408,7 @@ int CPlaneStressProblem::WriteResults(const std::string& path, int /*kind*/)
     }
 
     CNumericLocaleScope cLocale;
+    nNonFiniteWritten = 0;
 
     CReplacingFile mesh(path);
     if (!mesh.Open()) {
@@ -386,12 +442,17 @@ int CPlaneStressProblem::WriteResults(const std::string& path, int /*kind*/)
         return 0;
     }
 
-    if (!mesh.Replace()) {
-        ReportWriteFailure(path, mesh.GetErrorText());
+    // Values that overflowed are no results, however the file looks.
+    if (nNonFiniteWritten > 0) {
+        AppMessageBox(CNumString(IDS_NOT_SOLVED).GetText() + "\n" + LoadResourceString(IDS_SOLVE_OVERFLOW),
+                      MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
-    if (!results.Replace()) {
-        ReportWriteFailure(resultsPath, results.GetErrorText());
+
+    // The two files change together or not at all.
+    std::string failedPath;
+    if (!ReplaceBoth(mesh, results, failedPath)) {
+        ReportWriteFailure(failedPath, failedPath == path ? mesh.GetErrorText() : results.GetErrorText());
         return 0;
     }
     return 1;

@@ -30,8 +30,10 @@ public:
     // The system's text for the first failure, empty while there is none.
     const std::string& GetErrorText() const { return strReason; }
 
-private:
+    // Keeps the system's text for error as the first failure.
     void Fail(int error);
+
+private:
 
     std::string strTarget;
     std::string strTemporary;
@@ -40,6 +42,12 @@ private:
     bool bReplaced = false;
     std::string strReason;
 };
+
+// Puts first and then second in place so that both change or neither does:
+// when the second rename fails, the first target gets its earlier file back
+// (or goes, when it had none). False on failure, with failedPath the target
+// that failed.
+bool ReplaceBoth(CReplacingFile& first, CReplacingFile& second, std::string& failedPath);
 
 // Shows that path could not be written, with the system's reason.
 void ReportWriteFailure(const std::string& path, const std::string& reason);

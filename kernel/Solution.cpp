@@ -87,7 +87,13 @@ int CFemProblem::Solve() {
                                            ITERATIVE_MAX_ITERATIONS);
         nSolveIterations = iterations;
         dSolveResidual = error;
-        if (!converged || !std::isfinite(error)) {
+        if (!std::isfinite(error)) {
+            // The pivots were sound: the numbers themselves overflowed.
+            strSolveError = CNumString(LoadResourceString(IDS_SOLVE_OVERFLOW));
+            u = CVector(order);
+            return 0;
+        }
+        if (!converged) {
             char text[512];
             std::snprintf(text, sizeof text, LoadResourceString(IDS_SOLVE_NOT_CONVERGED).c_str(),
                           iterations, error);
@@ -106,7 +112,9 @@ int CFemProblem::Solve() {
     }
     for (int k = 1; k <= order; ++k) {
         if (!std::isfinite(x(k))) {
-            strSolveError = SolveErrorText(IDS_SOLVE_SINGULAR, k, order, K.GetDiagonals());
+            // A singular system was caught by its pivots above: what is left
+            // is loads or data too large for the numbers of the machine.
+            strSolveError = CNumString(LoadResourceString(IDS_SOLVE_OVERFLOW));
             u = CVector(order);
             return 0;
         }

@@ -119,17 +119,22 @@ CMeshSettings::CMeshSettings()
     SetDefaults();
 }
 
+// The background stays white until LoadSettings: the system's window colour
+// can be asked only once the toolkit runs, and the application object is
+// built before that.
 void CMeshSettings::SetDefaults()
 {
     for (int i = 0; i < NUM_COLORS; ++i)
-        this->*kColors[i].member = i == 0 ? WindowColor() : ColorFromText(kColors[i].defaultText);
+        this->*kColors[i].member = i == 0 ? MakeRGB(255, 255, 255) : ColorFromText(kColors[i].defaultText);
     for (const SwitchField& s : kSwitches)
         this->*s.member = s.defaultValue;
     CLogFont lf;
     lf.lfHeight = 14;
     lf.lfWidth = 6;
     lf.lfFaceName = "Arial";
-    SetDrawingFont(lf);
+    // The font itself is made when the toolkit runs (LoadSettings, or the
+    // first drawing).
+    lfFont = lf;
     m_elementType = "TRI3";
     ApplyToModel();
 }
@@ -163,6 +168,13 @@ void CMeshSettings::SetDrawingFont(const CLogFont& lf)
 {
     lfFont = lf;
     m_font = FontFromLogFont(lf);
+}
+
+const wxFont& CMeshSettings::DrawingFont()
+{
+    if (!m_font.IsOk())
+        m_font = FontFromLogFont(lfFont);
+    return m_font;
 }
 
 void CMeshSettings::LoadSettings()

@@ -50,6 +50,8 @@ public:
 
     // Replaces m_font (and its stored description).
     void SetDrawingFont(const CLogFont& lf);
+    // m_font, made from lfFont when it is not made yet.
+    const wxFont& DrawingFont();
 
     // The settings key of the program, and of one section below it.
     static std::string SettingsKey();

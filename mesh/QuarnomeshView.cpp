@@ -187,7 +187,7 @@ void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
 {
     CMeshSettings& s = Settings();
     const wxSize client = GetClientSize();
-    dc.SetFont(s.m_font);
+    dc.SetFont(s.DrawingFont());
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     drawContext.SetTargetDC(&dc);
     ForgetLostNodes();
@@ -201,7 +201,7 @@ void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
         DrawGrid(dc, drawContext, client, bRulers ? nRulerWidth : 0, dGridX, dGridY, penGrid, nCrossX);
 
     if (pDoc) {
-        dc.SetFont(s.m_font);
+        dc.SetFont(s.DrawingFont());
         dc.SetPen(penElement);
         dc.SetBrush(brElement);
         dc.SetTextForeground(Colour(s.crText));

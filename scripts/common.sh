@@ -30,31 +30,66 @@ qd_build() {
   cmake --build "$dir" -j "$(qd_jobs)"
 }
 
-# qd_ctest DIR [ctest options...]; window tests need a display: Xvfb. A test
-# that fails is run once more, so that a window toolkit that could not start
-# under load does not fail the run; a real fault fails both times.
+# qd_ctest DIR [ctest options...]; window tests need a display: Xvfb. The
+# tests that fail are run once more; those that pass then are named in
+# QD_FLAKY and in the summary (a test that fails one time in two is a fault
+# to find, not a pass), those that fail again count as failed.
 # Counts of every run are added up in QD_PASSED and QD_FAILED.
 QD_PASSED=0
 QD_FAILED=0
+QD_FLAKY=()
+qd_ctest_run() {
+  GDK_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir "$@" --output-on-failure -j "$(qd_jobs)" 2>&1
+}
+# The failed count of a ctest log's summary line; empty when it has none.
+qd_ctest_failed() {
+  grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1 |
+    sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/'
+}
 qd_ctest() {
   local dir=$1; shift
   local log rc=0
   log=$(mktemp)
-  GDK_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$dir" --output-on-failure --repeat until-pass:2 -j "$(qd_jobs)" "$@" 2>&1 | tee "$log" || rc=$?
-  local line total failed
-  line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
-  if [ -n "$line" ]; then
-    total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
-    failed=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$line")
-    QD_PASSED=$((QD_PASSED + total - failed))
-    QD_FAILED=$((QD_FAILED + failed))
+  qd_ctest_run "$dir" "$@" | tee "$log" || rc=$?
+  local total=0 failed
+  failed=$(qd_ctest_failed "$log")
+  if [ -n "$failed" ]; then
+    total=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 |
+      sed -E 's/.*out of ([0-9]+).*/\1/')
+    rc=0
+  else
+    failed=0
   fi
+  # ctest writes the names of the failed tests, one "number:name" a line.
+  local failedLog="$dir/Testing/Temporary/LastTestsFailed.log"
+  if [ "$failed" -gt 0 ]; then
+    local first again=""
+    first=$(cut -d: -f2- "$failedLog" | sort)
+    echo "== running the $failed failed test(s) once more"
+    qd_ctest_run "$dir" --rerun-failed "$@" | tee "$log" || true
+    failed=$(qd_ctest_failed "$log")
+    [ -n "$failed" ] || failed=$(printf '%s\n' "$first" | grep -c .)
+    if [ "$failed" -gt 0 ]; then
+      rc=1
+      again=$(cut -d: -f2- "$failedLog" | sort)
+    fi
+    local name
+    while IFS= read -r name; do
+      [ -n "$name" ] && QD_FLAKY+=("$name")
+    done < <(comm -23 <(printf '%s\n' "$first") <(printf '%s\n' "$again"))
+  fi
+  QD_PASSED=$((QD_PASSED + total - failed))
+  QD_FAILED=$((QD_FAILED + failed))
   rm -f "$log"
   return $rc
 }
 
 qd_summary() {
   echo "$QD_PASSED passed, $QD_FAILED failed"
+  if [ ${#QD_FLAKY[@]} -gt 0 ]; then
+    echo "${#QD_FLAKY[@]} passed only on their second run (flaky):"
+    printf '  %s\n' "${QD_FLAKY[@]}"
+  fi
   [ "$QD_FAILED" = 0 ]
 }

@@ -50,9 +50,9 @@ TEST_P(ElementAveragingTest, ConstantFieldReachesEveryNode)
 }
 
 // A field of the degree the Gauss points resolve (linear for the 6-node
-// triangle, bilinear for 2 x 2, biquadratic for 3 x 3, in natural
-// coordinates) is extrapolated exactly to the nodes.
-// (The 3-node triangle's single point resolves constants only.)
+// triangle, biquadratic for 3 x 3, in natural coordinates) is extrapolated
+// exactly to the nodes. (The 3-node triangle's single point resolves
+// constants only; the 4-node element weights by its shape functions.)
 class ElementExtrapolationTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(ElementExtrapolationTest, ResolvedFieldIsExtrapolatedExactly)
@@ -60,7 +60,7 @@ TEST_P(ElementExtrapolationTest, ResolvedFieldIsExtrapolatedExactly)
     const int type = GetParam();
     const auto field = [type](double xi, double eta) {
         double f = 2.0 + 3.0 * xi - 1.5 * eta;
-        if (type == ELEM_QU4 || type == ELEM_QU8 || type == ELEM_QU9)
+        if (type == ELEM_QU8 || type == ELEM_QU9)
             f += 0.75 * xi * eta;
         if (type == ELEM_QU8 || type == ELEM_QU9)
             f += 0.5 * xi * xi - 0.25 * eta * eta * xi + 0.125 * xi * xi * eta * eta;
@@ -86,7 +86,33 @@ TEST_P(ElementExtrapolationTest, ResolvedFieldIsExtrapolatedExactly)
 
 INSTANTIATE_TEST_SUITE_P(PlaneElements, ElementAveragingTest, ::testing::ValuesIn(kPlaneTypes));
 INSTANTIATE_TEST_SUITE_P(PlaneElements, ElementExtrapolationTest,
-                         ::testing::Values(ELEM_TRI6, ELEM_QU4, ELEM_QU8, ELEM_QU9));
+                         ::testing::Values(ELEM_TRI6, ELEM_QU8, ELEM_QU9));
+
+// The 4-node copy adds sum_g N_k(g) v(g): with a = 1/sqrt(3), the point
+// nearest node k weighs (1 + a)^2 / 4, the two beside it 1/6 each and the
+// far one (1 - a)^2 / 4. A field equal to xi therefore reaches node k as
+// xi_k a^2 = xi_k / 3, and one equal to xi eta as xi_k eta_k / 9.
+TEST(ElementAveraging, FourNodeCopyAddsTheShapeFunctionWeightedSum)
+{
+    MappedElement m(ELEM_QU4, [](double xi, double eta) { return std::make_pair(xi, eta); });
+    auto copy = MakeAveragingCopy(*m.element);
+    CMatrix sums(4, 4);
+    AccumulateExtrapolated(*copy, sums, [&](int g) {
+        CVector v(3);
+        v(1) = copy->pGaussPoints[g].x;
+        v(2) = copy->pGaussPoints[g].x * copy->pGaussPoints[g].y;
+        v(3) = 5.0;
+        return v;
+    });
+    const double xi[4] = {-1.0, 1.0, 1.0, -1.0};
+    const double eta[4] = {-1.0, -1.0, 1.0, 1.0};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_NEAR(sums(1, k), xi[k - 1] / 3.0, 1e-14) << "node " << k;
+        EXPECT_NEAR(sums(2, k), xi[k - 1] * eta[k - 1] / 9.0, 1e-14) << "node " << k;
+        EXPECT_NEAR(sums(3, k), 5.0, 1e-14) << "node " << k;
+        EXPECT_EQ(sums(4, k), 1.0);
+    }
+}
 
 // Two 3-node triangles sharing the diagonal of the unit square: nodes 2 and
 // 4 receive both values and count 2, nodes 1 and 3 one each.

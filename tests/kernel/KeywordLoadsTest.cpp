@@ -243,6 +243,16 @@ TEST_F(KeywordTest, BoundaryCard)
     EXPECT_EQ(p->bError, 1);
     EXPECT_EQ(Warnings(), Prefix(41) + "Error: nodo 9 no conforme\n" + Text(5000));
     EXPECT_EQ(p->GetErrorText().GetText(), Text(5041));
+
+    // A line with words after its record is reported and dropped, before its
+    // node is looked at: the read goes on.
+    KeywordFile g;
+    g.boundary += "       9 11  0.000000  0.000000  0.0  sobra\n";
+    p = Read(g.Text());
+    ASSERT_EQ(p->bError, 0) << Warnings();
+    EXPECT_EQ(p->nPrescribed, 2);
+    EXPECT_EQ(Warnings().find("nodo 9"), std::string::npos) << Warnings();
+    EXPECT_EQ(Warnings().rfind(Prefix(43), 0), 0u) << Warnings();
 }
 
 TEST_F(KeywordTest, LaterLoadSectionReplacesTheEarlierOne)

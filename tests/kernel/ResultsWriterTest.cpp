@@ -18,6 +18,7 @@
 #include <regex>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -366,6 +367,77 @@ TEST_F(ResultsWriterTest, ADiskThatFillsUpLeavesTheEarlierFilesWhole)
                                                          "patch_q4.gen", "patch_q4.res"}));
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_NE(prompt.shown[0].text.find("patch_q4.res"), std::string::npos) << prompt.shown[0].text;
+}
+
+// The results file cannot take its place (a folder stands there): the mesh
+// file of the earlier save is not replaced either.
+TEST_F(ResultsWriterTest, TheTwoFilesChangeTogetherOrNotAtAll)
+{
+    auto problem = SolvedPatch();
+    ASSERT_TRUE(problem);
+    std::ofstream(folder.File("patch_q4.dat")) << "earlier mesh\n";
+    ASSERT_EQ(::mkdir(folder.File("patch_q4.res").c_str(), 0755), 0);
+    std::ofstream(folder.File("patch_q4.res/inside")) << "earlier results\n";
+
+    EXPECT_EQ(WritePatch(*problem), 0);
+    EXPECT_EQ(ReadText(folder.File("patch_q4.dat")), "earlier mesh\n");
+    EXPECT_EQ(ReadText(folder.File("patch_q4.res/inside")), "earlier results\n");
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.dat",
+                                                         "patch_q4.gen", "patch_q4.res"}));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("patch_q4.res"), std::string::npos) << prompt.shown[0].text;
+
+    // Without an earlier mesh file, none is left behind.
+    ASSERT_EQ(std::remove(folder.File("patch_q4.dat").c_str()), 0);
+    EXPECT_EQ(WritePatch(*problem), 0);
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.gen", "patch_q4.res"}));
+}
+
+// A mesh file of the longest name a folder takes is saved; the temporary
+// names stay short.
+TEST_F(ResultsWriterTest, AFileNameOfTheLongestLegalLengthIsWritten)
+{
+    auto problem = SolvedPatch();
+    ASSERT_TRUE(problem);
+    const std::string name = std::string(251, 'm') + ".dat";  // 255 with its ".res" twin too
+    WorkingFolder inside(folder.path);
+    EXPECT_EQ(problem->WriteResults(name, 2), 1);
+    EXPECT_EQ(prompt.shown.size(), 0u);
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", std::string(251, 'm') + ".dat",
+                                                         std::string(251, 'm') + ".res", "patch_q4.gen"}));
+}
+
+// Displacements so large that strains and stresses overflow: no file is
+// written, and the message says why.
+TEST_F(ResultsWriterTest, ValuesThatOverflowAreNotSavedAsResults)
+{
+    auto problem = SolvedPatch();
+    ASSERT_TRUE(problem);
+    std::ofstream(folder.File("patch_q4.dat")) << "earlier mesh\n";
+    for (int k = 1; k <= problem->u.GetCount(); ++k)
+        problem->u(k) *= 1e307;
+    EXPECT_EQ(WritePatch(*problem), 0);
+    EXPECT_EQ(ReadText(folder.File("patch_q4.dat")), "earlier mesh\n");
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.dat", "patch_q4.gen"}));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("han desbordado"), std::string::npos) << prompt.shown[0].text;
+
+    // Loads of 1e308 in the file: refused as an overflow, not a mechanism.
+    std::string text = ReadText(DataPath("patch_q4.gen"));
+    std::string loads;
+    for (int node = 1; node <= problem->nPoints; ++node)
+        loads += "      NODE= " + std::to_string(node) + " FX=1e308 FY=-1e308\n";
+    text = std::regex_replace(text, std::regex("    POINT_LOAD\n"), "    POINT_LOAD\n" + loads);
+    WriteText(folder.File("huge.gen"), text);
+    auto huge = OpenProblem(folder.File("huge.gen"));
+    ASSERT_TRUE(huge && !huge->bError) << (huge ? huge->GetErrorText().GetText() : "");
+    prompt.SetFallback(IDOK);
+    ComputeProblem(*huge);
+    prompt.shown.clear();
+    EXPECT_EQ(huge->WriteResults(folder.File("huge.dat"), 2), 0);
+    EXPECT_FALSE(std::ifstream(folder.File("huge.res")).good());
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("han desbordado"), std::string::npos) << prompt.shown[0].text;
 }
 
 // The two older layouts, reached only through the base class's operation:

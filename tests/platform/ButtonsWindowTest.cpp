@@ -67,13 +67,13 @@ TEST(ButtonsWindow, EveryKindOfButton)
     frame->SetClientSize(420, 200);
     panel->SetSize(0, 0, 420, 200);
 
-    struct Spec {
+    struct ButtonCase {
         const char* caption;
         int align, showCaption;
         const char* sup;
         const char* sub;
         bool enabled;
-    } specs[] = {
+    } cases[] = {
         {"Rigidez", 0, 1, nullptr, nullptr, true},
         {"Derecha", 2, 1, nullptr, nullptr, true},
         {"", 6, 0, nullptr, nullptr, true},
@@ -83,7 +83,7 @@ TEST(ButtonsWindow, EveryKindOfButton)
     std::vector<COwnerDrawButton*> buttons;
     int y = 10;
     int i = 0;
-    for (const Spec& s : specs) {
+    for (const ButtonCase& s : cases) {
         auto* b = new CImageButton;
         b->Create(panel, 100 + i, wxString::FromUTF8(s.caption),
                   wxPoint(i < 3 ? 10 : 130, i < 3 ? y + 45 * i : 10 + 45 * (i - 3)), wxSize(110, 36));

@@ -152,13 +152,14 @@ int band_index(float v, const float* levels, int count)
 
 namespace {
 
-// The three corners of a sub-triangle ordered by value.
+// The three corners of a sub-triangle ordered by value, with their bands.
 struct Ordered {
     Punto p[3];  // L, M, H
     float v[3];
+    int k[3];
 };
 
-Ordered OrderByValue(const Punto p[3], const float v[3])
+Ordered OrderByValue(const Punto p[3], const float v[3], const float* levels, int count)
 {
     int l, m, h;
     if (v[0] < v[1]) {
@@ -181,6 +182,7 @@ Ordered OrderByValue(const Punto p[3], const float v[3])
     for (int i = 0; i < 3; ++i) {
         o.p[i] = p[order[i]];
         o.v[i] = v[order[i]];
+        o.k[i] = band_index(o.v[i], levels, count);
     }
     return o;
 }
@@ -213,10 +215,8 @@ int ScaleEntry(int j)
 void isolines_triangle(const Punto p[3], const float v[3], const float* levels, int count,
                        ContourSink& sink)
 {
-    const Ordered o = OrderByValue(p, v);
-    const int kL = band_index(o.v[L], levels, count);
-    const int kM = band_index(o.v[M], levels, count);
-    const int kH = band_index(o.v[H], levels, count);
+    const Ordered o = OrderByValue(p, v, levels, count);
+    const int kL = o.k[L], kM = o.k[M], kH = o.k[H];
     if (kL == kM && kM == kH)
         return;
     for (int k = kL + 1; k <= kH; ++k) {
@@ -230,44 +230,54 @@ void isolines_triangle(const Punto p[3], const float v[3], const float* levels, 
 void isoareas_triangle(const Punto p[3], const float v[3], const float* levels, int count,
                        ContourSink& sink)
 {
-    const Ordered o = OrderByValue(p, v);
-    const int kL = band_index(o.v[L], levels, count);
-    const int kM = band_index(o.v[M], levels, count);
-    const int kH = band_index(o.v[H], levels, count);
+    const Ordered o = OrderByValue(p, v, levels, count);
+    const int kL = o.k[L], kM = o.k[M], kH = o.k[H];
     if (kL == kM && kM == kH) {
         sink.Polygon(ScaleEntry(kL + 1), o.p, 3);
         return;
     }
+    // The strip below level j: from the last cut (p1 on L-H, p2 on the other
+    // side) to the cut at level j between edge from-to and L-H, with the
+    // middle corner inside it where the cut passes from L-M to M-H.
     Punto p1 = o.p[L];
     Punto p2 = kL == kM ? o.p[M] : o.p[L];
+    auto strip = [&](int j, int from, int to, bool withMiddle) {
+        const Punto q1 = OnEdge(o, from, to, levels[j]);
+        const Punto q2 = OnEdge(o, L, H, levels[j]);
+        const Punto five[5] = {p1, p2, o.p[M], q1, q2};
+        const Punto four[4] = {p1, p2, q1, q2};
+        sink.Polygon(ScaleEntry(j), withMiddle ? five : four, withMiddle ? 5 : 4);
+        p1 = q2;
+        p2 = q1;
+    };
     int j = kL + 1;
-    for (; j <= kM; ++j) {
-        const Punto q1 = OnEdge(o, L, M, levels[j]);
-        const Punto q2 = OnEdge(o, L, H, levels[j]);
-        const Punto strip[4] = {p1, p2, q1, q2};
-        sink.Polygon(ScaleEntry(j), strip, 4);
-        p1 = q2;
-        p2 = q1;
-    }
-    if (kM != kH) {
-        const Punto q1 = OnEdge(o, M, H, levels[j]);
-        const Punto q2 = OnEdge(o, L, H, levels[j]);
-        const Punto strip[5] = {p1, p2, o.p[M], q1, q2};
-        sink.Polygon(ScaleEntry(j), strip, 5);
-        p1 = q2;
-        p2 = q1;
-        ++j;
-    }
-    for (; j <= kH; ++j) {
-        const Punto q1 = OnEdge(o, M, H, levels[j]);
-        const Punto q2 = OnEdge(o, L, H, levels[j]);
-        const Punto strip[4] = {p1, p2, q1, q2};
-        sink.Polygon(ScaleEntry(j), strip, 4);
-        p1 = q2;
-        p2 = q1;
-    }
+    for (; j <= kM; ++j)
+        strip(j, L, M, false);
+    if (kM != kH)
+        strip(j++, M, H, true);
+    for (; j <= kH; ++j)
+        strip(j, M, H, false);
     const Punto last[4] = {p1, p2, kM == kH ? o.p[M] : o.p[H], o.p[H]};
     sink.Polygon(ScaleEntry(j), last, 4);
+}
+
+void contour_component(const Componente& c, bool isolines, const float* levels, int count,
+                       ContourSink& sink)
+{
+    const Modelo& m = *modelo;
+    for (int t = 0; t < m.n_triangles; ++t) {
+        Punto p[3];
+        float v[3];
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t i = static_cast<std::size_t>(m.elemento[k][static_cast<std::size_t>(t)]);
+            p[k] = m.puntos[i];
+            v[k] = c.values[i];
+        }
+        if (isolines)
+            isolines_triangle(p, v, levels, count, sink);
+        else
+            isoareas_triangle(p, v, levels, count, sink);
+    }
 }
 
 Legend legend_layout(bool isolines, int n, const float* levels)
@@ -338,25 +348,6 @@ private:
     }
 };
 
-bool SelectionMissing()
-{
-    if (current_step())
-        return false;
-    warning(get_msg(29), get_msg(30), 0, 0L);
-    return true;
-}
-
-void ClearPrompt()
-{
-    if (viewer_hooks().clear_prompt)
-        viewer_hooks().clear_prompt();
-}
-
-int RunMenu(const MenuModel& menu)
-{
-    return viewer_hooks().run_menu ? viewer_hooks().run_menu(menu) : 255;
-}
-
 int Contour(bool isolines, int result, int component)
 {
     Modelo& m = *modelo;
@@ -381,19 +372,7 @@ int Contour(bool isolines, int result, int component)
     replace_object(m.obj_result);
     makeobj(m.obj_result);
     RecordingSink sink;
-    for (int t = 0; t < m.n_triangles; ++t) {
-        Punto p[3];
-        float v[3];
-        for (int k = 0; k < 3; ++k) {
-            const std::size_t i = static_cast<std::size_t>(m.elemento[k][static_cast<std::size_t>(t)]);
-            p[k] = m.puntos[i];
-            v[k] = c.values[i];
-        }
-        if (isolines)
-            isolines_triangle(p, v, scale_levels, count, sink);
-        else
-            isoareas_triangle(p, v, scale_levels, count, sink);
-    }
+    contour_component(c, isolines, scale_levels, count, sink);
     closeobj();
 
     const Legend legend = legend_layout(isolines, bands, scale_levels);
@@ -408,11 +387,11 @@ int Contour(bool isolines, int result, int component)
 
 int ContourMenu(bool isolines)
 {
-    if (!modelo || SelectionMissing())
+    if (!modelo || !step_chosen(29, 30))
         return 0;
-    ClearPrompt();
+    clear_prompt();
     Paso& step = *current_step();
-    const int result = RunMenu(step.result_menus[RESULTS_NODAL]);
+    const int result = run_menu(step.result_menus[RESULTS_NODAL]);
     if (result == 255)
         return 254;
     modelo->cur_result = result;
@@ -421,7 +400,7 @@ int ContourMenu(bool isolines)
         return 254;
     int component = 0;
     if (r->n_components > 1) {
-        component = RunMenu(r->menu);
+        component = run_menu(r->menu);
         if (component == 255)
             return 254;
     }
@@ -431,9 +410,9 @@ int ContourMenu(bool isolines)
 
 int ContourGiven(bool isolines, int result, int component)
 {
-    if (!modelo || SelectionMissing())
+    if (!modelo || !step_chosen(29, 30))
         return 0;
-    ClearPrompt();
+    clear_prompt();
     return Contour(isolines, result, component);
 }
 

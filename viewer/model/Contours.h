@@ -58,6 +58,11 @@ void isolines_triangle(const Punto p[3], const float v[3], const float* levels, 
 void isoareas_triangle(const Punto p[3], const float v[3], const float* levels, int count,
                        ContourSink& sink);
 
+// The isolines or isoareas of component c over every sub-triangle of the
+// model, with the levels given; c holds a value for every point.
+void contour_component(const Componente& c, bool isolines, const float* levels, int count,
+                       ContourSink& sink);
+
 // The legend of a contour picture in the values panel, in the unit window of
 // the legend area (x 0.65 to 0.795, y 0.055 to 0.3): colour bar lines or
 // bands and level labels ("%.5g") at their heights.

@@ -98,17 +98,6 @@ private:
     std::FILE* file;
 };
 
-// Bytes left to read in the file, or LLONG_MAX when it cannot be told.
-long long BytesLeft(std::FILE* file)
-{
-    const long at = std::ftell(file);
-    if (at < 0 || std::fseek(file, 0, SEEK_END) != 0)
-        return LLONG_MAX;
-    const long end = std::ftell(file);
-    std::fseek(file, at, SEEK_SET);
-    return end < at ? 0 : end - at;
-}
-
 bool ReadInto(Modelo& m, std::FILE* file, UnitList& units, int& combined)
 {
     std::string line;
@@ -168,7 +157,7 @@ bool ReadInto(Modelo& m, std::FILE* file, UnitList& units, int& combined)
 
     // Every node and element needs a line of its own: counts that the rest
     // of the file cannot hold are not allocated.
-    const long long left = BytesLeft(file);
+    const long long left = bytes_left(file);
     const bool fits = nodes <= left && elements <= left - nodes;
     const long long points = fits ? nodes + (centre ? elements : 0) : LLONG_MAX;
     if (!fits || points > INT_MAX || elements * 8 > INT_MAX) {

@@ -19,12 +19,6 @@ namespace {
 enum { COLOUR_MESH = 0, COLOUR_NODE_LABELS = 1, COLOUR_ELEMENT_LABELS = 4, COLOUR_OUTLINE = 4,
        COLOUR_GAUSS_LABELS = 10, COLOUR_GAUSS = 13, COLOUR_OTHER_MATERIAL = 16, COLOUR_ZOOM = 1 };
 
-void ClearPrompt()
-{
-    if (viewer_hooks().clear_prompt)
-        viewer_hooks().clear_prompt();
-}
-
 void ClearLabelFlags(Modelo& m)
 {
     m.node_labels_built = m.element_labels_built = m.gauss_labels_built = 0;
@@ -163,7 +157,7 @@ int ShowLabels(unsigned char mode)
     m.label_mode = mode;
     font(0);
     ReplayLabels(m);
-    ClearPrompt();
+    clear_prompt();
     return 255;
 }
 
@@ -223,17 +217,18 @@ int Deformed(const Resultado* r)
         }
     }
     ClearLabelFlags(m);
-    ClearPrompt();
+    clear_prompt();
     SwitchMenu(SWITCH_SHOW_UNDEFORMED);
     return 255;
 }
 
-bool SelectionMissing()
+// The step's menu of nodal vectors, once a model and a step are there.
+const MenuModel* NodalVectors()
 {
-    if (current_step())
-        return false;
-    warning(get_msg(29), get_msg(30), 0, 0L);
-    return true;
+    clear_prompt();
+    if (!modelo || modelo->puntos.empty() || !step_chosen(29, 30))
+        return nullptr;
+    return &current_step()->result_menus[RESULTS_NODAL_VECTORS];
 }
 
 } // namespace
@@ -360,7 +355,7 @@ namespace {
 
 int ShowEdges(int which)
 {
-    ClearPrompt();
+    clear_prompt();
     if (!modelo || modelo->puntos.empty())
         return 255;
     Modelo& m = *modelo;
@@ -446,7 +441,7 @@ int ask_material()
     for (;;) {
         std::string answer;
         const bool answered = viewer_hooks().ask && viewer_hooks().ask(question, answer);
-        ClearPrompt();
+        clear_prompt();
         if (!answered || answer.empty())
             return 255;
         LineScanner scan(answer);
@@ -461,7 +456,7 @@ int ask_material()
 
 int show_gauss_points()
 {
-    ClearPrompt();
+    clear_prompt();
     if (!modelo || modelo->puntos.empty())
         return 255;
     Modelo& m = *modelo;
@@ -493,7 +488,7 @@ int label_nodes_and_elements() { return ShowLabels(3); }
 
 int no_labels()
 {
-    ClearPrompt();
+    clear_prompt();
     if (!modelo)
         return 255;
     modelo->label_mode = 255;
@@ -555,7 +550,7 @@ int zoom_to_box(float x0, float y0, float x1, float y1)
 
 int zoom()
 {
-    ClearPrompt();
+    clear_prompt();
     if (!modelo || modelo->puntos.empty())
         return 0;
     const Ventana& w = modelo->world_window;
@@ -615,37 +610,24 @@ float deformation_factor(const Resultado& r)
 
 int show_deformed()
 {
-    ClearPrompt();
-    if (!modelo || modelo->puntos.empty())
-        return 255;
-    if (SelectionMissing())
-        return 255;
-    const Paso& step = *current_step();
-    const int result = viewer_hooks().run_menu ? viewer_hooks().run_menu(step.result_menus[RESULTS_NODAL_VECTORS]) : 255;
-    if (result == 255)
-        return 255;
-    return Deformed(step_result(result));
+    const MenuModel* vectors = NodalVectors();
+    const int result = vectors ? run_menu(*vectors) : 255;
+    return result == 255 ? 255 : Deformed(step_result(result));
 }
 
 int deform_first_result()
 {
-    ClearPrompt();
-    if (!modelo || modelo->puntos.empty())
-        return 255;
-    if (SelectionMissing())
-        return 255;
     // The displacements: the step's first nodal vector, whatever sorts
     // before it.
-    const Paso& step = *current_step();
-    const MenuModel& vectors = step.result_menus[RESULTS_NODAL_VECTORS];
-    if (vectors.items.empty() || vectors.items[0].action != MENU_RESULT)
+    const MenuModel* vectors = NodalVectors();
+    if (!vectors || vectors->items.empty() || vectors->items[0].action != MENU_RESULT)
         return 255;
-    return Deformed(step_result(vectors.items[0].index));
+    return Deformed(step_result(vectors->items[0].index));
 }
 
 int show_undeformed()
 {
-    ClearPrompt();
+    clear_prompt();
     if (undeformed_points.empty() || !modelo)
         return 255;
     Modelo& m = *modelo;
@@ -662,7 +644,7 @@ int show_undeformed()
 
 int show_outline()
 {
-    ClearPrompt();
+    clear_prompt();
     if (undeformed_points.empty() || !modelo || undeformed_points.size() != modelo->puntos.size())
         return 255;
     Modelo& m = *modelo;

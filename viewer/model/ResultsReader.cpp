@@ -164,16 +164,6 @@ int MissingLine(Reading& r)
     return READ_FATAL;
 }
 
-long long BytesLeft(std::FILE* file)
-{
-    const long at = std::ftell(file);
-    if (at < 0 || std::fseek(file, 0, SEEK_END) != 0)
-        return LLONG_MAX;
-    const long end = std::ftell(file);
-    std::fseek(file, at, SEEK_SET);
-    return end < at ? 0 : end - at;
-}
-
 int ReadGaussPoints(Reading& r, float perElement, int kind)
 {
     r.gauss.clear();
@@ -191,7 +181,7 @@ int ReadGaussPoints(Reading& r, float perElement, int kind)
     const int c = static_cast<int>(perElement);
     const long long total = static_cast<long long>(m.n_elements) * c;
     // Listed positions need a line each.
-    if (total > INT_MAX || (kind == 0 && total > BytesLeft(r.file))) {
+    if (total > INT_MAX || (kind == 0 && total > bytes_left(r.file))) {
         warning_msg(MSG_MEMORY, MSG_GAUSS_COUNT, static_cast<long>(std::min<long long>(total, LONG_MAX)));
         return READ_FATAL;
     }

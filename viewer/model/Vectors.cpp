@@ -15,12 +15,6 @@ namespace {
 
 enum { COLOUR_SINGLE = 17, COLOUR_TENSION = 1, COLOUR_COMPRESSION = 4, VECTOR_COLOURS = 5 };
 
-void ClearPrompt()
-{
-    if (viewer_hooks().clear_prompt)
-        viewer_hooks().clear_prompt();
-}
-
 void Vertex(const Punto& p)
 {
     const float v[2] = {p.x, p.y};
@@ -57,25 +51,28 @@ bool NextFactor(float& factor)
     }
 }
 
-void Finish()
+// Records the picture with the amplification, redraws, and asks for a
+// factor until the user gives none; then empties the graphics window's
+// legend.
+template <class Record>
+void AmplificationLoop(float& amplification, Record record)
 {
-    replace_object(modelo->obj_legend);
-    makeobj(modelo->obj_legend);
+    Modelo& m = *modelo;
+    for (;;) {
+        replace_object(m.obj_result);
+        makeobj(m.obj_result);
+        record(amplification);
+        closeobj();
+        redraw_model();
+        float factor;
+        if (!NextFactor(factor))
+            break;
+        amplification *= factor;
+    }
+    replace_object(m.obj_legend);
+    makeobj(m.obj_legend);
     closeobj();
-    ClearPrompt();
-}
-
-bool SelectionMissing()
-{
-    if (current_step())
-        return false;
-    warning(get_msg(139), get_msg(140), 0, 0L);
-    return true;
-}
-
-int RunMenu(const MenuModel& menu)
-{
-    return viewer_hooks().run_menu ? viewer_hooks().run_menu(menu) : 255;
+    clear_prompt();
 }
 
 int Entry(int result, bool fromMenu, int component, int colour_by_modulus)
@@ -159,10 +156,10 @@ Cross principal_arrow(const Punto& p, float sigma, double theta, float s)
 
 int vectors_menu()
 {
-    if (!modelo || SelectionMissing())
+    if (!modelo || !step_chosen(139, 140))
         return 0;
-    ClearPrompt();
-    const int result = RunMenu(current_step()->result_menus[RESULTS_VECTORS_MATRICES]);
+    clear_prompt();
+    const int result = run_menu(current_step()->result_menus[RESULTS_VECTORS_MATRICES]);
     if (result == 255)
         return 254;
     return Entry(result, true, 0, 0);
@@ -170,9 +167,9 @@ int vectors_menu()
 
 int show_vectors(int result, int component, int colour_by_modulus)
 {
-    if (!modelo || SelectionMissing())
+    if (!modelo || !step_chosen(139, 140))
         return 0;
-    ClearPrompt();
+    clear_prompt();
     if (result == 255)
         return 254;
     return Entry(result, false, component, colour_by_modulus);
@@ -180,14 +177,14 @@ int show_vectors(int result, int component, int colour_by_modulus)
 
 int vector_arrows_menu(Resultado& r)
 {
-    const int component = RunMenu(r.menu);
+    const int component = run_menu(r.menu);
     if (component == 255)
         return 254;
     MenuModel colouring;
     colouring.Add("Color-Módulo", MENU_STAY);
     colouring.Add("Un color", MENU_STAY);
     add_back_entry(colouring);
-    const int single = RunMenu(colouring);
+    const int single = run_menu(colouring);
     if (single == 255)
         return 254;
     return vector_arrows(r, component, single == 0 ? 1 : 0);
@@ -208,10 +205,7 @@ int vector_arrows(Resultado& r, int component, int colour_by_modulus)
     std::size_t count = 0;
     const std::vector<Punto>& at = Positions(r, count);
     const bool gauss = r.location == LOCATION_GAUSS;
-    for (;;) {
-        const float s = vector_amplification;
-        replace_object(m.obj_result);
-        makeobj(m.obj_result);
+    AmplificationLoop(vector_amplification, [&](float s) {
         if (!colour_by_modulus)
             color(COLOUR_SINGLE);
         for (std::size_t i = 0; i < count; ++i) {
@@ -235,14 +229,7 @@ int vector_arrows(Resultado& r, int component, int colour_by_modulus)
             Vertex(a.w2);
             endline();
         }
-        closeobj();
-        redraw_model();
-        float factor;
-        if (!NextFactor(factor))
-            break;
-        vector_amplification *= factor;
-    }
-    Finish();
+    });
     return 0;
 }
 
@@ -255,15 +242,12 @@ int principal_stresses(Resultado& r)
     m.result_shown = 1;
     std::size_t count = 0;
     const std::vector<Punto>& at = Positions(r, count);
-    for (;;) {
-        replace_object(m.obj_result);
-        makeobj(m.obj_result);
+    AmplificationLoop(stress_amplification, [&](float s) {
         for (std::size_t i = 0; i < count; ++i) {
             const double theta = r.components[5].values[i];
             const Cross crosses[2] = {
-                principal_arrow(at[i], r.components[3].values[i], theta, stress_amplification),
-                principal_arrow(at[i], r.components[4].values[i], theta + 1.5707963267948966,
-                                stress_amplification)};
+                principal_arrow(at[i], r.components[3].values[i], theta, s),
+                principal_arrow(at[i], r.components[4].values[i], theta + 1.5707963267948966, s)};
             for (const Cross& c : crosses) {
                 color(c.colour);
                 bgnline();
@@ -272,13 +256,6 @@ int principal_stresses(Resultado& r)
                 endline();
             }
         }
-        closeobj();
-        redraw_model();
-        float factor;
-        if (!NextFactor(factor))
-            break;
-        stress_amplification *= factor;
-    }
-    Finish();
+    });
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -16,6 +17,35 @@ ViewerHooks& viewer_hooks()
 {
     static ViewerHooks hooks;
     return hooks;
+}
+
+void clear_prompt()
+{
+    if (viewer_hooks().clear_prompt)
+        viewer_hooks().clear_prompt();
+}
+
+int run_menu(const MenuModel& menu)
+{
+    return viewer_hooks().run_menu ? viewer_hooks().run_menu(menu) : 255;
+}
+
+bool step_chosen(int first, int second)
+{
+    if (current_step())
+        return true;
+    warning(get_msg(first), get_msg(second), 0, 0L);
+    return false;
+}
+
+long long bytes_left(std::FILE* file)
+{
+    const long at = std::ftell(file);
+    if (at < 0 || std::fseek(file, 0, SEEK_END) != 0)
+        return LLONG_MAX;
+    const long end = std::ftell(file);
+    std::fseek(file, at, SEEK_SET);
+    return end < at ? 0 : end - at;
 }
 
 std::string get_string(unsigned id)
@@ -276,15 +306,22 @@ void LineScanner::SkipBlanks()
         ++pos;
 }
 
-bool LineScanner::Long(long& value)
+const char* LineScanner::NumberStart()
 {
     SkipBlanks();
     std::size_t at = pos;
     if (at < text.size() && text[at] == '+')
         ++at;
     const char* first = text.data() + at;
+    // A second sign is no number.
+    return at < text.size() && text[at] == '+' ? nullptr : first;
+}
+
+bool LineScanner::Long(long& value)
+{
+    const char* first = NumberStart();
     const char* last = text.data() + text.size();
-    if (first < last && *first == '+')
+    if (!first)
         return false;
     long v = 0;
     const auto r = std::from_chars(first, last, v);
@@ -297,14 +334,10 @@ bool LineScanner::Long(long& value)
 
 bool LineScanner::Real(float& value)
 {
-    SkipBlanks();
-    std::size_t at = pos;
-    if (at < text.size() && text[at] == '+')
-        ++at;
-    const char* first = text.data() + at;
+    const char* first = NumberStart();
     const char* last = text.data() + text.size();
-    if (first < last && (*first == '+' || std::isalpha(static_cast<unsigned char>(*first))))
-        return false;  // no second sign; no "inf" or "nan"
+    if (!first || (first < last && std::isalpha(static_cast<unsigned char>(*first))))
+        return false;  // no "inf" or "nan"
     if (first + 1 < last && *first == '-' && std::isalpha(static_cast<unsigned char>(first[1])))
         return false;
     float v = 0.0f;

@@ -64,6 +64,17 @@ struct ViewerHooks {
 };
 ViewerHooks& viewer_hooks();
 
+// Redraws the prompt area (the hook), which clears any prompt shown there.
+void clear_prompt();
+// Runs the menu through the hook: the value of the entry chosen, 255 when
+// the menu was left (or there is no window side).
+int run_menu(const MenuModel& menu);
+// True when an analysis and a step are selected; otherwise shows the
+// warning made of messages first and second and returns false.
+bool step_chosen(int first, int second);
+// Bytes left to read in the file, or LLONG_MAX when it cannot be told.
+long long bytes_left(std::FILE* file);
+
 // String-table entry id; empty when the table has none.
 std::string get_string(unsigned id);
 // Entry 20000 + i; i = -1 gives the empty text.
@@ -122,6 +133,9 @@ public:
     void SkipBlanks();
 
 private:
+    // Where the number at the position begins (after one '+'), or null.
+    const char* NumberStart();
+
     const std::string& text;
     std::size_t pos;
 };

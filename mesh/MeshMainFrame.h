@@ -1,0 +1,57 @@
+// Quarnomesh's main window: the view filling the client area, the tool bars
+// "Barra de botones", "Barra de edición" (the edit bar) and "Herramientas"
+// (construction lines), all dockable on every side, and a status bar whose
+// panes 1 and 2 show the cursor's world coordinates. It remembers its
+// placement among the settings and, when activated, has the document check
+// whether another program changed its file.
+#pragma once
+
+#include <wx/aui/framemanager.h>
+#include <wx/docview.h>
+
+class CEditBar;
+class CQuarnomeshView;
+class wxAuiToolBar;
+
+class CMeshMainFrame : public wxDocParentFrame {
+public:
+    explicit CMeshMainFrame(wxDocManager* manager);
+    ~CMeshMainFrame() override;
+
+    CQuarnomeshView* GetView() const { return pView; }
+    CEditBar* GetEditBar() const { return pEditBar; }
+    wxAuiManager& GetDockManager() { return auiManager; }
+
+    // The element-type box from the settings' element type.
+    void FillElementTypeBox();
+    // Shows or hides a bar (the commands "Barra de e&dición" and "Barra de
+    // &herramientas").
+    void ToggleBar(wxWindow* bar);
+    bool IsBarShown(wxWindow* bar);
+    // The edit bar's layout follows its docking side.
+    void UpdateEditBarLayout();
+    // Stored placement under "Window": read and applied, or written.
+    void RestorePlacement();
+    void SavePlacement();
+    // "<title> - Quarnodel PreProceso".
+    void UpdateTitle();
+
+    void OnElementTypeCommand();
+    void OnElementTypeBox();
+    void OnPrint();
+    void OnPrintPreview();
+
+    wxAuiToolBar* pButtonBar = nullptr;
+    wxAuiToolBar* pToolsBar = nullptr;
+
+private:
+    void CreateMenus();
+    void CreateBars();
+    void BindCommands();
+    void OnShowFirst();
+
+    wxAuiManager auiManager;
+    CQuarnomeshView* pView = nullptr;
+    CEditBar* pEditBar = nullptr;
+    int bFirstShow = 1;
+};

@@ -1,0 +1,92 @@
+#include "MeshSplash.h"
+
+#include "MeshProgramStrings.h"
+#include "MeshText.h"
+#include "Pictures.h"
+#include "Version.h"
+
+#include <wx/dcclient.h>
+#include <wx/fontenum.h>
+
+namespace {
+
+CMeshSplash* g_splash = nullptr;
+bool g_enabled = true;
+
+} // namespace
+
+void CMeshSplash::EnableSplash(bool enable) { g_enabled = enable; }
+bool CMeshSplash::IsEnabled() { return g_enabled; }
+CMeshSplash* CMeshSplash::GetSplash() { return g_splash; }
+
+void CMeshSplash::ShowSplash(wxWindow* frame)
+{
+    if (!g_enabled || g_splash || !HasPicture(121))
+        return;
+    g_splash = new CMeshSplash(frame);
+    g_splash->Show();
+    g_splash->Update();
+}
+
+CMeshSplash::CMeshSplash(wxWindow* frame)
+    : wxFrame(frame, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+              wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT | wxBORDER_NONE),
+      timer(this), mainWnd(frame)
+{
+    bitmap = LoadPicture(121);
+    SetClientSize(bitmap.GetSize());
+    const wxString face = wxFontEnumerator::IsValidFacename("Verdana") ? "Verdana" : "Arial";
+    fontNormal = wxFont(wxFontInfo(wxSize(0, 14)).FaceName(face));
+    fontBold = wxFont(wxFontInfo(wxSize(0, 14)).FaceName(face).Bold());
+    strVersion = ProgramVersionText(MeshText(MSTR_VERSION), MeshText(MSTR_BETA), MeshText(MSTR_DEBUG));
+    bBeta = GetProgramFileVersion().bPrerelease;
+    CentreOnScreen();
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        wxPaintDC dc(this);
+        Render(dc);
+    });
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { HideSplash(); });
+    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { HideSplash(); });
+    timer.StartOnce(SPLASH_MS);
+}
+
+CMeshSplash::~CMeshSplash()
+{
+    if (g_splash == this)
+        g_splash = nullptr;
+}
+
+void CMeshSplash::Render(wxDC& dc)
+{
+    dc.DrawBitmap(bitmap, 0, 0);
+    dc.SetFont(fontNormal);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    const wxString text = wxString::FromUTF8(strVersion);
+    dc.SetTextForeground(wxColour(192, 192, 192));
+    dc.DrawText(text, 18, 100);
+    dc.SetTextForeground(bBeta ? wxColour(255, 0, 0) : wxColour(0, 0, 0));
+    dc.DrawText(text, 17, 99);
+}
+
+void CMeshSplash::HideSplash()
+{
+    timer.Stop();
+    if (g_splash == this)
+        g_splash = nullptr;
+    Destroy();
+    if (mainWnd)
+        mainWnd->Refresh();
+}
+
+bool CMeshSplash::PreTranslateAppMessage(const wxEvent& event)
+{
+    if (!g_splash)
+        return false;
+    const wxEventType t = event.GetEventType();
+    if (t == wxEVT_KEY_DOWN || t == wxEVT_LEFT_DOWN || t == wxEVT_RIGHT_DOWN || t == wxEVT_MIDDLE_DOWN ||
+        t == wxEVT_LEFT_DCLICK || t == wxEVT_RIGHT_DCLICK) {
+        g_splash->HideSplash();
+        return true;
+    }
+    return false;
+}

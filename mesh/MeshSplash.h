@@ -1,0 +1,39 @@
+// The picture with the program's version that shows over Quarnomesh's main
+// window while it starts; it goes after 5 seconds or at the first key or
+// mouse press, and then only repaints the main window.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/font.h>
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include <string>
+
+class CMeshSplash : public wxFrame {
+public:
+    static void EnableSplash(bool enable);
+    static bool IsEnabled();
+    // Over the main frame, when enabled and none is live yet.
+    static void ShowSplash(wxWindow* frame);
+    static CMeshSplash* GetSplash();
+    // A key or mouse-button press while a splash is live hides it and is
+    // eaten (true).
+    static bool PreTranslateAppMessage(const wxEvent& event);
+
+    void HideSplash();
+    void Render(wxDC& dc);
+
+    wxBitmap bitmap;  // picture 121
+    wxFont fontNormal, fontBold;
+    int bBeta = 0;
+    std::string strVersion;
+    static constexpr int SPLASH_MS = 5000;
+
+private:
+    explicit CMeshSplash(wxWindow* frame);
+    ~CMeshSplash() override;
+
+    wxTimer timer;
+    wxWindow* mainWnd;
+};

@@ -1,0 +1,281 @@
+#include "QuarnomeshApp.h"
+
+#include "EditBar.h"
+#include "MeshDialogs.h"
+#include "MeshDocView.h"
+#include "MeshMainFrame.h"
+#include "MeshPictureSet.h"
+#include "MeshProgramStrings.h"
+#include "MeshSplash.h"
+#include "MeshText.h"
+#include "ModalRun.h"
+#include "QuarnomeshDoc.h"
+#include "QuarnomeshView.h"
+#include "Registry.h"
+#include "Version.h"
+#include "WxUserPrompt.h"
+
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/fileconf.h>
+#include <wx/filehistory.h>
+#include <wx/translation.h>
+
+#include <clocale>
+#include <unistd.h>
+
+namespace {
+
+const char* const kRecentFiles = "/Software/Ostrelka/Quarnodel PreProceso/Recent File List";
+const char* const kFilter = "Formato Quarnodel (*.gen)|*.gen|Todos los archivos (*.*)|*";
+
+// One document for the whole run: new and open reuse it, as the old
+// single-document template did.
+class CMeshDocManager : public wxDocManager {
+public:
+    CMeshDocManager() : wxDocManager(0, true)
+    {
+        Bind(wxEVT_MENU, [](wxCommandEvent&) {
+            if (CQuarnomeshApp* app = GetMeshApp())
+                app->NewDocument();
+        }, wxID_NEW);
+        Bind(wxEVT_MENU, &CMeshDocManager::OnOpen, this, wxID_OPEN);
+        Bind(wxEVT_MENU, &CMeshDocManager::OnRecent, this, wxID_FILE1, wxID_FILE9);
+    }
+    wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(4); }
+
+private:
+    void OnOpen(wxCommandEvent&)
+    {
+        CQuarnomeshApp* app = GetMeshApp();
+        if (!app)
+            return;
+        wxFileDialog dialog(app->GetMainFrame(), wxString(), wxString(), wxString(), wxString::FromUTF8(kFilter),
+                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (RunModal(dialog) == wxID_OK)
+            app->OpenDocument(std::string(dialog.GetPath().utf8_str()));
+    }
+    void OnRecent(wxCommandEvent& event)
+    {
+        CQuarnomeshApp* app = GetMeshApp();
+        wxFileHistory* history = GetFileHistory();
+        const size_t n = size_t(event.GetId() - wxID_FILE1);
+        if (app && history && n < history->GetCount())
+            app->OpenDocument(std::string(history->GetHistoryFile(n).utf8_str()));
+    }
+};
+
+} // namespace
+
+CQuarnomeshApp* GetMeshApp()
+{
+    return dynamic_cast<CQuarnomeshApp*>(wxApp::GetInstance());
+}
+
+CMeshCommandLine ParseMeshCommandLine(const std::vector<std::string>& args)
+{
+    CMeshCommandLine result;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--nosplash" || a == "-nosplash" || a == "/nologo" || a == "-nologo")
+            result.bShowSplash = false;
+        else if (!a.empty() && a[0] == '-')
+            continue;
+        else if (result.strFile.empty())
+            result.strFile = a;
+    }
+    return result;
+}
+
+CQuarnomeshApp::CQuarnomeshApp()
+{
+    SetAppName("Quarnodel PreProceso");
+    SetVendorName("Ostrelka");
+}
+
+CQuarnomeshApp::~CQuarnomeshApp()
+{
+    ShutDown();
+    if (GetMeshSettings() == this)
+        SetMeshSettings(nullptr);
+}
+
+bool CQuarnomeshApp::OnInit()
+{
+    // The toolkit's own texts in Spanish, whatever the user's language.
+    auto* translations = new wxTranslations;
+    translations->SetLanguage(wxLANGUAGE_SPANISH);
+    translations->AddStdCatalog();
+    wxTranslations::Set(translations);
+    // Problem files keep the C locale's decimal point.
+    setlocale(LC_NUMERIC, "C");
+    static CWxUserPrompt prompt(&QuarnomeshString, MeshText(MSTR_TITLE));
+    SetUserPrompt(&prompt);
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i)
+        args.push_back(std::string(argv[i].utf8_str()));
+    return InitInstance(ParseMeshCommandLine(args));
+}
+
+int CQuarnomeshApp::OnExit()
+{
+    ShutDown();
+    return wxApp::OnExit();
+}
+
+int CQuarnomeshApp::FilterEvent(wxEvent& event)
+{
+    if (CMeshSplash::PreTranslateAppMessage(event))
+        return Event_Processed;
+    return Event_Skip;
+}
+
+bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& commandLine)
+{
+    SetSettingsTitle("Quarnodel PreProceso");
+    RegisterMeshPictures();
+    pDocManager = new CMeshDocManager;
+    wxFileConfig& config = SettingsConfig();
+    config.SetPath(kRecentFiles);
+    pDocManager->FileHistoryLoad(config);
+    config.SetPath("/");
+
+    SetMeshSettings(this);
+    LoadSettings();
+
+    new wxDocTemplate(pDocManager, wxString::FromUTF8("Formato Quarnodel (*.gen)"), "*.gen", wxString(), "gen",
+                      "QuarnoArchivo", "Quarno", CLASSINFO(CQuarnomeshDoc), CLASSINFO(CMeshDocView));
+    pDocManager->SetMaxDocsOpen(1);
+
+    CMeshSplash::EnableSplash(commandLine.bShowSplash);
+    pMainFrame = new CMeshMainFrame(pDocManager);
+    SetTopWindow(pMainFrame);
+    CMeshSplash::ShowSplash(pMainFrame);
+    pDocManager->CreateNewDocument();
+    if (CQuarnomeshDoc* doc = GetDocument()) {
+        doc->fillMaterialBox = [this](CQuarnomeshDoc&, int) {
+            if (pMainFrame)
+                pMainFrame->GetView()->FillMaterialBox();
+        };
+        doc->elementTypeRead = [this](const std::string& name) {
+            m_elementType = name;
+            if (pMainFrame) {
+                pMainFrame->FillElementTypeBox();
+                pMainFrame->GetView()->RecreateElementTemplate();
+            }
+        };
+    }
+    bInitialised = true;
+    pMainFrame->Show();
+    if (CMeshSplash* splash = CMeshSplash::GetSplash())
+        splash->Raise();
+    if (!commandLine.strFile.empty() && !OpenDocument(commandLine.strFile))
+        NewDocument();
+    AfterDocumentChange();
+    return true;
+}
+
+void CQuarnomeshApp::ShutDown()
+{
+    if (!bInitialised)
+        return;
+    bInitialised = false;
+    SaveAtExit();
+    if (pDocManager) {
+        wxFileConfig& config = SettingsConfig();
+        config.SetPath(kRecentFiles);
+        pDocManager->FileHistorySave(config);
+        config.SetPath("/");
+        config.Flush();
+        delete pDocManager;
+        pDocManager = nullptr;
+    }
+}
+
+CQuarnomeshDoc* CQuarnomeshApp::GetDocument()
+{
+    return pDocManager ? dynamic_cast<CQuarnomeshDoc*>(pDocManager->GetCurrentDocument()) : nullptr;
+}
+
+void CQuarnomeshApp::AfterDocumentChange()
+{
+    if (!pMainFrame)
+        return;
+    CQuarnomeshView* view = pMainFrame->GetView();
+    view->SetDocument(GetDocument());
+    view->OnInitialUpdate();
+    view->FillMaterialBox();
+    pMainFrame->UpdateTitle();
+}
+
+bool CQuarnomeshApp::NewDocument()
+{
+    CQuarnomeshDoc* doc = GetDocument();
+    if (!doc)
+        return false;
+    if (!doc->OnSaveModified())
+        return false;
+    if (pMainFrame)
+        pMainFrame->GetView()->SetDocument(nullptr);
+    doc->OnNewDocument();
+    doc->SetCurrentMaterial(1);
+    AfterDocumentChange();
+    return true;
+}
+
+bool CQuarnomeshApp::OpenDocument(const std::string& path)
+{
+    CQuarnomeshDoc* doc = GetDocument();
+    if (!doc || !doc->OnSaveModified())
+        return false;
+    // The view lets go of the old model before the reading replaces it.
+    if (pMainFrame)
+        pMainFrame->GetView()->SetDocument(nullptr);
+    const bool ok = doc->OnOpenDocument(wxString::FromUTF8(path));
+    if (ok) {
+        doc->SetFilename(wxString::FromUTF8(path), true);
+        doc->SetDocumentSaved(true);
+        doc->Modify(false);
+        pDocManager->AddFileToHistory(wxString::FromUTF8(path));
+    } else if (doc->GetFilename() == wxString::FromUTF8(path)) {
+        doc->OnNewDocument();
+    }
+    AfterDocumentChange();
+    return ok;
+}
+
+void CQuarnomeshApp::UpdateAllDocumentViews()
+{
+    if (pMainFrame)
+        pMainFrame->GetView()->OnUpdate();
+}
+
+void CQuarnomeshApp::CheckDocumentFiles()
+{
+    CQuarnomeshDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    // A reading again replaces every object: the view lets go first.
+    const std::string path = std::string(doc->GetFilename().utf8_str());
+    if (path.empty())
+        return;
+    doc->CheckExternalChange();
+    if (GetDocument())
+        AfterDocumentChange();
+}
+
+void CQuarnomeshApp::OnFolders()
+{
+    CWorkFolderDlg dlg(pMainFrame, m_examplesPath);
+    if (RunModal(dlg) == wxID_OK && DirectoryExists(dlg.strPath)) {
+        m_examplesPath = dlg.strPath;
+        ApplyExamplesFolder();
+    }
+}
+
+void CQuarnomeshApp::OnAbout()
+{
+    const std::string text = MeshText(MSTR_TITLE) + "\n" +
+                             ProgramVersionText(MeshText(MSTR_VERSION), MeshText(MSTR_BETA), MeshText(MSTR_DEBUG));
+    AppMessageBox(text, MB_OK | MB_ICONINFORMATION, "Acerca de Quarnomesh");
+}

@@ -1,0 +1,62 @@
+// Quarnomesh's application object: starts the program (settings, document
+// template, command line, main frame with its splash), keeps the settings
+// for the whole run and writes them at the end, and carries the commands of
+// the application (new, open, recent files, about, folders).
+#pragma once
+
+#include "MeshSettings.h"
+
+#include <wx/app.h>
+#include <wx/docview.h>
+
+#include <string>
+#include <vector>
+
+class CMeshMainFrame;
+class CQuarnomeshDoc;
+
+struct CMeshCommandLine {
+    bool bShowSplash = true;  // "--nosplash" turns it off
+    std::string strFile;      // a problem file to open, empty for none
+};
+CMeshCommandLine ParseMeshCommandLine(const std::vector<std::string>& args);
+
+class CQuarnomeshApp : public wxApp, public CMeshSettings {
+public:
+    CQuarnomeshApp();
+    ~CQuarnomeshApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+    int FilterEvent(wxEvent& event) override;
+
+    // Start-up with a parsed command line; false ends the program.
+    bool InitInstance(const CMeshCommandLine& commandLine);
+    void ShutDown();
+
+    CQuarnomeshDoc* GetDocument();
+    // Empties the document (after asking to save it) and refits the view.
+    bool NewDocument();
+    // Opens path in the one document; false when it could not be read.
+    bool OpenDocument(const std::string& path);
+    // Every view brings its pens and brushes up to date.
+    void UpdateAllDocumentViews();
+    // The document checks whether its file changed outside.
+    void CheckDocumentFiles();
+    // "C&arpetas".
+    void OnFolders();
+    void OnAbout();
+
+    CMeshMainFrame* GetMainFrame() const { return pMainFrame; }
+    wxDocManager* GetDocManager() const { return pDocManager; }
+
+private:
+    void AfterDocumentChange();
+
+    wxDocManager* pDocManager = nullptr;
+    CMeshMainFrame* pMainFrame = nullptr;
+    bool bInitialised = false;
+};
+
+// The running Quarnomesh application, or null (tests without one).
+CQuarnomeshApp* GetMeshApp();

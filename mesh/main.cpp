@@ -1,0 +1,4 @@
+// Quarnomesh: quarnomesh [--nosplash] [problem file]
+#include "QuarnomeshApp.h"
+
+wxIMPLEMENT_APP(CQuarnomeshApp);
