@@ -151,14 +151,18 @@ CMatrix CNodalProjection::Project() {
         if (matrix(i, i) == 0.0)
             matrix(i, i) = 1.0;
 
+    // Every component's right-hand side first, then one factorisation of
+    // the matrix serves them all.
+    std::vector<CVector> sides;
     for (int c = 1; c <= comps; ++c) {
         rhs = CVector(nPoin);
         for (int e = 1; e <= nElem; ++e)
             AddElementRhs(ComputeElementRhs(e, c), e);
-        CBandMatrix work = matrix;
-        const CVector solution = work.Solve(rhs);
-        for (int i = 1; i <= nPoin; ++i)
-            result(c, i) = solution(i);
+        sides.push_back(rhs);
     }
+    const std::vector<CVector> solutions = matrix.Solve(sides);
+    for (int c = 1; c <= comps; ++c)
+        for (int i = 1; i <= nPoin; ++i)
+            result(c, i) = solutions[c - 1](i);
     return result;
 }

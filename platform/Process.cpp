@@ -4,7 +4,7 @@
 
 namespace {
 
-long Execute(const std::vector<std::string>& argv, int flags)
+long Execute(const std::vector<std::string>& argv, int flags, const std::string& workingDir = std::string())
 {
     std::vector<wxString> args;
     args.reserve(argv.size());
@@ -18,7 +18,12 @@ long Execute(const std::vector<std::string>& argv, int flags)
     for (std::wstring& w : wide)
         ptrs.push_back(w.data());
     ptrs.push_back(nullptr);
-    return wxExecute(ptrs.data(), flags);
+    if (workingDir.empty())
+        return wxExecute(ptrs.data(), flags);
+    wxExecuteEnv env;
+    env.cwd = wxString::FromUTF8(workingDir);
+    wxGetEnvMap(&env.env);
+    return wxExecute(ptrs.data(), flags, nullptr, &env);
 }
 
 } // namespace
@@ -28,6 +33,14 @@ long StartProcess(const std::vector<std::string>& argv)
     if (argv.empty())
         return 0;
     long pid = Execute(argv, wxEXEC_ASYNC);
+    return pid > 0 ? pid : 0;
+}
+
+long StartProcess(const std::vector<std::string>& argv, const std::string& workingDir)
+{
+    if (argv.empty())
+        return 0;
+    long pid = Execute(argv, wxEXEC_ASYNC, workingDir);
     return pid > 0 ? pid : 0;
 }
 

@@ -9,6 +9,8 @@
 // arguments, without waiting. Returns the process id, 0 when it could not
 // be started or argv is empty.
 long StartProcess(const std::vector<std::string>& argv);
+// The same in workingDir (the caller's working folder when it is empty).
+long StartProcess(const std::vector<std::string>& argv, const std::string& workingDir);
 
 // The same, waiting for the program to end; its exit code, or -1 when it
 // could not be started.

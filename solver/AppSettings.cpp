@@ -78,14 +78,8 @@ CAppSettings::~CAppSettings()
         g_settings = nullptr;
 }
 
-void CAppSettings::SetDefaults()
+void CAppSettings::SetDefaultViewColours()
 {
-    nMode = MODE_EXAMPLE;
-    bFlagOpenSession = 0;
-    nMessages = MSG_SELECTED;
-    bDrawNosNodes = bDrawNosElem = bDrawShowNodes = 1;
-    bDrawForcesPunt = bDrawForcesCostat = bDrawForcesPes = bDrawRecolcaments = 1;
-    bDrawCostatsCorbs = 0;
     crBackground = SystemWindowColour();
     crElemBrush = 0xFF0000;
     crElemPen = 0xFFFFFF;
@@ -96,6 +90,17 @@ void CAppSettings::SetDefaults()
     crDistrLoad = 0x00FF00;
     crDistrLoadTan = 0x800080;
     crWeightLoad = 0x0000FF;
+}
+
+void CAppSettings::SetDefaults()
+{
+    nMode = MODE_EXAMPLE;
+    bFlagOpenSession = 0;
+    nMessages = MSG_SELECTED;
+    bDrawNosNodes = bDrawNosElem = bDrawShowNodes = 1;
+    bDrawForcesPunt = bDrawForcesCostat = bDrawForcesPes = bDrawRecolcaments = 1;
+    bDrawCostatsCorbs = 0;
+    SetDefaultViewColours();
     crTextElem = 0;
     crTextNodes = 0;
     for (COLORREF& c : crStoredOnly)

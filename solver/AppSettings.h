@@ -63,6 +63,10 @@ public:
     // Leaves lf and font unchanged when the stored "FaceName" is empty.
     void LoadFont(const std::string& prefix, CLogFont& lf, wxFont& font);
 
+    // The ten view colours, "Background" to "WeightLoad", to their defaults
+    // (the background is the system's window colour).
+    void SetDefaultViewColours();
+
     // Score hooks of the step dialogs and step actions; they have no effect.
     void AddScore(int points) {}
     void AddStepScore(int points, int step) {}

@@ -47,7 +47,7 @@ void RegisterFlowPictures()
 CFlowDiagramDlg::CFlowDiagramDlg(const std::string& message, int label, wxWindow* parent)
     : wxDialog(parent, IDD, U8("Flujo de cálculo")), nHighlightLabel(label), strMessage(message)
 {
-    SetClientSize(wxDLG_UNIT(this, wxSize(269, 242)));
+    SetClientSize(wxDLG_UNIT(this, wxSize(269, 250)));
     auto at = [this](int x, int y) { return wxDLG_UNIT(this, wxPoint(x, y)); };
     auto size = [this](int w, int h) { return wxDLG_UNIT(this, wxSize(w, h)); };
 
@@ -70,8 +70,8 @@ CFlowDiagramDlg::CFlowDiagramDlg(const std::string& message, int label, wxWindow
         button->SetWindowStyleFlag(wxBORDER_RAISED);
         new wxStaticText(this, labelIds[i], U8(kLabels[i]), at(50, kRowsY[i] + 2), size(210, 20));
     }
-    new wxButton(this, wxID_OK, U8("Aceptar"), at(150, 222), size(50, 14));
-    new wxButton(this, ID_HELP_BUTTON, U8("Ayuda"), at(209, 222), size(50, 14));
+    new wxButton(this, wxID_OK, U8("Aceptar"), at(150, 232), size(50, 14));
+    new wxButton(this, ID_HELP_BUTTON, U8("Ayuda"), at(209, 232), size(50, 14));
     SetDefaultItem(FindWindow(wxID_OK));
 
     Bind(wxEVT_SHOW, &CFlowDiagramDlg::OnShow, this);

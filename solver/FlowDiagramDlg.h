@@ -21,7 +21,7 @@ public:
         IDC_LABEL_STIFFNESS = 247, IDC_LABEL_LOADS = 248, IDC_LABEL_BOUNDARY = 249,
         IDC_LABEL_SOLVE = 292, IDC_LABEL_STRAINS = 293, IDC_LABEL_STRESSES = 294,
         IDC_LABEL_REACTIONS = 295,
-        ID_HELP_BUTTON = 57670,
+        ID_HELP_BUTTON = wxID_HELP,  // 57670 on the old platform
     };
     // Picture buttons and their pictures (322..328), steps 1..7.
     static const int buttonIds[7];

@@ -1,7 +1,11 @@
 #include "MainFrm.h"
 
 #include "AppSettings.h"
+#include "FlowDiagramDlg.h"
 #include "HelpViewer.h"
+#include "InfoView.h"
+#include "PerfilView.h"
+#include "Pictures.h"
 #include "QuarnoApp.h"
 #include "QuarnoDoc.h"
 #include "QuarnoView.h"
@@ -10,6 +14,9 @@
 #include "SplashWnd.h"
 
 #include <wx/artprov.h>
+#include <wx/choice.h>
+#include <wx/filehistory.h>
+#include <wx/sizer.h>
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/dnd.h>
@@ -86,6 +93,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     CreateToolBarButtons();
     CreateStatusPanes();
     RestorePosition();
+    CreateFlowBar();
     CreateClient();
 
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -95,6 +103,8 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     Bind(wxEVT_MENU, &CMainFrame::OnViewFlowBar, this, ID_VIEW_FLOWBAR);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateViewFlowBar, this, ID_VIEW_FLOWBAR);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    Bind(wxEVT_SIZE, &CMainFrame::OnSize, this);
+
     // The help index opens the contents; F1 the main window's own topic
     // (resource 2).
     Bind(wxEVT_MENU, [](wxCommandEvent&) { ShowHelpTopic(0, "Quarnodel"); }, wxID_HELP_INDEX);
@@ -115,20 +125,37 @@ void CMainFrame::CreateMenus()
     auto* file = new wxMenu;
     file->Append(ID_FILE_NEW_PROBLEM, U8("&Nuevo\tCtrl+N"));
     file->Append(wxID_OPEN, U8("&Abrir...\tCtrl+A"));
-    file->Append(wxID_SAVEAS, U8("Gu&ardar como..."));
+    file->Append(wxID_SAVEAS, U8("Gu&ardar como...\tCtrl+G"));
+    file->Append(ID_POSTPROCESS, U8("&PostProceso\tCtrl+End"));
     file->AppendSeparator();
     file->Append(wxID_PRINT, U8("&Imprimir...\tCtrl+P"));
     file->Append(wxID_PREVIEW, U8("Presentación preli&minar"));
     file->Append(wxID_PRINT_SETUP, U8("Con&figurar impresora..."));
     file->AppendSeparator();
     file->Append(wxID_EXIT, U8("&Salir"));
-    if (wxFileHistory* history = GetDocumentManager()->GetFileHistory()) {
-        history->UseMenu(file);
-        history->AddFilesToMenu(file);
-    }
 
     auto* view = new wxMenu;
+    view->AppendCheckItem(ID_ZOOM, U8("&Zoom"));
+    view->Append(ID_RESTORE_ZOOM, U8("&Restaurar zoom"));
+    view->AppendSeparator();
     view->AppendCheckItem(ID_VIEW_FLOWBAR, U8("Barra de &flujo"));
+
+    auto* control = new wxMenu;
+    control->AppendCheckItem(ID_STEP_STIFFNESS, U8("Matriz &rigidez elemental\tCtrl+K"));
+    control->AppendCheckItem(ID_STEP_LOADS, U8("&Vector cargas elemental\tCtrl+F"));
+    control->AppendCheckItem(ID_STEP_BOUNDARY, U8("&Condiciones de contorno\tCtrl+C"));
+    control->Append(ID_STEP_SOLVE, U8("Resolución &sistema\tCtrl+S"));
+    control->AppendCheckItem(ID_STEP_STRAINS, U8("&Deformaciones\tCtrl+D"));
+    control->AppendCheckItem(ID_STEP_STRESSES, U8("&Tensiones\tCtrl+T"));
+    control->AppendCheckItem(ID_STEP_REACTIONS, U8("Re&acciones\tCtrl+R"));
+    control->AppendSeparator();
+    control->Append(ID_DISPLACEMENTS, U8("D&esplazamientos"));
+    control->AppendSeparator();
+    // The keys are the numeric keypad's minus and plus.
+    control->Append(ID_STEP_BACK, U8("&Anterior\tKP_Subtract"));
+    control->Append(ID_STEP_FORWARD, U8("&Siguiente\tKP_Add"));
+    control->Append(ID_THEORY, U8("&Teoría"));
+    control->Append(ID_FLOW_DIAGRAM, U8("&Diagrama"));
 
     auto* fonts = new wxMenu;
     fonts->Append(ID_FONT_ELEMENTS, U8("&Elementos"));
@@ -149,10 +176,45 @@ void CMainFrame::CreateMenus()
     auto* bar = new wxMenuBar;
     bar->Append(file, U8("&Archivo"));
     bar->Append(view, U8("&Ver"));
+    bar->Append(control, U8("&Control"));
     bar->Append(options, U8("&Opciones"));
     bar->Append(help, U8("A&yuda"));
     SetMenuBar(bar);
+    RefreshRecentFiles();
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+}
+
+void CMainFrame::RefreshRecentFiles()
+{
+    wxMenuBar* bar = GetMenuBar();
+    wxMenu* file = bar ? bar->GetMenu(0) : nullptr;
+    wxFileHistory* history = GetDocumentManager() ? GetDocumentManager()->GetFileHistory() : nullptr;
+    if (!file)
+        return;
+    // The entries and their separator sit just above "Salir"; they are
+    // rebuilt whole.
+    for (int id = wxID_FILE1; id <= wxID_FILE9; ++id)
+        if (file->FindItem(id))
+            file->Destroy(id);
+    const size_t exitAt = [&] {
+        size_t pos = 0;
+        file->FindChildItem(wxID_EXIT, &pos);
+        return pos;
+    }();
+    // The separator that stood between the entries and "Salir".
+    if (exitAt >= 2 && file->FindItemByPosition(exitAt - 1)->IsSeparator() &&
+        file->FindItemByPosition(exitAt - 2)->IsSeparator())
+        file->Destroy(file->FindItemByPosition(exitAt - 1));
+    size_t at = 0;
+    file->FindChildItem(wxID_EXIT, &at);
+    const size_t count = history ? std::min<size_t>(history->GetCount(), 4) : 0;
+    for (size_t i = 0; i < count; ++i) {
+        wxString name = history->GetHistoryFile(i);
+        name.Replace("&", "&&");
+        file->Insert(at++, wxID_FILE1 + int(i), wxString::Format("&%d %s", int(i + 1), name));
+    }
+    if (count > 0)
+        file->InsertSeparator(at);
 }
 
 void CMainFrame::CreateToolBarButtons()
@@ -160,18 +222,63 @@ void CMainFrame::CreateToolBarButtons()
     wxToolBar* bar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
     const wxSize size(18, 18);
     auto art = [&](const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, size); };
-    bar->AddTool(ID_FILE_NEW_PROBLEM, U8("Nuevo"), art(wxART_NEW), U8("Nuevo"));
-    bar->AddTool(wxID_OPEN, U8("Abrir"), art(wxART_FILE_OPEN), U8("Abrir"));
-    bar->AddTool(wxID_SAVEAS, U8("Guardar como"), art(wxART_FILE_SAVE_AS), U8("Guardar como"));
+    RegisterFlowPictures();
+    auto step = [&](int n) {
+        wxImage image = LoadPicture(CFlowDiagramDlg::pictureIds[n - 1]).ConvertToImage();
+        return wxBitmap(image.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH));
+    };
+    auto tool = [&](int id, const char* tip, const wxBitmap& bitmap, wxItemKind kind = wxITEM_NORMAL) {
+        bar->AddTool(id, U8(tip), bitmap, U8(tip), kind);
+    };
+    tool(ID_FILE_NEW_PROBLEM, "Nuevo", art(wxART_NEW));
+    tool(wxID_OPEN, "Abrir", art(wxART_FILE_OPEN));
+    tool(wxID_SAVEAS, "Guardar como", art(wxART_FILE_SAVE_AS));
     bar->AddSeparator();
-    bar->AddTool(wxID_PRINT, U8("Imprimir"), art(wxART_PRINT), U8("Imprimir"));
-    bar->AddTool(wxID_PREVIEW, U8("Presentación preliminar"), art(wxART_FIND),
-                 U8("Presentación preliminar"));
+    tool(wxID_PRINT, "Imprimir", art(wxART_PRINT));
+    tool(wxID_PREVIEW, "Presentación preliminar", art(wxART_FIND));
     bar->AddSeparator();
-    bar->AddTool(wxID_HELP_INDEX, U8("Índice ayuda"), art(wxART_HELP_BOOK), U8("Índice ayuda"));
-    bar->AddTool(wxID_HELP, U8("Ayuda"), art(wxART_HELP), U8("Ayuda"));
+    tool(ID_ZOOM, "Zoom", art(wxART_PLUS), wxITEM_CHECK);
+    tool(ID_RESTORE_ZOOM, "Restaurar zoom", art(wxART_UNDO));
+    bar->AddSeparator();
+    tool(ID_STEP_STIFFNESS, "Matriz rigidez", step(1), wxITEM_CHECK);
+    tool(ID_STEP_LOADS, "Vector de cargas", step(2), wxITEM_CHECK);
+    bar->AddSeparator();
+    tool(ID_STEP_BOUNDARY, "Contorno", step(3), wxITEM_CHECK);
+    tool(ID_STEP_SOLVE, "Resolución", step(4));
+    bar->AddSeparator();
+    tool(ID_STEP_STRAINS, "Deformaciones", step(5), wxITEM_CHECK);
+    tool(ID_STEP_STRESSES, "Tensiones", step(6), wxITEM_CHECK);
+    tool(ID_STEP_REACTIONS, "Reacciones", step(7), wxITEM_CHECK);
+    bar->AddSeparator();
+    tool(ID_POSTPROCESS, "Postproceso", art(wxART_EXECUTABLE_FILE));
+    bar->AddSeparator();
+    tool(wxID_HELP_INDEX, "Índice ayuda", art(wxART_HELP_BOOK));
+    tool(wxID_HELP, "Ayuda", art(wxART_HELP));
     bar->Realize();
     bar->SetName(U8(ShellText(STR_TOOLBAR_TITLE)));
+}
+
+void CMainFrame::CreateFlowBar()
+{
+    wndFlowBar = new wxToolBar(this, ID_FLOW_BAR, wxDefaultPosition, wxDefaultSize,
+                               wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
+    wndFlowBar->SetName(U8(ShellText(STR_FLOW_TITLE)));
+    const wxSize size(18, 18);
+    auto art = [&](const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, size); };
+    wndFlowBar->AddTool(ID_STEP_BACK, U8("Anterior"), art(wxART_GO_BACK), U8("Anterior"));
+    wndFlowBar->AddTool(ID_THEORY, U8("Teoría"), art(wxART_HELP_BOOK), U8("Teoría"));
+    wndFlowBar->AddTool(ID_STEP_FORWARD, U8("Siguiente"), art(wxART_GO_FORWARD), U8("Siguiente"));
+    wndFlowBar->AddSeparator();
+    wxArrayString steps;
+    for (unsigned id = STR_STEP_LIST_FIRST; id < STR_STEP_LIST_FIRST + 7; ++id)
+        steps.Add(U8(ShellText(id)));
+    wndStepCombo = new wxChoice(wndFlowBar, ID_FLOW_COMBO, wxDefaultPosition, wxSize(250, -1), steps);
+    wndStepCombo->SetToolTip(U8("Fase del flujo"));
+    wndStepCombo->SetSelection(wxNOT_FOUND);
+    wndFlowBar->AddControl(wndStepCombo, U8("Fase del flujo"));
+    wndFlowBar->AddSeparator();
+    wndFlowBar->AddTool(ID_FLOW_DIAGRAM, U8("Diagrama"), art(wxART_LIST_VIEW), U8("Diagrama"));
+    wndFlowBar->Realize();
 }
 
 void CMainFrame::CreateStatusPanes()
@@ -196,17 +303,62 @@ void CMainFrame::CreateClient()
     pMeshCanvas = new CQuarnoCanvas(wndSplitter);
     wndSplitterRight = new wxSplitterWindow(wndSplitter, wxID_ANY, wxDefaultPosition,
                                             wxDefaultSize, wxSP_3D | wxSP_LIVE_UPDATE);
-    // The band-profile and step-text panes come with the computation flow.
-    pProfilePane = new wxPanel(wndSplitterRight);
-    pInfoPane = new wxPanel(wndSplitterRight);
-    const wxSize client = GetClientSize();
-    // A square mesh view as high as the client area; the band profile as high
-    // as the right column is wide.
+    pProfilePane = new CPerfilPane(wndSplitterRight);
+    pInfoPane = new CInfoPane(wndSplitterRight);
     wndSplitter->SetMinimumPaneSize(20);
     wndSplitterRight->SetMinimumPaneSize(20);
-    wndSplitterRight->SplitHorizontally(pProfilePane, pInfoPane,
-                                        std::max(20, client.GetWidth() - client.GetHeight()));
-    wndSplitter->SplitVertically(pMeshCanvas, wndSplitterRight, std::max(20, client.GetHeight()));
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(wndFlowBar, 0, wxEXPAND);
+    sizer->Add(wndSplitter, 1, wxEXPAND);
+    SetSizer(sizer);
+    // The panes get their sizes before anything is drawn in them: a square
+    // mesh view as high as the client area, the band profile as high as the
+    // right column is wide.
+    Layout();
+    const wxSize client = wndSplitter->GetSize();
+    const int width = std::max(100, client.GetWidth());
+    const int height = std::max(100, client.GetHeight());
+    const int meshWidth = std::clamp(height, 20, width - 20);
+    const int profileHeight = std::clamp(width - meshWidth, 20, std::max(20, height - 20));
+    dSashX = double(meshWidth) / width;
+    dSashY = double(profileHeight) / height;
+    wndSplitterRight->SplitHorizontally(pProfilePane, pInfoPane, profileHeight);
+    wndSplitter->SplitVertically(pMeshCanvas, wndSplitterRight, meshWidth);
+    wndSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, [this](wxSplitterEvent& e) {
+        e.Skip();
+        if (const int w = wndSplitter->GetSize().GetWidth(); w > 0)
+            dSashX = double(e.GetSashPosition()) / w;
+    });
+    wndSplitterRight->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, [this](wxSplitterEvent& e) {
+        e.Skip();
+        if (const int h = wndSplitterRight->GetSize().GetHeight(); h > 0)
+            dSashY = double(e.GetSashPosition()) / h;
+    });
+}
+
+void CMainFrame::SetSashes()
+{
+    if (!wndSplitter || !wndSplitter->IsSplit())
+        return;
+    const wxSize outer = wndSplitter->GetSize();
+    if (outer.x > 0)
+        wndSplitter->SetSashPosition(int(dSashX * outer.x + 0.5));
+    const wxSize right = wndSplitterRight->GetSize();
+    if (right.y > 0 && wndSplitterRight->IsSplit())
+        wndSplitterRight->SetSashPosition(int(dSashY * right.y + 0.5));
+}
+
+void CMainFrame::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (GetSizer())
+        Layout();
+    // The right column takes its new size from the outer sash.
+    SetSashes();
+    if (wndSplitterRight)
+        wndSplitterRight->SetSize(wndSplitterRight->GetSize());
+    SetSashes();
 }
 
 void CMainFrame::ShowSplashIfEnabled()
@@ -243,6 +395,10 @@ void CMainFrame::RestorePosition()
     const CScreenRect placed = PlaceSavedRect(
         {left, top, right, bottom}, {desk.x, desk.y, desk.x + desk.width, desk.y + desk.height});
     SetSize(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
+    // Until the window is shown, the window manager's decorations are not
+    // known and the toolkit adds them to this size: it is set once more when
+    // the window is up.
+    szRestored = wxSize(placed.right - placed.left, placed.bottom - placed.top);
 }
 
 void CMainFrame::SavePosition()
@@ -309,14 +465,20 @@ int CMainFrame::EndProgress()
     return 1;
 }
 
-void CMainFrame::SetFlowComboSel(int)
+void CMainFrame::SetFlowComboSel(int index)
 {
-    // No flow bar yet: nothing to select.
+    if (!wndStepCombo)
+        return;
+    const int count = int(wndStepCombo->GetCount());
+    wndStepCombo->SetSelection(index >= 0 && index < count ? index : wxNOT_FOUND);
 }
 
 int CMainFrame::GetFlowComboSel() const
 {
-    return -1;
+    if (!wndStepCombo)
+        return -1;
+    const int sel = wndStepCombo->GetSelection();
+    return sel == wxNOT_FOUND ? -1 : sel;
 }
 
 // ---- Handlers -------------------------------------------------------------------
@@ -364,6 +526,10 @@ void CMainFrame::OnFileChanged(wxCommandEvent&)
 void CMainFrame::OnViewFlowBar(wxCommandEvent&)
 {
     bFlowBarShown = !bFlowBarShown;
+    if (wndFlowBar && GetSizer()) {
+        GetSizer()->Show(wndFlowBar, bFlowBarShown);
+        Layout();
+    }
 }
 
 void CMainFrame::OnUpdateViewFlowBar(wxUpdateUIEvent& event)
@@ -380,6 +546,11 @@ void CMainFrame::OnUpdateViewFlowBar(wxUpdateUIEvent& event)
 void CMainFrame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
+    if (szRestored != wxDefaultSize && IsShown()) {
+        if (GetSize() != szRestored && !IsMaximized())
+            SetSize(szRestored);
+        szRestored = wxDefaultSize;
+    }
     wxStatusBar* bar = GetStatusBar();
     if (!bar)
         return;

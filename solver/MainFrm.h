@@ -11,7 +11,10 @@
 #include <wx/docview.h>
 #include <wx/event.h>
 
+class CInfoPane;
+class CPerfilPane;
 class CQuarnoCanvas;
+class wxChoice;
 class wxGauge;
 class wxPanel;
 class wxSplitterWindow;
@@ -56,11 +59,20 @@ public:
     int BeginProgress();
     void SetProgress(int position);
     int EndProgress();
-    // The flow bar's step list (none yet: -1).
+    // The flow bar's step list: selects position index (0..6; -1 clears the
+    // selection); the selected position, -1 for none.
     void SetFlowComboSel(int index);
     int GetFlowComboSel() const;
+    wxToolBar* GetFlowBar() const { return wndFlowBar; }
+    wxChoice* GetFlowCombo() const { return wndStepCombo; }
+    bool IsFlowBarShown() const { return bFlowBarShown; }
+    // The recent-file entries of the "Archivo" menu, above "Salir", renewed
+    // from the file history.
+    void RefreshRecentFiles();
 
     CQuarnoCanvas* GetMeshCanvas() const { return pMeshCanvas; }
+    CPerfilPane* GetProfilePane() const { return pProfilePane; }
+    CInfoPane* GetInfoPane() const { return pInfoPane; }
     wxSplitterWindow* GetSplitter() const { return wndSplitter; }
     wxSplitterWindow* GetSplitterRight() const { return wndSplitterRight; }
     wxGauge* GetProgressControl() const { return pProgress; }
@@ -78,21 +90,32 @@ public:
     void OnViewFlowBar(wxCommandEvent& event);
     void OnUpdateViewFlowBar(wxUpdateUIEvent& event);
     void OnIdle(wxIdleEvent& event);
+    void OnSize(wxSizeEvent& event);
 
 private:
     void CreateMenus();
     void CreateToolBarButtons();
+    void CreateFlowBar();
+    void SetSashes();
     void CreateStatusPanes();
     void CreateClient();
 
     wxSplitterWindow* wndSplitter = nullptr;       // mesh view | right column
     wxSplitterWindow* wndSplitterRight = nullptr;  // band profile above step text
     CQuarnoCanvas* pMeshCanvas = nullptr;
-    wxPanel* pProfilePane = nullptr;
-    wxPanel* pInfoPane = nullptr;
+    CPerfilPane* pProfilePane = nullptr;
+    CInfoPane* pInfoPane = nullptr;
+    wxToolBar* wndFlowBar = nullptr;   // "Flujo de cálculo", above the panes
+    wxChoice* wndStepCombo = nullptr;  // the step list, id 407, on the flow bar
+    // Sashes as fractions of the client width and of the right column's
+    // height, kept when the window is resized.
+    double dSashX = 0.0, dSashY = 0.0;
+    // The size restored from the settings, applied again once the window
+    // manager has added its decorations.
+    wxSize szRestored = wxDefaultSize;
     int bProgress = 0;
     wxGauge* pProgress = nullptr;  // owned by the status bar while it exists
-    bool bFlowBarShown = false;
+    bool bFlowBarShown = true;
 
     wxDECLARE_CLASS(CMainFrame);
 };

@@ -1,7 +1,10 @@
 #include "QuarnoApp.h"
 
 #include "AboutDlg.h"
+#include "CalcFlow.h"
+#include "ConfigSheet.h"
 #include "ElementDraw.h"
+#include "Launcher.h"
 #include "MainFrm.h"
 #include "MessageDlg.h"
 #include "QuarnoDoc.h"
@@ -39,13 +42,28 @@ const char* const kRecentFilesPath = "/Software/Ostrelka/Quarnodel/Recent File L
 // single-document template did.
 class CQuarnoDocManager : public wxDocManager {
 public:
-    CQuarnoDocManager() : wxDocManager(0, true)
+    // The base's own initialisation would make its file history of nine
+    // entries: this one makes the history of four.
+    CQuarnoDocManager() : wxDocManager(0, false)
     {
+        Initialize();
         Bind(wxEVT_MENU, &CQuarnoDocManager::OnOpen, this, wxID_OPEN);
         Bind(wxEVT_MENU, &CQuarnoDocManager::OnRecent, this, wxID_FILE1, wxID_FILE9);
     }
 
     wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(4); }
+
+    // The frame shows the entries above "Salir"; every change renews them.
+    void AddFileToHistory(const wxString& file) override
+    {
+        wxDocManager::AddFileToHistory(file);
+        RefreshMenu();
+    }
+    void RemoveFileFromHistory(size_t i) override
+    {
+        wxDocManager::RemoveFileFromHistory(i);
+        RefreshMenu();
+    }
 
 private:
     void OnOpen(wxCommandEvent&)
@@ -53,7 +71,11 @@ private:
         CQuarnoApp* app = GetQuarnoApp();
         if (!app)
             return;
-        wxFileDialog dialog(app->GetMainFrame(), wxString(), wxString(), wxString(),
+        // The examples folder is where a student starts looking.
+        wxString folder = wxString::FromUTF8(app->EnsureSettings().strPathExamples);
+        if (folder.empty() || !DirectoryExists(std::string(folder.utf8_str())))
+            folder = wxGetCwd();
+        wxFileDialog dialog(app->GetMainFrame(), wxString(), folder, wxString(),
                             wxString::FromUTF8("Quarn Problema (*.gen)|*.gen|Todos los archivos (*.*)|*"),
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (RunModal(dialog) == wxID_OK)
@@ -69,7 +91,14 @@ private:
             return;
         const std::string path(history->GetHistoryFile(n).utf8_str());
         if (!app->OpenDocumentFile(path) && !FileExists(path))
-            history->RemoveFileFromHistory(n);
+            RemoveFileFromHistory(n);
+    }
+
+    static void RefreshMenu()
+    {
+        if (CQuarnoApp* app = GetQuarnoApp())
+            if (CMainFrame* frame = app->GetMainFrame())
+                frame->RefreshRecentFiles();
     }
 };
 
@@ -104,11 +133,11 @@ CQuarnoApp::CQuarnoApp()
     Bind(wxEVT_MENU, &CQuarnoApp::OnFontElements, this, ID_FONT_ELEMENTS);
     Bind(wxEVT_MENU, &CQuarnoApp::OnFontNodes, this, ID_FONT_NODES);
     Bind(wxEVT_MENU, &CQuarnoApp::OnAbout, this, wxID_ABOUT);
-    // Starting the other programs and the configuration sheet come with the
-    // computation flow; until then their commands stay disabled.
-    Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, ID_FILE_NEW_PROBLEM);
-    Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, ID_CONFIGURATION);
+    Bind(wxEVT_MENU, &CQuarnoApp::OnNewProblem, this, ID_FILE_NEW_PROBLEM);
+    Bind(wxEVT_MENU, &CQuarnoApp::OnConfiguration, this, ID_CONFIGURATION);
+    // Without a document that has results, saving them has nothing to do.
     Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, wxID_SAVEAS);
+    Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, ID_POSTPROCESS);
 }
 
 CQuarnoApp::~CQuarnoApp()
@@ -294,8 +323,14 @@ CQuarnoDoc* CQuarnoApp::OpenDocumentFile(const std::string& path)
         const std::string text = strReadMessage.GetText();
         AppMessageBox(text, MB_OK);
     }
-    if (!result)
+    if (!result) {
         CheckDocumentFiles();
+        return result;
+    }
+    // A problem that kept its flow starts it: in guided mode the diagram and
+    // the first step's prompt.
+    if (result->pFlow && result->pFlow->nStep == STEP_NONE)
+        result->PromptNextStep();
     return result;
 }
 
@@ -436,6 +471,29 @@ void CQuarnoApp::OnAbout(wxCommandEvent&)
 {
     CAboutDlg dialog(pMainFrame);
     RunModal(dialog);
+}
+
+void CQuarnoApp::OnNewProblem(wxCommandEvent&)
+{
+    CAppSettings& s = EnsureSettings();
+    if (s.bUsesMORV) {
+        std::vector<std::string> argv{s.strMorvPath};
+        for (const std::string& a : SplitArguments(s.strMorvCmdLine))
+            argv.push_back(a);
+        if (ProgramError(s.strMorvPath) != 0 || StartProgram(argv) <= 0)
+            AppMessageBox(ShellText(STR_MORV_PRE_FAILED), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (s.strPreProceso.empty())
+        s.strPreProceso = DefaultPreprocessorPath();
+    LaunchProgram(s.strPreProceso, ShellText(STR_PREPROCESSOR_NAME), true);
+}
+
+void CQuarnoApp::OnConfiguration(wxCommandEvent&)
+{
+    CConfigSheet sheet(pMainFrame);
+    if (RunModal(sheet) == wxID_OK)
+        UpdateAllDocuments();
 }
 
 void CQuarnoApp::OnUpdateDisabled(wxUpdateUIEvent& event)

@@ -38,7 +38,30 @@ enum : int {
     ID_FONT_ELEMENTS = CommandId(32795),     // "&Fuentes" / "&Elementos"
     ID_FONT_NODES = CommandId(32796),        // "&Fuentes" / "&Nodos"
     ID_VIEW_FLOWBAR = CommandId(32801),      // "Barra de &flujo"
+    // The computation flow's commands (the document's).
+    ID_STEP_STIFFNESS = CommandId(32770),    // "Matriz &rigidez elemental"
+    ID_STEP_LOADS = CommandId(32771),        // "&Vector cargas elemental"
+    ID_STEP_BOUNDARY = CommandId(32780),     // "&Condiciones de contorno"
+    ID_STEP_SOLVE = CommandId(32772),        // "Resolución &sistema"
+    ID_STEP_STRAINS = CommandId(32774),      // "&Deformaciones"
+    ID_STEP_STRESSES = CommandId(32778),     // "&Tensiones"
+    ID_STEP_REACTIONS = CommandId(32775),    // "Re&acciones"
+    ID_DISPLACEMENTS = CommandId(32777),     // "D&esplazamientos"
+    ID_STEP_BACK = 298,                      // "&Anterior"
+    ID_THEORY = 299,                         // "&Teoría"
+    ID_STEP_FORWARD = 300,                   // "&Siguiente"
+    ID_FLOW_COMBO = 407,                     // the flow bar's step list
+    ID_FLOW_DIAGRAM = CommandId(32802),      // "&Diagrama"
+    ID_FLOW_BAR = 362,                       // the flow bar itself
+    // The mesh view's commands.
+    ID_ZOOM = CommandId(32776),              // "Zoom"
+    ID_RESTORE_ZOOM = CommandId(32779),      // "Restaurar zoom"
+    // Results for the post-processor.
+    ID_POSTPROCESS = CommandId(32789),       // "&PostProceso"
 };
+
+// The step (1..7) of a step command, 0 for any other id.
+int StepOfCommand(int id);
 
 // What the command line asks for.
 struct CQuarnoCommandLine {
@@ -112,6 +135,11 @@ public:
     void OnFontElements(wxCommandEvent& event);
     void OnFontNodes(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
+    // "Nuevo": the pre-processor (or Morv) for a new problem.
+    void OnNewProblem(wxCommandEvent& event);
+    // "Configuración": the settings' property sheet; on OK every document
+    // redraws.
+    void OnConfiguration(wxCommandEvent& event);
     void OnUpdateDisabled(wxUpdateUIEvent& event);
 
 private:

@@ -4,7 +4,9 @@
 #include "CalcFlow.h"
 #include "FemElement.h"
 #include "FemProblem.h"
+#include "InfoView.h"
 #include "MainFrm.h"
+#include "PerfilView.h"
 #include "PlaneStrainProblem.h"
 #include "PlaneStressProblem.h"
 #include "QuarnoApp.h"
@@ -177,7 +179,25 @@ void CStatusProgress::End()
 
 // ---- CQuarnoDoc ---------------------------------------------------------------
 
-CQuarnoDoc::CQuarnoDoc() : loadMap(1), nonZeroF(1) {}
+CQuarnoDoc::CQuarnoDoc() : loadMap(1), nonZeroF(1)
+{
+    for (int id : {ID_STEP_STIFFNESS, ID_STEP_LOADS, ID_STEP_BOUNDARY, ID_STEP_SOLVE, ID_STEP_STRAINS,
+                   ID_STEP_STRESSES, ID_STEP_REACTIONS}) {
+        Bind(wxEVT_MENU, &CQuarnoDoc::OnStepCommand, this, id);
+        Bind(wxEVT_UPDATE_UI, &CQuarnoDoc::OnUpdateStepCommand, this, id);
+    }
+    for (int id : {ID_STEP_BACK, ID_STEP_FORWARD, ID_THEORY, ID_FLOW_DIAGRAM, ID_DISPLACEMENTS,
+                   ID_FLOW_COMBO}) {
+        if (id != ID_FLOW_COMBO)
+            Bind(wxEVT_MENU, &CQuarnoDoc::OnFlowCommand, this, id);
+        Bind(wxEVT_UPDATE_UI, &CQuarnoDoc::OnUpdateFlowCommand, this, id);
+    }
+    Bind(wxEVT_CHOICE, &CQuarnoDoc::OnFlowCombo, this, ID_FLOW_COMBO);
+    Bind(wxEVT_MENU, &CQuarnoDoc::OnSaveResultsAs, this, wxID_SAVEAS);
+    Bind(wxEVT_MENU, &CQuarnoDoc::OnPostprocess, this, ID_POSTPROCESS);
+    Bind(wxEVT_UPDATE_UI, &CQuarnoDoc::OnUpdateResultsCommand, this, wxID_SAVEAS);
+    Bind(wxEVT_UPDATE_UI, &CQuarnoDoc::OnUpdateResultsCommand, this, ID_POSTPROCESS);
+}
 
 CQuarnoDoc::~CQuarnoDoc()
 {
@@ -324,6 +344,8 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
     nonZeroF = CIntVector(n);
 
     RebuildViewData();
+    if (CPerfilView* profile = GetPerfilView())
+        profile->SetProblem(pProblem);
     UpdateAllViews();
 
     // The flow exists only once the reading is complete; until then it
@@ -561,6 +583,8 @@ int CQuarnoDoc::RebuildViewData()
     for (wxView* v : ViewsOf(*this)) {
         if (CQuarnoView* mesh = dynamic_cast<CQuarnoView*>(v))
             mesh->OnInitialUpdate();
+        if (CPerfilView* profile = dynamic_cast<CPerfilView*>(v))
+            profile->OnInitialUpdate();
     }
     for (wxView* v : ViewsOf(*this))
         if (CQuarnoView* mesh = dynamic_cast<CQuarnoView*>(v))
@@ -607,6 +631,22 @@ CQuarnoView* CQuarnoDoc::GetMainView() const
     for (wxView* v : ViewsOf(*this))
         if (CQuarnoView* mesh = dynamic_cast<CQuarnoView*>(v))
             return mesh;
+    return nullptr;
+}
+
+CPerfilView* CQuarnoDoc::GetPerfilView() const
+{
+    for (wxView* v : ViewsOf(*this))
+        if (CPerfilView* profile = dynamic_cast<CPerfilView*>(v))
+            return profile;
+    return nullptr;
+}
+
+CInfoView* CQuarnoDoc::GetInfoView() const
+{
+    for (wxView* v : ViewsOf(*this))
+        if (CInfoView* info = dynamic_cast<CInfoView*>(v))
+            return info;
     return nullptr;
 }
 

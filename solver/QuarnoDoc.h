@@ -17,11 +17,14 @@
 #include <wx/docview.h>
 
 #include <ctime>
+#include <functional>
 #include <string>
 
 class CCalcFlow;
 class CFemProblem;
+class CInfoView;
 class CMainFrame;
+class CPerfilView;
 class CQuarnoView;
 class wxDialog;
 class wxView;
@@ -109,6 +112,45 @@ public:
     // (milliseconds of wxGetLocalTimeMillis).
     void HoldWaitCursor(long long start);
 
+    // ---- Commands of the flow ----------------------------------------------------
+    // Enable rules of the menus and bars. step: 1..7 of a step command.
+    bool IsStepCommandEnabled(int step) const;
+    // The check mark: the step's picking mode is set.
+    bool IsStepCommandChecked(int step) const;
+    // ID_STEP_BACK, ID_STEP_FORWARD, ID_THEORY, ID_FLOW_DIAGRAM, ID_FLOW_COMBO,
+    // ID_DISPLACEMENTS.
+    bool IsFlowCommandEnabled(int id) const;
+    void OnStepCommand(wxCommandEvent& event);
+    void OnUpdateStepCommand(wxUpdateUIEvent& event);
+    void OnFlowCommand(wxCommandEvent& event);
+    void OnUpdateFlowCommand(wxUpdateUIEvent& event);
+    void OnFlowCombo(wxCommandEvent& event);
+
+    // ---- Results for the post-processor -------------------------------------------
+    // "Guardar como": asks for the results name, writes the mesh and results
+    // files, and offers to start the post-processor.
+    void OnSaveResultsAs(wxCommandEvent& event);
+    // "PostProceso": writes the files under the default name and starts the
+    // post-processor without asking.
+    void OnPostprocess(wxCommandEvent& event);
+    void OnUpdateResultsCommand(wxUpdateUIEvent& event);
+    // Marks every step up to the solution done when the student agrees
+    // (question 118); false when the student refuses.
+    bool ConfirmSolved();
+    // Writes the mesh file for path and its results file; false, after
+    // telling the student why, when either cannot be written.
+    virtual bool WriteResultFiles(const std::string& path);
+    // Starts the post-processor (or Morv) on a written pair.
+    virtual void RunPostprocessor(const std::string& path, bool ask);
+    // The document's path with the text from its last '.' replaced by ".dat"
+    // (".dat" appended when it has none); "_malla" goes before ".dat" when
+    // the mesh or results file would otherwise be the problem file itself.
+    CNumString DefaultResultsName() const;
+    // The save dialog for the results name; false when cancelled. Tests
+    // answer through resultsChooser instead.
+    bool ChooseResultsPath(std::string& path);
+    std::function<bool(std::string&)> resultsChooser;
+
     // ---- Step actions (the mesh view hands its picks to these) ------------------
     // The argument is the 1-based element or node number the student
     // picked, -1 when the click hit nothing.
@@ -171,6 +213,9 @@ public:
     virtual double ComputeModelScale();
 
     CQuarnoView* GetMainView() const;
+    // The band-profile and step-text views; null when the frame has none.
+    CPerfilView* GetPerfilView() const;
+    CInfoView* GetInfoView() const;
     // The frame that holds the main view; null without a main view.
     CMainFrame* GetMainFrame() const;
 

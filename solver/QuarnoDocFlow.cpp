@@ -5,7 +5,9 @@
 #include "AppSettings.h"
 #include "CalcFlow.h"
 #include "FlowDiagramDlg.h"
+#include "InfoView.h"
 #include "MainFrm.h"
+#include "QuarnoApp.h"
 #include "QuarnoView.h"
 #include "ShellStrings.h"
 #include "UserPrompt.h"
@@ -176,4 +178,131 @@ void CQuarnoDoc::OnFlowComboChange()
     SetStepMode(pFlow->nStep - 1);
     UpdateOtherViews();
     PromptNextStep();
+}
+
+// ---- Commands -----------------------------------------------------------------
+
+int StepOfCommand(int id)
+{
+    switch (id) {
+    case ID_STEP_STIFFNESS: return STEP_STIFFNESS;
+    case ID_STEP_LOADS: return STEP_LOADS;
+    case ID_STEP_BOUNDARY: return STEP_BOUNDARY;
+    case ID_STEP_SOLVE: return STEP_SOLVE;
+    case ID_STEP_STRAINS: return STEP_STRAINS;
+    case ID_STEP_STRESSES: return STEP_STRESSES;
+    case ID_STEP_REACTIONS: return STEP_REACTIONS;
+    default: return 0;
+    }
+}
+
+bool CQuarnoDoc::IsStepCommandEnabled(int step) const
+{
+    if (!pFlow)
+        return false;
+    return !IsGuided() || pFlow->nStep == step;
+}
+
+bool CQuarnoDoc::IsStepCommandChecked(int step) const
+{
+    switch (step) {
+    case STEP_STIFFNESS: return bPickStiffness != 0;
+    case STEP_LOADS: return bPickLoads != 0;
+    case STEP_BOUNDARY: return bPickBoundary != 0;
+    case STEP_STRAINS: return bPickStrains != 0;
+    case STEP_STRESSES: return bPickStresses != 0;
+    case STEP_REACTIONS: return bPickReactions != 0;
+    default: return false;
+    }
+}
+
+bool CQuarnoDoc::IsFlowCommandEnabled(int id) const
+{
+    if (!pProblem || !pFlow)
+        return false;
+    const int step = pFlow->nStep;
+    switch (id) {
+    case ID_DISPLACEMENTS: return true;
+    case ID_STEP_BACK: return IsGuided() && step >= STEP_LOADS && step <= STEP_REACTIONS;
+    case ID_STEP_FORWARD:
+    case ID_FLOW_COMBO: return IsGuided() && step != STEP_FINISHED;
+    case ID_THEORY:
+    case ID_FLOW_DIAGRAM: return IsGuided();
+    default: return false;
+    }
+}
+
+void CQuarnoDoc::OnStepCommand(wxCommandEvent& event)
+{
+    CQuarnoView* view = GetMainView();
+    if (!view)
+        return;
+    switch (StepOfCommand(event.GetId())) {
+    case STEP_STIFFNESS: view->BeginStiffnessStep(); break;
+    case STEP_LOADS: view->BeginLoadStep(); break;
+    case STEP_BOUNDARY: view->BeginBoundaryStep(); break;
+    case STEP_SOLVE:
+        view->BeginSolveStep();
+        UpdateOtherViews();
+        break;
+    case STEP_STRAINS: view->BeginStrainStep(); break;
+    case STEP_STRESSES: view->BeginStressStep(); break;
+    case STEP_REACTIONS: view->BeginReactionStep(); break;
+    default: break;
+    }
+}
+
+void CQuarnoDoc::OnUpdateStepCommand(wxUpdateUIEvent& event)
+{
+    const int step = StepOfCommand(event.GetId());
+    event.Enable(IsStepCommandEnabled(step));
+    if (event.IsCheckable())
+        event.Check(IsStepCommandChecked(step));
+}
+
+void CQuarnoDoc::OnFlowCommand(wxCommandEvent& event)
+{
+    CInfoView* info = GetInfoView();
+    switch (event.GetId()) {
+    case ID_STEP_BACK:
+        if (info && pFlow)
+            info->StepBack(this);
+        break;
+    case ID_STEP_FORWARD:
+        if (info && pFlow)
+            info->StepForward(this);
+        break;
+    case ID_THEORY:
+        if (info)
+            info->ShowTheory();
+        break;
+    case ID_FLOW_DIAGRAM:
+        RunFlowDiagram(std::string(), 0);
+        break;
+    case ID_DISPLACEMENTS:
+        if (CQuarnoView* view = GetMainView())
+            view->BeginDisplacements();
+        break;
+    default:
+        break;
+    }
+}
+
+void CQuarnoDoc::OnUpdateFlowCommand(wxUpdateUIEvent& event)
+{
+    const bool enable = IsFlowCommandEnabled(event.GetId());
+    event.Enable(enable);
+    if (event.GetId() != ID_FLOW_COMBO)
+        return;
+    // The list shows the step in force, and no selection while disabled.
+    if (CMainFrame* frame = GetMainFrame()) {
+        const int wanted = enable && pFlow && pFlow->nStep >= STEP_STIFFNESS ? pFlow->nStep - 1 : -1;
+        if (frame->GetFlowComboSel() != wanted && (!enable || wanted >= 0))
+            frame->SetFlowComboSel(wanted);
+    }
+}
+
+void CQuarnoDoc::OnFlowCombo(wxCommandEvent&)
+{
+    OnFlowComboChange();
 }

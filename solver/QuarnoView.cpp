@@ -6,10 +6,13 @@
 #include "MainFrm.h"
 #include "QuarnoApp.h"
 #include "QuarnoDoc.h"
+#include "InfoView.h"
+#include "PerfilView.h"
 #include "ShellStrings.h"
 
 #include <wx/dc.h>
 #include <wx/dcbuffer.h>
+#include <wx/popupwin.h>
 #include <wx/print.h>
 
 #include <algorithm>
@@ -110,6 +113,29 @@ CQuarnoCanvas::CQuarnoCanvas(wxWindow* parent)
     SetScrollRate(10, 10);
     Bind(wxEVT_PAINT, &CQuarnoCanvas::OnPaint, this);
     Bind(wxEVT_SIZE, &CQuarnoCanvas::OnSize, this);
+    for (const auto& type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN,
+                             wxEVT_RIGHT_UP})
+        Bind(type, &CQuarnoCanvas::OnMouse, this);
+}
+
+void CQuarnoCanvas::OnMouse(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!pView)
+        return;
+    const wxPoint p = event.GetPosition();
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_MOTION)
+        pView->OnMouseMove(p, event.LeftIsDown() && !event.RightIsDown() && !event.MiddleIsDown() &&
+                                  !event.ShiftDown() && !event.ControlDown());
+    else if (type == wxEVT_LEFT_DOWN)
+        pView->OnLButtonDown(p);
+    else if (type == wxEVT_LEFT_UP)
+        pView->OnLButtonUp(p);
+    else if (type == wxEVT_RIGHT_DOWN)
+        pView->OnRButtonDown(p);
+    else if (type == wxEVT_RIGHT_UP)
+        pView->OnRButtonUp();
 }
 
 CQuarnoCanvas::~CQuarnoCanvas()
@@ -131,6 +157,14 @@ void CQuarnoCanvas::OnPaint(wxPaintEvent&)
     dc.SetBackground(pView->backgroundBrush);
     dc.Clear();
     pView->OnDraw(&dc);
+    // The zoom band, in client pixels, dotted over the mesh.
+    const int* z = pView->zoomRect;
+    if (pView->bZoomMode && (z[0] != z[2] || z[1] != z[3])) {
+        dc.SetDeviceOrigin(0, 0);
+        dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(wxRect(wxPoint(z[0], z[1]), wxPoint(z[2], z[3])));
+    }
 }
 
 void CQuarnoCanvas::OnSize(wxSizeEvent& event)
@@ -148,10 +182,15 @@ void CQuarnoCanvas::OnSize(wxSizeEvent& event)
 CQuarnoView::CQuarnoView()
 {
     CreateDrawingObjects();
+    RegisterViewCursors();
+    Bind(wxEVT_MENU, &CQuarnoView::OnZoom, this, ID_ZOOM);
+    Bind(wxEVT_UPDATE_UI, &CQuarnoView::OnUpdateZoom, this, ID_ZOOM);
+    Bind(wxEVT_MENU, &CQuarnoView::OnRestoreZoom, this, ID_RESTORE_ZOOM);
 }
 
 CQuarnoView::~CQuarnoView()
 {
+    delete pCoordPopup;
     if (pCanvas && pCanvas->GetView() == this)
         pCanvas->SetView(nullptr);
 }
@@ -167,6 +206,13 @@ bool CQuarnoView::OnCreate(wxDocument* doc, long flags)
         if (pCanvas)
             pCanvas->SetView(this);
         SetFrame(frame);
+        // The band-profile and step-text panes show the same document.
+        auto* profile = new CPerfilView;
+        profile->SetDocument(doc);
+        profile->OnCreate(doc, flags);
+        auto* info = new CInfoView;
+        info->SetDocument(doc);
+        info->OnCreate(doc, flags);
     }
     Activate(true);
     return true;
@@ -174,6 +220,12 @@ bool CQuarnoView::OnCreate(wxDocument* doc, long flags)
 
 bool CQuarnoView::OnClose(bool)
 {
+    if (pCoordPopup) {
+        if (pCoordPopup->GetWindow())
+            pCoordPopup->GetWindow()->Destroy();
+        delete pCoordPopup;
+        pCoordPopup = nullptr;
+    }
     // The canvas belongs to the frame; the view only lets go of it.
     if (pCanvas && pCanvas->GetView() == this)
         pCanvas->SetView(nullptr);
@@ -206,6 +258,12 @@ void CQuarnoView::OnUpdate(wxView*, wxObject*)
     CreateDrawingObjects();
     if (pCanvas)
         pCanvas->Refresh();
+}
+
+void CQuarnoView::OnChangeFilename()
+{
+    if (CMainFrame* frame = dynamic_cast<CMainFrame*>(GetFrame()))
+        frame->UpdateTitle();
 }
 
 CQuarnoDoc* CQuarnoView::GetQuarnoDoc() const

@@ -19,9 +19,12 @@
 
 #include <vector>
 
+class CCoordPopup;
 class CQuarnoDoc;
 class CQuarnoView;
 class wxDC;
+class wxPopupWindow;
+class wxStaticText;
 
 // The window the mesh view draws on; it lives in the main frame's left pane
 // and serves whichever view is attached.
@@ -36,6 +39,7 @@ public:
 private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
+    void OnMouse(wxMouseEvent& event);
 
     CQuarnoView* pView = nullptr;
 };
@@ -55,6 +59,10 @@ public:
     // Printing and preview: the canvas's picture fitted into the page with
     // the screen's aspect, on one page.
     wxPrintout* OnCreatePrintout() override;
+
+    // The frame keeps its own title ("<document> - Quarnodel") whatever the
+    // document's modified flag.
+    void OnChangeFilename() override;
 
     // After a problem is opened or closed: copies, extents, world window.
     virtual void OnInitialUpdate();
@@ -78,6 +86,44 @@ public:
     // Ends zoom mode, clears the picking modes and writes string id into the
     // status bar's prompt pane.
     virtual void ShowPrompt(unsigned id);
+
+    // ---- Starting the steps (the document's step commands call these) ----------
+    // Each shows its prompt in the status bar, sets its picking mode and
+    // updates the other views; the boundary, solve and later steps first
+    // offer to mark the earlier steps done (questions 116, 117, 118).
+    virtual void BeginStiffnessStep();
+    virtual void BeginLoadStep();
+    virtual void BeginBoundaryStep();
+    virtual void BeginSolveStep();
+    virtual void BeginDisplacements();
+    virtual void BeginStressStep();
+    virtual void BeginStrainStep();
+    virtual void BeginReactionStep();
+    // True when every boundary condition is imposed, or the student agrees
+    // (question 118) to mark every step up to the solution done.
+    virtual bool EnsureSolved();
+
+    // ---- Mouse (client pixels; logical = client + scroll position) -----------------
+    void OnMouseMove(const wxPoint& p, bool onlyLeftButton);
+    void OnLButtonDown(const wxPoint& p);
+    void OnLButtonUp(const wxPoint& p);
+    void OnRButtonDown(const wxPoint& p);
+    void OnRButtonUp();
+    void OnZoom(wxCommandEvent& event);
+    void OnUpdateZoom(wxUpdateUIEvent& event);
+    void OnRestoreZoom(wxCommandEvent& event);
+    // The cursor resource of the mode in force (107 zoom, 109 stiffness, 110
+    // loads, 206 boundary, 207 stresses, 208 strains, 209 reactions), 0 for
+    // the standard arrow.
+    int CursorForMode() const;
+    // The 1-based element whose node polygon holds logical point q (the
+    // lowest number wins), or -1.
+    int ElementAtPoint(const wxPoint& q) const;
+    // The lowest-numbered node whose device point (x, y) has
+    // x - 10 <= q.x < x + 10 and y - 10 <= q.y < y + 10, or -1.
+    int NodeAtPoint(const wxPoint& q) const;
+    wxPoint ToLogical(const wxPoint& client) const;
+    CCoordPopup* GetCoordPopup() const { return pCoordPopup; }
 
     // Label box of a node number: side 2s pixels from the node to the lower
     // right, s from the node font's size (at least 10).
@@ -115,11 +161,46 @@ public:
 
 private:
     void CreateDrawingObjects();
+    // Zoom off, every picking mode cleared, "Para ayuda, Pulse F1".
+    CQuarnoDoc* OpenStep();
+    void SetPrompt(unsigned id);
 
     CQuarnoCanvas* pCanvas = nullptr;
+    CCoordPopup* pCoordPopup = nullptr;  // owned by the canvas once created
 
     wxDECLARE_DYNAMIC_CLASS(CQuarnoView);
 };
+
+// The coordinate pop-up shown while the right button is held: the model
+// coordinates under the cursor and the node (or else element) there.
+class CCoordPopup {
+public:
+    CCoordPopup() = default;
+    // The hidden window, a child of parent.
+    void Create(wxWindow* parent);
+    // Texts "x: %7.2f", "y: %7.2f" and "Nodo número: %d" (node > 0) or else
+    // "Elemento número: %d" (element > 0), else empty.
+    void Update(const wxPoint& screen, const CPoint3D& world, int node, int element);
+    void Show(bool show);
+    wxPopupWindow* GetWindow() const { return pWnd; }
+    std::string GetText(int index) const;  // 0 x, 1 y, 2 node or element
+
+    int screenX = 0, screenY = 0;
+    CPoint3D worldPoint;
+    int nNode = 0;
+    int nElement = 0;
+
+private:
+    wxPopupWindow* pWnd = nullptr;
+    wxStaticText* pTexts[3] = {nullptr, nullptr, nullptr};
+};
+
+// Where a pop-up of size goes so that its top-left corner is at the cursor
+// and it stays whole on a screen of screen's size.
+wxPoint PlacePopup(const wxPoint& cursor, const wxSize& size, const wxSize& screen);
+
+// Registers the cursors of the zoom and picking modes.
+void RegisterViewCursors();
 
 // One arrow of a side load, in world coordinates; its tip is at 'to'.
 struct CSideLoadArrow {

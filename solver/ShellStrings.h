@@ -65,7 +65,7 @@ enum : unsigned {
     STR_POSTPROCESSOR_FILE = 227,
     STR_MORV_POST_FAILED = 243,
     STR_FILENAME_TOKEN = 244,
-    STR_MESH_SUFFIX = 245,
+    STR_RESULTS_IS_PROBLEM = 61699,  // followed by the problem's path
     // Configuration sheet.
     STR_NO_EXAMPLES_FOLDER = 48,
     STR_CHOOSE_EXAMPLES = 195,

@@ -103,7 +103,7 @@ const CStringEntry g_stringsShell[] = {
     {227, "quarnoview"},
     {243, "Imposible ejecutar MORV como programa de postproceso, verifique que MORV y sus extensiones estén correctamente instalados."},
     {244, "$FILENAME$"},
-    {245, "_malla"},
+    {61699, "Los resultados no pueden sustituir al archivo del problema abierto:\n"},
     // Configuration sheet.
     {48, "El directorio de ejemplos no existe"},
     {195, "Seleccione el directorio (o carpeta) de ejemplos del programa"},

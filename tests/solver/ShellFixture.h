@@ -4,9 +4,12 @@
 // shut down after each test.
 #pragma once
 
+#include "MessageDlg.h"
 #include "QuarnoApp.h"
 #include "QuarnoDoc.h"
 #include "SettingsTestHome.h"
+
+#include <wx/dialog.h>
 
 #include <unistd.h>
 
@@ -27,6 +30,12 @@ protected:
         ASSERT_NE(app, nullptr);
         app->strReadMessage = CNumString();
         app->bReaderMessages = 0;
+        // Dialogs that a test does not answer itself (the flow diagram of a
+        // guided open) end at once with OK; their titles are kept.
+        SetModalResponder([this](wxDialog& dialog) {
+            dialogs.push_back(std::string(dialog.GetTitle().utf8_str()));
+            return int(wxID_OK);
+        });
     }
 
     void TearDown() override
@@ -62,6 +71,7 @@ protected:
 
     CQuarnoApp* app = nullptr;
     std::string oldCwd;
+    std::vector<std::string> dialogs;  // titles of the dialogs run modally
 };
 
 // A strip of two 1 x 1 four-node elements in plane stress, nodes

@@ -1,0 +1,72 @@
+// The step-text pane: the lower right pane of the main window, a text that
+// explains the step of the computation flow in force. It also carries the
+// flow's "Anterior", "Siguiente" and "Teoría" commands, which the document
+// passes on to it.
+#pragma once
+
+#include <wx/docview.h>
+#include <wx/panel.h>
+
+#include <string>
+
+class CInfoView;
+class CQuarnoDoc;
+class wxStaticText;
+
+// The window of the pane (template 195: one left-aligned text, control 296,
+// 5 dialog units from the top-left corner); it lives in the main frame and
+// serves whichever view is attached.
+class CInfoPane : public wxPanel {
+public:
+    explicit CInfoPane(wxWindow* parent);
+    void SetView(CInfoView* view) { pView = view; }
+    CInfoView* GetView() const { return pView; }
+    // Shows text, wrapped to the pane's width.
+    void SetText(const std::string& text);
+    std::string GetText() const { return strShown; }
+    wxStaticText* GetTextControl() const { return pText; }
+
+private:
+    void OnSize(wxSizeEvent& event);
+    void Wrap();
+
+    CInfoView* pView = nullptr;
+    wxStaticText* pText = nullptr;
+    std::string strShown;
+};
+
+// The string id of the text of a flow step (66, 67, 68, 72, 73, 77, 78, 79),
+// 0 for STEP_NONE and anything else.
+unsigned StepTextId(int step);
+
+class CInfoView : public wxView {
+public:
+    CInfoView() = default;
+    ~CInfoView() override;
+
+    // Attaches to the frame's step-text pane (none in windowless tests).
+    bool OnCreate(wxDocument* doc, long flags) override;
+    bool OnClose(bool deleteWindow) override;
+    void OnDraw(wxDC*) override {}
+    // Every refresh of the document's views renews the text.
+    void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
+
+    // strStepText from the document's flow (empty without a problem or a
+    // flow), shown in the pane.
+    void UpdateStepText();
+    // "Anterior": in guided mode, after question 57, one step back and its
+    // prompt. "Siguiente": the same with question 56 and one step on.
+    void StepBack(CQuarnoDoc* doc);
+    void StepForward(CQuarnoDoc* doc);
+    // "Teoría": the help topic of the theory, in guided mode.
+    void ShowTheory();
+
+    CInfoPane* GetPane() const { return pPane; }
+
+    std::string strStepText;
+
+private:
+    CInfoPane* pPane = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(CInfoView);
+};

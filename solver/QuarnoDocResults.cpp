@@ -1,0 +1,168 @@
+// Saving the results for the post-processor and starting it (Quarnoview, or
+// Morv when the settings say so).
+#include "QuarnoDoc.h"
+
+#include "AppSettings.h"
+#include "CalcFlow.h"
+#include "FemProblem.h"
+#include "Launcher.h"
+#include "MainFrm.h"
+#include "QuarnoApp.h"
+#include "ResultsPath.h"
+#include "ShellStrings.h"
+#include "UserPrompt.h"
+
+#include <wx/filedlg.h>
+#include <wx/time.h>
+#include <wx/utils.h>
+
+namespace {
+
+// What a results name gains when it would otherwise be the problem file
+// itself (a problem "viga.dat" gets the mesh file "viga_malla.dat").
+const char* const kMeshSuffix = "_malla";
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    return !a.empty() && a == b;
+}
+
+std::string WithoutExtension(const std::string& path)
+{
+    const size_t dot = path.find_last_of('.');
+    const size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return path;
+    return path.substr(0, dot);
+}
+
+}  // namespace
+
+CNumString CQuarnoDoc::DefaultResultsName() const
+{
+    const std::string path = GetPath();
+    const std::string extension = ShellText(STR_RESULTS_EXTENSION);
+    std::string name = WithoutExtension(path) + extension;
+    // Neither file of the pair may replace the problem being shown.
+    if (SameFile(name, path) || SameFile(ResultsFilePath(name), path))
+        name = WithoutExtension(path) + kMeshSuffix + extension;
+    return CNumString(name);
+}
+
+bool CQuarnoDoc::ConfirmSolved()
+{
+    if (!pFlow)
+        return false;
+    if (pFlow->AllBoundaryDone())
+        return true;
+    if (AppMessageBox(ShellText(STR_ASK_SOLVE), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    const long long start = wxGetLocalTimeMillis().GetValue();
+    pFlow->CompleteUpToSolve();
+    HoldWaitCursor(start);
+    return true;
+}
+
+bool CQuarnoDoc::WriteResultFiles(const std::string& path)
+{
+    if (!pProblem)
+        return false;
+    if (SameFile(path, GetPath()) || SameFile(ResultsFilePath(path), GetPath())) {
+        AppMessageBox(ShellText(STR_RESULTS_IS_PROBLEM) + GetPath(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    wxBusyCursor busy;
+    // The problem tells the student itself why a file could not be written.
+    return pProblem->WriteResults(path, 2) != 0;
+}
+
+void CQuarnoDoc::OnUpdateResultsCommand(wxUpdateUIEvent& event)
+{
+    // Only a problem that was read and solved has results to save.
+    event.Enable(pProblem != nullptr && pFlow != nullptr);
+}
+
+void CQuarnoDoc::OnSaveResultsAs(wxCommandEvent&)
+{
+    if (!pProblem || !pFlow || !ConfirmSolved())
+        return;
+    std::string path;
+    if (!ChooseResultsPath(path))
+        return;
+    if (WriteResultFiles(path))
+        RunPostprocessor(path, true);
+}
+
+void CQuarnoDoc::OnPostprocess(wxCommandEvent&)
+{
+    if (!pProblem || !pFlow || !ConfirmSolved())
+        return;
+    const std::string path = DefaultResultsName().GetText();
+    if (WriteResultFiles(path))
+        RunPostprocessor(path, false);
+}
+
+bool CQuarnoDoc::ChooseResultsPath(std::string& path)
+{
+    if (resultsChooser)
+        return resultsChooser(path);
+    std::string folder, name;
+    SplitFolder(DefaultResultsName().GetText(), folder, name);
+    CMainFrame* frame = GetMainFrame();
+    wxFileDialog dialog(frame, wxString(), wxString::FromUTF8(folder), wxString::FromUTF8(name),
+                        wxString::FromUTF8(ShellText(STR_SAVE_FILTER)),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    path = std::string(dialog.GetPath().utf8_str());
+    // The default extension "dat" when the name has none.
+    if (WithoutExtension(path) == path)
+        path += ShellText(STR_RESULTS_EXTENSION);
+    return true;
+}
+
+void CQuarnoDoc::RunPostprocessor(const std::string& path, bool ask)
+{
+    CAppSettings* settings = GetAppSettings();
+    if (!settings)
+        return;
+    std::string folder, name;
+    SplitFolder(path, folder, name);
+    if (settings->bUsesMORVPost) {
+        const auto argv = MorvArguments(settings->strMorvPath, settings->strMorvCmdLinePost, name);
+        if (ProgramError(settings->strMorvPath) != 0 || StartProgram(argv, folder) <= 0)
+            AppMessageBox(ShellText(STR_MORV_POST_FAILED), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (ask && AppMessageBox(ShellText(STR_ASK_POSTPROCESS) + path, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    if (settings->strPostProceso.empty())
+        settings->strPostProceso = DefaultPostprocessorPath();
+    auto start = [&]() {
+        const int err = ProgramError(settings->strPostProceso);
+        if (err != 0)
+            return err;
+        return StartProgram({settings->strPostProceso, name}, folder) > 0 ? 0 : ENOEXEC;
+    };
+    const int err = start();
+    if (err == 0)
+        return;
+    if (IsMissingProgram(err)) {
+        if (AppMessageBox(ShellText(STR_ASK_BROWSE_POST), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            std::string chosen = settings->strPostProceso;
+            if (ChooseProgram(chosen)) {
+                settings->strPostProceso = chosen;
+                if (start() == 0)
+                    return;
+            }
+        }
+        AppMessageBox(ShellText(STR_CANNOT_RUN_POST), MB_OK | MB_ICONEXCLAMATION);
+    } else {
+        char text[256];
+        std::snprintf(text, sizeof text, ShellText(STR_CANNOT_RUN_NAMED).c_str(),
+                      ShellText(STR_POSTPROCESSOR_NAME).c_str());
+        AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    }
+    // The next attempt starts again from the program beside the solver.
+    settings->strPostProceso.clear();
+}

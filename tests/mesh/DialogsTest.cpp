@@ -1,0 +1,166 @@
+// The material library, element type, problem and drawing-options dialogs,
+// and the view's fitting with its tick and grid steps.
+#include "MeshViewFixture.h"
+
+#include "ElementBib.h"
+#include "MeshDialogs.h"
+#include "MeshProgramStrings.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+class MeshDialogs : public MeshViewFixture {
+protected:
+    void AddMaterials(int count)
+    {
+        for (int i = int(model.m_materials.size()) + 1; i <= count; ++i) {
+            auto m = std::make_unique<CElementBib>();
+            m->nNumber = i;
+            m->m_name = "M" + std::to_string(i);
+            model.m_materials.push_back(std::move(m));
+        }
+    }
+};
+
+TEST_F(MeshDialogs, DeletingAMaterialRenumbersTheRest)
+{
+    AddMaterials(3);
+    model.nCurrentMaterial = 3;
+    CMaterialLibraryDlg dlg(frame, model, 1);
+    EXPECT_EQ(dlg.nIndex, 1);
+    dlg.OnDelete();
+    ASSERT_EQ(model.m_materials.size(), 2u);
+    EXPECT_EQ(model.m_materials[0]->nNumber, 1);
+    EXPECT_EQ(model.m_materials[1]->nNumber, 2);
+    EXPECT_EQ(model.m_materials[1]->m_name.GetText(), "M3");
+    // The current material stays inside the list.
+    EXPECT_EQ(model.nCurrentMaterial, 2);
+    EXPECT_EQ(dlg.box->GetSelection(), 1);
+}
+
+TEST_F(MeshDialogs, AMaterialInUseAndTheLastOneStay)
+{
+    ElementType("TRI3");
+    Mode(MODE_ELEMENT);
+    Click(1, 1);
+    Click(5, 1);
+    Click(1, 5);
+    {
+        CMaterialLibraryDlg dlg(frame, model, 0);
+        dlg.OnDelete();
+        EXPECT_EQ(prompt.shown.back().text, MeshText(MSTR_MATERIAL_IN_USE));
+    }
+    model.m_elements.clear();
+    model.m_nodes.clear();
+    model.MarkUsedMaterials();
+    CMaterialLibraryDlg dlg(frame, model, 0);
+    dlg.OnDelete();
+    EXPECT_EQ(prompt.shown.back().text, MeshText(MSTR_LAST_MATERIAL));
+    EXPECT_EQ(model.m_materials.size(), 1u);
+}
+
+TEST_F(MeshDialogs, MaterialValuesAreCheckedAndUntouchedValuesKeptWhole)
+{
+    model.m_materials[0]->m_name = "Material1";
+    model.m_materials[0]->dThickness = 0.001;
+    CMaterialLibraryDlg dlg(frame, model, 0);
+    dlg.edits[0]->ChangeValue("0");
+    dlg.edits[1]->ChangeValue("0.5");
+    wxCommandEvent ok;
+    dlg.OnOK(ok);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, "Errores en los materiales introducidos:\nMaterial1 M. Young: 0.00: debe ser "
+                                    "positivo\nMaterial1 Coef. Poisson: 0.50: debe ser positivo y < 0.5\n");
+    EXPECT_NE(dlg.GetReturnCode(), wxID_OK);
+    // The thickness, shown as 0.00, was not edited and keeps its value.
+    EXPECT_EQ(model.m_materials[0]->dThickness, 0.001);
+    dlg.edits[0]->ChangeValue("2.1e8");
+    dlg.edits[1]->ChangeValue("0.4999");
+    dlg.OnOK(ok);
+    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(model.m_materials[0]->dYoung, 2.1e8);
+}
+
+TEST_F(MeshDialogs, ElementTypeShowsItsFiguresAndBecomesCurrent)
+{
+    CElementTypeDlg dlg(frame);
+    EXPECT_EQ(dlg.box->GetSelection(), 0);
+    dlg.box->SetSelection(3);
+    dlg.UpdateType();
+    EXPECT_EQ(dlg.labels[0]->GetLabel(), "Nodos: 8");
+    EXPECT_EQ(dlg.labels[1]->GetLabel(), "Puntos Gauss: 9");
+    EXPECT_EQ(dlg.labels[2]->GetLabel(), "Nodos por lado: 3");
+    EXPECT_EQ(dlg.nPictureId, 132);
+    wxCommandEvent ok;
+    dlg.OnOK(ok);
+    EXPECT_EQ(settings.m_elementType.GetText(), "QU8");
+}
+
+TEST_F(MeshDialogs, ProblemGravityIsNormalisedOnRequest)
+{
+    model.m_problem.bSelfWeight = 1;
+    model.m_problem.dGravityX = 0;
+    model.m_problem.dGravityY = -2;
+    CProblemDataDlg dlg(frame, model.m_problem);
+    dlg.TransferDataToWindow();
+    EXPECT_TRUE(dlg.editGx->IsEnabled());
+    prompt.Answer(IDYES);
+    wxCommandEvent ok;
+    dlg.OnOK(ok);
+    EXPECT_NE(dlg.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(dlg.editGy->GetValue(), "-1");
+    dlg.OnOK(ok);
+    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(prompt.shown.size(), 1u);
+}
+
+TEST_F(MeshDialogs, DrawingOptionsRefuseEmptyWindowsAndGrids)
+{
+    CDrawOptionsDlg dlg(frame);
+    dlg.dXMin = dlg.dXMax = 10;
+    dlg.TransferDataToWindow();
+    wxCommandEvent ok;
+    dlg.OnOK(ok);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, MeshText(MSTR_BAD_LIMITS));
+    dlg.edits[2]->ChangeValue("0");
+    dlg.edits[4]->ChangeValue("0");
+    dlg.OnOK(ok);
+    EXPECT_EQ(prompt.shown.back().text, MeshText(MSTR_BAD_GRID));
+    wxCommandEvent defaults;
+    dlg.OnDefaults(defaults);
+    EXPECT_EQ(dlg.edits[4]->GetValue(), "3");
+    EXPECT_FALSE(dlg.checks[CDrawOptionsDlg::SW_CURVES]->GetValue());
+    EXPECT_TRUE(dlg.checks[CDrawOptionsDlg::SW_NODES]->GetValue());
+    dlg.OnOK(ok);
+    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+}
+
+TEST_F(MeshDialogs, FittingGivesTheTickAndGridSteps)
+{
+    // The empty document: window (0, 0)-(10, 10), tick 1, grid 3.
+    EXPECT_EQ(view->ptMax.x, 10);
+    EXPECT_EQ(view->dTickStep, 1);
+    EXPECT_EQ(view->dGridX, 3);
+    view->AddNodeAt(CPoint3D(0, 0, 0));
+    view->AddNodeAt(CPoint3D(40, 5, 0));
+    view->OnInitialUpdate();
+    EXPECT_EQ(view->dTickStep, 10);
+    EXPECT_EQ(view->dGridX, 30);
+    EXPECT_EQ(view->dGridY, 30);
+    EXPECT_EQ(model.GetDrawingSize(), 40);
+    // All nodes at one point: no extent, no ticks, and drawing does not hang.
+    model.m_nodes.clear();
+    view->AddNodeAt(CPoint3D(5, 5, 0));
+    view->OnInitialUpdate();
+    EXPECT_EQ(view->dTickStep, 0);
+    view->bRulers = view->bGrid = view->bAxes = 1;
+    view->Refresh();
+    view->Update();
+}
+
+} // namespace

@@ -1,0 +1,413 @@
+// The computation flow in the main window: the enable rules of its commands
+// in both modes, the step list's jump with its questions, the step texts,
+// the band-profile picture, the mesh view's picks and their hand-over to the
+// document's step actions.
+#include "ShellFixture.h"
+
+#include "CalcFlow.h"
+#include "FemProblem.h"
+#include "InfoView.h"
+#include "MainFrm.h"
+#include "PerfilView.h"
+#include "QuarnoView.h"
+#include "ShellStrings.h"
+#include "OffscreenPicture.h"
+
+#include <wx/filehistory.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/time.h>
+
+namespace {
+
+// A document that records what the mesh view hands it.
+class CRecordingDoc : public CQuarnoDoc {
+public:
+    void DoStiffnessStep(int e) override { calls.push_back("stiffness " + std::to_string(e)); }
+    void DoLoadStep(int e) override { calls.push_back("loads " + std::to_string(e)); }
+    void DoBoundaryStep(int n) override { calls.push_back("boundary " + std::to_string(n)); }
+    void ShowNodeDisplacements(int n) override { calls.push_back("displacements " + std::to_string(n)); }
+    void DoStressStep(int e) override { calls.push_back("stresses " + std::to_string(e)); }
+    void DoStrainStep(int e) override { calls.push_back("strains " + std::to_string(e)); }
+    void DoReactionStep(int n) override { calls.push_back("reactions " + std::to_string(n)); }
+    std::vector<std::string> calls;
+};
+
+}  // namespace
+
+class Flow : public ShellTest {
+protected:
+    void Open(int mode)
+    {
+        const std::string path = Problem("tira.gen", StripProblem(true));
+        ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+        app->EnsureSettings().nMode = mode;
+        app->GetMainFrame()->SetSize(0, 0, 1000, 700);
+        wxYield();
+        doc = app->OpenDocumentFile(path);
+        ASSERT_NE(doc, nullptr);
+        ASSERT_NE(doc->pFlow, nullptr);
+        doc->nConfirmWaitMs = 0;
+        frame = app->GetMainFrame();
+        view = doc->GetMainView();
+        view->OnInitialUpdate();
+    }
+
+    bool Shown(unsigned id) const
+    {
+        const std::string text = ShellText(id);
+        for (const std::string& t : ShownTexts())
+            if (t == text)
+                return true;
+        return false;
+    }
+
+    CQuarnoDoc* doc = nullptr;
+    CMainFrame* frame = nullptr;
+    CQuarnoView* view = nullptr;
+};
+
+TEST_F(Flow, GuidedOpenShowsTheDiagramAndPromptsTheFirstStep)
+{
+    Open(MODE_EXAMPLE);
+    // The diagram of the whole flow, then the one for step 1.
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0], "Flujo de cálculo");
+    EXPECT_EQ(doc->pFlow->nStep, STEP_STIFFNESS);
+    EXPECT_EQ(doc->bPickStiffness, 1);
+    EXPECT_EQ(frame->GetFlowComboSel(), 0);
+    EXPECT_EQ(std::string(frame->GetStatusBar()->GetStatusText(0).utf8_str()),
+              ShellText(STR_PROMPT_STIFFNESS_MENU));
+    EXPECT_TRUE(doc->IsModified());
+    // The step-text pane follows.
+    doc->UpdateAllViews();
+    EXPECT_EQ(doc->GetInfoView()->GetPane()->GetText(), ShellText(STR_TEXT_STIFFNESS));
+}
+
+TEST_F(Flow, ExerciseOpenStaysAtTheStartWithoutPrompts)
+{
+    Open(MODE_EXERCISE);
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_EQ(doc->pFlow->nStep, STEP_NONE);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(Flow, EnableRulesOfEveryCommandInBothModes)
+{
+    Open(MODE_EXAMPLE);
+    // Per row: mode, step, then enabled for the seven step commands (steps
+    // 1..7), Desplazamientos, Anterior, Siguiente, Teoría, Diagrama, list.
+    struct Row {
+        int mode, step;
+        const char* expected;
+    } const rows[] = {
+        {MODE_EXAMPLE, 0, "0000000 1 0 1 1 1 1"},
+        {MODE_EXAMPLE, 1, "1000000 1 0 1 1 1 1"},
+        {MODE_EXAMPLE, 2, "0100000 1 1 1 1 1 1"},
+        {MODE_EXAMPLE, 3, "0010000 1 1 1 1 1 1"},
+        {MODE_EXAMPLE, 4, "0001000 1 1 1 1 1 1"},
+        {MODE_EXAMPLE, 5, "0000100 1 1 1 1 1 1"},
+        {MODE_EXAMPLE, 6, "0000010 1 1 1 1 1 1"},
+        {MODE_EXAMPLE, 7, "0000001 1 1 1 1 1 1"},
+        {MODE_EXAMPLE, 8, "0000000 1 0 0 1 1 0"},
+        {MODE_EXERCISE, 0, "1111111 1 0 0 0 0 0"},
+        {MODE_EXERCISE, 2, "1111111 1 0 0 0 0 0"},
+        {MODE_EXERCISE, 8, "1111111 1 0 0 0 0 0"},
+    };
+    const int flowIds[6] = {ID_DISPLACEMENTS, ID_STEP_BACK, ID_STEP_FORWARD, ID_THEORY, ID_FLOW_DIAGRAM,
+                            ID_FLOW_COMBO};
+    for (const Row& row : rows) {
+        app->EnsureSettings().nMode = row.mode;
+        doc->pFlow->nStep = row.step;
+        std::string got;
+        for (int step = 1; step <= 7; ++step)
+            got += doc->IsStepCommandEnabled(step) ? '1' : '0';
+        for (int id : flowIds)
+            got += std::string(" ") + (doc->IsFlowCommandEnabled(id) ? '1' : '0');
+        EXPECT_EQ(got, row.expected) << "mode " << row.mode << ", step " << row.step;
+    }
+    // Without a flow everything is off.
+    app->EnsureSettings().nMode = MODE_EXERCISE;
+    delete doc->pFlow;
+    doc->pFlow = nullptr;
+    for (int step = 1; step <= 7; ++step)
+        EXPECT_FALSE(doc->IsStepCommandEnabled(step));
+    for (int id : flowIds)
+        EXPECT_FALSE(doc->IsFlowCommandEnabled(id));
+}
+
+TEST_F(Flow, MenuItemsFollowTheRulesAndShowThePickingModeChecked)
+{
+    Open(MODE_EXAMPLE);
+    doc->pFlow->nStep = STEP_LOADS;
+    doc->SetStepMode(1);
+    frame->UpdateWindowUI();
+    wxMenuBar* bar = frame->GetMenuBar();
+    EXPECT_FALSE(bar->IsEnabled(ID_STEP_STIFFNESS));
+    EXPECT_TRUE(bar->IsEnabled(ID_STEP_LOADS));
+    EXPECT_TRUE(bar->IsChecked(ID_STEP_LOADS));
+    EXPECT_FALSE(bar->IsEnabled(ID_STEP_REACTIONS));
+    // Recent files sit above "Salir", at most four.
+    wxMenu* file = bar->GetMenu(0);
+    size_t exitAt = 0, recentAt = 0;
+    file->FindChildItem(wxID_EXIT, &exitAt);
+    ASSERT_NE(file->FindChildItem(wxID_FILE1, &recentAt), nullptr);
+    EXPECT_LT(recentAt, exitAt);
+    EXPECT_EQ(app->GetFileHistory()->GetMaxFiles(), 4u);
+}
+
+TEST_F(Flow, JumpToTheBoundaryStepAsksQuestion116AndNoKeepsTheStep)
+{
+    Open(MODE_EXAMPLE);
+    prompt.Answer(IDNO);
+    frame->SetFlowComboSel(2);
+    doc->OnFlowComboChange();
+    EXPECT_TRUE(Shown(STR_ASK_ELEMENT_STEPS));
+    EXPECT_EQ(doc->pFlow->nStep, STEP_STIFFNESS);
+    EXPECT_EQ(frame->GetFlowComboSel(), 0);
+    EXPECT_EQ(doc->pFlow->AllStiffnessDone(), 0);
+
+    prompt.Answer(IDYES);
+    frame->SetFlowComboSel(2);
+    doc->OnFlowComboChange();
+    EXPECT_EQ(doc->pFlow->nStep, STEP_BOUNDARY);
+    EXPECT_EQ(doc->pFlow->AllStiffnessDone() + doc->pFlow->AllLoadsDone(), 2);
+    EXPECT_EQ(doc->bPickBoundary, 1);
+    EXPECT_EQ(doc->pFlow->bSolved, 0);
+}
+
+TEST_F(Flow, JumpToTheStressStepAsksQuestion118AndYesWaitsASecondAndPrompts)
+{
+    Open(MODE_EXAMPLE);
+    doc->nConfirmWaitMs = 1000;
+    prompt.Answer(IDYES);
+    dialogs.clear();
+    frame->SetFlowComboSel(5);
+    const long long before = wxGetLocalTimeMillis().GetValue();
+    doc->OnFlowComboChange();
+    const long long waited = wxGetLocalTimeMillis().GetValue() - before;
+    EXPECT_TRUE(Shown(STR_ASK_SOLVE));
+    EXPECT_FALSE(Shown(STR_ASK_ELEMENT_STEPS));
+    EXPECT_GE(waited, 1000);
+    EXPECT_EQ(doc->pFlow->nStep, STEP_STRESSES);
+    EXPECT_EQ(doc->pFlow->AllBoundaryDone(), 1);
+    EXPECT_EQ(doc->pFlow->bSolved, 1);
+    EXPECT_EQ(doc->bPickStresses, 1);
+    EXPECT_EQ(dialogs.size(), 1u);  // the diagram before step 6's prompt
+    EXPECT_EQ(std::string(frame->GetStatusBar()->GetStatusText(0).utf8_str()),
+              ShellText(STR_PROMPT_STRESSES_MENU));
+}
+
+TEST_F(Flow, BackAndForwardAskFirstAndStopAtTheEnds)
+{
+    Open(MODE_EXAMPLE);
+    CInfoView* info = doc->GetInfoView();
+    ASSERT_NE(info, nullptr);
+    // "Anterior" at step 1 keeps step 1 and its picking mode.
+    prompt.Answer(IDYES);
+    info->StepBack(doc);
+    EXPECT_EQ(doc->pFlow->nStep, STEP_STIFFNESS);
+    EXPECT_EQ(doc->bPickStiffness, 1);
+    EXPECT_EQ(frame->GetFlowComboSel(), 0);
+    // No to "Siguiente" changes nothing, text included.
+    prompt.Answer(IDNO);
+    info->StepForward(doc);
+    EXPECT_EQ(doc->pFlow->nStep, STEP_STIFFNESS);
+    EXPECT_EQ(info->strStepText, ShellText(STR_TEXT_STIFFNESS));
+    EXPECT_TRUE(Shown(STR_ASK_SKIP_STEP));
+    // Walking on to the end: the finished message, every mode cleared.
+    for (int i = 0; i < 7; ++i) {
+        prompt.Answer(IDYES);
+        info->StepForward(doc);
+    }
+    EXPECT_EQ(doc->pFlow->nStep, STEP_FINISHED);
+    EXPECT_TRUE(Shown(STR_FLOW_FINISHED));
+    EXPECT_EQ(info->strStepText, ShellText(STR_FLOW_FINISHED));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->bPickReactions, 0);
+}
+
+TEST_F(Flow, SolveStepQuestion117AndYesMarksEverythingUpToTheSolution)
+{
+    Open(MODE_EXERCISE);
+    prompt.Answer(IDNO);
+    view->BeginSolveStep();
+    EXPECT_TRUE(Shown(STR_ASK_BOUNDARY));
+    EXPECT_EQ(doc->pFlow->bSolved, 0);
+    prompt.Answer(IDYES);
+    view->BeginSolveStep();
+    EXPECT_EQ(doc->pFlow->bSolved, 1);
+    EXPECT_EQ(doc->pFlow->AllBoundaryDone(), 1);
+    EXPECT_EQ(doc->bPickSolve, 1);
+}
+
+// ---- Band profile -------------------------------------------------------------------
+
+class BandProfile : public ::testing::Test, protected COffscreenPicture {
+protected:
+    BandProfile() : COffscreenPicture(130, 130) {}
+    std::string At(const wxImage& img, int x, int y) const
+    {
+        const int r = img.GetRed(x, y), g = img.GetGreen(x, y), b = img.GetBlue(x, y);
+        if (r == 255 && g == 0 && b == 0) return "red";
+        if (r == 0 && g == 0 && b == 0) return "black";
+        if (r == 127 && g == 127 && b == 127) return "grey";
+        if (r == 255 && g == 255 && b == 255) return "white";
+        return "other";
+    }
+    // n = 6 in a 120-pixel square: cell k spans pixels 20(k - 1) .. 20k.
+    const wxRect area{0, 0, 120, 120};
+};
+
+TEST_F(BandProfile, SixEquationsWithThreeStoredDiagonals)
+{
+    DrawStiffnessGrid(dc, area, 6, 3, [](int i, int j) { return i == 2 && j == 3; });
+    const wxImage img = Picture();
+    // The filled cell (2, 3) and an empty one.
+    EXPECT_EQ(At(img, 50, 30), "grey");
+    EXPECT_EQ(At(img, 30, 50), "white");
+    // Black staircase under each diagonal cell: row line 1 under (1, 1), the
+    // column line 1 beside (2, 1)..(2, 2), and so on down to the corner.
+    EXPECT_EQ(At(img, 10, 20), "black");
+    EXPECT_EQ(At(img, 20, 30), "black");
+    EXPECT_EQ(At(img, 90, 100), "black");
+    // Red upper envelope: right of (1, 3), right of (2, 4), right of (3, 5),
+    // then under (3, 6).
+    EXPECT_EQ(At(img, 60, 10), "red");
+    EXPECT_EQ(At(img, 80, 30), "red");
+    EXPECT_EQ(At(img, 100, 50), "red");
+    EXPECT_EQ(At(img, 110, 60), "red");
+    // Red lower envelope: under (3, 1), left of (4, 2), left of (5, 3), (6, 3).
+    EXPECT_EQ(At(img, 10, 60), "red");
+    EXPECT_EQ(At(img, 20, 70), "red");
+    EXPECT_EQ(At(img, 40, 90), "red");
+    EXPECT_EQ(At(img, 60, 110), "red");
+    // Inside the band no red: the cell (1, 3) sits within it.
+    EXPECT_EQ(At(img, 50, 10), "white");
+    EXPECT_EQ(At(img, 10, 50), "white");
+}
+
+TEST_F(BandProfile, NoEnvelopeWhenTheBandCoversTheMatrixAndTheForceColumnIsCentred)
+{
+    DrawStiffnessGrid(dc, area, 6, 6, [](int, int) { return false; });
+    wxImage img = Picture();
+    int red = 0;
+    for (int y = 0; y < 130; ++y)
+        for (int x = 0; x < 130; ++x)
+            red += At(img, x, y) == "red";
+    EXPECT_EQ(red, 0);
+
+    dc.Clear();
+    DrawForceGrid(dc, area, 6, [](int i) { return i == 4; });
+    img = Picture();
+    // c = 20: the column runs from x 50 to 70; entry 4 filled.
+    EXPECT_EQ(At(img, 50, 10), "grey");
+    EXPECT_EQ(At(img, 70, 10), "grey");
+    EXPECT_EQ(At(img, 60, 70), "grey");
+    EXPECT_EQ(At(img, 60, 10), "white");
+    EXPECT_EQ(At(img, 40, 10), "white");
+    EXPECT_EQ(At(img, 80, 10), "white");
+}
+
+TEST_F(Flow, ProfileCaptionAndMapsFollowTheMode)
+{
+    Open(MODE_EXERCISE);
+    CPerfilView* profile = doc->GetPerfilView();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->nOrder, 12);
+    EXPECT_EQ(profile->nBand, doc->pProblem->GetBandWidth() - 1);
+    view->BeginLoadStep();
+    EXPECT_EQ(std::string(profile->GetPane()->GetCaption().utf8_str()), ShellText(STR_FORCE_CAPTION));
+    view->BeginStiffnessStep();
+    EXPECT_EQ(std::string(profile->GetPane()->GetCaption().utf8_str()), ShellText(STR_PROFILE_CAPTION));
+}
+
+// ---- Picking --------------------------------------------------------------------
+
+TEST_F(Flow, NodePicksReachNinePixelsAndTheNodeBeatsItsElement)
+{
+    Open(MODE_EXERCISE);
+    const wxPoint node5 = view->NodePoint(5);
+    EXPECT_EQ(view->NodeAtPoint(node5 + wxPoint(9, 9)), 5);
+    EXPECT_EQ(view->NodeAtPoint(node5 + wxPoint(-10, -10)), 5);
+    EXPECT_EQ(view->NodeAtPoint(node5 + wxPoint(10, 0)), -1);
+    EXPECT_EQ(view->NodeAtPoint(node5 + wxPoint(0, 10)), -1);
+    // Inside element 2, away from its nodes; and outside the mesh.
+    const wxPoint middle2 = (view->NodePoint(3) + view->NodePoint(6)) / 2;
+    EXPECT_EQ(view->ElementAtPoint(middle2), 2);
+    EXPECT_EQ(view->NodeAtPoint(middle2), -1);
+    const wxPoint outside = view->NodePoint(5) + wxPoint(40, 0);
+    EXPECT_EQ(view->ElementAtPoint(outside), -1);
+
+    // The pop-up: a node inside an element shows the node.
+    const wxPoint nearNode3 = view->NodePoint(3) + wxPoint(-3, -3);
+    const wxPoint client = view->GetCanvas()->CalcScrolledPosition(nearNode3);
+    view->OnRButtonDown(client);
+    EXPECT_EQ(view->GetCoordPopup()->GetText(2), "Nodo número: 3");
+    view->OnRButtonUp();
+    view->OnRButtonDown(view->GetCanvas()->CalcScrolledPosition(middle2));
+    EXPECT_EQ(view->GetCoordPopup()->GetText(2), "Elemento número: 2");
+    view->OnRButtonUp();
+    view->OnRButtonDown(view->GetCanvas()->CalcScrolledPosition(outside));
+    EXPECT_EQ(view->GetCoordPopup()->GetText(2), "");
+    view->OnRButtonUp();
+}
+
+TEST(CoordPopupPlace, StaysWholeOnTheScreen)
+{
+    EXPECT_EQ(PlacePopup({100, 100}, {150, 60}, {1280, 1024}), wxPoint(100, 100));
+    EXPECT_EQ(PlacePopup({1200, 1000}, {150, 60}, {1280, 1024}), wxPoint(1130, 964));
+}
+
+TEST_F(Flow, ClicksAreHandedToTheDocumentsStepActions)
+{
+    Open(MODE_EXERCISE);
+    CQuarnoDoc* original = doc;
+    // A document deletes itself when its last view leaves it.
+    auto* double_ = new CRecordingDoc;
+    CRecordingDoc& recording = *double_;
+    original->RemoveView(view);
+    view->SetDocument(&recording);
+    ASSERT_TRUE(recording.OnOpenDocument(wxString::FromUTF8(original->GetPath())));
+    view->OnInitialUpdate();
+    auto client = [&](const wxPoint& logical) { return view->GetCanvas()->CalcScrolledPosition(logical); };
+    const wxPoint inElement1 = (view->NodePoint(1) + view->NodePoint(4)) / 2;
+    const wxPoint atNode2 = view->NodePoint(2) + wxPoint(9, -9);
+    const wxPoint nowhere = view->NodePoint(5) + wxPoint(40, 40);
+
+    const struct {
+        void (CQuarnoView::*begin)();
+        wxPoint at;
+        const char* expected;
+    } cases[] = {
+        {&CQuarnoView::BeginStiffnessStep, inElement1, "stiffness 1"},
+        {&CQuarnoView::BeginLoadStep, nowhere, "loads -1"},
+        {&CQuarnoView::BeginBoundaryStep, atNode2, "boundary 2"},
+        {&CQuarnoView::BeginDisplacements, atNode2, "displacements 2"},
+        {&CQuarnoView::BeginStrainStep, inElement1, "strains 1"},
+        {&CQuarnoView::BeginStressStep, inElement1, "stresses 1"},
+        {&CQuarnoView::BeginReactionStep, atNode2, "reactions 2"},
+    };
+    recording.nConfirmWaitMs = 0;
+    prompt.SetFallback(IDYES);  // complete the earlier steps when asked
+    for (const auto& c : cases) {
+        recording.calls.clear();
+        (view->*c.begin)();
+        view->OnLButtonDown(client(c.at));
+        view->OnLButtonUp(client(c.at));
+        ASSERT_EQ(recording.calls.size(), 1u) << c.expected;
+        EXPECT_EQ(recording.calls[0], c.expected);
+    }
+    // In zoom mode a click starts the band instead of picking.
+    recording.calls.clear();
+    view->BeginStiffnessStep();
+    wxCommandEvent zoom(wxEVT_MENU, ID_ZOOM);
+    view->OnZoom(zoom);
+    view->OnLButtonDown(client(inElement1));
+    EXPECT_TRUE(recording.calls.empty());
+    EXPECT_EQ(view->zoomRect[0], client(inElement1).x);
+
+    view->SetDocument(original);
+    recording.RemoveView(view);
+    view->OnInitialUpdate();
+}

@@ -1,0 +1,270 @@
+// Saving the results and starting the other programs: the files written, the
+// argument vectors and working folders, the browse-and-retry path when a
+// program is missing; and the configuration sheet's apply and cancel.
+#include "ShellFixture.h"
+
+#include "CalcFlow.h"
+#include "ConfigSheet.h"
+#include "Launcher.h"
+#include "MainFrm.h"
+#include "ShellStrings.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include <wx/filehistory.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace {
+
+struct Started {
+    std::vector<std::string> argv;
+    std::string cwd;
+};
+
+}  // namespace
+
+class Launch : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        SetProcessStarter([this](const std::vector<std::string>& argv, const std::string& cwd) {
+            started.push_back({argv, cwd});
+            return 4242L;
+        });
+    }
+    void TearDown() override
+    {
+        SetProcessStarter({});
+        SetProgramChooser({});
+        ShellTest::TearDown();
+    }
+
+    // An executable file at path.
+    std::string Program(const std::string& path)
+    {
+        WriteFile(path, "#!/bin/sh\n");
+        ::chmod(path.c_str(), 0755);
+        return path;
+    }
+
+    CQuarnoDoc* Open(const std::string& path)
+    {
+        EXPECT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+        app->EnsureSettings().nMode = MODE_EXERCISE;
+        CQuarnoDoc* doc = app->OpenDocumentFile(path);
+        EXPECT_NE(doc, nullptr);
+        if (doc)
+            doc->nConfirmWaitMs = 0;
+        return doc;
+    }
+
+    std::vector<Started> started;
+};
+
+TEST_F(Launch, SettingsSplitAtBlanksAndTheFileNameStaysWhole)
+{
+    EXPECT_EQ(SplitArguments("-e post  files \"read it\""),
+              (std::vector<std::string>{"-e", "post", "files", "read it"}));
+    EXPECT_EQ(MorvArguments("/opt/m o/morv", "-e post files read $FILENAME$", "viga 1; rm x.dat"),
+              (std::vector<std::string>{"/opt/m o/morv", "-e", "post", "files", "read", "viga 1; rm x.dat"}));
+    std::string folder, name;
+    SplitFolder("/datos con espacios/viga \"2\".dat", folder, name);
+    EXPECT_EQ(folder, "/datos con espacios");
+    EXPECT_EQ(name, "viga \"2\".dat");
+}
+
+TEST_F(Launch, PostprocessWritesThePairAndStartsTheViewerInTheResultsFolder)
+{
+    const std::string folder = root + "/mis datos";
+    const std::string viewer = Program(root + "/bin dir/quarnoview");
+    WriteFile(folder + "/viga 1.gen", StripProblem(true));
+    CQuarnoDoc* doc = Open(folder + "/viga 1.gen");
+    ASSERT_NE(doc, nullptr);
+    app->EnsureSettings().strPostProceso = viewer;
+    prompt.Answer(IDYES);  // question 118: solve now
+    wxCommandEvent event(wxEVT_MENU, ID_POSTPROCESS);
+    doc->OnPostprocess(event);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/viga 1.dat"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/viga 1.res"));
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].argv, (std::vector<std::string>{viewer, "viga 1.dat"}));
+    EXPECT_EQ(started[0].cwd, folder);
+    EXPECT_EQ(doc->pFlow->bSolved, 1);
+}
+
+TEST_F(Launch, AProblemNamedDatIsNeverOverwrittenByItsResults)
+{
+    const std::string path = Problem("x.dat", StripProblem(true));
+    CQuarnoDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    const std::string before = ReadFile(path);
+    EXPECT_EQ(doc->DefaultResultsName().GetText(), root + "/problems/x_malla.dat");
+    app->EnsureSettings().strPostProceso = Program(root + "/quarnoview");
+    prompt.SetFallback(IDYES);
+    wxCommandEvent event(wxEVT_MENU, ID_POSTPROCESS);
+    doc->OnPostprocess(event);
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_TRUE(std::filesystem::exists(root + "/problems/x_malla.res"));
+    // Saving under the problem's own name is refused, and says why.
+    doc->resultsChooser = [&](std::string& chosen) {
+        chosen = path;
+        return true;
+    };
+    started.clear();
+    wxCommandEvent save(wxEVT_MENU, wxID_SAVEAS);
+    doc->OnSaveResultsAs(save);
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(ShownTexts().back(), ShellText(STR_RESULTS_IS_PROBLEM) + path);
+}
+
+TEST_F(Launch, SaveAsWritesTheChosenPairAndAsksBeforeTheViewer)
+{
+    CQuarnoDoc* doc = Open(Problem("viga.gen", StripProblem(true)));
+    ASSERT_NE(doc, nullptr);
+    doc->pFlow->CompleteUpToSolve();
+    app->EnsureSettings().strPostProceso = Program(root + "/quarnoview");
+    const std::string chosen = root + "/otra carpeta/viga2.dat";
+    std::filesystem::create_directories(root + "/otra carpeta");
+    doc->resultsChooser = [&](std::string& path) {
+        path = chosen;
+        return true;
+    };
+    prompt.Answer(IDNO);
+    wxCommandEvent save(wxEVT_MENU, wxID_SAVEAS);
+    doc->OnSaveResultsAs(save);
+    EXPECT_TRUE(std::filesystem::exists(chosen));
+    EXPECT_TRUE(std::filesystem::exists(root + "/otra carpeta/viga2.res"));
+    EXPECT_EQ(ShownTexts().back(), ShellText(STR_ASK_POSTPROCESS) + chosen);
+    EXPECT_TRUE(started.empty());
+    // The title and the recent files are the problem's, not the results'.
+    EXPECT_EQ(doc->GetPath(), root + "/problems/viga.gen");
+    EXPECT_EQ(app->GetFileHistory()->GetHistoryFile(0), wxString::FromUTF8(root + "/problems/viga.gen"));
+}
+
+TEST_F(Launch, MissingViewerOffersToBrowseAndRemembersTheChoice)
+{
+    CQuarnoDoc* doc = Open(Problem("viga.gen", StripProblem(true)));
+    ASSERT_NE(doc, nullptr);
+    doc->pFlow->CompleteUpToSolve();
+    CAppSettings& s = app->EnsureSettings();
+    s.strPostProceso = root + "/no/quarnoview";
+    const std::string other = Program(root + "/otro visor");
+    SetProgramChooser([&](std::string& path) {
+        path = other;
+        return true;
+    });
+    prompt.Answer(IDYES);
+    doc->RunPostprocessor(root + "/problems/viga.dat", false);
+    EXPECT_EQ(ShownTexts().back(), ShellText(STR_ASK_BROWSE_POST));
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].argv, (std::vector<std::string>{other, "viga.dat"}));
+    EXPECT_EQ(s.strPostProceso, other);
+
+    // Refused: a message says so, and the next try starts from the default.
+    s.strPostProceso = root + "/no/quarnoview";
+    prompt.Answer(IDNO);
+    doc->RunPostprocessor(root + "/problems/viga.dat", false);
+    EXPECT_EQ(ShownTexts().back(), ShellText(STR_CANNOT_RUN_POST));
+    EXPECT_TRUE(s.strPostProceso.empty());
+}
+
+TEST_F(Launch, MissingPreprocessorNamesItselfAndTakesTheProgramBrowsedTo)
+{
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    CAppSettings& s = app->EnsureSettings();
+    s.strPreProceso = root + "/no/quarnomesh";
+    prompt.Answer(IDNO);
+    wxCommandEvent event(wxEVT_MENU, ID_FILE_NEW_PROBLEM);
+    app->OnNewProblem(event);
+    ASSERT_GE(ShownTexts().size(), 2u);
+    EXPECT_NE(ShownTexts()[ShownTexts().size() - 2].find("Quarno PreProceso"), std::string::npos);
+    EXPECT_EQ(ShownTexts().back(), "Imposible ejecutar el programa Quarno PreProceso");
+    EXPECT_TRUE(started.empty());
+
+    const std::string mesher = Program(root + "/mi mallador");
+    SetProgramChooser([&](std::string& path) {
+        path = mesher;
+        return true;
+    });
+    prompt.Answer(IDYES);
+    app->OnNewProblem(event);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].argv, std::vector<std::string>{mesher});
+    EXPECT_EQ(s.strPreProceso, mesher);
+
+    // Morv for new problems: its path and split arguments, no shell.
+    s.bUsesMORV = 1;
+    s.strMorvPath = Program(root + "/morv dir/morv");
+    s.strMorvCmdLine = "-p Quarno";
+    app->OnNewProblem(event);
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[1].argv, (std::vector<std::string>{s.strMorvPath, "-p", "Quarno"}));
+}
+
+// ---- Configuration sheet ----------------------------------------------------------
+
+TEST_F(Launch, ConfigurationAppliesShownPagesAndCancelPutsBackWhatItFound)
+{
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    CAppSettings& s = app->EnsureSettings();
+    s.bDrawShowNodes = 1;
+    s.crElemBrush = 0x112233;
+    {
+        CConfigSheet sheet(app->GetMainFrame(), &s);
+        auto* drawing = static_cast<CConfigCheckPage*>(sheet.GetConfigPage(0));
+        drawing->checks[0]->SetValue(false);  // "Mostrar nodos"
+        // Page 4 was never shown: its change stays out.
+        static_cast<CConfigPage4*>(sheet.GetConfigPage(3))->editCopy[1] = 0x445566;
+        EXPECT_TRUE(sheet.ApplyShownPages());
+        EXPECT_EQ(s.bDrawShowNodes, 0);
+        EXPECT_EQ(s.crElemBrush, 0x112233u);
+        sheet.ResetShownPages();
+        EXPECT_EQ(s.bDrawShowNodes, 1);
+    }
+    {
+        // Page 4's defaults button writes at once; cancel undoes it.
+        CConfigSheet sheet(app->GetMainFrame(), &s);
+        sheet.ShowPage(3);
+        auto* colours = static_cast<CConfigPage4*>(sheet.GetConfigPage(3));
+        colours->SelectEntry(3);  // "Nodos"
+        colours->SetPageDefaults();
+        EXPECT_EQ(s.crElemBrush, 0xFF0000u);
+        EXPECT_EQ(colours->crSwatch, s.crBackground);
+        EXPECT_EQ(colours->wndList->GetSelection(), 3);
+        sheet.ResetShownPages();
+        EXPECT_EQ(s.crElemBrush, 0x112233u);
+    }
+}
+
+TEST_F(Launch, AnExamplesFolderThatDoesNotExistBlocksTheApplyWithMessage48)
+{
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    CAppSettings& s = app->EnsureSettings();
+    s.strPathExamples = root;
+    CConfigSheet sheet(app->GetMainFrame(), &s);
+    sheet.ShowPage(4);
+    auto* folders = static_cast<CConfigPage5*>(sheet.GetConfigPage(4));
+    EXPECT_EQ(std::string(folders->wndExamples->GetValue().utf8_str()), root);
+    // A dropped file is taken as the text, and refused.
+    folders->wndExamples->SetValue(wxString::FromUTF8(root + "/problems/nada.gen"));
+    EXPECT_FALSE(sheet.ApplyShownPages());
+    EXPECT_EQ(ShownTexts().back(), "El directorio de ejemplos no existe");
+    EXPECT_EQ(s.strPathExamples, root);
+
+    std::filesystem::create_directories(root + "/ejemplos nuevos");
+    folders->wndExamples->SetValue(wxString::FromUTF8(root + "/ejemplos nuevos"));
+    EXPECT_TRUE(sheet.ApplyShownPages());
+    EXPECT_EQ(s.strPathExamples, root + "/ejemplos nuevos");
+    EXPECT_EQ(std::filesystem::current_path(), root + "/ejemplos nuevos");
+    // Message mode cannot be changed on page 3.
+    sheet.ShowPage(2);
+    EXPECT_FALSE(static_cast<CConfigPage3*>(sheet.GetConfigPage(2))->radios[0]->IsEnabled());
+}
