@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 DrawState vdevice;
@@ -17,6 +18,8 @@ namespace {
 FILE* g_out = nullptr;
 bool g_out_unusable = false;   // voutput failed: the file devices write nowhere
 bool g_out_error = false;
+std::string g_outpath;                    // path given to the last voutput
+std::map<FILE*, std::string> g_taken;     // files held by devices, with their paths
 
 // Saved devices of pushdev, with the attributes, viewport and matrix that
 // were current when each was pushed, so that popdev gives them back whatever
@@ -116,10 +119,11 @@ void verror(const char* text)
     endprocess();
 }
 
-void vwarning(const char* text)
+void vwarning(const char* text, bool box)
 {
     std::fprintf(stderr, "%s\n", text);
-    AppMessageBox(text, MB_OK | MB_ICONWARNING, kErrorCaption);
+    if (box)
+        AppMessageBox(text, MB_OK | MB_ICONWARNING, kErrorCaption);
 }
 
 // ---- Output stream --------------------------------------------------------
@@ -129,11 +133,12 @@ int voutput(const char* path)
     if (g_out)
         std::fclose(g_out);
     g_out = std::fopen(path, "w");
+    g_outpath = path;
     g_out_unusable = (g_out == nullptr);
     g_out_error = g_out_unusable;
     if (!g_out) {
         std::string text = std::string("voutput: couldn't open ") + path;
-        vwarning(text.c_str());
+        vwarning(text.c_str(), true);
         return 0;
     }
     return 1;
@@ -147,6 +152,8 @@ int vouterror()
 void* vtakeoutput()
 {
     FILE* f = g_out_unusable ? nullptr : (g_out ? g_out : stdout);
+    if (f && f != stdout)
+        g_taken[f] = g_outpath;
     g_out = nullptr;
     g_out_unusable = false;
     return f;
@@ -155,17 +162,25 @@ void* vtakeoutput()
 void vgiveoutput(void* file, bool failed)
 {
     FILE* f = static_cast<FILE*>(file);
-    if (f) {
-        failed = failed || std::ferror(f);
-        if (f == stdout)
-            failed = std::fflush(f) != 0 || failed;
-        else
-            failed = std::fclose(f) != 0 || failed;
-    } else {
-        failed = true;
-    }
-    if (failed)
+    if (!f) {
+        // voutput failed and has said so: the device wrote nowhere.
         g_out_error = true;
+        return;
+    }
+    failed = failed || std::ferror(f);
+    std::string path = "the standard output";
+    if (f == stdout) {
+        failed = std::fflush(f) != 0 || failed;
+    } else {
+        path = g_taken[f];
+        g_taken.erase(f);
+        failed = std::fclose(f) != 0 || failed;
+    }
+    if (failed) {
+        g_out_error = true;
+        std::string text = "voutput: couldn't write " + path;
+        vwarning(text.c_str(), true);
+    }
 }
 
 // ---- Start, selection, exit -----------------------------------------------

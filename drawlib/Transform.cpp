@@ -121,9 +121,10 @@ void popmatrix()
     vdevice.devpos_valid = false;
 }
 
-// A zero extent cannot be projected: it is reported, and the current matrix
-// stays as it was (a zoom on one point, a mesh of no extent must not end the
-// program).
+// A zero extent cannot be projected: it is reported on the standard error
+// stream (no box: a box's own loop must not run in the middle of a drawing),
+// and the current matrix stays as it was (a zoom on one point, a mesh of no
+// extent must not end the program).
 void ortho(float left, float right, float bottom, float top, float near_, float far_)
 {
     vcheckinit("ortho: drawlib not initialised");
@@ -135,7 +136,7 @@ void ortho(float left, float right, float bottom, float top, float near_, float 
     else if (far_ - near_ == 0)
         bad = "ortho: near clipping plane same as far one.";
     if (bad) {
-        vwarning(bad);
+        vwarning(bad, false);
         return;
     }
     Matrix m;
@@ -158,7 +159,7 @@ void ortho2(float left, float right, float bottom, float top)
     else if (top - bottom == 0)
         bad = "ortho2: bottom clipping plane same as top one.";
     if (bad) {
-        vwarning(bad);
+        vwarning(bad, false);
         return;
     }
     Matrix m;

@@ -19,9 +19,11 @@
 // in a warning box captioned "Error en la librería gráfica!" (through the
 // prompt interface, and on the standard error stream), the device closed,
 // exit status 1. Where a caller can recover the library reports and goes on
-// instead: a zero-size projection (ortho, ortho2) keeps the matrix it had,
-// and an output file that cannot be opened or written is reported through
-// the result of voutput and vouterror.
+// instead: a zero-size projection (ortho, ortho2) is reported on the standard
+// error stream and keeps the matrix it had; an output file that cannot be
+// opened (voutput) or written (found when its device closes) is reported in
+// the warning box, and the caller learns of it through the result of voutput
+// and through vouterror, so that it does not announce a file as made.
 //
 // One thread only: the library is called from the user-interface thread.
 #pragma once
@@ -56,7 +58,7 @@ void prefsize(long x, long y);
 void clear();
 void color(int index);
 void mapcolor(int index, short red, short green, short blue);
-void vflush();
+void vflush();   // inside an object: recorded, and replayed as a flush
 void pushattributes();
 void popattributes();
 int backbuffer(int on);

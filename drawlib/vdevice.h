@@ -161,9 +161,9 @@ inline void vcheckinit(const char* message)
 // pushed device (it gets them back at popdev).
 void vsetsurface(const char* devname, int width, int height);
 
-// Reports a problem the caller can recover from: warning box and standard
-// error, no exit.
-void vwarning(const char* text);
+// Reports a problem the caller can recover from on the standard error stream
+// and, with box, in a warning box too; no exit.
+void vwarning(const char* text, bool box);
 
 // Transforms (Transform.cpp).
 void multvector(float out[4], const float in[4], const Matrix m);

@@ -1,17 +1,48 @@
 #include "HelpViewer.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 wxFrame* g_viewer = nullptr;
 wxTextCtrl* g_text = nullptr;
+
+// The dialog that runs modally now, or null.
+wxDialog* ActiveModalDialog()
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(w))
+            if (dialog->IsModal() && dialog->IsShown())
+                return dialog;
+    return nullptr;
+}
+
+// Moves window beside other (to its right, else to its left), or keeps its
+// place, and then wholly onto the display that shows it.
+void PlaceOnScreen(wxWindow* window, wxWindow* other)
+{
+    const int index = wxDisplay::GetFromWindow(other ? other : window);
+    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
+    wxRect r = window->GetRect();
+    if (other) {
+        const wxRect o = other->GetRect();
+        r.x = o.GetRight() + 8 + r.width <= area.GetRight() ? o.GetRight() + 8 : o.x - 8 - r.width;
+        r.y = o.y;
+    }
+    r.x = std::max(area.x, std::min(r.x, area.GetRight() - r.width + 1));
+    r.y = std::max(area.y, std::min(r.y, area.GetBottom() - r.height + 1));
+    window->Move(r.GetPosition());
+}
 
 } // namespace
 
@@ -28,6 +59,22 @@ std::string HelpTopicText(unsigned topic, const std::string& caption)
 
 void ShowHelpTopic(unsigned topic, const std::string& caption)
 {
+    // A modal dialog holds the input of every other window: help asked from
+    // it is a modal window of its own, beside it, that the student reads and
+    // closes before going back to the dialog.
+    if (wxDialog* modal = ActiveModalDialog()) {
+        wxDialog help(modal, wxID_ANY, wxString::FromUTF8("Ayuda"), wxDefaultPosition, wxSize(420, 240),
+                      wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+        auto* text = new wxTextCtrl(&help, wxID_ANY, wxString::FromUTF8(HelpTopicText(topic, caption)),
+                                    wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(text, 1, wxEXPAND | wxALL, 6);
+        sizer->Add(new wxButton(&help, wxID_OK, wxString::FromUTF8("Cerrar")), 0, wxALIGN_RIGHT | wxALL, 6);
+        help.SetSizer(sizer);
+        PlaceOnScreen(&help, modal);
+        help.ShowModal();
+        return;
+    }
     if (!g_viewer) {
         // Owned by the program's main frame, so that it goes with it and
         // never keeps the program running on its own.
@@ -49,6 +96,8 @@ void ShowHelpTopic(unsigned topic, const std::string& caption)
         });
     }
     g_text->SetValue(wxString::FromUTF8(HelpTopicText(topic, caption)));
+    if (!g_viewer->IsShown())
+        PlaceOnScreen(g_viewer, g_viewer->GetParent());
     g_viewer->Show();
     g_viewer->Raise();
 }

@@ -24,6 +24,7 @@
 #include <wx/fileconf.h>
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>
+#include <wx/translation.h>
 #include <wx/time.h>
 
 #include <clocale>
@@ -152,6 +153,12 @@ bool CQuarnoApp::OnInit()
     // The toolkit took the user's locale; problem files and the numbers
     // written for them keep the C locale's decimal point.
     setlocale(LC_NUMERIC, "C");
+    // The toolkit's own texts (its dialogs and hints) in Spanish, whatever
+    // the user's locale; the catalogue comes with the toolkit's translations.
+    auto* translations = new wxTranslations;
+    translations->SetLanguage("es");
+    translations->AddStdCatalog();
+    wxTranslations::Set(translations);
     static CWxUserPrompt prompt(&SolverString, "Quarnodel");
     SetUserPrompt(&prompt);
     std::vector<std::string> args;

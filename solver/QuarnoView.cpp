@@ -651,9 +651,10 @@ int SideLoadArrows(const CDrawContext& context, double maxLoad, double arrowFact
         return 1;
     }
 
-    // k arrows along the side, a fifth of the stand-off away from it.
-    const int k = static_cast<int>(std::floor(f.L / f.e));
-    const CPoint3D step = k != 0 ? f.v / k : CPoint3D(0.0, 0.0, 0.0);
+    // k arrows along the side, a fifth of the stand-off away from it; a side
+    // shorter than the stand-off still shows its one arrow.
+    const int k = std::max(1, static_cast<int>(std::floor(f.L / f.e)));
+    const CPoint3D step = f.v / k;
     enum { FORWARD, BACKWARD, PAIRED } mode;
     CPoint3D s;
     if (va >= 0.0 && vb >= 0.0) {

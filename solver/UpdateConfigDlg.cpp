@@ -1,5 +1,7 @@
 #include "UpdateConfigDlg.h"
 
+#include <wx/evtloop.h>
+
 #include "SplashWnd.h"
 
 #include <wx/app.h>
@@ -9,6 +11,22 @@
 #include <wx/utils.h>
 
 bool CUpdateConfigDlg::bWaits = true;
+
+namespace {
+
+// The window is painted before the work it reports goes on: its map and
+// paint events are handled now (never the user's input), even at start-up
+// when no event loop runs yet.
+void PaintNow(wxWindow* window)
+{
+    wxEventLoopGuarantor loop;
+    if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
+        for (int i = 0; i < 3; ++i)
+            active->YieldFor(wxEVT_CATEGORY_UI);
+    window->Update();
+}
+
+}  // namespace
 
 CUpdateConfigDlg::CUpdateConfigDlg() = default;
 
@@ -46,7 +64,7 @@ bool CUpdateConfigDlg::Create(wxWindow* parent)
     dwLastTick = static_cast<std::uint64_t>(wxGetLocalTimeMillis().GetValue());
     CentreOnScreen();
     Show();
-    Update();
+    PaintNow(this);
     return true;
 }
 
@@ -68,6 +86,7 @@ void CUpdateConfigDlg::Mark(unsigned minWaitMs, int lineBack, int lineBold)
             auto now = static_cast<std::uint64_t>(wxGetLocalTimeMillis().GetValue());
             if (now - dwLastTick >= minWaitMs)
                 break;
+            PaintNow(this);
             wxMilliSleep(10);
         }
     }
@@ -80,7 +99,7 @@ void CUpdateConfigDlg::Mark(unsigned minWaitMs, int lineBack, int lineBold)
     nBoldLine = lineBold;
     Layout();
     Refresh();
-    Update();
+    PaintNow(this);
     dwLastTick = static_cast<std::uint64_t>(wxGetLocalTimeMillis().GetValue());
 }
 

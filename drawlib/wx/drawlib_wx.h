@@ -40,6 +40,10 @@
 // 5. Paint and size handlers never call the library; they only copy the
 //    bitmap or make a new one (mswin_blit, mswin_resize).
 //
+// Starting. The drawing application must run inside the running main loop
+// (for instance CallAfter from OnInit, then mswin_runapp): the waits block on
+// that loop. Before a loop runs they can only yield and nap.
+//
 // Binding. The program's view (a CDrawlibView, or any window that feeds the
 // input functions below and paints with mswin_blit) is handed to
 // mswin_attach when first shown, before winopen("mswin"). The main frame is

@@ -281,13 +281,19 @@ TEST_F(PostScriptTest, OutputFailuresAreReportedAndTheProgramGoesOn)
     EXPECT_EQ(1, vouterror());
     EXPECT_TRUE(vdevice.initialised);
 
+    EXPECT_EQ(1u, prompt.shown.size()) << "told once";
+
     if (access("/dev/full", W_OK) == 0) {
         ASSERT_EQ(1, voutput("/dev/full"));
         EXPECT_EQ(0, vouterror());
         pushdev("cps");
         DrawPicture();
+        ::testing::internal::CaptureStderr();
         popdev();
+        ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(1, vouterror());
+        ASSERT_EQ(2u, prompt.shown.size());
+        EXPECT_EQ("voutput: couldn't write /dev/full", prompt.shown[1].text);
     }
     std::string ok = TempPath("ok.eps");
     voutput(ok.c_str());

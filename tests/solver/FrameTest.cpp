@@ -10,9 +10,11 @@
 #include <wx/dnd.h>
 #include <wx/gauge.h>
 #include <wx/print.h>
+#include <wx/splitter.h>
 #include <wx/statusbr.h>
 
 #include <chrono>
+#include <memory>
 #include <fstream>
 #include <thread>
 
@@ -165,4 +167,34 @@ TEST_F(Frame, HelpIndexAndF1OpenTheHelpViewer)
     frame->ProcessWindowEvent(f1);
     EXPECT_NE(GetHelpViewer(), nullptr);
     CloseHelpViewer();
+}
+
+TEST_F(Frame, TwoRestartsKeepTheWindowTheSameSize)
+{
+    Start();
+    frame->SetSize(40, 30, 1100, 800);
+    wxYield();
+    const wxSize first = frame->GetSize();
+    for (int restart = 1; restart <= 2; ++restart) {
+        frame->Close(true);
+        app->ShutDown();
+        app->settings.reset();
+        Start();
+        frame->Show();
+        wxYield();
+        frame->ProcessWindowEvent(*std::make_unique<wxIdleEvent>());
+        EXPECT_EQ(frame->GetSize(), first) << "restart " << restart;
+    }
+}
+
+TEST_F(Frame, PanesKeepTheirProportionsWhenTheWindowIsResized)
+{
+    Start();
+    frame->SetSize(0, 0, 1000, 700);
+    wxYield();
+    const double before = double(frame->GetSplitter()->GetSashPosition()) / frame->GetSplitter()->GetSize().x;
+    frame->SetSize(0, 0, 1200, 800);
+    wxYield();
+    const double after = double(frame->GetSplitter()->GetSashPosition()) / frame->GetSplitter()->GetSize().x;
+    EXPECT_NEAR(after, before, 0.01);
 }

@@ -213,6 +213,16 @@ TEST_F(SideLoadArrowsTest, TangentialLoadHasTenArrowsAlongTheSide)
     }
 }
 
+TEST_F(SideLoadArrowsTest, ASideShorterThanTheStandOffStillHasItsArrow)
+{
+    // A twentieth of the model: shorter than the tenth the load stands off.
+    const CPoint3D end{0.05, 0.0, 0.0};
+    for (bool normal : {true, false}) {
+        ASSERT_EQ(SideLoadArrows(view->drawContext, 10.0, 1.0, normal, a, end, 10.0, 10.0, outline, arrows), 1);
+        EXPECT_GE(arrows.size(), 1u) << (normal ? "normal" : "tangential");
+    }
+}
+
 TEST_F(SideLoadArrowsTest, OppositeEndValuesCrossTheSideAndPairTheArrows)
 {
     ASSERT_EQ(Arrows(true, 5.0, -5.0), 1);
