@@ -75,7 +75,6 @@ TEST_F(Screenshots, WindowWithAMesh)
     view->bAxes = 1;
     view->OnRedraw();
     Capture(frame, "window");
-
 }
 
 } // namespace
