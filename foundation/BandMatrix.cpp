@@ -2,6 +2,8 @@
 
 #include "NumString.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -86,9 +88,10 @@ CBandMatrix& CBandMatrix::operator=(const CBandMatrix& other)
 CBandMatrix::CBandMatrix(CBandMatrix&& other) noexcept
     : ppDiagonals(other.ppDiagonals), nOrder(other.nOrder), nDiagonals(other.nDiagonals),
       bFactorOk(other.bFactorOk), dZero(0.0), dPivotTolerance(other.dPivotTolerance),
-      nZeroPivotRow(other.nZeroPivotRow)
+      nZeroPivotRow(other.nZeroPivotRow), nMappedBytes(other.nMappedBytes)
 {
     other.ppDiagonals = nullptr;
+    other.nMappedBytes = 0;
     other.nOrder = 0;
     other.nDiagonals = 0;
 }
@@ -104,7 +107,9 @@ CBandMatrix& CBandMatrix::operator=(CBandMatrix&& other) noexcept
     bFactorOk = other.bFactorOk;
     dPivotTolerance = other.dPivotTolerance;
     nZeroPivotRow = other.nZeroPivotRow;
+    nMappedBytes = other.nMappedBytes;
     other.ppDiagonals = nullptr;
+    other.nMappedBytes = 0;
     other.nOrder = 0;
     other.nDiagonals = 0;
     return *this;
@@ -123,14 +128,33 @@ bool CBandMatrix::Alloc()
     ppDiagonals = new (std::nothrow) double*[nDiagonals]();
     if (!ppDiagonals)
         return false;
-    // calloc: a large diagonal comes as untouched zero pages, so a new
-    // matrix costs no pass over its storage.
-    for (int k = 0; k < nDiagonals; ++k) {
-        ppDiagonals[k] = static_cast<double*>(std::calloc(static_cast<size_t>(nOrder - k), sizeof(double)));
-        if (!ppDiagonals[k]) {
-            Free();
-            return false;
+    // Every diagonal in one block, one after the other. A large block is
+    // mapped afresh: the kernel hands it out zeroed, a page at a time as it
+    // is first touched, in huge pages where it can; a small one is calloc's.
+    const size_t count = static_cast<size_t>(nOrder) * nDiagonals -
+                         static_cast<size_t>(nDiagonals) * (nDiagonals - 1) / 2;
+    const size_t bytes = count * sizeof(double);
+    constexpr size_t MAPPED_BYTES = size_t(4) << 20;
+    double* block = nullptr;
+    if (bytes >= MAPPED_BYTES) {
+        void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped != MAP_FAILED) {
+            ::madvise(mapped, bytes, MADV_HUGEPAGE);
+            block = static_cast<double*>(mapped);
+            nMappedBytes = bytes;
         }
+    } else {
+        block = static_cast<double*>(std::calloc(count, sizeof(double)));
+    }
+    if (!block) {
+        delete[] ppDiagonals;
+        ppDiagonals = nullptr;
+        return false;
+    }
+    size_t offset = 0;
+    for (int k = 0; k < nDiagonals; ++k) {
+        ppDiagonals[k] = block + offset;
+        offset += static_cast<size_t>(nOrder - k);
     }
     return true;
 }
@@ -138,11 +162,14 @@ bool CBandMatrix::Alloc()
 void CBandMatrix::Free()
 {
     if (ppDiagonals) {
-        for (int k = 0; k < nDiagonals; ++k)
-            std::free(ppDiagonals[k]);
+        if (nMappedBytes != 0)
+            ::munmap(ppDiagonals[0], nMappedBytes);
+        else if (nDiagonals > 0)
+            std::free(ppDiagonals[0]);
         delete[] ppDiagonals;
         ppDiagonals = nullptr;
     }
+    nMappedBytes = 0;
 }
 
 void CBandMatrix::Zero()

@@ -22,6 +22,7 @@
 
 #include "Matrix.h"
 
+#include <cstddef>
 #include <vector>
 
 class CBandMatrix {
@@ -122,7 +123,10 @@ public:
     // went through.
     int GetZeroPivotRow() const { return nZeroPivotRow; }
 
-    double** ppDiagonals; // owned, nDiagonals pointers; diagonal k holds nOrder - k doubles
+    // Owned, nDiagonals pointers; diagonal k holds nOrder - k doubles. The
+    // diagonals lie one after the other in one block that starts at
+    // ppDiagonals[0].
+    double** ppDiagonals;
     int nOrder;
     int nDiagonals;
     int bFactorOk; // set when a direct solution starts, cleared by a zero pivot
@@ -157,4 +161,7 @@ private:
 
     double dPivotTolerance = 0.0;
     int nZeroPivotRow = 0;
+    // Size of the mapped block that holds every diagonal, 0 when the block
+    // came from calloc.
+    size_t nMappedBytes = 0;
 };

@@ -317,6 +317,31 @@ TEST(BandMatrix, LargeMatricesFactorInWindowsAsAWhole)
     }
 }
 
+TEST(BandMatrix, LargeBandsStartZeroAndCopyAndMoveWhole)
+{
+    // Large enough (several megabytes) to be mapped rather than calloc'd.
+    const int n = 80000, d = 9;
+    CBandMatrix a(n, d);
+    for (int k = 0; k < d; ++k)
+        for (int i = 0; i < n - k; i += 997)
+            ASSERT_EQ(a.ppDiagonals[k][i], 0.0);
+    a(n, n - d + 1) = 3.0;
+    a(1, 1) = 2.0;
+    const CBandMatrix copy(a);
+    EXPECT_EQ(copy(n - d + 1, n), 3.0);
+    EXPECT_EQ(copy(1, 1), 2.0);
+    EXPECT_EQ(copy(n, n), 0.0);
+    CBandMatrix moved(std::move(a));
+    EXPECT_EQ(moved(n, n - d + 1), 3.0);
+    EXPECT_EQ(a.GetOrder(), 0);
+    EXPECT_EQ(a(1, 1), 0.0);
+    a = std::move(moved);
+    EXPECT_EQ(a(1, 1), 2.0);
+    a = CBandMatrix(3, 2);
+    EXPECT_EQ(a.GetOrder(), 3);
+    EXPECT_EQ(a(2, 1), 0.0);
+}
+
 TEST(BandMatrix, ZeroPivotDeepInALargeMatrixIsNamedWithoutAFactor)
 {
     // Rows 9001 and 9002 repeat each other (a mechanism in the third

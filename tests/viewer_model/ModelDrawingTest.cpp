@@ -144,3 +144,14 @@ TEST_F(DrawingTest, LabelsOfTheBoundaryAndOfTheMesh)
     no_labels();
     EXPECT_EQ(modelo->label_mode, 255);
 }
+
+TEST_F(DrawingTest, MeshOfNoExtentIsDrawnWithoutAWindow)
+{
+    ASSERT_EQ(OpenMesh(MeshFile("1 3 3", "1 1 1\n2 1 1\n3 1 1\n", "1 1 2 3 1\n")), 254);
+    EXPECT_FLOAT_EQ(modelo->world_window.x1 - modelo->world_window.x0, 0.0f);
+    first_drawing();
+    show_mesh();
+    label_nodes();
+    EXPECT_EQ(zoom_home(), 254);
+    EXPECT_EQ(modelo->n_edges, 3);
+}

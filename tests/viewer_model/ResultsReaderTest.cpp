@@ -300,3 +300,48 @@ TEST_F(ResultsReaderTest, OpeningAnotherModelDropsTheResults)
     EXPECT_EQ(modelo->cur_analysis, NONE_SELECTED);
     EXPECT_EQ(modelo->results_loaded, 0);
 }
+
+TEST_F(ResultsReaderTest, AddedResultsComeFromTheFileChosen)
+{
+    ASSERT_EQ(OpenMesh(OneQuadMesh()), 254);
+    const std::string chosen = Write("chosen.res", Header("T", "    2    1    1    1    0") + "1 1\n2 2\n3 3\n4 4\n");
+    std::string extension;
+    viewer_hooks().choose_file = [&](const std::string& ext, std::string& path) {
+        extension = ext;
+        path = chosen;
+        return true;
+    };
+    EXPECT_EQ(add_results(), 0);
+    EXPECT_EQ(extension, ".RES");
+    EXPECT_EQ(modelo->results_loaded, 1);
+    // Without a model there is nothing to add results to.
+    delete_modelo();
+    create_modelo();
+    load_results(chosen);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, "Imposible añadir resultados Abra un archivo primero");
+}
+
+TEST_F(ResultsReaderTest, FileBesideTheModelIsLookedForOnRequest)
+{
+    const std::string results = Write("beam.res", "x\n");
+    // Found at once: the results file of the mesh file's name.
+    std::FILE* found = open_with_retry(folder.File("beam.dat"), ".res");
+    ASSERT_NE(found, nullptr);
+    std::fclose(found);
+    EXPECT_TRUE(prompt.shown.empty());
+    // Missing: the user declines, then looks for it.
+    prompt.Answer(IDNO);
+    EXPECT_EQ(open_with_retry(folder.File("other.dat"), ".res"), nullptr);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, "Imposible encontrar: " + folder.File("other.res") +
+                                        "\nDesea buscarlo usted mismo ?");
+    prompt.Answer(IDYES);
+    viewer_hooks().choose_file = [&results](const std::string&, std::string& path) {
+        path = results;
+        return true;
+    };
+    found = open_with_retry(folder.File("other.dat"), ".res");
+    ASSERT_NE(found, nullptr);
+    std::fclose(found);
+}

@@ -259,8 +259,10 @@ void push_world()
     pushattributes();
     pushmatrix();
     pushviewport();
+    // A window of no size or beyond the floats (a mesh of one point, nodes
+    // at the ends of the range) keeps the projection there was.
     const Ventana& w = modelo->world_window;
-    if (w.x1 > w.x0 && w.y1 > w.y0)
+    if (w.x1 > w.x0 && w.y1 > w.y0 && std::isfinite(w.x1 - w.x0) && std::isfinite(w.y1 - w.y0))
         ortho(w.x0, w.x1, w.y0, w.y1, -100.0f, 100.0f);
 }
 
@@ -539,7 +541,7 @@ int zoom_to_box(float x0, float y0, float x1, float y1)
     Modelo& m = *modelo;
     const Ventana w = square_window(x0, y0, x1, y1);
     // A box of no size has no window: the view stays.
-    if (!(w.x1 > w.x0 && w.y1 > w.y0))
+    if (!(w.x1 > w.x0 && w.y1 > w.y0) || !std::isfinite(w.x1 - w.x0) || !std::isfinite(w.y1 - w.y0))
         return 254;
     m.previous_window = m.world_window;
     m.world_window = w;
