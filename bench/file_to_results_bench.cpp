@@ -17,6 +17,7 @@
 // so and only the solver's figures are reported.
 #include "FemProblem.h"
 #include "PlaneStressProblem.h"
+#include "ScratchFolder.h"
 #include "ProblemComputation.h"
 #include "StringTable.h"
 #include "UserPrompt.h"
@@ -43,29 +44,6 @@ extern char** environ;
 
 namespace {
 
-// A folder for the generated files, removed with everything in it at exit.
-class Scratch {
-public:
-    Scratch()
-    {
-        char pattern[] = "/tmp/quarnodel-bench-XXXXXX";
-        if (const char* made = ::mkdtemp(pattern))
-            path = made;
-    }
-    ~Scratch()
-    {
-        std::error_code ignored;
-        if (!path.empty())
-            std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
-
-Scratch& Folder()
-{
-    static Scratch scratch;
-    return scratch;
-}
 
 // Node numbering of an m x m plate of eight-node quadrilaterals, column by
 // column: corner column i (x = i/m) holds 2m + 1 nodes at y = r/(2m), the
@@ -130,7 +108,7 @@ std::FILE* OpenForWriting(const std::string& path)
 
 std::string WriteKeywordFile(const Plate& plate)
 {
-    const std::string path = Folder().path + "/plate" + std::to_string(plate.m) + ".gen";
+    const std::string path = Folder().File("plate" + std::to_string(plate.m) + ".gen");
     std::FILE* f = OpenForWriting(path);
     const int m = plate.m;
     std::fprintf(f, "QUARNODEL: placa de %d x %d cuadrilateros de 8 nodos\nSTART:\nCONTROL_DATA\n", m, m);
@@ -170,7 +148,7 @@ std::string WriteKeywordFile(const Plate& plate)
 std::string WriteCcxDeck(const Plate& plate)
 {
     const std::string job = "plate" + std::to_string(plate.m) + "_ccx";
-    std::FILE* f = OpenForWriting(Folder().path + "/" + job + ".inp");
+    std::FILE* f = OpenForWriting(Folder().File(job + ".inp"));
     std::fprintf(f, "*HEADING\nPlate of %d x %d eight-node quadrilaterals\n*NODE\n", plate.m, plate.m);
     for (const Plate::Point& p : plate.Points())
         std::fprintf(f, "%d, %.10f, %.10f, 0.0\n", p.node, p.x, p.y);
@@ -253,7 +231,7 @@ Run SolverRun(const std::string& problemFile, const Plate& plate, SolverReport& 
     int fds[2];
     if (::pipe(fds) != 0)
         throw std::runtime_error("pipe failed");
-    const std::string meshFile = Folder().path + "/plate" + std::to_string(plate.m) + ".dat";
+    const std::string meshFile = Folder().File("plate" + std::to_string(plate.m) + ".dat");
     const Run run = InChild([&] {
         ::close(fds[0]);
         SolverReport r;

@@ -18,6 +18,7 @@
 #include "FemProblem.h"
 #include "LapackBand.h"
 #include "PlaneStressProblem.h"
+#include "ScratchFolder.h"
 #include "ProblemComputation.h"
 
 #include <benchmark/benchmark.h>
@@ -34,37 +35,6 @@
 
 namespace {
 
-// A folder for the generated problem files and the results, removed at exit.
-class Scratch {
-public:
-    Scratch()
-    {
-        char pattern[] = "/tmp/quarnodel-bench-XXXXXX";
-        if (const char* made = ::mkdtemp(pattern))
-            path = made;
-    }
-    ~Scratch()
-    {
-        for (const std::string& file : files)
-            std::remove(file.c_str());
-        ::rmdir(path.c_str());
-    }
-    std::string File(const std::string& name)
-    {
-        files.push_back(path + "/" + name);
-        return files.back();
-    }
-
-private:
-    std::string path;
-    std::vector<std::string> files;
-};
-
-Scratch& Folder()
-{
-    static Scratch scratch;
-    return scratch;
-}
 
 // Writes an n x n plate of four-node quadrilaterals in the keyword layout:
 // 1 m square, steel, 0.01 m thick, clamped at x = 0, 1 MN/m of shear along

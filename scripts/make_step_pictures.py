@@ -167,9 +167,10 @@ def derivative_chain():
 
 def self_weight_constants():
     c = Canvas(257, 127)
-    s = 18
-    c.put(Row(T("ρ", s), T(" =", s, "r")), 14, 27)
-    c.put(Row(T("g", s), T(" =", s, "r")), 14, 55)
+    # The window writes the values with their tops 15 and 43 pixels down.
+    s = 15
+    c.put(Row(T("ρ", s), T(" =", s, "r")), 22, 27)
+    c.put(Row(T("g", s), T(" =", s, "r")), 22, 55)
     c.raw('<rect x="8" y="70" width="241" height="1" fill="#808080"/>')
     c.put(Row(T("ρ", 13), T(" = ", 13, "r"), Text("Densidad del material", 12, "s")), 14, 94)
     c.put(Row(T("g", 13), T(" = ", 13, "r"), Text("Gravedad", 12, "s")), 14, 115)
@@ -192,8 +193,10 @@ def traction():
     # quarter and three quarters of the width, a quarter and three quarters
     # of the height.
     c = Canvas(257, 127)
-    for sym, x, y in ((T("τ", s), 64, 44), (T("σ", s), 192, 44), (J("11"), 64, 107), (J("12"), 192, 107)):
-        c.put(sym, x - 3 - sym.w, y)
+    # The numbers start a few pixels up and left of those points (the
+    # window measures from its client origin), so the symbols keep clear.
+    for sym, x, y in ((T("τ", s), 64, 38), (T("σ", s), 192, 38), (J("11"), 64, 100), (J("12"), 192, 100)):
+        c.put(sym, x - 10 - sym.w, y)
     save(164, "traction-symbols", c)
 
 

@@ -4,6 +4,7 @@
 #include "CalcFlow.h"
 #include "ConfigSheet.h"
 #include "ElementDraw.h"
+#include "KeywordReaderSupport.h"
 #include "Launcher.h"
 #include "MainFrm.h"
 #include "MessageDlg.h"
@@ -303,7 +304,13 @@ CQuarnoDoc* CQuarnoApp::OpenDocumentFile(const std::string& path)
         return nullptr;  // the user keeps the problem under way
 
     CQuarnoDoc* result = nullptr;
-    if (doc->OnOpenDocument(wxString::FromUTF8(path))) {
+    bReaderMessages = 0;
+    const bool opened = doc->OnOpenDocument(wxString::FromUTF8(path));
+    // The reader's warnings file lies in the working folder: the message
+    // says where, so that the student can find it.
+    if (bReaderMessages && !strReadMessage.IsEmpty() && FileExists(keyword::WarningsPath()))
+        strReadMessage = CNumString(strReadMessage.GetText() + "\n\n" + WarningsPathText());
+    if (opened) {
         result = doc;
         if (pDocManager)
             pDocManager->AddFileToHistory(wxString::FromUTF8(path));
@@ -478,6 +485,13 @@ void CQuarnoApp::OnAbout(wxCommandEvent&)
 {
     CAboutDlg dialog(pMainFrame);
     RunModal(dialog);
+}
+
+std::string WarningsPathText()
+{
+    char folder[4096];
+    const std::string where = getcwd(folder, sizeof folder) ? std::string(folder) + "/" : std::string();
+    return "Avisos de la lectura: " + where + keyword::WarningsPath();
 }
 
 void CQuarnoApp::OnNewProblem(wxCommandEvent&)

@@ -153,6 +153,10 @@ private:
     bool bInitialised = false;
 };
 
+// "Avisos de la lectura: " and the full path of the keyword reader's
+// warnings file in the working folder.
+std::string WarningsPathText();
+
 // The running Quarno application, or null when the application object is not
 // Quarno's (some tests).
 CQuarnoApp* GetQuarnoApp();

@@ -54,6 +54,26 @@ public:
     CNumString TakeNext() { return line.GetToken(++index, kDelimiters); }
     void Skip(int n = 1) { index += n; }
     bool OnComment() const { return IsComment(line.GetText()); }
+    // The current token, "/" leading on to the next line's first; empty at
+    // the line's end. False at the end of the file.
+    bool Current(CNumString& token)
+    {
+        for (token = Token(); token.GetText() == "/"; token = Token()) {
+            if (!NextLine())
+                return false;
+        }
+        return true;
+    }
+    // The same in a block whose tokens flow across lines: the line's end and
+    // comment lines lead on too, so the token is never empty.
+    bool Flowing(CNumString& token)
+    {
+        for (token = Token(); token.IsEmpty() || token.GetText() == "/" || OnComment(); token = Token()) {
+            if (!NextLine())
+                return false;
+        }
+        return true;
+    }
 
     CLineCountFile& file;
     CNumString line;
@@ -180,14 +200,11 @@ bool CMeshModel::ReadControlData(CLineCountFile& file)
             const bool units = Is(card, "POSTPROCESS_UNITS");
             walk.Skip();
             for (;;) {
-                const CNumString key = walk.Token();
+                CNumString key;
+                if (!walk.Current(key))
+                    return false;
                 if (key.IsEmpty())
                     break;
-                if (key.GetText() == "/") {
-                    if (!walk.NextLine())
-                        return false;
-                    continue;
-                }
                 const CNumString value = walk.TakeNext();
                 walk.Skip();
                 const int n = std::atoi(value.c_str());
@@ -277,12 +294,9 @@ bool CMeshModel::ReadSets(CLineCountFile& file)
         return false;
     };
     for (;;) {
-        const CNumString token = walk.Token();
-        if (token.IsEmpty() || token.GetText() == "/" || walk.OnComment()) {
-            if (!walk.NextLine())
-                return false;
-            continue;
-        }
+        CNumString token;
+        if (!walk.Flowing(token))
+            return false;
         if (Is(token, "END_SETS")) {
             // Every set 1..NSETS must have come: an empty position would be
             // a material that nothing defines.
@@ -338,14 +352,11 @@ bool CMeshModel::ReadIntervalData(CLineCountFile& file, const std::string& first
     CTokenWalk walk(file);
     walk.Start(first, 2);
     for (;;) {
-        const CNumString token = walk.Token();
+        CNumString token;
+        if (!walk.Current(token))
+            return false;
         if (token.IsEmpty())
             break;
-        if (token.GetText() == "/") {
-            if (!walk.NextLine())
-                return false;
-            continue;
-        }
         walk.Skip(Is(token, "NSTEP") ? 2 : 1);
     }
     std::string text;
@@ -396,14 +407,11 @@ bool CMeshModel::ReadGravityLoad(CLineCountFile& file, const std::string& first)
     CTokenWalk walk(file);
     walk.Start(first, 1);
     for (;;) {
-        const CNumString token = walk.Token();
+        CNumString token;
+        if (!walk.Current(token))
+            return false;
         if (token.IsEmpty())
             break;
-        if (token.GetText() == "/") {
-            if (!walk.NextLine())
-                return false;
-            continue;
-        }
         if (Is(token, "GRAVITY_LOAD")) {
             m_problem.bSelfWeight = 1;
         } else if (Is(token, "GX") || Is(token, "GY") || Is(token, "GZ") || Is(token, "GRAVY")) {
@@ -432,12 +440,9 @@ bool CMeshModel::ReadPointLoads(CLineCountFile& file, const std::string& first)
     walk.Start(first, 2);
     CNode* node = nullptr;
     for (;;) {
-        const CNumString token = walk.Token();
-        if (token.IsEmpty() || token.GetText() == "/" || walk.OnComment()) {
-            if (!walk.NextLine())
-                return false;
-            continue;
-        }
+        CNumString token;
+        if (!walk.Flowing(token))
+            return false;
         if (Is(token, "END_POINT_LOAD"))
             return true;
         if (Is(token, "NODE")) {

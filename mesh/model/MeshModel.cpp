@@ -184,7 +184,7 @@ bool CMeshModel::NeedsRenumbering() const
     return false;
 }
 
-void CMeshModel::Renumber(bool announce)
+void CMeshModel::NumberObjects()
 {
     int n = 0;
     for (auto& node : m_nodes)
@@ -204,7 +204,11 @@ void CMeshModel::Renumber(bool announce)
         if (s->pNode3)
             s->nNode3 = s->pNode3->nNumber;
     }
+}
 
+void CMeshModel::Renumber(bool announce)
+{
+    NumberObjects();
     MarkUsedMaterials();
     bool unused = false;
     for (const auto& m : m_materials)
@@ -245,18 +249,14 @@ bool CMeshModel::RecordFileStatus(const std::string& path)
 
 bool CMeshModel::HasFileChanged(const std::string& path)
 {
-    struct stat st {};
-    if (path.empty() || stat(path.c_str(), &st) != 0)
+    const std::timespec created = tsCreated, modified = tsModified;
+    const bool known = bStatusKnown;
+    if (!RecordFileStatus(path))
         return false;
     auto same = [](const std::timespec& a, const std::timespec& b) {
         return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
     };
-    if (bStatusKnown && same(st.st_ctim, tsCreated) && same(st.st_mtim, tsModified))
-        return false;
-    tsCreated = st.st_ctim;
-    tsModified = st.st_mtim;
-    bStatusKnown = true;
-    return true;
+    return !(known && same(created, tsCreated) && same(modified, tsModified));
 }
 
 bool CMeshModel::LoadFile(const std::string& path)

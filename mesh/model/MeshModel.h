@@ -136,6 +136,9 @@ public:
     int nCurrentMaterial = 1;
 
 private:
+    // Nodes, elements and sides 1..n in list order; each side takes the
+    // numbers of its element and nodes again.
+    void NumberObjects();
     bool ReadKeywordCards(CLineCountFile& file);
     bool ReadControlData(CLineCountFile& file);
     bool ReadGeneralData(CLineCountFile& file);

@@ -121,24 +121,8 @@ bool CMeshModel::WriteProblemFile(CTextOut& file)
     for (const auto& e : m_elements)
         distinct = distinct && e->GetNumber() >= 1 && e->GetNumber() < static_cast<int>(seen.size()) &&
                    !seen[e->GetNumber()]++;
-    if (!distinct) {
-        int n = 0;
-        for (auto& node : m_nodes)
-            node->nNumber = ++n;
-        n = 0;
-        for (auto& e : m_elements)
-            e->SetNumber(++n);
-        for (auto& s : m_sides) {
-            if (s->pElement)
-                s->nElement = s->pElement->GetNumber();
-            if (s->pNode1)
-                s->nNode1 = s->pNode1->nNumber;
-            if (s->pNode2)
-                s->nNode2 = s->pNode2->nNumber;
-            if (s->pNode3)
-                s->nNode3 = s->pNode3->nNumber;
-        }
-    }
+    if (!distinct)
+        NumberObjects();
     // Set numbers are array positions.
     for (size_t i = 0; i < m_materials.size(); ++i)
         m_materials[i]->nNumber = static_cast<int>(i) + 1;

@@ -36,7 +36,8 @@ protected:
     void TearDown() override
     {
         SetModalResponder({});
-        frame->Destroy();
+        if (frame)
+            frame->Destroy();
         SetMeshSettings(nullptr);
     }
 

@@ -1,0 +1,143 @@
+#include "DetailDlg.h"
+
+#include "AppSettings.h"
+#include "CenterDialog.h"
+#include "DetailRules.h"
+#include "FemProblem.h"
+#include "HelpViewer.h"
+#include "Pictures.h"
+#include "SolverPictures.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+
+CDetailDlg::CDetailDlg(wxWindow* parent, int templateId, const wxString& caption, const wxSize& dlu)
+    : wxDialog(parent, wxID_ANY, caption), nTemplate(templateId), sizeUnits(dlu)
+{
+    RegisterSolverPictures();
+    SetClientSize(wxDLG_UNIT(this, dlu));
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAccept(); }, DETAIL_ID_ACCEPT);
+    Bind(wxEVT_BUTTON, &CDetailDlg::OnHelp, this, DETAIL_ID_HELP);
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) {
+        if (checkFormula && e.GetEventObject() == checkFormula)
+            OnFormula();
+        else
+            e.Skip();
+    });
+    Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+        if (e.IsShown())
+            CenterDialog(this);
+        e.Skip();
+    });
+}
+
+void CDetailDlg::AddButtons(bool formula, int formulaId)
+{
+    const int x = sizeUnits.x - 57;
+    auto* ok = new wxButton(this, DETAIL_ID_ACCEPT, wxString::FromUTF8("Aceptar"), At(x, 7), Units(50, 14));
+    ok->SetDefault();
+    new wxButton(this, DETAIL_ID_HELP, wxString::FromUTF8("Ayuda"), At(x, 25), Units(50, 14));
+    if (formula) {
+        checkFormula = new wxCheckBox(this, formulaId, wxString::FromUTF8("Fórmula"), At(x, 48),
+                                      Units(50, 10));
+        checkFormula->SetValue(true);
+    }
+}
+
+wxWindow* CDetailDlg::AddArea(int id, int x, int y, int w, int h)
+{
+    auto* area = new wxStaticText(this, id, wxString(), At(x, y), Units(w, h));
+    area->Hide();
+    return area;
+}
+
+wxRect CDetailDlg::ControlRect(int id) const
+{
+    wxWindow* w = FindWindow(id);
+    return w ? w->GetRect() : wxRect();
+}
+
+bool CDetailDlg::IsFormulaShown() const
+{
+    return checkFormula && checkFormula->GetValue();
+}
+
+void CDetailDlg::OnAccept()
+{
+    if (!checkFormula) {
+        EndModal(DETAIL_ID_ACCEPT);
+        return;
+    }
+    const CAppSettings* settings = GetAppSettings();
+    const bool exercise = settings && settings->nMode == MODE_EXERCISE;  // read at the press
+    if (FormulaWindowCloses(exercise, bToggled)) {
+        EndModal(DETAIL_ID_ACCEPT);
+        return;
+    }
+    checkFormula->SetValue(false);
+    OnFormula();
+    bToggled = true;
+}
+
+void CDetailDlg::OnFormula()
+{
+    bToggled = true;
+    ShowChanged();
+}
+
+int CDetailDlg::ShiftOrWidenControl(int id, int dx, bool move)
+{
+    wxWindow* w = FindWindow(id);
+    if (!w)
+        return 0;
+    wxRect r = w->GetRect();
+    if (move)
+        r.x += dx;
+    else
+        r.width += dx;
+    w->SetSize(r);
+    return 1;
+}
+
+void CDetailDlg::FitToPicture(int pictureId, int controlId, std::initializer_list<int> widen)
+{
+    const int dx = LoadPicture(pictureId).GetWidth() - ControlRect(controlId).width;
+    if (dx <= 0)
+        return;
+    wxRect r = GetRect();
+    r.width += dx;
+    SetSize(r);
+    for (int id : widen)
+        ShiftOrWidenControl(id, dx, false);
+    ShiftOrWidenControl(DETAIL_ID_ACCEPT, dx, true);
+    ShiftOrWidenControl(DETAIL_ID_HELP, dx, true);
+    if (checkFormula)
+        ShiftOrWidenControl(checkFormula->GetId(), dx, true);
+}
+
+void CDetailDlg::OnHelp(wxCommandEvent&)
+{
+    ShowHelpTopic(HelpTopicForTemplate(nTemplate), GetTitle().utf8_string());
+}
+
+CFemElement* ProblemElement(CFemProblem* problem, int element)
+{
+    if (!problem || element < 1 || element > static_cast<int>(problem->elements.size()))
+        return nullptr;
+    return problem->elements[element - 1];
+}
+
+int ScrollCommand(wxEventType t)
+{
+    if (t == wxEVT_SCROLL_LINEUP) return SB_LINEUP;
+    if (t == wxEVT_SCROLL_LINEDOWN) return SB_LINEDOWN;
+    if (t == wxEVT_SCROLL_PAGEUP) return SB_PAGEUP;
+    if (t == wxEVT_SCROLL_PAGEDOWN) return SB_PAGEDOWN;
+    if (t == wxEVT_SCROLL_THUMBTRACK) return SB_THUMBTRACK;
+    if (t == wxEVT_SCROLL_THUMBRELEASE) return SB_THUMBPOSITION;
+    if (t == wxEVT_SCROLL_TOP) return SB_TOP;
+    if (t == wxEVT_SCROLL_BOTTOM) return SB_BOTTOM;
+    return SB_ENDSCROLL;
+}
+

@@ -1,0 +1,74 @@
+// CDetailDlg: base of the small modal windows that the step dialogs' formula
+// and "Total" buttons open. Each lays out its template in dialog units,
+// carries "Aceptar" (id 1, default) and "Ayuda" (57670, help topic 0x20000 +
+// template), optionally the "Fórmula" check box (225), and centres itself.
+//
+// The formula windows show a picture first and the numbers on request:
+// "Aceptar" closes in exercise mode or once the numbers were shown; in guided
+// mode its first press turns to the numbers (ToggleToNumbers).
+#pragma once
+
+#include <wx/dialog.h>
+
+#include <initializer_list>
+
+class CFemElement;
+class CFemProblem;
+class wxCheckBox;
+
+enum : int {
+    DETAIL_ID_ACCEPT = 1,
+    DETAIL_ID_HELP = wxID_HELP,  // "Ayuda" (57670 on the old platform: beyond wx ids)
+    DETAIL_ID_FORMULA = 225,
+    DETAIL_ID_PICTURE = 266,
+    DETAIL_ID_PICTURE2 = 267,
+};
+
+class CDetailDlg : public wxDialog {
+public:
+    // dlu: the template's size in dialog units.
+    CDetailDlg(wxWindow* parent, int templateId, const wxString& caption, const wxSize& dlu);
+
+    int GetTemplateId() const { return nTemplate; }
+    bool IsToggled() const { return bToggled; }
+    bool IsFormulaShown() const;
+    // What the buttons do, callable from tests.
+    virtual void OnAccept();
+    virtual void OnFormula();
+
+    // Moves control id dx pixels right (move) or moves only its right edge;
+    // 0 when the dialog has no such control.
+    int ShiftOrWidenControl(int id, int dx, bool move);
+    // When the picture is wider than the client width of the control, the
+    // window, the controls widen and the buttons on the right move by the
+    // difference.
+    void FitToPicture(int pictureId, int controlId, std::initializer_list<int> widen);
+
+    // The control's rectangle in client coordinates.
+    wxRect ControlRect(int id) const;
+
+protected:
+    wxPoint At(int x, int y) { return wxDLG_UNIT(this, wxPoint(x, y)); }
+    wxSize Units(int w, int h) { return wxDLG_UNIT(this, wxSize(w, h)); }
+    // "Aceptar" and "Ayuda" in the right column; with formula also the check
+    // box (id formulaId), ticked.
+    void AddButtons(bool formula, int formulaId = DETAIL_ID_FORMULA);
+    // A hidden control standing for a picture area of the template.
+    wxWindow* AddArea(int id, int x, int y, int w, int h);
+    // The numbers are now shown: the picture must be redrawn.
+    virtual void ShowChanged() { Refresh(); }
+
+    int nTemplate;
+    bool bToggled = false;
+    wxCheckBox* checkFormula = nullptr;
+    wxSize sizeUnits;
+
+private:
+    void OnHelp(wxCommandEvent&);
+};
+
+// The problem's element of that number (from 1), or null.
+CFemElement* ProblemElement(CFemProblem* problem, int element);
+
+// The scroll command (SB_* code) of a wx scroll event type.
+int ScrollCommand(wxEventType type);

@@ -1,0 +1,63 @@
+#include "GaussWeightDlg.h"
+
+#include "FemElement.h"
+#include "FemProblem.h"
+#include "UserPrompt.h"
+
+#include <wx/stattext.h>
+
+#include <cstdio>
+
+namespace {
+const int kLines[4] = {208, 207, 209, 210};  // top to bottom
+}
+
+std::string ReplaceFirstArgument(unsigned id, const std::string& value)
+{
+    std::string text = LoadResourceString(id);
+    std::size_t at = text.find("%1");
+    if (at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
+}
+
+static std::string Fixed(double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", v);
+    return text;
+}
+
+CGaussWeightDlg::CGaussWeightDlg(CFemProblem* problem, int element, int a, int b, int third, wxWindow* parent)
+    : CDetailDlg(parent, 130, wxString::FromUTF8("Peso punto de Gauss"), wxSize(238, 92)),
+      pElement(ProblemElement(problem, element)), pProblem(problem), nElement(element), nA(a), nB(b),
+      nThird(third)
+{
+    for (int k = 0; k < 4; ++k)
+        new wxStaticText(this, kLines[k], wxString(), At(10, 12 + 16 * k), Units(155, 10));
+    AddButtons(false);
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& e) {
+        FillLines();
+        e.Skip();
+    });
+}
+
+void CGaussWeightDlg::FillLines()
+{
+    if (!pElement)
+        return;
+    const int g = pElement->GetGaussPointIndex(nA, nB);
+    const CElemPoint p = g >= 1 && g <= pElement->nGaussPoints ? pElement->pGaussPoints[g] : CElemPoint();
+    const double w = nWeightIndex != 0 ? pElement->GetGaussWeight(nWeightIndex)
+                                       : (g >= 1 && g <= pElement->nGaussPoints ? pElement->pWeights[g] : 0.0);
+    FindWindow(208)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(10, Fixed(p.x))));
+    FindWindow(207)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(11, Fixed(p.y))));
+    FindWindow(209)->SetLabel(wxString());
+    FindWindow(210)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(13, Fixed(w))));
+}
+
+std::string CGaussWeightDlg::LineText(int id) const
+{
+    wxWindow* w = FindWindow(id);
+    return w ? w->GetLabel().utf8_string() : std::string();
+}

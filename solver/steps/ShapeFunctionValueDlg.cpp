@@ -1,0 +1,51 @@
+#include "ShapeFunctionValueDlg.h"
+
+#include "FemElement.h"
+#include "FemProblem.h"
+#include "GaussWeightDlg.h"
+
+#include <wx/stattext.h>
+
+#include <cstdio>
+
+CShapeFunctionValueDlg::CShapeFunctionValueDlg(CFemProblem* problem, int element, int a, int b, int third,
+                                               int node, double value, wxWindow* parent)
+    : CDetailDlg(parent, 151, wxString::FromUTF8("Funciones de forma"), wxSize(244, 97)), pProblem(problem),
+      nElement(element), nA(a), nB(b), nThird(third), nNode(node), dValue(value)
+{
+    new wxStaticText(this, 212, wxString::FromUTF8("Punto de Gauss:"), At(7, 7), Units(160, 9));
+    new wxStaticText(this, 208, wxString(), At(14, 18), Units(155, 10));
+    new wxStaticText(this, 207, wxString(), At(14, 30), Units(155, 10));
+    new wxStaticText(this, 209, wxString(), At(14, 42), Units(155, 10));
+    new wxStaticText(this, 211, wxString::FromUTF8("Valor numérico de la funció de forma asociada al nodo:"),
+                     At(7, 58), Units(175, 18));
+    new wxStaticText(this, 210, wxString(), At(14, 78), Units(155, 10));
+    AddButtons(false);
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& e) {
+        FillLines();
+        e.Skip();
+    });
+}
+
+void CShapeFunctionValueDlg::FillLines()
+{
+    CFemElement* e = ProblemElement(pProblem, nElement);
+    if (!e)
+        return;
+    const int g = e->GetGaussPointIndex(nA, nB);
+    const CElemPoint p = g >= 1 && g <= e->nGaussPoints ? e->pGaussPoints[g] : CElemPoint();
+    char x[64], y[64], v[96];
+    std::snprintf(x, sizeof x, "%f", p.x);
+    std::snprintf(y, sizeof y, "%f", p.y);
+    std::snprintf(v, sizeof v, "N(%d): %f", nNode, dValue);
+    FindWindow(208)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(10, x)));
+    FindWindow(207)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(11, y)));
+    FindWindow(209)->SetLabel(wxString());
+    FindWindow(210)->SetLabel(wxString::FromUTF8(v));
+}
+
+std::string CShapeFunctionValueDlg::LineText(int id) const
+{
+    wxWindow* w = FindWindow(id);
+    return w ? w->GetLabel().utf8_string() : std::string();
+}
