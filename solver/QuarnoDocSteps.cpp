@@ -303,37 +303,45 @@ void CQuarnoDoc::DoReactionStep(int node)
         OfferNextStep(this, STR_ALL_REACTIONS_DONE, 25);
 }
 
-// The strain and stress steps: recorded in guided mode only.
-void CQuarnoDoc::DoStrainStep(int element)
+// The strain and stress steps share one road: the repeat question, the
+// element's dialog, and in guided mode the mark and the offer to go on.
+struct ElementResultMarks {
+    int (CCalcFlow::*isDone)(int) const;
+    int (CCalcFlow::*setDone)(int);
+    int (CCalcFlow::*allDone)() const;
+    unsigned allDoneOffer;
+};
+
+static void DoElementResultStep(CQuarnoDoc* doc, int element, wxDialog* (CQuarnoDoc::*create)(int),
+                                const ElementResultMarks& marks)
 {
-    if (element < 1 || !pFlow) {
+    CCalcFlow* flow = doc->pFlow;
+    if (element < 1 || !flow) {
         wxBell();
         return;
     }
-    if (pFlow->IsStrainDone(element) && !AskRepeat(STR_REPEAT_ELEMENT))
+    if ((flow->*marks.isDone)(element) && !AskRepeat(STR_REPEAT_ELEMENT))
         return;
-    const int result = RunAndDelete(CreateStrainDialog(element));
-    if (!IsGuided() || result != IDOK)
+    const int result = RunAndDelete((doc->*create)(element));
+    if (!CQuarnoDoc::IsGuided() || result != IDOK)
         return;
-    pFlow->SetStrainDone(element);
-    if (pFlow->AllStrainsDone())
-        OfferNextStep(this, STR_ALL_STRAINS_DONE, 50);
+    (flow->*marks.setDone)(element);
+    if ((flow->*marks.allDone)())
+        OfferNextStep(doc, marks.allDoneOffer, 50);
+}
+
+void CQuarnoDoc::DoStrainStep(int element)
+{
+    DoElementResultStep(this, element, &CQuarnoDoc::CreateStrainDialog,
+                        {&CCalcFlow::IsStrainDone, &CCalcFlow::SetStrainDone, &CCalcFlow::AllStrainsDone,
+                         STR_ALL_STRAINS_DONE});
 }
 
 void CQuarnoDoc::DoStressStep(int element)
 {
-    if (element < 1 || !pFlow) {
-        wxBell();
-        return;
-    }
-    if (pFlow->IsStressDone(element) && !AskRepeat(STR_REPEAT_ELEMENT))
-        return;
-    const int result = RunAndDelete(CreateStressDialog(element));
-    if (!IsGuided() || result != IDOK)
-        return;
-    pFlow->SetStressDone(element);
-    if (pFlow->AllStressesDone())
-        OfferNextStep(this, STR_ALL_STRESSES_DONE, 50);
+    DoElementResultStep(this, element, &CQuarnoDoc::CreateStressDialog,
+                        {&CCalcFlow::IsStressDone, &CCalcFlow::SetStressDone, &CCalcFlow::AllStressesDone,
+                         STR_ALL_STRESSES_DONE});
 }
 
 void CQuarnoDoc::ShowNodeDisplacements(int node)
