@@ -1,51 +1,9 @@
-// GoogleTest main of the solver's window tests: the toolkit is initialised
-// once (with Quarno's application object, not started) and every wx log
-// message goes to stderr, so that no error box waits for a click.
+// GoogleTest main of the solver's window tests, with Quarno's application
+// object (not started).
 #include "QuarnoApp.h"
-#include "Registry.h"
-
-#include <gtest/gtest.h>
-#include <wx/app.h>
-#include <wx/init.h>
-#include <wx/log.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
+#include "WindowTestMain.h"
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
-    // Listing the tests (the build does it, without a display) runs none.
-    if (testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();
-
-    // Settings files of the tests go to a folder of their own, never to the
-    // user's.
-    char dir[] = "/tmp/quarno_tests_XXXXXX";
-    if (!mkdtemp(dir))
-        return 2;
-    setenv("XDG_CONFIG_HOME", dir, 1);
-
-    wxApp::SetInstance(new CQuarnoApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    // A failed toolkit assertion fails the run instead of waiting for a click.
-    wxSetAssertHandler([](const wxString& file, int line, const wxString& func,
-                          const wxString& cond, const wxString& msg) {
-        std::fprintf(stderr, "%s:%d: %s: assertion %s failed: %s\n", file.utf8_str().data(), line,
-                     func.utf8_str().data(), cond.utf8_str().data(), msg.utf8_str().data());
-        ADD_FAILURE() << "toolkit assertion " << cond << " at " << file << ":" << line;
-    });
-    SetSettingsTitle("Quarnodel");
-
-    const int result = RUN_ALL_TESTS();
-
-    wxEntryCleanup();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    return result;
+    return RunWindowTests(argc, argv, [] () -> wxApp* { return new CQuarnoApp; }, "quarno_tests", "Quarnodel");
 }
