@@ -1,6 +1,9 @@
 #include "StepDialogs.h"
 
 #include "ElementTypes.h"
+#include "ForceAssemblyDlg.h"
+#include "QuarnoDoc.h"
+#include "StiffnessAssemblyDlg.h"
 
 #include <array>
 
@@ -12,6 +15,36 @@ using CMakerTable = std::array<std::array<CStepDialogMaker, CLASS_COUNT>, FAMILY
 CMakerTable BuiltInMakers()
 {
     CMakerTable t;
+    t[FAMILY_ASSEMBLY][CLASS_TRI3] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CStiffnessAssemblyDlg(a.pProblem, &a.pDoc->assemblyMap, &a.pDoc->globalK0, a.nNumber);
+    };
+    t[FAMILY_ASSEMBLY][CLASS_TRI6] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CStiffnessAssemblyTri6Dlg(a.pProblem, &a.pDoc->assemblyMap, &a.pDoc->globalK0, a.nNumber);
+    };
+    t[FAMILY_ASSEMBLY][CLASS_QU4] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CStiffnessAssemblyQu4Dlg(a.pProblem, &a.pDoc->assemblyMap, &a.pDoc->globalK0, a.nNumber);
+    };
+    t[FAMILY_ASSEMBLY][CLASS_QU8] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CStiffnessAssemblyQu8Dlg(a.pProblem, &a.pDoc->assemblyMap, &a.pDoc->globalK0, a.nNumber);
+    };
+    t[FAMILY_ASSEMBLY][CLASS_QU9] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CStiffnessAssemblyQu9Dlg(a.pProblem, &a.pDoc->assemblyMap, &a.pDoc->globalK0, a.nNumber);
+    };
+    t[FAMILY_LOAD_ASSEMBLY][CLASS_TRI3] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CForceAssemblyDlg(a.pProblem, &a.pDoc->loadMap, a.nNumber);
+    };
+    t[FAMILY_LOAD_ASSEMBLY][CLASS_TRI6] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CForceAssemblyTri6Dlg(a.pProblem, &a.pDoc->loadMap, a.nNumber);
+    };
+    t[FAMILY_LOAD_ASSEMBLY][CLASS_QU4] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CForceAssemblyQu4Dlg(a.pProblem, &a.pDoc->loadMap, a.nNumber);
+    };
+    t[FAMILY_LOAD_ASSEMBLY][CLASS_QU8] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CForceAssemblyQu8Dlg(a.pProblem, &a.pDoc->loadMap, a.nNumber);
+    };
+    t[FAMILY_LOAD_ASSEMBLY][CLASS_QU9] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CForceAssemblyQu9Dlg(a.pProblem, &a.pDoc->loadMap, a.nNumber);
+    };
     return t;
 }
 

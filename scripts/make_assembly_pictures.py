@@ -1,0 +1,231 @@
+#!/usr/bin/python3
+"""Writes the assembly dialogs' pictures as SVG files under resources/solver/pictures.
+
+The element matrix split into node-pair blocks and the element force vector
+split into node blocks (raised and sunken, one pair per element type), the
+node information window's backgrounds, the step dialogs' button pictures and
+the drag and cross-hair cursors. The files are committed: the build embeds
+them and never runs this script. Run it again after changing a picture:
+
+    /usr/bin/python3 scripts/make_assembly_pictures.py
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_step_pictures import OUT  # noqa: E402
+from texsvg import Canvas, Sub, T, Text, _n  # noqa: E402
+
+written = []
+
+
+def save(number, meaning, canvas):
+    name = "%03d-%s.svg" % (number, meaning)
+    with open(os.path.join(OUT, name), "w") as f:
+        f.write(canvas.svg())
+    written.append(name)
+
+
+def rect(c, x, y, w, h, fill, stroke="none", width=1):
+    c.raw('<rect x="%s" y="%s" width="%s" height="%s" fill="%s" stroke="%s" stroke-width="%s"/>'
+          % (_n(x), _n(y), _n(w), _n(h), fill, stroke, _n(width)))
+
+
+def line(c, pts, stroke, width=1.0, fill="none"):
+    d = "M" + "L".join("%s %s" % (_n(x), _n(y)) for x, y in pts)
+    c.raw('<path fill="%s" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round" d="%s"/>'
+          % (fill, stroke, _n(width), d))
+
+
+def bevel(c, x, y, w, h, sunken):
+    """A cell with the button look: face light grey, white and dark grey edges;
+    sunken cells swap the edges and darken the face a little."""
+    light, dark = ("#808080", "#ffffff") if sunken else ("#ffffff", "#808080")
+    rect(c, x, y, w, h, "#a8a8a8" if sunken else "#c0c0c0")
+    line(c, [(x + 0.5, y + h - 1), (x + 0.5, y + 0.5), (x + w - 1, y + 0.5)], light)
+    line(c, [(x + 1, y + h - 0.5), (x + w - 0.5, y + h - 0.5), (x + w - 0.5, y + 1)], dark)
+    line(c, [(x, y), (x + w, y), (x + w, y + h), (x, y + h), (x, y)], "#000000", 0.6)
+
+
+def label(c, base, sub, cx, cy, size, shift):
+    box = Sub(T(base, size), T(sub, size * 0.7, "r"))
+    c.centre(box, cx + shift, cy + shift)
+
+
+# ---- Element matrix split into node-pair blocks ---------------------------------
+
+def pair_grid(number, meaning, size, nnode, sunken):
+    c = Canvas(size, size, background=None)
+    cell = size // nnode
+    fsize = max(7.0, min(17.0, cell * 0.45))
+    for r in range(nnode):
+        for k in range(nnode):
+            x, y = k * cell, r * cell
+            bevel(c, x, y, cell, cell, sunken)
+            shift = 1 if sunken else 0
+            if cell >= 20:
+                label(c, "K", "%d%d" % (r + 1, k + 1), x + cell / 2, y + cell / 2, fsize, shift)
+            else:
+                # Too small for a subscript: the pair's two node numbers.
+                c.centre(T("%d%d" % (r + 1, k + 1), 8, "r"), x + cell / 2 + shift, y + cell / 2 + shift)
+    save(number, meaning, c)
+
+
+def blank_grid():
+    c = Canvas(150, 150, background=None)
+    for r in range(3):
+        for k in range(3):
+            bevel(c, k * 50, r * 50, 50, 50, False)
+    save(161, "pair-grid-blank", c)
+
+
+# ---- Element force vector split into node blocks -----------------------------------
+
+def node_column(number, meaning, w, h, nnode, sunken):
+    c = Canvas(w, h, background=None)
+    cell = h // nnode
+    fsize = max(7.0, min(17.0, cell * 0.5))
+    for k in range(nnode):
+        y = k * cell
+        bevel(c, 0, y, w, cell, sunken)
+        label(c, "f", "%d" % (k + 1), w / 2, y + cell / 2, fsize, 1 if sunken else 0)
+    save(number, meaning, c)
+
+
+# ---- Node information backgrounds ----------------------------------------------------
+
+def axes(c, x0, y0, length, colour, names, size):
+    line(c, [(x0, y0), (x0 + length, y0)], colour, 1.2)
+    line(c, [(x0 + length - 5, y0 - 3), (x0 + length, y0), (x0 + length - 5, y0 + 3)], colour, 1.2)
+    line(c, [(x0, y0), (x0, y0 - length)], colour, 1.2)
+    line(c, [(x0 - 3, y0 - length + 5), (x0, y0 - length), (x0 + 3, y0 - length + 5)], colour, 1.2)
+    if names:
+        a = Text(names[0], size, "i", colour)
+        b = Text(names[1], size, "i", colour)
+        c.put(a, x0 + length - a.w, y0 + size + 1)
+        c.put(b, x0 + 5, y0 - length + size * 0.7)
+
+
+def black_field():
+    c = Canvas(150, 150, background="#000")
+    axes(c, 8, 142, 22, "#c0c0c0", ("x", "y"), 9)
+    save(120, "node-info-global-field", c)
+
+
+def reference_triangle():
+    c = Canvas(150, 150, background="#000")
+    axes(c, 14, 136, 128, "#a0a0a0", ("α", "β"), 12)
+    for text, x, y in (("(0,0)", 16, 148), ("(1,0)", 112, 148), ("(0,1)", 18, 14)):
+        c.put(Text(text, 8, "r", "#c0c0c0"), x, y)
+    save(119, "node-info-reference-triangle", c)
+
+
+def reference_square():
+    c = Canvas(150, 150, background="#000")
+    line(c, [(75, 144), (75, 6)], "#606060", 1.0)
+    line(c, [(6, 75), (144, 75)], "#606060", 1.0)
+    line(c, [(139, 72), (144, 75), (139, 78)], "#606060", 1.0)
+    line(c, [(72, 11), (75, 6), (78, 11)], "#606060", 1.0)
+    c.put(Text("ξ", 12, "i", "#c0c0c0"), 134, 90)
+    c.put(Text("η", 12, "i", "#c0c0c0"), 80, 16)
+    for text, x, y in (("(−1,−1)", 2, 148), ("(1,1)", 124, 10)):
+        c.put(Text(text, 8, "r", "#c0c0c0"), x, y)
+    save(225, "node-info-reference-square", c)
+
+
+# ---- Button pictures of the step dialogs ---------------------------------------------
+
+B = 20
+
+
+def button(number, meaning, draw):
+    c = Canvas(B, B, background=None)
+    draw(c)
+    save(number, meaning, c)
+
+
+def arrow(c, dx, dy, colour="#000080"):
+    """A thick arrow through the centre pointing along (dx, dy)."""
+    import math
+    n = math.hypot(dx, dy)
+    ux, uy = dx / n, dy / n
+    px, py = -uy, ux
+    cx, cy = B / 2, B / 2
+    tail = (cx - ux * 7, cy - uy * 7)
+    tip = (cx + ux * 8, cy + uy * 8)
+    base = (cx + ux * 1.5, cy + uy * 1.5)
+    line(c, [tail, base], colour, 3.2)
+    c.raw('<path fill="%s" d="M%s %sL%s %sL%s %sZ"/>'
+          % (colour, _n(tip[0]), _n(tip[1]), _n(base[0] + px * 5.5), _n(base[1] + py * 5.5),
+             _n(base[0] - px * 5.5), _n(base[1] - py * 5.5)))
+
+
+def buttons():
+    button(293, "button-done", lambda c: line(c, [(3, 10.5), (8, 15.5), (17, 4.5)], "#008000", 3.2))
+    button(294, "button-help", lambda c: (
+        c.raw('<circle cx="10" cy="10" r="8.5" fill="#ffff80" stroke="#000080" stroke-width="1.2"/>'),
+        c.centre(Text("?", 13, "b", "#000080"), 10, 10)))
+    button(297, "button-cancel", lambda c: (
+        line(c, [(4, 4), (16, 16)], "#c00000", 3.2), line(c, [(16, 4), (4, 16)], "#c00000", 3.2)))
+    button(298, "button-auto", lambda c: (
+        c.raw('<path fill="#008000" d="M2 4L10 10L2 16Z"/>'),
+        c.raw('<path fill="#008000" d="M9 4L17 10L9 16Z"/>'),
+        rect(c, 17, 4, 2, 12, "#008000")))
+    button(300, "button-node-numbers", lambda c: (
+        c.raw('<circle cx="10" cy="10" r="8.2" fill="#000" stroke="#00c0c0" stroke-width="1.2"/>'),
+        c.centre(Text("12", 9, "r", "#ffff00"), 10, 10)))
+    button(301, "button-zoom", lambda c: (
+        c.raw('<circle cx="8" cy="8" r="5.5" fill="#e0f0ff" stroke="#000" stroke-width="1.6"/>'),
+        line(c, [(12, 12), (18, 18)], "#000", 3)))
+    # The arrows: "RV" with the x and y steps, y counting upwards on the screen.
+    for number, meaning, dx, dy in ((302, "up", 0, -1), (303, "down", 0, 1), (304, "right", 1, 0),
+                                    (305, "up-right", 1, -1), (306, "down-right", 1, 1),
+                                    (307, "left", -1, 0), (308, "up-left", -1, -1), (309, "down-left", -1, 1)):
+        button(number, "button-move-" + meaning, lambda c, dx=dx, dy=dy: arrow(c, dx, dy))
+    button(311, "button-next-step", lambda c: arrow(c, 1, 0, "#008000"))
+
+
+# ---- Cursors ----------------------------------------------------------------------------
+
+def cursors():
+    # Dragging a block: a small raised block with a hand-sized grip, centred.
+    for number, meaning in ((111, "cursor-drag-pair"), (168, "cursor-drag-node")):
+        c = Canvas(32, 32, background=None)
+        bevel(c, 9, 9, 14, 14, False)
+        line(c, [(16, 2), (16, 30)], "#000", 1.0)
+        line(c, [(2, 16), (30, 16)], "#000", 1.0)
+        save(number, meaning, c)
+    c = Canvas(32, 32, background=None)
+    line(c, [(16, 3), (16, 13)], "#000", 1.4)
+    line(c, [(16, 19), (16, 29)], "#000", 1.4)
+    line(c, [(3, 16), (13, 16)], "#000", 1.4)
+    line(c, [(19, 16), (29, 16)], "#000", 1.4)
+    save(167, "cursor-picture-cross", c)
+
+
+def main():
+    for number, size, nnode, meaning in ((114, 150, 3, "tri3"), (198, 150, 6, "tri6"), (227, 148, 4, "qu4"),
+                                         (245, 144, 8, "qu8"), (263, 144, 9, "qu9")):
+        pair_grid(number, "pair-grid-" + meaning, size, nnode, False)
+    for number, size, nnode, meaning in ((117, 150, 3, "tri3"), (201, 150, 6, "tri6"), (228, 148, 4, "qu4"),
+                                         (246, 144, 8, "qu8"), (265, 144, 9, "qu9")):
+        pair_grid(number, "pair-grid-sunken-" + meaning, size, nnode, True)
+    blank_grid()
+    for number, w, h, nnode, meaning, sunken in (
+            (152, 150, 150, 3, "tri3", False), (153, 150, 150, 3, "tri3", True),
+            (203, 150, 150, 6, "tri6", False), (204, 150, 150, 6, "tri6", True),
+            (237, 148, 148, 4, "qu4", False), (238, 148, 148, 4, "qu4", True),
+            (258, 138, 144, 8, "qu8", False), (259, 138, 144, 8, "qu8", True),
+            (275, 138, 144, 9, "qu9", False), (276, 138, 144, 9, "qu9", True)):
+        node_column(number, "node-column-" + ("sunken-" if sunken else "") + meaning, w, h, nnode, sunken)
+    black_field()
+    reference_triangle()
+    reference_square()
+    buttons()
+    cursors()
+    print("\n".join(written))
+
+
+if __name__ == "__main__":
+    main()
