@@ -3,8 +3,7 @@
 
 The element matrix split into node-pair blocks and the element force vector
 split into node blocks (raised and sunken, one pair per element type), the
-node information window's backgrounds, the step dialogs' button pictures and
-the drag and cross-hair cursors. The files are committed: the build embeds
+node information window's backgrounds, and the drag and cross-hair cursors. The files are committed: the build embeds
 them and never runs this script. Run it again after changing a picture:
 
     /usr/bin/python3 scripts/make_assembly_pictures.py
@@ -134,58 +133,6 @@ def reference_square():
     save(225, "node-info-reference-square", c)
 
 
-# ---- Button pictures of the step dialogs ---------------------------------------------
-
-B = 20
-
-
-def button(number, meaning, draw):
-    c = Canvas(B, B, background=None)
-    draw(c)
-    save(number, meaning, c)
-
-
-def arrow(c, dx, dy, colour="#000080"):
-    """A thick arrow through the centre pointing along (dx, dy)."""
-    import math
-    n = math.hypot(dx, dy)
-    ux, uy = dx / n, dy / n
-    px, py = -uy, ux
-    cx, cy = B / 2, B / 2
-    tail = (cx - ux * 7, cy - uy * 7)
-    tip = (cx + ux * 8, cy + uy * 8)
-    base = (cx + ux * 1.5, cy + uy * 1.5)
-    line(c, [tail, base], colour, 3.2)
-    c.raw('<path fill="%s" d="M%s %sL%s %sL%s %sZ"/>'
-          % (colour, _n(tip[0]), _n(tip[1]), _n(base[0] + px * 5.5), _n(base[1] + py * 5.5),
-             _n(base[0] - px * 5.5), _n(base[1] - py * 5.5)))
-
-
-def buttons():
-    button(293, "button-done", lambda c: line(c, [(3, 10.5), (8, 15.5), (17, 4.5)], "#008000", 3.2))
-    button(294, "button-help", lambda c: (
-        c.raw('<circle cx="10" cy="10" r="8.5" fill="#ffff80" stroke="#000080" stroke-width="1.2"/>'),
-        c.centre(Text("?", 13, "b", "#000080"), 10, 10)))
-    button(297, "button-cancel", lambda c: (
-        line(c, [(4, 4), (16, 16)], "#c00000", 3.2), line(c, [(16, 4), (4, 16)], "#c00000", 3.2)))
-    button(298, "button-auto", lambda c: (
-        c.raw('<path fill="#008000" d="M2 4L10 10L2 16Z"/>'),
-        c.raw('<path fill="#008000" d="M9 4L17 10L9 16Z"/>'),
-        rect(c, 17, 4, 2, 12, "#008000")))
-    button(300, "button-node-numbers", lambda c: (
-        c.raw('<circle cx="10" cy="10" r="8.2" fill="#000" stroke="#00c0c0" stroke-width="1.2"/>'),
-        c.centre(Text("12", 9, "r", "#ffff00"), 10, 10)))
-    button(301, "button-zoom", lambda c: (
-        c.raw('<circle cx="8" cy="8" r="5.5" fill="#e0f0ff" stroke="#000" stroke-width="1.6"/>'),
-        line(c, [(12, 12), (18, 18)], "#000", 3)))
-    # The arrows: "RV" with the x and y steps, y counting upwards on the screen.
-    for number, meaning, dx, dy in ((302, "up", 0, -1), (303, "down", 0, 1), (304, "right", 1, 0),
-                                    (305, "up-right", 1, -1), (306, "down-right", 1, 1),
-                                    (307, "left", -1, 0), (308, "up-left", -1, -1), (309, "down-left", -1, 1)):
-        button(number, "button-move-" + meaning, lambda c, dx=dx, dy=dy: arrow(c, dx, dy))
-    button(311, "button-next-step", lambda c: arrow(c, 1, 0, "#008000"))
-
-
 # ---- Cursors ----------------------------------------------------------------------------
 
 def cursors():
@@ -222,7 +169,6 @@ def main():
     black_field()
     reference_triangle()
     reference_square()
-    buttons()
     cursors()
     print("\n".join(written))
 
