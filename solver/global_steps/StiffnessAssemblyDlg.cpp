@@ -4,6 +4,7 @@
 #include "FemProblem.h"
 #include "GridPaint.h"
 #include "StepMaps.h"
+#include "SystemGridLayout.h"
 
 #include <wx/dc.h>
 #include <wx/statbox.h>
@@ -77,6 +78,11 @@ CStiffnessAssemblyQu9Dlg::CStiffnessAssemblyQu9Dlg(CFemProblem* problem, CBandIn
     Init(kCaption);
 }
 
+CSystemGridLayout CStiffnessAssemblyDlg::SquareLayout() const
+{
+    return CSystemGridLayout::Square(pWalk->GetOrder(), GetClientSize().y, boxHeight, 0);
+}
+
 // ---- Layout ------------------------------------------------------------------------------------
 
 void CStiffnessAssemblyDlg::BuildLayout()
@@ -112,11 +118,11 @@ void CStiffnessAssemblyDlg::BuildLayout()
     AddButton(ASM_ID_ZOOM, "RV00", 301, 282, 148, 18, 16, false);
 
     // Grid geometry from the box: off = (dialog height - box height) / 2.
-    const int boxH = box->GetClientSize().y;
-    const int dlgH = GetClientSize().y;
-    const int off = (dlgH - boxH) / 2;
-    const int n = std::max(pWalk->GetOrder(), 1);
-    grid = CGridGeometry{off, off, boxH, boxH, n, n};
+    boxHeight = box->GetClientSize().y;
+    const CSystemGridLayout layout = SquareLayout();
+    const CGridRect& a = layout.Area();
+    const int n = layout.GetN(), boxH = boxHeight, off = a.t;
+    grid = CGridGeometry{a.l, a.t, a.Width(), a.Height(), n, n};
     const int s = boxH * pWalk->GetBlockSize() / n;
     szZoom = wxSize(std::max(100, s), std::max(100, s));
     if (wxWindow* rows = FindWindow(ASM_ID_ROWS))
@@ -208,43 +214,26 @@ void CStiffnessAssemblyDlg::DrawGlobal(wxDC& dc, const wxRect& clip)
     style.brushes = brushes;
     style.brushes[0] = wxNullBrush;
     style.frame = penGrey.GetColour();
-    const int n = grid.rows;
-    style.nBand = nBand < n ? nBand : 0;
+    style.nBand = nBand < grid.rows ? nBand : 0;
     CAssemblyMapAccess* map = pMap.get();
     PaintGridCells(dc, grid, clip, [map](int i, int j) { return map ? map->Get(i, j) : 0; }, style);
     PaintGridLines(dc, grid, clip, penGrey.GetColour());
 
-    // The staircase under the diagonal: cells with j >= i above it.
-    auto x = [this](int k) { return grid.ColumnEdge(k); };
-    auto y = [this](int k) { return grid.RowEdge(k); };
-    std::vector<wxPoint> stairs{{grid.left, y(1)}};
-    for (int k = 1; k <= n - 1; ++k) {
-        stairs.emplace_back(x(k), y(k));
-        stairs.emplace_back(x(k), y(k + 1));
-    }
+    // The staircase under the diagonal (cells with j >= i above it) and the
+    // band's boundaries (cells with |i - j| >= b beyond them), as the other
+    // global grids draw them.
+    const CSystemGridLayout layout = SquareLayout();
+    auto polyline = [&dc](const std::vector<CGridPoint>& points) {
+        std::vector<wxPoint> p;
+        for (const CGridPoint& q : points)
+            p.emplace_back(q.x, q.y);
+        PaintPolyline(dc, p);
+    };
     dc.SetPen(penBlack);
-    PaintPolyline(dc, stairs);
-
-    // The band's boundaries: cells with |i - j| >= b lie beyond them.
-    const int b = nBand;
-    if (b < n) {
-        dc.SetPen(penRed);
-        std::vector<wxPoint> upper{{x(b), grid.top}, {x(b), y(1)}};
-        for (int k = 1; k <= n - b - 1; ++k) {
-            upper.emplace_back(x(b + k), y(k));
-            upper.emplace_back(x(b + k), y(k + 1));
-        }
-        upper.emplace_back(grid.Right(), y(n - b));
-        PaintPolyline(dc, upper);
-        std::vector<wxPoint> lower{{grid.left, y(b)}, {x(1), y(b)}};
-        for (int k = 1; k <= n - b - 1; ++k) {
-            lower.emplace_back(x(k), y(b + k - 1));
-            lower.emplace_back(x(k), y(b + k));
-        }
-        lower.emplace_back(x(n - b), y(n - 1));
-        lower.emplace_back(x(n - b), grid.Bottom());
-        PaintPolyline(dc, lower);
-    }
+    polyline(layout.Staircase());
+    dc.SetPen(penRed);
+    polyline(layout.UpperBand(nBand));
+    polyline(layout.LowerBand(nBand));
 }
 
 void CStiffnessAssemblyDlg::DrawZoomBox(wxDC& dc)

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "AssemblyDlg.h"
+#include "SystemGridLayout.h"
 
 class CBandIntMatrix;
 class CBandMatrix;
@@ -44,7 +45,13 @@ protected:
     void UpdateGridCaptions() override;
     int LocalItemAt(const wxPoint& point) const override;
 
+    // The grid square (side: the grid box's height, centred in the dialog's
+    // height, as far from the left as from the top) as the other global
+    // grids lay it out.
+    CSystemGridLayout SquareLayout() const;
+
     int nBand = 1;          // b of the problem
+    int boxHeight = 0;      // pixels
     wxSize szZoom{100, 100};
 };
 
