@@ -2,6 +2,7 @@
 
 const CStringEntry g_stringsSteps[] = {
     {6, "Matriz de rigidez - Elemento %1"},
+    {8, "Espesor del elemento: "},
     {9, "Func. Forma %1"},
     {10, "Primera coordenada: %1"},
     {11, "Segunda coordenada: %1"},
@@ -21,6 +22,17 @@ const CStringEntry g_stringsSteps[] = {
     {83, "Todos los vectores de tensiones elementales han sido calculados.\nQuiere pasar a la fase siguiente ?"},
     {102, "Apoyo calculado\nDesea repetir el cálculo ?"},
     {113, "Todos las reacciones han sido calculadas.\nQuiere pasar a la fase siguiente ?"},
+    {131, "Punto de Gauss 2"},
+    {132, "Punto de Gauss 3"},
+    {142, "Punto de Gauss 1, 1"},
+    {143, "Punto de Gauss 1, 2"},
+    {144, "Punto de Gauss 2, 1"},
+    {145, "Punto de Gauss 2, 2"},
+    {146, "Punto de Gauss 1, 3"},
+    {147, "Punto de Gauss 2, 3"},
+    {148, "Punto de Gauss 3, 1"},
+    {149, "Punto de Gauss 3, 2"},
+    {150, "Punto de Gauss 3, 3"},
     {172, "Ensam."},
     {0, nullptr},
 };
