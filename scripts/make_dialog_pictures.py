@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Writes the pictures the element step dialogs share: the faces of their
-buttons and formula-symbol buttons, the backgrounds of the global and
+"""Writes the pictures the element step dialogs share: the "Ensam." face,
+the faces of the formula-symbol buttons, the backgrounds of the global and
 reference-element pictures, and the cursor over those pictures.
 
 Files go to resources/solver/pictures as NNN-meaning.svg; they are committed
@@ -38,27 +38,8 @@ def face():
 
 
 def buttons():
-    c = face()
-    c.raw('<path d="M2.5 8.5 L6.5 12.5 L13.5 3.5" fill="none" stroke="#008000" stroke-width="2.6"'
-          ' stroke-linecap="round" stroke-linejoin="round"/>')
-    save(293, "button-check", c)
-
-    c = face()
-    c.raw('<circle cx="8" cy="8" r="6.5" fill="#ffff80" stroke="#000"/>')
-    c.centre(Text("?", 11, "sb"), 8, 8.5)
-    save(294, "button-help", c)
-
-    c = face()
-    c.raw('<path d="M3.5 3.5 L12.5 12.5 M12.5 3.5 L3.5 12.5" stroke="#900000" stroke-width="2.6"'
-          ' stroke-linecap="round"/>')
-    save(297, "button-cancel", c)
-
-    # "Auto": everything at once, a double forward arrow to a bar.
-    c = face()
-    c.raw('<path d="M1.5 3.5 L7 8 L1.5 12.5 Z M7 3.5 L12.5 8 L7 12.5 Z" fill="#000080"/>'
-          '<rect x="13" y="3.5" width="2" height="9" fill="#000080"/>')
-    save(298, "button-auto", c)
-
+    # The check, help, cancel, "Auto" and next-step faces come with the
+    # global steps' pictures (make_global_step_pictures.py).
     # "Ensam.": a block going into its place in a larger matrix.
     c = face()
     c.raw('<rect x="5.5" y="5.5" width="10" height="10" fill="#fff" stroke="#808080"/>'
@@ -67,10 +48,6 @@ def buttons():
           '<path d="M5 5 L9 9" stroke="#000" stroke-width="1.2"/>'
           '<path d="M9.5 6.5 V9.5 H6.5 Z" fill="#000"/>')
     save(299, "button-assemble", c)
-
-    c = face()
-    c.raw('<path d="M4 2.5 L12.5 8 L4 13.5 Z" fill="#008000" stroke="#000" stroke-linejoin="round"/>')
-    save(311, "button-next", c)
 
 
 # ---- Formula-symbol buttons ----------------------------------------------------------
