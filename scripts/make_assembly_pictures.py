@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Writes the assembly dialogs' pictures as SVG files under resources/solver/pictures.
 
-The element matrix split into node-pair blocks and the element force vector
-split into node blocks (raised and sunken, one pair per element type), the
-node information window's backgrounds, and the drag and cross-hair cursors. The files are committed: the build embeds
-them and never runs this script. Run it again after changing a picture:
+The blank node-pair grid, the element force vector split into node blocks
+(raised and sunken, one pair per element type) and the drag cursors; the
+node-pair grids of the element matrices, the reference elements and the
+pictures' cursor come with the element stiffness dialog's pictures. The
+files are committed: the build embeds them and never runs this script. Run it again after changing a picture:
 
     /usr/bin/python3 scripts/make_assembly_pictures.py
 """
@@ -14,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_step_pictures import OUT  # noqa: E402
-from texsvg import Canvas, Sub, T, Text, _n  # noqa: E402
+from texsvg import Canvas, Sub, T, _n  # noqa: E402
 
 written = []
 
@@ -52,24 +53,7 @@ def label(c, base, sub, cx, cy, size, shift):
     c.centre(box, cx + shift, cy + shift)
 
 
-# ---- Element matrix split into node-pair blocks ---------------------------------
-
-def pair_grid(number, meaning, size, nnode, sunken):
-    c = Canvas(size, size, background=None)
-    cell = size // nnode
-    fsize = max(7.0, min(17.0, cell * 0.45))
-    for r in range(nnode):
-        for k in range(nnode):
-            x, y = k * cell, r * cell
-            bevel(c, x, y, cell, cell, sunken)
-            shift = 1 if sunken else 0
-            if cell >= 20:
-                label(c, "K", "%d%d" % (r + 1, k + 1), x + cell / 2, y + cell / 2, fsize, shift)
-            else:
-                # Too small for a subscript: the pair's two node numbers.
-                c.centre(T("%d%d" % (r + 1, k + 1), 8, "r"), x + cell / 2 + shift, y + cell / 2 + shift)
-    save(number, meaning, c)
-
+# ---- Node-pair grid ----------------------------------------------------------------
 
 def blank_grid():
     c = Canvas(150, 150, background=None)
@@ -92,47 +76,6 @@ def node_column(number, meaning, w, h, nnode, sunken):
     save(number, meaning, c)
 
 
-# ---- Node information backgrounds ----------------------------------------------------
-
-def axes(c, x0, y0, length, colour, names, size):
-    line(c, [(x0, y0), (x0 + length, y0)], colour, 1.2)
-    line(c, [(x0 + length - 5, y0 - 3), (x0 + length, y0), (x0 + length - 5, y0 + 3)], colour, 1.2)
-    line(c, [(x0, y0), (x0, y0 - length)], colour, 1.2)
-    line(c, [(x0 - 3, y0 - length + 5), (x0, y0 - length), (x0 + 3, y0 - length + 5)], colour, 1.2)
-    if names:
-        a = Text(names[0], size, "i", colour)
-        b = Text(names[1], size, "i", colour)
-        c.put(a, x0 + length - a.w, y0 + size + 1)
-        c.put(b, x0 + 5, y0 - length + size * 0.7)
-
-
-def black_field():
-    c = Canvas(150, 150, background="#000")
-    axes(c, 8, 142, 22, "#c0c0c0", ("x", "y"), 9)
-    save(120, "node-info-global-field", c)
-
-
-def reference_triangle():
-    c = Canvas(150, 150, background="#000")
-    axes(c, 14, 136, 128, "#a0a0a0", ("α", "β"), 12)
-    for text, x, y in (("(0,0)", 16, 148), ("(1,0)", 112, 148), ("(0,1)", 18, 14)):
-        c.put(Text(text, 8, "r", "#c0c0c0"), x, y)
-    save(119, "node-info-reference-triangle", c)
-
-
-def reference_square():
-    c = Canvas(150, 150, background="#000")
-    line(c, [(75, 144), (75, 6)], "#606060", 1.0)
-    line(c, [(6, 75), (144, 75)], "#606060", 1.0)
-    line(c, [(139, 72), (144, 75), (139, 78)], "#606060", 1.0)
-    line(c, [(72, 11), (75, 6), (78, 11)], "#606060", 1.0)
-    c.put(Text("ξ", 12, "i", "#c0c0c0"), 134, 90)
-    c.put(Text("η", 12, "i", "#c0c0c0"), 80, 16)
-    for text, x, y in (("(−1,−1)", 2, 148), ("(1,1)", 124, 10)):
-        c.put(Text(text, 8, "r", "#c0c0c0"), x, y)
-    save(225, "node-info-reference-square", c)
-
-
 # ---- Cursors ----------------------------------------------------------------------------
 
 def cursors():
@@ -143,21 +86,9 @@ def cursors():
         line(c, [(16, 2), (16, 30)], "#000", 1.0)
         line(c, [(2, 16), (30, 16)], "#000", 1.0)
         save(number, meaning, c)
-    c = Canvas(32, 32, background=None)
-    line(c, [(16, 3), (16, 13)], "#000", 1.4)
-    line(c, [(16, 19), (16, 29)], "#000", 1.4)
-    line(c, [(3, 16), (13, 16)], "#000", 1.4)
-    line(c, [(19, 16), (29, 16)], "#000", 1.4)
-    save(167, "cursor-picture-cross", c)
 
 
 def main():
-    for number, size, nnode, meaning in ((114, 150, 3, "tri3"), (198, 150, 6, "tri6"), (227, 148, 4, "qu4"),
-                                         (245, 144, 8, "qu8"), (263, 144, 9, "qu9")):
-        pair_grid(number, "pair-grid-" + meaning, size, nnode, False)
-    for number, size, nnode, meaning in ((117, 150, 3, "tri3"), (201, 150, 6, "tri6"), (228, 148, 4, "qu4"),
-                                         (246, 144, 8, "qu8"), (265, 144, 9, "qu9")):
-        pair_grid(number, "pair-grid-sunken-" + meaning, size, nnode, True)
     blank_grid()
     for number, w, h, nnode, meaning, sunken in (
             (152, 150, 150, 3, "tri3", False), (153, 150, 150, 3, "tri3", True),
@@ -166,9 +97,6 @@ def main():
             (258, 138, 144, 8, "qu8", False), (259, 138, 144, 8, "qu8", True),
             (275, 138, 144, 9, "qu9", False), (276, 138, 144, 9, "qu9", True)):
         node_column(number, "node-column-" + ("sunken-" if sunken else "") + meaning, w, h, nnode, sunken)
-    black_field()
-    reference_triangle()
-    reference_square()
     cursors()
     print("\n".join(written))
 

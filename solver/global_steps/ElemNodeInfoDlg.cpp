@@ -29,35 +29,6 @@ wxString Format(const char* format, double a, double b)
 
 } // namespace
 
-// ---- Triangle constants ------------------------------------------------------------------
-
-CTriangleMap::CTriangleMap(const CPoint3D& p1, const CPoint3D& p2, const CPoint3D& p3)
-{
-    a1 = p2.x * p3.y - p3.x * p2.y;
-    a2 = p3.x * p1.y - p1.x * p3.y;
-    b1 = p2.y - p3.y;
-    b2 = p3.y - p1.y;
-    c1 = p3.x - p2.x;
-    c2 = p1.x - p3.x;
-    dArea = 0.5 * (p2 - p1).Cross(p1 - p3).Length();
-}
-
-void CTriangleMap::ToLocal(double x, double y, double& a, double& b) const
-{
-    const double k = dArea != 0.0 ? 1.0 / (2.0 * dArea) : 0.0;
-    a = k * (b2 * x + c2 * y + a2);
-    b = 1.0 - a - k * (b1 * x + c1 * y + a1);
-}
-
-void CTriangleMap::ToGlobal(double a, double b, double& x, double& y) const
-{
-    const double u = 2.0 * dArea * (1.0 - a - b) - a1;
-    const double v = 2.0 * dArea * a - a2;
-    const double d = b1 * c2 - b2 * c1;
-    x = d != 0.0 ? (u * c2 - v * c1) / d : 0.0;
-    y = d != 0.0 ? (v * b1 - u * b2) / d : 0.0;
-}
-
 // ---- The window ----------------------------------------------------------------------------
 
 CElemNodeInfoDlg::CElemNodeInfoDlg(CFemProblem* problem, int element, wxWindow*)
@@ -342,10 +313,9 @@ void CElemNodeInfoDlg::ShowGlobalCoords(const wxPoint& point)
         return;
     const CPoint3D w = ctxGlobal.DeviceToWorld(point);
     SetText(NODEINFO_ID_GLOBAL_COORDS, Format("x: %.2f  y:%.2f", w.x, w.y));
-    double a = 0, b = 0;
-    triangle.ToLocal(w.x, w.y, a, b);
-    SetText(NODEINFO_ID_LOCAL_COORDS, Format("a: %.2f  b:%.2f", a, b));
-    const wxPoint q = ctxLocal.WorldToDevice(CPoint3D(a, b, 0));
+    const CPoint3D local = TriangleGlobalToLocal(triangle, w);
+    SetText(NODEINFO_ID_LOCAL_COORDS, Format("a: %.2f  b:%.2f", local.x, local.y));
+    const wxPoint q = ctxLocal.WorldToDevice(local);
     if (ctxLocal.rcDevice.Contains(q.x, q.y)) {
         ptLocalCross = q;
         Refresh(false);
@@ -358,14 +328,13 @@ void CElemNodeInfoDlg::ShowLocalCoords(const wxPoint& point)
         return;
     const CPoint3D w = ctxLocal.DeviceToWorld(point);
     SetText(NODEINFO_ID_LOCAL_COORDS, Format("a: %.2f  b:%.2f", w.x, w.y));
-    double x = 0, y = 0;
-    triangle.ToGlobal(w.x, w.y, x, y);
-    const wxPoint q = ctxGlobal.WorldToDevice(CPoint3D(x, y, 0));
+    const CPoint3D g = TriangleLocalToGlobal(triangle, CPoint3D(w.x, w.y, 0));
+    const wxPoint q = ctxGlobal.WorldToDevice(g);
     if (ctxGlobal.rcDevice.Contains(q.x, q.y)) {
         ptGlobalCross = q;
         Refresh(false);
     }
-    SetText(NODEINFO_ID_GLOBAL_COORDS, Format("x: %.2f  y:%.2f", x, y));
+    SetText(NODEINFO_ID_GLOBAL_COORDS, Format("x: %.2f  y:%.2f", g.x, g.y));
 }
 
 void CElemNodeInfoDlg::ShowPlainCoords(const wxPoint& point, bool global)

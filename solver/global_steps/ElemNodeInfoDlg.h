@@ -17,6 +17,7 @@
 
 #include "DrawContext.h"
 #include "Point3D.h"
+#include "TriangleMap.h"
 
 #include <wx/dialog.h>
 
@@ -34,20 +35,6 @@ enum : int {
     NODEINFO_ID_GLOBAL_NUMBER = 234,
     NODEINFO_ID_LOCAL_NUMBER = 236,
     NODEINFO_ID_EQUATIONS = 268,
-};
-
-// The constants of a triangle (x1, y1) .. (x3, y3) that map global points to
-// the area coordinates of its nodes 2 and 3 and back.
-struct CTriangleMap {
-    double a1 = 0, a2 = 0, b1 = 0, b2 = 0, c1 = 0, c2 = 0;
-    double dArea = 0;   // A, half the length of (P2 - P1) x (P1 - P3)
-
-    CTriangleMap() = default;
-    CTriangleMap(const CPoint3D& p1, const CPoint3D& p2, const CPoint3D& p3);
-    // Global (x, y) to the local (a, b) of the reference triangle.
-    void ToLocal(double x, double y, double& a, double& b) const;
-    // And back.
-    void ToGlobal(double a, double b, double& x, double& y) const;
 };
 
 class CElemNodeInfoDlg : public wxDialog {

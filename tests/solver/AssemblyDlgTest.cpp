@@ -298,8 +298,14 @@ TEST_F(AssemblyDialogs, NodeInfoShowsTheNumbersOfThePickedNode)
     EXPECT_EQ(info->GetText(NODEINFO_ID_LOCAL_COORDS), "a: 0.00  b:1.00");
     EXPECT_NE(info->ptLocalCross, wxPoint(-1, -1));
     Snap(*info, "node-info-triangle");
+    // And back: the local corner of node 2 is global node 13 at (2, 0).
+    info->OnMouseAt(info->LocalNodePoint(2));
+    EXPECT_EQ(info->GetText(NODEINFO_ID_GLOBAL_COORDS), "x: 2.00  y:0.00");
+    EXPECT_NE(info->ptGlobalCross, wxPoint(-1, -1));
+    EXPECT_EQ(info->ptLocalCross, wxPoint(-1, -1));
     info->OnMouseAt(wxPoint(1, 1));
     EXPECT_EQ(info->ptLocalCross, wxPoint(-1, -1));
+    EXPECT_EQ(info->ptGlobalCross, wxPoint(-1, -1));
     EXPECT_EQ(info->GetText(NODEINFO_ID_LOCAL_COORDS), "");
     EXPECT_EQ(info->GetText(NODEINFO_ID_GLOBAL_COORDS), "");
 
@@ -313,26 +319,20 @@ TEST_F(AssemblyDialogs, NodeInfoShowsTheNumbersOfThePickedNode)
     EXPECT_EQ(info->GetText(NODEINFO_ID_LOCAL_NUMBER), "3");
 }
 
-// Local numbering of the other element types, and the two mappings of the
-// triangle, each the inverse of the other.
-TEST_F(AssemblyDialogs, NodeInfoLocalCoordinatesAndTriangleMapping)
+// Local coordinates of the 6-node triangle's mid-side nodes 2, 4 and 6.
+TEST_F(AssemblyDialogs, NodeInfoLocalCoordinatesOfTheSixNodeTriangle)
 {
-    CElemNodeInfoTri6Dlg tri6(doc.pProblem, 1, nullptr);
-    EXPECT_EQ(tri6.GetLocalCoords(2).x, 0.5);
-    EXPECT_EQ(tri6.GetLocalCoords(4).y, 0.5);
-    EXPECT_EQ(tri6.GetLocalCoords(6).y, 0.5);
-    EXPECT_EQ(tri6.GetLocalCoords(6).x, 0.0);
-
-    CTriangleMap t(CPoint3D(1, 1, 0), CPoint3D(4, 2, 0), CPoint3D(2, 5, 0));
-    const double corners[3][2] = {{1, 1}, {4, 2}, {2, 5}};
-    const double local[3][2] = {{0, 0}, {1, 0}, {0, 1}};
+    CQuarnoDoc tri6doc;
+    ASSERT_TRUE(tri6doc.OnOpenDocument(Example("plate_tri6.gen")));
+    auto d = Make<CStiffnessAssemblyDlg>(tri6doc.CreateAssemblyDialog(1));
+    ASSERT_TRUE(d);
+    CElemNodeInfoDlg* info = d->GetNodeInfo();
+    ASSERT_NE(dynamic_cast<CElemNodeInfoTri6Dlg*>(info), nullptr);
+    ASSERT_EQ(info->GetNodeCount(), 6);
+    const double expected[3][2] = {{0.5, 0.0}, {0.5, 0.5}, {0.0, 0.5}};
     for (int k = 0; k < 3; ++k) {
-        double a, b, x, y;
-        t.ToLocal(corners[k][0], corners[k][1], a, b);
-        EXPECT_NEAR(a, local[k][0], 1e-12);
-        EXPECT_NEAR(b, local[k][1], 1e-12);
-        t.ToGlobal(a, b, x, y);
-        EXPECT_NEAR(x, corners[k][0], 1e-12);
-        EXPECT_NEAR(y, corners[k][1], 1e-12);
+        EXPECT_EQ(info->GetLocalCoords(2 * k + 2).x, expected[k][0]);
+        EXPECT_EQ(info->GetLocalCoords(2 * k + 2).y, expected[k][1]);
     }
+    EXPECT_EQ(d->GetWalk().GetItemCount(), 36);
 }
