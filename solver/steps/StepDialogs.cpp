@@ -1,6 +1,7 @@
 #include "StepDialogs.h"
 
 #include "ElementTypes.h"
+#include "ResultVectorDlg.h"
 
 #include <array>
 
@@ -12,6 +13,16 @@ using CMakerTable = std::array<std::array<CStepDialogMaker, CLASS_COUNT>, FAMILY
 CMakerTable BuiltInMakers()
 {
     CMakerTable t;
+    t[FAMILY_STRAIN][CLASS_TRI3] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorDlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRAIN][CLASS_TRI6] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRAIN][CLASS_QU4] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRAIN][CLASS_QU8] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRAIN][CLASS_QU9] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRESS][CLASS_TRI3] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorDlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRESS][CLASS_TRI6] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRESS][CLASS_QU4] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRESS][CLASS_QU8] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRESS][CLASS_QU9] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
     return t;
 }
 
