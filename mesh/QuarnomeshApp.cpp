@@ -275,7 +275,6 @@ void CQuarnomeshApp::OnFolders()
 
 void CQuarnomeshApp::OnAbout()
 {
-    const std::string text = MeshText(MSTR_TITLE) + "\n" +
-                             ProgramVersionText(MeshText(MSTR_VERSION), MeshText(MSTR_BETA), MeshText(MSTR_DEBUG));
-    AppMessageBox(text, MB_OK | MB_ICONINFORMATION, "Acerca de Quarnomesh");
+    CMeshAboutDlg dlg(GetTopWindow());
+    dlg.ShowModal();
 }

@@ -71,7 +71,11 @@ struct CStepWalkConfig {
     // formula windows may still be opened.
     bool bLastItemStays = false;
     bool bAutoEnds = false;          // "Auto" ends the dialog with IDOK (else it marks every item)
-    bool bAutoOffWhenDone = false;   // "Auto" is disabled once every item is marked
+    // The guided walk visits only the items of walkItems (in that order)
+    // when bWalkListed is set; an empty list then walks nothing.
+    bool bWalkListed = false;
+    std::vector<int> walkItems;
+    bool bAutoOffWhenDone = false;            // "Auto" disabled once every item is marked
 };
 
 enum EStepEffect {
@@ -133,6 +137,8 @@ public:
     // False (and nothing changes) outside 1..Gauss-point count. With marks
     // per Gauss point the current item is marked at the new point.
     bool SelectGaussPoint(int k);
+    // No Gauss point selected: the formula windows stay shut until one is.
+    void ClearGaussPoint() { nGauss = 0; }
 
     // ---- State ---------------------------------------------------------------
     bool IsGuided() const { return bGuided; }
@@ -164,6 +170,7 @@ public:
 
 private:
     int StepToNext(CStepOutcome& out);
+    int NextWalkItem(int item) const;
     void Mark(int item);
     int Credit(int points);
     void SetCurrentFromItem(int item);
