@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Writes the pictures of the strain and stress vector dialogs, the element
-pictures' backgrounds, the formula-symbol button faces and the cursor over
-the element pictures, as SVG files under resources/solver/pictures.
+"""Writes the pictures of the strain and stress vector dialogs (formula and
+term panes, the viewer's vector columns, the button faces a, (ε) and (σ)) as
+SVG files under resources/solver/pictures.
 
 The files are committed: the build embeds them and never runs this script.
 Run it again after changing a picture:
@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from texsvg import Canvas, Matrix, Row, Space, Sub, Sum, T, Text, _n  # noqa: E402
+from texsvg import Canvas, Matrix, Row, Space, Sub, Sum, T  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "solver", "pictures")
 written = []
@@ -30,10 +30,6 @@ def save(number, meaning, canvas):
     with open(os.path.join(OUT, name), "w") as f:
         f.write(canvas.svg())
     written.append(name)
-
-
-def path(canvas, d, stroke="#000", width=1.0, fill="none", extra=""):
-    canvas.raw('<path fill="%s" stroke="%s" stroke-width="%s" %s d="%s"/>' % (fill, stroke, _n(width), extra, d))
 
 
 # ---- The formula and term panes ----------------------------------------------------
@@ -99,51 +95,12 @@ def viewer_formulas():
         save(number, "%s-vector-components" % kind, c)
 
 
-# ---- The element pictures' backgrounds -------------------------------------------------
-
-AXIS = "#c8c8c8"
-
-
-def axes_sign(c, x, y, length, first, second):
-    """A small pair of axes with its origin at (x, y), labelled in grey."""
-    path(c, "M%s %sL%s %s" % (x, y, x + length, y), AXIS, 1.2)
-    path(c, "M%s %sL%s %s" % (x, y, x, y - length), AXIS, 1.2)
-    path(c, "M%s %sL%s %sL%s %sZ" % (x + length + 2, y, x + length - 3, y - 2.5, x + length - 3, y + 2.5), AXIS, 1, AXIS)
-    path(c, "M%s %sL%s %sL%s %sZ" % (x, y - length - 2, x - 2.5, y - length + 3, x + 2.5, y - length + 3), AXIS, 1, AXIS)
-    c.put(Text(first, 12, "i", AXIS), x + length + 3, y + 4)
-    c.put(Text(second, 12, "i", AXIS), x + 4, y - length + 4)
-
-
-def backgrounds():
-    # World coordinates of the element.
-    c = Canvas(200, 180, "#000")
-    axes_sign(c, 5, 175, 16, "x", "y")
-    save(120, "element-picture-field", c)
-
-    # The reference triangle: local axes alpha (xi) and beta (eta), in the
-    # empty upper right half.
-    c = Canvas(200, 180, "#000")
-    axes_sign(c, 160, 40, 20, "α", "β")
-    save(119, "reference-triangle-field", c)
-
-    # The reference square: xi and eta through its centre.
-    c = Canvas(200, 180, "#000")
-    grey = "#606060"
-    path(c, "M8 90L190 90", grey, 1, extra='stroke-dasharray="4 3"')
-    path(c, "M100 172L100 10", grey, 1, extra='stroke-dasharray="4 3"')
-    path(c, "M194 90L187 86.5L187 93.5Z", grey, 1, grey)
-    path(c, "M100 6L96.5 13L103.5 13Z", grey, 1, grey)
-    c.put(Text("ξ", 13, "i", AXIS), 182, 106)
-    c.put(Text("η", 13, "i", AXIS), 107, 18)
-    save(225, "reference-square-field", c)
-
-
 # ---- Button faces ---------------------------------------------------------------------
 
 def button_faces():
-    for number, meaning, text in ((279, "button-b", "B"), (289, "button-a", "a"), (231, "button-d", "D")):
-        t = T(text, 22)
-        c = Canvas(int(t.w) + 6, 28, FACE)
+    for number, meaning, text in ((289, "button-a", "a"),):
+        t = T(text, 17)
+        c = Canvas(int(t.w) + 6, 24, FACE)
         c.centre(t)
         save(number, meaning, c)
     for number, meaning, g in ((290, "button-epsilon", "ε"), (288, "button-sigma", "σ")):
@@ -153,25 +110,12 @@ def button_faces():
         save(number, meaning, c)
 
 
-def cursor():
-    # Over the element pictures: a cross with an open centre, white edged so
-    # that it shows on the black field; the hot spot is the centre.
-    c = Canvas(32, 32, None)
-    for colour, width in (("#fff", 3.5), ("#000", 1.5)):
-        path(c, "M16 3V12M16 20V29M3 16H12M20 16H29", colour, width)
-    c.raw('<circle cx="16" cy="16" r="4" fill="none" stroke="#fff" stroke-width="3"/>')
-    c.raw('<circle cx="16" cy="16" r="4" fill="none" stroke="#000" stroke-width="1.2"/>')
-    save(167, "cursor-element-picture", c)
-
-
 def main():
     os.makedirs(OUT, exist_ok=True)
     vector_formulas()
     term_pictures()
     viewer_formulas()
-    backgrounds()
     button_faces()
-    cursor()
     for name in written:
         print(name)
 

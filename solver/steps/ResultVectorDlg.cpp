@@ -138,7 +138,7 @@ void CResultVectorDlg::LoadElementGeometry()
     const CPoint3D& p1 = globalNodes[type.mapNodes[0] - 1];
     const CPoint3D& p2 = globalNodes[type.mapNodes[1] - 1];
     const CPoint3D& p3 = globalNodes[type.mapNodes[2] - 1];
-    map.Set(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+    map = CTriangleMap(p1, p2, p3);
 }
 
 void CResultVectorDlg::SetGaussPoints()
@@ -154,9 +154,8 @@ void CResultVectorDlg::SetGaussPoints()
             } else {
                 // The point of the straight triangle through the corners, so
                 // a mark and its click agree with the read-outs.
-                double x = 0.0, y = 0.0;
-                if (map.ToGlobal(g.x, g.y, x, y))
-                    global = CPoint3D(x, y, 0.0);
+                if (HasTriangleMap())
+                    global = TriangleLocalToGlobal(map, local);
             }
         }
         localGauss[k - 1] = local;
@@ -333,6 +332,13 @@ void CResultVectorDlg::AttachContexts()
         c->bTransparent = 1;
         c->bCentered = 1;
     }
+}
+
+// A map triangle without area (or whose sides are parallel) maps nothing:
+// no Gauss-point position, no read-out in the other picture.
+bool CResultVectorDlg::HasTriangleMap() const
+{
+    return map.A > 0.0 && map.b1 * map.c2 - map.b2 * map.c1 != 0.0;
 }
 
 // ---- State readers ---------------------------------------------------------------------
@@ -589,26 +595,26 @@ void CResultVectorDlg::OnMouseMove(const wxPoint& p)
     if (inGlobal) {
         const CPoint3D w = ctxGlobal.DeviceToWorld(p);
         textGlobal->SetLabel(Format("x: %.2f  y:%.2f", w.x, w.y));
-        double xi = 0.0, eta = 0.0;
         if (type.bQuad) {
             textLocal->SetLabel(wxString());
-        } else if (map.ToLocal(w.x, w.y, xi, eta)) {
-            textLocal->SetLabel(Format("a: %.2f  b:%.2f", xi, eta));
-            const wxPoint c = ctxLocal.WorldToDevice(CPoint3D(xi, eta, 0.0));
+        } else if (HasTriangleMap()) {
+            const CPoint3D l = TriangleGlobalToLocal(map, w);
+            textLocal->SetLabel(Format("a: %.2f  b:%.2f", l.x, l.y));
+            const wxPoint c = ctxLocal.WorldToDevice(l);
             if (LocalPicture().Contains(c))
                 ptCrossLocal = c;
         }
     } else if (inLocal) {
         const CPoint3D l = ctxLocal.DeviceToWorld(p);
-        double x = 0.0, y = 0.0;
         if (type.bQuad) {
             textLocal->SetLabel(Format("x: %.2f  y:%.2f", l.x, l.y));
             textGlobal->SetLabel(wxString());
         } else {
             textLocal->SetLabel(Format("a: %.2f  b:%.2f", l.x, l.y));
-            if (map.ToGlobal(l.x, l.y, x, y)) {
-                textGlobal->SetLabel(Format("x: %.2f  y:%.2f", x, y));
-                const wxPoint c = ctxGlobal.WorldToDevice(CPoint3D(x, y, 0.0));
+            if (HasTriangleMap()) {
+                const CPoint3D w = TriangleLocalToGlobal(map, l);
+                textGlobal->SetLabel(Format("x: %.2f  y:%.2f", w.x, w.y));
+                const wxPoint c = ctxGlobal.WorldToDevice(w);
                 if (GlobalPicture().Contains(c))
                     ptCrossGlobal = c;
             }

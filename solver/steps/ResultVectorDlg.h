@@ -99,6 +99,7 @@ protected:
     void SetGaussPoints();
     void LoadElementGeometry();
     void AttachContexts();
+    bool HasTriangleMap() const;
     // Makes the walk's pair the shown one: combos, buttons, term pane.
     void SelectPoint();
     void UpdateButtons();

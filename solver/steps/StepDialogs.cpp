@@ -2,6 +2,7 @@
 
 #include "ElementTypes.h"
 #include "ResultVectorDlg.h"
+#include "StiffnessDlg.h"
 
 #include <array>
 
@@ -13,6 +14,11 @@ using CMakerTable = std::array<std::array<CStepDialogMaker, CLASS_COUNT>, FAMILY
 CMakerTable BuiltInMakers()
 {
     CMakerTable t;
+    t[FAMILY_STIFFNESS][CLASS_TRI3] = [](const CStepDialogArgs& a) { return new CStiffnessDlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_TRI6] = [](const CStepDialogArgs& a) { return new CStiffnessTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_QU4] = [](const CStepDialogArgs& a) { return new CStiffnessQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_QU8] = [](const CStepDialogArgs& a) { return new CStiffnessQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_QU9] = [](const CStepDialogArgs& a) { return new CStiffnessQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_STRAIN][CLASS_TRI3] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorDlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_STRAIN][CLASS_TRI6] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_STRAIN][CLASS_QU4] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };

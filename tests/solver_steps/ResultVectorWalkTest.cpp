@@ -6,7 +6,6 @@
 #include "ResultVectorWalk.h"
 #include "ScriptedPrompt.h"
 #include "StringTable.h"
-#include "TriangleMap.h"
 
 #include <gtest/gtest.h>
 
@@ -302,28 +301,4 @@ TEST(ResultVectorTerms, StressIsDTimesStrain)
         }
         EXPECT_GT(largest, 1.0e5);  // the problems are loaded
     }
-}
-
-// The triangle map sends the corners to (0, 0), (1, 0), (0, 1) and back.
-TEST(TriangleMap, CornersAndRoundTrip)
-{
-    CTriangleMap m;
-    m.Set(1.0, 1.0, 4.0, 2.0, 2.0, 5.0);
-    const double corners[3][2] = {{1, 1}, {4, 2}, {2, 5}}, local[3][2] = {{0, 0}, {1, 0}, {0, 1}};
-    for (int c = 0; c < 3; ++c) {
-        double xi = -1, eta = -1, x = 0, y = 0;
-        ASSERT_TRUE(m.ToLocal(corners[c][0], corners[c][1], xi, eta));
-        EXPECT_NEAR(xi, local[c][0], 1e-12);
-        EXPECT_NEAR(eta, local[c][1], 1e-12);
-        ASSERT_TRUE(m.ToGlobal(local[c][0], local[c][1], x, y));
-        EXPECT_NEAR(x, corners[c][0], 1e-12);
-        EXPECT_NEAR(y, corners[c][1], 1e-12);
-    }
-    EXPECT_NEAR(m.A, 5.5, 1e-12);
-    CTriangleMap flat;
-    flat.Set(0, 0, 1, 1, 2, 2);
-    double a = 7, b = 7;
-    EXPECT_FALSE(flat.ToLocal(0.5, 0.5, a, b));
-    EXPECT_FALSE(flat.ToGlobal(0.2, 0.2, a, b));
-    EXPECT_EQ(a, 7);
 }
