@@ -126,6 +126,8 @@ public:
     void ClearChoice();
     // False (and nothing changes) outside 1..Gauss-point count.
     bool SelectGaussPoint(int k);
+    // No Gauss point selected: the formula windows stay shut until one is.
+    void ClearGaussPoint() { nGauss = 0; }
 
     // ---- State ---------------------------------------------------------------
     bool IsGuided() const { return bGuided; }
