@@ -2,6 +2,7 @@
 
 const CStringEntry g_stringsSteps[] = {
     {6, "Matriz de rigidez - Elemento %1"},
+    {8, "Espesor del elemento: "},
     {9, "Func. Forma %1"},
     {10, "Primera coordenada: %1"},
     {11, "Segunda coordenada: %1"},

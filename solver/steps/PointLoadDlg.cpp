@@ -68,8 +68,7 @@ CPointLoadDlg::CPointLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element,
     if (n >= 3) {
         // The 6-node triangle maps from its corners 1, 3, 5.
         const int c2 = n == 6 ? 3 : 2, c3 = n == 6 ? 5 : 3;
-        map = CTriangleMap(globalPoints[0].x, globalPoints[0].y, globalPoints[c2 - 1].x, globalPoints[c2 - 1].y,
-                           globalPoints[c3 - 1].x, globalPoints[c3 - 1].y);
+        map = CTriangleMap(globalPoints[0], globalPoints[c2 - 1], globalPoints[c3 - 1]);
     }
 
     new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Coordenadas Globales"), At(7, 4), Units(100, 9));
@@ -259,8 +258,8 @@ void CPointLoadDlg::MoveAt(const wxPoint& p)
         std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", w.x, w.y);
         setText(POINTDLG_ID_READ_GLOBAL, text);
         if (TriangleReadouts()) {
-            double a, b;
-            map.ToReference(w.x, w.y, a, b);
+            const CPoint3D l = TriangleGlobalToLocal(map, w);
+            const double a = l.x, b = l.y;
             std::snprintf(text, sizeof text, "a: %.2f  b:%.2f", a, b);
             setText(POINTDLG_ID_READ_LOCAL, text);
             crossLocal = ctxLocal->WorldToDevice(CPoint3D(a, b, 0));
@@ -272,8 +271,8 @@ void CPointLoadDlg::MoveAt(const wxPoint& p)
         if (TriangleReadouts()) {
             std::snprintf(text, sizeof text, "a: %.2f  b:%.2f", l.x, l.y);
             setText(POINTDLG_ID_READ_LOCAL, text);
-            double x, y;
-            map.ToWorld(l.x, l.y, x, y);
+            const CPoint3D g = TriangleLocalToGlobal(map, l);
+            const double x = g.x, y = g.y;
             crossGlobal = ctxGlobal->WorldToDevice(CPoint3D(x, y, 0));
             std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", x, y);
             setText(POINTDLG_ID_READ_GLOBAL, text);

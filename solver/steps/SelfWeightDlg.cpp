@@ -104,8 +104,7 @@ CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int elemen
     }
     if (n >= 3) {
         const int c2 = n == 6 ? 3 : 2, c3 = n == 6 ? 5 : 3;
-        map = CTriangleMap(globalPoints[0].x, globalPoints[0].y, globalPoints[c2 - 1].x, globalPoints[c2 - 1].y,
-                           globalPoints[c3 - 1].x, globalPoints[c3 - 1].y);
+        map = CTriangleMap(globalPoints[0], globalPoints[c2 - 1], globalPoints[c3 - 1]);
     }
     total = pProblem ? pProblem->ComputeSelfWeightVector(element, 0) : CVector(n * ndofn);
     const CTypeData& type = TypeData(n);
@@ -497,8 +496,8 @@ void CSelfWeightDlg::MoveAt(const wxPoint& p)
         std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", w.x, w.y);
         setText(SELFDLG_ID_READ_GLOBAL, text);
         if (IsTriangle3()) {
-            double a, b;
-            map.ToReference(w.x, w.y, a, b);
+            const CPoint3D l = TriangleGlobalToLocal(map, w);
+            const double a = l.x, b = l.y;
             std::snprintf(text, sizeof text, "a: %.2f  b:%.2f", a, b);
             setText(SELFDLG_ID_READ_LOCAL, text);
             crossLocal = ctxLocal->WorldToDevice(CPoint3D(a, b, 0));
@@ -514,8 +513,8 @@ void CSelfWeightDlg::MoveAt(const wxPoint& p)
             setText(SELFDLG_ID_READ_LOCAL, text);
             ptShapeCursor = CPoint3D(l.x, l.y, 0);
             bShapeCursor = true;
-            double x, y;
-            map.ToWorld(l.x, l.y, x, y);
+            const CPoint3D g = TriangleLocalToGlobal(map, l);
+            const double x = g.x, y = g.y;
             crossGlobal = ctxGlobal->WorldToDevice(CPoint3D(x, y, 0));
             std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", x, y);
             setText(SELFDLG_ID_READ_GLOBAL, text);

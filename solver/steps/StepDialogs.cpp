@@ -4,6 +4,7 @@
 #include "LoadTypeDlg.h"
 #include "PointLoadDlg.h"
 #include "SelfWeightDlg.h"
+#include "StiffnessDlg.h"
 
 #include <array>
 
@@ -26,6 +27,11 @@ CMakerTable BuiltInMakers()
     t[FAMILY_SELF_WEIGHT][CLASS_QU8] = [](const CStepDialogArgs& a) { return new CSelfWeightQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_SELF_WEIGHT][CLASS_QU9] = [](const CStepDialogArgs& a) { return new CSelfWeightQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_LOAD_TYPE][0] = [](const CStepDialogArgs& a) { return new CLoadTypeDlg(a.pTracker); };
+    t[FAMILY_STIFFNESS][CLASS_TRI3] = [](const CStepDialogArgs& a) { return new CStiffnessDlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_TRI6] = [](const CStepDialogArgs& a) { return new CStiffnessTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_QU4] = [](const CStepDialogArgs& a) { return new CStiffnessQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_QU8] = [](const CStepDialogArgs& a) { return new CStiffnessQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_QU9] = [](const CStepDialogArgs& a) { return new CStiffnessQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
     return t;
 }
 

@@ -1,21 +1,36 @@
-// CTriangleMap: area coordinates over the triangle of three corner points,
-// so that the step dialogs' read-outs can go from a point of the element to
-// the reference triangle and back: L1 = (a1 + b1 x + c1 y) / 2A,
-// L2 = (a2 + b2 x + c2 y) / 2A, L3 = 1 - L1 - L2. The reference point of
-// (x, y) is (a, b) = (L2, L3).
+// CTriangleMap: area coordinates over a triangle of three world points, and
+// the maps between an element's reference coordinates and the world that
+// the step dialogs use for their mouse read-outs and cross-hairs.
+//
+// Triangles map exactly. Quadrilaterals are mapped piecewise linearly over
+// the two triangles on either side of the diagonal from the first corner to
+// the third (exact on parallelograms only). Nothing is clamped: points
+// outside the element give extrapolated coordinates.
 #pragma once
+
+#include "Point3D.h"
 
 class CTriangleMap {
 public:
     CTriangleMap() = default;
-    // Corners P1, P2, P3 in world coordinates.
-    CTriangleMap(double x1, double y1, double x2, double y2, double x3, double y3);
+    CTriangleMap(const CPoint3D& p1, const CPoint3D& p2, const CPoint3D& p3);
 
-    // False for a triangle without area (the maps then answer 0).
-    bool IsValid() const { return A > 0.0; }
-    void ToReference(double x, double y, double& a, double& b) const;
-    void ToWorld(double a, double b, double& x, double& y) const;
+    // Area coordinates of world point (x, y); L3 = 1 - L1 - L2.
+    void AreaCoords(double x, double y, double& L1, double& L2, double& L3) const;
+    // The world point (z = 0) whose first two area coordinates are L1 and L2.
+    CPoint3D PointAt(double L1, double L2) const;
 
-    double a1 = 0, a2 = 0, b1 = 0, b2 = 0, c1 = 0, c2 = 0;
-    double A = 0;  // area
+    // a1 = x2 y3 - x3 y2, a2 = x3 y1 - x1 y3, b1 = y2 - y3, b2 = y3 - y1,
+    // c1 = x3 - x2, c2 = x1 - x3, A = |(P2 - P1) x (P1 - P3)| / 2.
+    double a1 = 0, a2 = 0, b1 = 0, b2 = 0, c1 = 0, c2 = 0, A = 0;
 };
+
+// Triangles: reference point (a, b) of the unit triangle <-> world point.
+CPoint3D TriangleLocalToGlobal(const CTriangleMap& map, const CPoint3D& local);
+CPoint3D TriangleGlobalToLocal(const CTriangleMap& map, const CPoint3D& world);
+
+// Quadrilaterals: reference point (xi, eta) of [-1, 1]^2 <-> world point;
+// first: the triangle of corners 1, 2, 3 (or 1, 3, 5 with mid-side nodes),
+// second: that of corners 3, 4, 1 (or 5, 7, 1).
+CPoint3D QuadLocalToGlobal(const CTriangleMap& first, const CTriangleMap& second, const CPoint3D& local);
+CPoint3D QuadGlobalToLocal(const CTriangleMap& first, const CTriangleMap& second, const CPoint3D& world);
