@@ -269,6 +269,20 @@ int CFemProblem::CheckModel() {
         }
         if (!onElement)
             return fail(IDS_ERROR_SIDE_NOT_ON_ELEMENT, s, e);
+        // A collapsed quadrilateral keeps a positive Jacobian with two of its
+        // corners at one point; the side between them has no length, so no
+        // direction for its load, and the side-load step would divide by it.
+        const int first = side->pNodes[1];
+        const int last = side->pNodes[side->nNodes];
+        double extent = 0.0;
+        for (int k = 2; k <= element->nNodes; ++k)
+            for (int c = 1; c <= 2; ++c)
+                extent = std::max(extent, std::fabs(coordinates(element->pNodes[k], c) -
+                                                    coordinates(element->pNodes[1], c)));
+        const double chord = std::hypot(coordinates(last, 1) - coordinates(first, 1),
+                                        coordinates(last, 2) - coordinates(first, 2));
+        if (!(chord > 1e-9 * extent))
+            return fail(IDS_ERROR_SIDE_NO_LENGTH, s, e);
     }
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "MeshMainFrame.h"
 
 #include "EditBar.h"
+#include "HelpViewer.h"
 #include "MeshCommands.h"
 #include "MeshDialogs.h"
 #include "MeshPrintout.h"
@@ -18,6 +19,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/artprov.h>
 #include <wx/choice.h>
+#include <wx/cshelp.h>
 #include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/print.h>
@@ -343,6 +345,14 @@ void CMeshMainFrame::OnPrintPreview()
     frame->Show();
 }
 
+unsigned MeshHelpTopic(int windowId)
+{
+    constexpr unsigned kCommandBase = 0x10000;
+    if (windowId >= MeshCommandId(32768) && windowId <= MeshCommandId(33001))
+        return kCommandBase + unsigned(windowId + 30000);
+    return HelpTopicForTemplate(2);
+}
+
 void CMeshMainFrame::BindCommands()
 {
     CQuarnomeshView* v = pView;
@@ -392,6 +402,12 @@ void CMeshMainFrame::BindCommands()
         if (CQuarnomeshApp* app = GetMeshApp())
             app->OnAbout();
     });
+    // "Indice" opens the contents; the context-help button turns the cursor
+    // into a question until a click, and the window clicked asks for its
+    // topic: a command's own (0x10000 + its id), else the main window's.
+    on(wxID_HELP_CONTENTS, [] { ShowHelpTopic(0, "Quarnomesh"); });
+    on(wxID_HELP_CONTEXT, [this] { wxContextHelp ask(this); });
+    Bind(wxEVT_HELP, [](wxHelpEvent& e) { ShowHelpTopic(MeshHelpTopic(e.GetId()), "Quarnomesh"); });
     pEditBar->boxType->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnElementTypeBox(); });
     pEditBar->boxMaterial->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
         pView->OnMaterialChanged(e.GetSelection());

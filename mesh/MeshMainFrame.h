@@ -13,6 +13,10 @@ class CEditBar;
 class CQuarnomeshView;
 class wxAuiToolBar;
 
+// The help topic a window of the main frame asks for: a command's own
+// (0x10000 + its id) for the menu and bar commands, else the main window's.
+unsigned MeshHelpTopic(int windowId);
+
 class CMeshMainFrame : public wxDocParentFrame {
 public:
     explicit CMeshMainFrame(wxDocManager* manager);

@@ -12,6 +12,7 @@
 #include "QuarnomeshDoc.h"
 #include "QuarnomeshView.h"
 #include "Registry.h"
+#include "SpanishInterface.h"
 #include "Version.h"
 #include "WxUserPrompt.h"
 
@@ -103,12 +104,7 @@ CQuarnomeshApp::~CQuarnomeshApp()
 bool CQuarnomeshApp::OnInit()
 {
     // The toolkit's own texts in Spanish, whatever the user's language.
-    auto* translations = new wxTranslations;
-    translations->SetLanguage(wxLANGUAGE_SPANISH);
-    translations->AddStdCatalog();
-    wxTranslations::Set(translations);
-    // Problem files keep the C locale's decimal point.
-    setlocale(LC_NUMERIC, "C");
+    UseSpanishInterface();
     static CWxUserPrompt prompt(&QuarnomeshString, MeshText(MSTR_TITLE));
     SetUserPrompt(&prompt);
     std::vector<std::string> args;
@@ -275,7 +271,6 @@ void CQuarnomeshApp::OnFolders()
 
 void CQuarnomeshApp::OnAbout()
 {
-    const std::string text = MeshText(MSTR_TITLE) + "\n" +
-                             ProgramVersionText(MeshText(MSTR_VERSION), MeshText(MSTR_BETA), MeshText(MSTR_DEBUG));
-    AppMessageBox(text, MB_OK | MB_ICONINFORMATION, "Acerca de Quarnomesh");
+    CMeshAboutDlg dlg(GetTopWindow());
+    dlg.ShowModal();
 }

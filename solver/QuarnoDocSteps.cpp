@@ -10,6 +10,8 @@
 #include "FemElement.h"
 #include "FemProblem.h"
 #include "LoadTracker.h"
+#include "LoadTypeChoice.h"
+#include "PointLoadWalk.h"
 #include "StepDialogs.h"
 #include "StepMaps.h"
 #include "StepWalk.h"
@@ -35,15 +37,6 @@ enum : unsigned {
     STR_ALL_STRESSES_DONE = 83,
     STR_REPEAT_REACTION = 102,
     STR_ALL_REACTIONS_DONE = 113,
-};
-
-// Results of the load-type chooser.
-enum : int {
-    LOADTYPE_ASSEMBLE = 111,
-    LOADTYPE_POINT = 193,
-    LOADTYPE_SELF_WEIGHT = 194,
-    LOADTYPE_ELEMENT = 195,
-    LOADTYPE_SIDES = 196,
 };
 
 // Runs a dialog the factory made, deletes it and gives its result; no dialog
@@ -381,17 +374,12 @@ int CQuarnoDoc::GetElementLoadKinds(int element, CIntVector& kinds)
     kinds = pProblem->GetLoadTypeFlags();
     if (kinds(4) && !HasLoadedSide(element))
         kinds(4) = 0;
-    if (kinds(1)) {
-        // Point loads count only when one of them sits on a node of the element.
-        bool onElement = false;
-        for (int k = 1; k <= pProblem->connectivity.GetCols() && !onElement; ++k) {
-            const int node = pProblem->connectivity(element, k);
-            for (int l = 1; node > 0 && l <= pProblem->nPointLoads && !onElement; ++l)
-                onElement = pProblem->pointLoadNodes(l) == node;
-        }
-        if (!onElement)
-            kinds(1) = 0;
-    }
+    // Point loads count only where the element's own point-load table holds a
+    // non-zero one: a load on a node that several elements share is shown by
+    // the first of them only. The dialog would read the same table; no window
+    // is needed to ask.
+    if (kinds(1) && !HasNodalLoads(pProblem->GetElementPointLoads(element)))
+        kinds(1) = 0;
     for (int k = 1; k <= 4; ++k)
         if (kinds(k))
             return 1;

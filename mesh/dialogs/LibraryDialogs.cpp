@@ -56,7 +56,7 @@ CMaterialLibraryDlg::CMaterialLibraryDlg(wxWindow* parent, CMeshModel& m, int in
     : CMeshDialog(parent, IDD, "Biblioteca de materiales", 250, 160), model(m)
 {
     new wxStaticText(this, wxID_ANY, "Material:", At(7, 9), Size(40, 8));
-    box = new wxChoice(this, IDC_BOX, At(50, 7), Size(130, 80));
+    box = new wxChoice(this, IDC_BOX, At(50, 7), ChoiceSize(130));
     new wxButton(this, IDC_RENAME, "Material", At(186, 7), Size(57, 14));
     const char* labels[5] = {"M. Young", "Coef. Poisson", "Espesor", "Densidad", "Propiedad - 5"};
     const char* units[5] = {"N / m2", "", "m", "kg / m3", ""};
@@ -69,7 +69,7 @@ CMaterialLibraryDlg::CMaterialLibraryDlg(wxWindow* parent, CMeshModel& m, int in
         edits[i] = new wxTextCtrl(this, ids[i], wxString(), At(65, y), Size(80, 12));
         new wxStaticText(this, wxID_ANY, units[i], At(170, y + 2), Size(40, 8));
         if (unitButtons[i]) {
-            new wxButton(this, unitButtons[i], "...", At(148, y), Size(16, 12));
+            DotsButton(unitButtons[i], At(148, y), Size(16, 12));
             const int k = i;
             const UnitConversionKind kind = kinds[i];
             Bind(wxEVT_BUTTON, [this, k, kind](wxCommandEvent&) {
@@ -235,7 +235,7 @@ void CMaterialLibraryDlg::OnCancel(wxCommandEvent&)
 CElementTypeDlg::CElementTypeDlg(wxWindow* parent)
     : CMeshDialog(parent, IDD, "Selección del tipo de elemento", 230, 150)
 {
-    box = new wxChoice(this, IDC_TYPE, At(7, 7), Size(120, 80));
+    box = new wxChoice(this, IDC_TYPE, At(7, 7), ChoiceSize(120));
     for (const TypeRow& t : kTypes)
         box->Append(wxString::FromUTF8(MeshText(t.text)));
     picture = new wxStaticBitmap(this, IDC_PICTURE, wxBitmap(), At(7, 26));

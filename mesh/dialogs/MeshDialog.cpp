@@ -44,6 +44,16 @@ wxSize CMeshDialog::Size(int w, int h)
     return wxDLG_UNIT(this, wxSize(w, h));
 }
 
+wxSize CMeshDialog::ChoiceSize(int w)
+{
+    return wxSize(Size(w, 0).x, -1);
+}
+
+wxButton* CMeshDialog::DotsButton(int id, const wxPoint& at, const wxSize& size)
+{
+    return new wxButton(this, id, "...", at, size, wxBU_EXACTFIT);
+}
+
 void CMeshDialog::PlaceBelowPoint(const wxPoint& screen)
 {
     const wxSize size = GetSize();

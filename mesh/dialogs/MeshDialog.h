@@ -7,6 +7,7 @@
 
 #include <string>
 
+class wxButton;
 class wxTextCtrl;
 
 class CMeshDialog : public wxDialog {
@@ -26,6 +27,11 @@ public:
 protected:
     wxPoint At(int x, int y);
     wxSize Size(int w, int h);
+    // A drop-down list w dialog units wide at the toolkit's own height (the
+    // templates' heights count the open list).
+    wxSize ChoiceSize(int w);
+    // A small "..." button fitted to its label.
+    wxButton* DotsButton(int id, const wxPoint& at, const wxSize& size);
     // Centred horizontally on a screen point, the top edge half the dialog's
     // height below it.
     void PlaceBelowPoint(const wxPoint& screen);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "LibraryDialogs.h"
+#include "MeshAboutDlg.h"
 #include "ObjectDialogs.h"
 #include "OptionDialogs.h"
 #include "UnitDialogs.h"

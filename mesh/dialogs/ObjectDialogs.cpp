@@ -32,10 +32,10 @@ CProblemDataDlg::CProblemDataDlg(wxWindow* parent, const CProblema& problem)
     new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Título:"), At(7, 9), Size(40, 8));
     editTitle = new wxTextCtrl(this, IDC_TITLE, wxString(), At(50, 7), Size(193, 12));
     new wxStaticText(this, wxID_ANY, "Tipo de problema:", At(7, 28), Size(60, 8));
-    boxType = new wxChoice(this, IDC_TYPE, At(70, 26), Size(173, 60));
+    boxType = new wxChoice(this, IDC_TYPE, At(70, 26), ChoiceSize(173));
     boxType->Append(wxString::FromUTF8(MeshText(MSTR_PLANE_STRESS)));
     boxType->Append(wxString::FromUTF8(MeshText(MSTR_PLANE_STRAIN)));
-    boxMeshUnit = new wxChoice(this, IDC_MESH_UNIT, At(70, 44), Size(100, 60));
+    boxMeshUnit = new wxChoice(this, IDC_MESH_UNIT, At(70, 44), ChoiceSize(100));
     for (const char* unit : {"m (metro)", "cm (centímetro)", "mm (milímetro)"})
         boxMeshUnit->Append(wxString::FromUTF8(unit));
     boxMeshUnit->Hide();
@@ -159,11 +159,11 @@ CPointForceDlg::CPointForceDlg(wxWindow* parent, CNode* node, const wxPoint& scr
     strFy = Format("%f", node->dFy);
     new wxStaticText(this, wxID_ANY, "Fx:", At(7, 9), Size(20, 8));
     editFx = new wxTextCtrl(this, IDC_FX, strFx, At(30, 7), Size(80, 12));
-    new wxButton(this, IDC_FX_UNITS, "...", At(114, 7), Size(16, 12));
+    DotsButton(IDC_FX_UNITS, At(114, 7), Size(16, 12));
     new wxStaticText(this, wxID_ANY, "N", At(134, 9), Size(20, 8));
     new wxStaticText(this, wxID_ANY, "Fy:", At(7, 26), Size(20, 8));
     editFy = new wxTextCtrl(this, IDC_FY, strFy, At(30, 24), Size(80, 12));
-    new wxButton(this, IDC_FY_UNITS, "...", At(114, 24), Size(16, 12));
+    DotsButton(IDC_FY_UNITS, At(114, 24), Size(16, 12));
     new wxStaticText(this, wxID_ANY, "N", At(134, 26), Size(20, 8));
     AddOkCancel(28, 46, 92, 46);
     for (auto [button, edit] : {std::pair{int(IDC_FX_UNITS), editFx}, std::pair{int(IDC_FY_UNITS), editFy}}) {
@@ -203,7 +203,7 @@ CSideForceDlg::CSideForceDlg(wxWindow* parent, CSide* side, const wxPoint& scree
         for (int c = 0; c < 2; ++c) {
             const int x = 45 + 110 * c;
             edits[r][c] = new wxTextCtrl(this, kEditIds[r][c], Format("%f", values[r][c]), At(x, y), Size(55, 12));
-            auto* button = new wxButton(this, kButtonIds[r][c], "...", At(x + 58, y), Size(16, 12));
+            auto* button = DotsButton(kButtonIds[r][c], At(x + 58, y), Size(16, 12));
             auto* unit = new wxStaticText(this, r == 2 ? 192 + c : wxID_ANY, "N / m", At(x + 78, y + 2), Size(25, 8));
             row[2 * c] = button;
             row[2 * c + 1] = unit;

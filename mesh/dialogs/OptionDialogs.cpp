@@ -198,7 +198,7 @@ CWorkFolderDlg::CWorkFolderDlg(wxWindow* parent, const std::string& path)
 {
     new wxStaticText(this, wxID_ANY, "Ruta de acceso:", At(7, 9), Size(55, 8));
     editPath = new wxTextCtrl(this, IDC_PATH, wxString::FromUTF8(path), At(65, 7), Size(165, 12));
-    new wxButton(this, IDC_BROWSE, "...", At(234, 7), Size(19, 12));
+    DotsButton(IDC_BROWSE, At(234, 7), Size(19, 12));
     new wxButton(this, IDC_CURRENT, "Usar la carpeta actual como carpeta predeterminada", At(7, 26), Size(200, 14));
     AddOkCancel(70, 50, 140, 50);
     Bind(wxEVT_BUTTON, &CWorkFolderDlg::OnUseCurrent, this, IDC_CURRENT);

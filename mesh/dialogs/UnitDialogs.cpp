@@ -47,7 +47,8 @@ double Factor(const std::vector<CUnitChoice>& choices, int index)
 wxChoice* MakeChoice(wxWindow* parent, int id, const wxPoint& at, const wxSize& size,
                      const std::vector<CUnitChoice>& items)
 {
-    auto* box = new wxChoice(parent, id, at, size);
+    // The toolkit's own height: the template's height counts the open list.
+    auto* box = new wxChoice(parent, id, at, wxSize(size.x, -1));
     for (const CUnitChoice& c : items)
         box->Append(wxString::FromUTF8(c.text));
     return box;

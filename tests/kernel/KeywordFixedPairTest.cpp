@@ -101,3 +101,26 @@ TEST_F(KeywordTest, FixedColumnCountsBeyondWhatTheFileHoldsAreRefused)
     EXPECT_EQ(p.bError, 1);
     EXPECT_EQ(p.GetErrorText().GetText(), Text(129));
 }
+
+TEST_F(KeywordTest, LoadedSidesThatCannotBePlacedAreRefusedInBothFormats)
+{
+    // Neither reaches the side-load step: a side listed for an element that
+    // does not hold it, and the side between two corners of a quadrilateral
+    // collapsed into a triangle (its Jacobian stays positive).
+    struct Case {
+        const char* name;
+        std::string error;
+    } cases[] = {
+        {"side_off_element", "Error en la lectura de datos:\nEl lado cargado 2 no es un lado del elemento 1."},
+        {"side_no_length", "Error en la lectura de datos:\nLos nodos extremos del lado cargado 1 del elemento 1 "
+                           "están en el mismo punto: el lado no tiene longitud."},
+    };
+    for (const Case& c : cases) {
+        for (int format : {FORMAT_KEYWORD, FORMAT_FIXED}) {
+            const std::string path = DATA + c.name + (format == FORMAT_KEYWORD ? ".gen" : ".fix");
+            CPlaneStrainProblem p(path, format);
+            EXPECT_EQ(p.bError, 1) << path;
+            EXPECT_EQ(p.GetErrorText().GetText(), c.error) << path;
+        }
+    }
+}

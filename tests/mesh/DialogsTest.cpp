@@ -3,7 +3,9 @@
 #include "MeshViewFixture.h"
 
 #include "ElementBib.h"
+#include "HelpViewer.h"
 #include "MeshDialogs.h"
+#include "MeshMainFrame.h"
 #include "MeshProgramStrings.h"
 
 #include <wx/checkbox.h>
@@ -164,3 +166,41 @@ TEST_F(MeshDialogs, FittingGivesTheTickAndGridSteps)
 }
 
 } // namespace
+
+TEST_F(MeshDialogs, AboutBoxShowsTheFileVersionAndItsFlags)
+{
+    struct Case {
+        CFileVersion v;
+        const char* line;
+    };
+    CFileVersion v1003{true, 1, 0, 0, 3};
+    CFileVersion v21104{true, 2, 1, 10, 4};
+    CFileVersion beta = v1003;
+    beta.bPrerelease = true;
+    CFileVersion both = v1003;
+    both.bPrerelease = both.bDebug = true;
+    CFileVersion none;
+    const Case cases[] = {
+        {v1003, "Versión 1.00.3"},
+        {v21104, "Versión 2.110.4"},
+        {beta, "Versión 1.00.3 Beta"},
+        {both, "Versión 1.00.3 Beta Debug (Uso interno, no distribuir)"},
+        {none, "Versión "},
+    };
+    CMeshAboutDlg dlg(frame);
+    EXPECT_EQ(dlg.GetTitle().utf8_string(), "Acerca de Quarnodel Preproceso...");
+    EXPECT_EQ(dlg.GetId(), CMeshAboutDlg::IDD);
+    for (const Case& c : cases) {
+        dlg.SetVersion(c.v);
+        EXPECT_EQ(dlg.textVersion->GetLabel().utf8_string(), c.line);
+        EXPECT_EQ(dlg.textVersion->GetId(), CMeshAboutDlg::IDC_VERSION);
+    }
+}
+
+TEST(MeshHelp, ACommandAsksForItsOwnTopicAndAnyOtherWindowForTheMainOne)
+{
+    EXPECT_EQ(MeshHelpTopic(ID_ZOOM), 0x10000u + 32769);
+    EXPECT_EQ(MeshHelpTopic(ID_RULERS), 0x10000u + 32774);
+    EXPECT_EQ(MeshHelpTopic(wxID_ANY), HelpTopicForTemplate(2));
+    EXPECT_EQ(MeshHelpTopic(1), HelpTopicForTemplate(2));
+}

@@ -300,6 +300,72 @@ TEST_F(StepActions, TwoLoadedSidesGoThroughTheSideChooser)
     EXPECT_FALSE(doc.pFlow->IsLoadDone(2));
 }
 
+// A kind is cleared only when its dialog ends with IDOK: cancelled point
+// loads and self weight stay pending in the next chooser.
+TEST_F(StepActions, CancelledLoadDialogsLeaveTheirKindPending)
+{
+    Open();
+    doc.pProblem->loadFlags(2) = 1;  // self weight on every element
+    results[FAMILY_LOAD_TYPE] = {193, 194, 193, 194, IDCANCEL};
+    results[FAMILY_POINT_LOAD] = {IDCANCEL, IDOK};
+    results[FAMILY_SELF_WEIGHT] = {IDCANCEL, IDOK};
+    doc.DoLoadStep(2);
+    std::vector<std::vector<int>> pending;
+    for (const CRecord& r : log)
+        if (r.family == FAMILY_LOAD_TYPE)
+            pending.push_back(std::vector<int>(r.pending.begin(), r.pending.begin() + 4));
+    EXPECT_EQ(pending, (std::vector<std::vector<int>>{
+                           {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_FALSE(doc.pFlow->IsLoadDone(2));
+}
+
+// Point loads count for an element only where its own point-load table
+// holds one: a load on node 3, shared by both elements, is shown by element 1,
+// the first that holds the node; a zero load counts for none.
+TEST_F(StepActions, PointLoadKindFollowsTheElementsLoadTable)
+{
+    Open();
+    CIntVector kinds(4);
+    EXPECT_EQ(doc.GetElementLoadKinds(2, kinds), 1);
+    EXPECT_EQ(kinds(1), 1);
+    doc.pProblem->pointLoadNodes(1) = 3;
+    EXPECT_EQ(doc.GetElementLoadKinds(1, kinds), 1);
+    EXPECT_EQ(kinds(1), 1);
+    EXPECT_EQ(doc.GetElementLoadKinds(2, kinds), 0);
+    EXPECT_EQ(kinds(1), 0);
+    doc.pProblem->pointLoadValues(1, 2) = 0.0;
+    EXPECT_EQ(doc.GetElementLoadKinds(1, kinds), 0);
+}
+
+// A quadrilateral loaded on all four of its sides: every side is pending, and
+// the fourth is taken through the side chooser and cleared like the others.
+TEST_F(StepActions, QuadrilateralWithFourLoadedSides)
+{
+    Open(" ELEM 2 NODES 3 5 0 GLOBAL FX 0 FY -100\n FX 0 FY -100\n"
+         " ELEM 2 NODES 5 6 0 GLOBAL FX 0 FY -100\n FX 0 FY -100\n"
+         " ELEM 2 NODES 6 4 0 GLOBAL FX 0 FY -100\n FX 0 FY -100\n"
+         " ELEM 2 NODES 4 3 0 GLOBAL FX 0 FY -100\n FX 0 FY -100\n");
+    ASSERT_EQ(doc.pProblem->nLoadedSides, 4);
+    std::vector<int> lists;
+    SetStepDialogMaker(FAMILY_LOADED_SIDE, 0, [this, &lists](const CStepDialogArgs& a) {
+        for (int k = 0; k < 4; ++k)
+            lists.push_back(a.pSideList[k]);
+        auto* d = new CRecordingDialog(log, {FAMILY_LOADED_SIDE, 0, a.nNumber, 0, {}}, IDOK, a);
+        *a.pChosenSide = a.pSideList[3];  // the fourth side
+        d->args.pChosenSide = nullptr;
+        return d;
+    });
+    results[FAMILY_LOAD_TYPE] = {196, IDCANCEL};
+    results[FAMILY_SIDE_LOAD] = {IDOK};
+    doc.DoLoadStep(2);
+    EXPECT_EQ(Families(), (std::vector<EStepFamily>{FAMILY_LOAD_TYPE, FAMILY_LOADED_SIDE, FAMILY_SIDE_LOAD,
+                                                    FAMILY_LOAD_TYPE}));
+    EXPECT_EQ(lists, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(log[0].pending, (std::vector<int>{1, 0, 0, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(log[2].side, 4);
+    EXPECT_EQ(log[3].pending, (std::vector<int>{1, 0, 0, 1, 1, 1, 1, 0}));
+}
+
 TEST_F(StepActions, NodeStepsWarnForFreeNodesAndRecordByMode)
 {
     Open();

@@ -43,6 +43,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!frame)
+            return;  // skipped before the frame was made
         if (vdevice.initialised)
             gexit();
         mswin_free();

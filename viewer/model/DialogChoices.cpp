@@ -144,11 +144,12 @@ void geometry_changes(GeometryRecord& record, const GeometryRecord& before)
 {
     record.bGaussChanged = record.bGauss != before.bGauss;
     record.bMeshChanged = record.bMesh != before.bMesh;
-    // 255 and -1 both mean every material.
+    // 255 and -1 both mean every material; without materials before and
+    // after, the number kept does not matter.
     const int material = record.nMaterial == -1 ? 255 : record.nMaterial;
     const int materialBefore = before.nMaterial == -1 ? 255 : before.nMaterial;
-    record.bMaterialsChanged =
-        record.bMaterials != before.bMaterials || material != materialBefore;
+    record.bMaterialsChanged = record.bMaterials != before.bMaterials ||
+                               (record.bMaterials && material != materialBefore);
 }
 
 void apply_geometry(const GeometryRecord& record)
@@ -163,8 +164,17 @@ void apply_geometry(const GeometryRecord& record)
         if (record.bGauss)
             show_gauss_points();
     }
-    if (record.bMaterialsChanged)
+    if (!record.bMaterialsChanged)
+        return;
+    if (record.bMaterials) {
         show_materials(record.nMaterial == 255 ? -1 : record.nMaterial);
+    } else {
+        // No material picture: the mesh alone, not every element in the
+        // background colour.
+        modelo->result_shown = -1;
+        modelo->show_material = 0;
+        redraw_model();
+    }
 }
 
 // ---- Labels -------------------------------------------------------------------------------

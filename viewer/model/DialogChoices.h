@@ -73,7 +73,8 @@ int check_material_choice(int material);
 void geometry_changes(GeometryRecord& record, const GeometryRecord& before);
 // Draws what changed: the mesh or the contour when the mesh or Gauss setting
 // changed, then the Gauss points when they are wanted; the material picture
-// when the material setting changed.
+// when the material setting changed, or the mesh alone when materials went
+// off.
 void apply_geometry(const GeometryRecord& record);
 
 // ---- Labels -------------------------------------------------------------------------------

@@ -73,7 +73,7 @@ CStepButtons CStepWalk::Buttons(bool active) const
     bool all = AllMarked();
     b.bCancel = b.bHelp = active;
     b.bTotal = all;
-    b.bAuto = all ? true : active;
+    b.bAuto = all ? !config.bAutoOffWhenDone : active;
     b.bAccept = bGuided ? (active || all) : (all && active);
     b.bFormulas = FormulasEnabled();
     return b;
@@ -129,13 +129,13 @@ int CStepWalk::StepToNext(CStepOutcome& out)
     }
     nFormulaStep = 0;
 
-    int item = nWalkItem + 1;
+    int item = NextWalkItem(nWalkItem);
     int gauss = nWalkGauss;
-    if (item > nItems) {
-        item = 1;
+    if (item == 0) {
+        item = NextWalkItem(0);
         ++gauss;
     }
-    if (nItems < 1 || gauss > nGaussCount) {
+    if (item == 0 || gauss > nGaussCount) {
         // Past the last Gauss point: nothing stays current, so no formula
         // window can read a point that does not exist.
         bWalkEnded = true;
@@ -152,6 +152,21 @@ int CStepWalk::StepToNext(CStepOutcome& out)
     SetCurrentFromItem(item);
     out.effect = STEP_SELECT;
     return 1;
+}
+
+// The item the guided walk visits after item (0: from the start); 0 past
+// the last one.
+int CStepWalk::NextWalkItem(int item) const
+{
+    if (!config.bWalkListed)
+        return item < nItems ? item + 1 : 0;
+    bool passed = item == 0;
+    for (int k : config.walkItems) {
+        if (passed && k >= 1 && k <= nItems)
+            return k;
+        passed = passed || k == item;
+    }
+    return 0;
 }
 
 CStepOutcome CStepWalk::Auto()

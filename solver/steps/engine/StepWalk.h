@@ -61,6 +61,11 @@ struct CStepWalkConfig {
     int nFirstMessage = 0;                    // optional message number shown by the first guided press
     unsigned nFirstMessageText = 0;           // its string id (0: the number itself)
     std::vector<int> formulas;                // formula windows (button ids) per item, in walk order
+    // The guided walk visits only the items of walkItems (in that order)
+    // when bWalkListed is set; an empty list then walks nothing.
+    bool bWalkListed = false;
+    std::vector<int> walkItems;
+    bool bAutoOffWhenDone = false;            // "Auto" disabled once every item is marked
 };
 
 enum EStepEffect {
@@ -121,6 +126,8 @@ public:
     void ClearChoice();
     // False (and nothing changes) outside 1..Gauss-point count.
     bool SelectGaussPoint(int k);
+    // No Gauss point selected: the formula windows stay shut until one is.
+    void ClearGaussPoint() { nGauss = 0; }
 
     // ---- State ---------------------------------------------------------------
     bool IsGuided() const { return bGuided; }
@@ -149,6 +156,7 @@ public:
 
 private:
     int StepToNext(CStepOutcome& out);
+    int NextWalkItem(int item) const;
     void Mark(int item);
     int Credit(int points);
     void SetCurrentFromItem(int item);
