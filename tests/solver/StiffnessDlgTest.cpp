@@ -428,6 +428,9 @@ TEST_F(StiffnessDialog, Screenshots)
             d->OnClickLocalView(d->LocalNodePoint(c.file[6] == 't' ? 2 : 5));
         }
         d->Show();
+        // Without a window manager nothing activates the dialog.
+        wxActivateEvent active(wxEVT_ACTIVATE, true);
+        d->GetEventHandler()->ProcessEvent(active);
         d->ShowLocalCoords(d->LocalNodePoint(1) + wxPoint(20, -12));
         SnapWindow(*d, c.name);
         d->Hide();
