@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Writes the assembly dialogs' pictures as SVG files under resources/solver/pictures.
 
-The blank node-pair grid, the element force vector split into node blocks
-(raised and sunken, one pair per element type) and the drag cursors; the
-node-pair grids of the element matrices, the reference elements and the
-pictures' cursor come with the element stiffness dialog's pictures. The
+The blank node-pair grid and the drag cursors; the node-pair grids of the
+element matrices, the reference elements and the pictures' cursor come with
+the element stiffness dialog's pictures, the element force vectors with the
+self-weight dialog's. The
 files are committed: the build embeds them and never runs this script. Run it again after changing a picture:
 
     /usr/bin/python3 scripts/make_assembly_pictures.py
@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_step_pictures import OUT  # noqa: E402
-from texsvg import Canvas, Sub, T, _n  # noqa: E402
+from texsvg import Canvas, _n  # noqa: E402
 
 written = []
 
@@ -48,11 +48,6 @@ def bevel(c, x, y, w, h, sunken):
     line(c, [(x, y), (x + w, y), (x + w, y + h), (x, y + h), (x, y)], "#000000", 0.6)
 
 
-def label(c, base, sub, cx, cy, size, shift):
-    box = Sub(T(base, size), T(sub, size * 0.7, "r"))
-    c.centre(box, cx + shift, cy + shift)
-
-
 # ---- Node-pair grid ----------------------------------------------------------------
 
 def blank_grid():
@@ -61,19 +56,6 @@ def blank_grid():
         for k in range(3):
             bevel(c, k * 50, r * 50, 50, 50, False)
     save(161, "pair-grid-blank", c)
-
-
-# ---- Element force vector split into node blocks -----------------------------------
-
-def node_column(number, meaning, w, h, nnode, sunken):
-    c = Canvas(w, h, background=None)
-    cell = h // nnode
-    fsize = max(7.0, min(17.0, cell * 0.5))
-    for k in range(nnode):
-        y = k * cell
-        bevel(c, 0, y, w, cell, sunken)
-        label(c, "f", "%d" % (k + 1), w / 2, y + cell / 2, fsize, 1 if sunken else 0)
-    save(number, meaning, c)
 
 
 # ---- Cursors ----------------------------------------------------------------------------
@@ -90,13 +72,6 @@ def cursors():
 
 def main():
     blank_grid()
-    for number, w, h, nnode, meaning, sunken in (
-            (152, 150, 150, 3, "tri3", False), (153, 150, 150, 3, "tri3", True),
-            (203, 150, 150, 6, "tri6", False), (204, 150, 150, 6, "tri6", True),
-            (237, 148, 148, 4, "qu4", False), (238, 148, 148, 4, "qu4", True),
-            (258, 138, 144, 8, "qu8", False), (259, 138, 144, 8, "qu8", True),
-            (275, 138, 144, 9, "qu9", False), (276, 138, 144, 9, "qu9", True)):
-        node_column(number, "node-column-" + ("sunken-" if sunken else "") + meaning, w, h, nnode, sunken)
     cursors()
     print("\n".join(written))
 

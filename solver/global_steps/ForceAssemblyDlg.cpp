@@ -92,7 +92,7 @@ void CForceAssemblyDlg::BuildLayout()
     new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Vector de fuerzas local"), At(96, 3), Units(82, 9),
                      wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     new wxStaticText(this, ASM_ID_ROWS, wxString(), At(4, 14), Units(26, 190), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
-    auto* local = new wxWindow(this, ASM_ID_LOCAL, At(96, 14), Units(82, 90));
+    auto* local = new wxWindow(this, ASM_ID_LOCAL, At(96, 14), Units(82, 34));
     local->Hide();
     AddButton(ASM_ID_UP, "RV01", 302, 128, 140, 18, 16, false);
     AddButton(ASM_ID_ZOOM, "RV00", 301, 128, 158, 18, 16, false);
