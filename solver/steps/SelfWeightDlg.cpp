@@ -121,15 +121,15 @@ CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int elemen
     new wxStaticText(this, SELFDLG_ID_READ_GLOBAL, wxString(), At(7, 106), Units(100, 9), centred);
     new wxStaticText(this, SELFDLG_ID_READ_LOCAL, wxString(), At(113, 106), Units(100, 9), centred);
     textShape = new wxStaticText(this, SELF_ID_SHAPE_LABEL, wxString(), At(219, 106), Units(100, 9), centred);
-    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Cálculo del subvector fi"), At(7, 120), Units(100, 9));
+    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Cálculo del subvector fi"), At(7, 118), Units(100, 9));
 
     // The force-vector picture: its bottom-left corner where the template
     // puts it, its size the cells' picture's.
-    wxWindow* vector = AddArea(SELFDLG_ID_VECTOR, 7, 132, 40, 98);
+    wxWindow* vector = AddArea(SELFDLG_ID_VECTOR, 7, 160, 40, 70);
     const wxPoint bottomLeft = At(7, 230);
     vector->SetSize(bottomLeft.x, bottomLeft.y - szVector.y, szVector.x, szVector.y);
 
-    listGauss = new wxChoice(this, SELF_ID_GAUSS, At(113, 117), wxSize(Units(100, 12).x, -1));
+    listGauss = new wxChoice(this, SELF_ID_GAUSS, At(7, 130), wxSize(Units(100, 12).x, -1));
     listGauss->Append(wxString::FromUTF8("Punto de Gauss 1"));
     for (size_t k = 1; k < type.gaussStrings.size(); ++k)
         listGauss->Append(wxString::FromUTF8(LoadResourceString(type.gaussStrings[k])));
@@ -143,26 +143,26 @@ CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int elemen
         listGauss->Disable();
 
     paneSum = new CFormulaButton;
-    paneSum->Create(this, SELF_ID_PANE_SUM, wxString(), At(70, 134), Units(150, 40));
+    paneSum->Create(this, SELF_ID_PANE_SUM, wxString(), At(113, 120), Units(150, 40));
     paneSum->nBitmapID = type.paneSum;
     paneSum->Disable();
-    new wxStaticText(this, wxID_ANY, "=", At(70, 178), Units(8, 9));
+    new wxStaticText(this, wxID_ANY, "=", At(104, 190), Units(8, 9));
     paneTerm = new CFormulaButton;
-    paneTerm->Create(this, SELF_ID_PANE_TERM, wxString(), At(70, 188), Units(150, 40));
+    paneTerm->Create(this, SELF_ID_PANE_TERM, wxString(), At(113, 172), Units(150, 40));
     paneTerm->nBitmapID = type.paneTerm;
     paneTerm->Disable();
 
-    // Formula-symbol buttons, in two columns right of the panes.
+    // Formula-symbol buttons, three to a row under the right-hand column.
     struct Symbol {
         int id;
         int bitmap;
         int x, y;
     };
-    const Symbol symbols[] = {{SELF_ID_NIP, 285, 228, 134}, {SELF_ID_RO, 287, 228, 156}, {SELF_ID_C, 284, 228, 178},
-                              {SELF_ID_J, 281, 276, 134},   {SELF_ID_W, 282, 276, 156},  {SELF_ID_W2, 282, 276, 178},
-                              {SELF_ID_FI, 283, 228, 206}};
+    const Symbol symbols[] = {{SELF_ID_NIP, 285, 268, 134}, {SELF_ID_RO, 287, 308, 134}, {SELF_ID_C, 284, 348, 134},
+                              {SELF_ID_J, 281, 268, 158},   {SELF_ID_W, 282, 308, 158},  {SELF_ID_W2, 282, 348, 158},
+                              {SELF_ID_FI, 283, 268, 182}};
     for (const Symbol& s : symbols) {
-        CImageButton* b = AddImageButton(s.id, "", s.x, s.y, 44, 19, s.bitmap, false);
+        CImageButton* b = AddImageButton(s.id, "", s.x, s.y, 38, 19, s.bitmap, false);
         b->Disable();
         formulaButtons.push_back(b);
         Bind(wxEVT_BUTTON, [this, id = s.id](wxCommandEvent&) { ShowFormula(id); }, s.id);

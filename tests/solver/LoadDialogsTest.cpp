@@ -1,7 +1,7 @@
 // The element load dialogs on real problems: the point-load and self-weight
 // dialogs of a triangle and a quadrilateral, driven press by press, their
 // numbers against mechanics, and the load-type chooser over a tracker.
-// With QD_LOAD_SHOTS naming a folder, pictures of the dialogs mid-walk are
+// With QD_SHOTS naming a folder, pictures of the dialogs mid-walk are
 // written there for a person to look at.
 #include "AppSettings.h"
 #include "FemProblem.h"
@@ -13,12 +13,11 @@
 #include "SelfWeightDlg.h"
 #include "ShellFixture.h"
 #include "SolverPictures.h"
+#include "WindowShot.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/utils.h>
 
 #include <cmath>
@@ -341,34 +340,17 @@ protected:
     void SetUp() override
     {
         LoadDialogs::SetUp();
-        const char* dir = std::getenv("QD_LOAD_SHOTS");
-        if (!dir)
-            GTEST_SKIP() << "QD_LOAD_SHOTS names no folder";
-        folder = dir;
-        wxInitAllImageHandlers();
+        if (!std::getenv("QD_SHOTS"))
+            GTEST_SKIP() << "QD_SHOTS names no folder";
     }
 
-    void Capture(wxDialog& w, const std::string& name)
+    void Capture(wxDialog& w, const char* name)
     {
         w.Show();
         w.Raise();
-        w.Refresh();
-        w.Update();
-        for (int i = 0; i < 60; ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
-        const wxRect r = w.GetScreenRect();
-        wxBitmap bitmap(r.width, r.height, 24);
-        wxMemoryDC mem(bitmap);
-        wxScreenDC screen;
-        mem.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
-        mem.SelectObject(wxNullBitmap);
-        bitmap.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+        SnapWindow(w, name);
         w.Hide();
     }
-
-    std::string folder;
 };
 
 } // namespace
