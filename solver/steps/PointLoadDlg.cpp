@@ -3,6 +3,7 @@
 #include "DrawContext.h"
 #include "ElemForceVectorDlg.h"
 #include "FemProblem.h"
+#include "GaussWeightDlg.h"
 #include "Pictures.h"
 #include "PointLoadWalk.h"
 #include "UserPrompt.h"
@@ -34,14 +35,6 @@ enum : int {
 
 const wxColour kRed(255, 0, 0);
 
-std::string Replace1(unsigned id, const std::string& value)
-{
-    std::string text = LoadResourceString(id);
-    const size_t at = text.find("%1");
-    if (at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
-}
 
 std::string Format(const char* format, double v)
 {
@@ -53,7 +46,7 @@ std::string Format(const char* format, double v)
 } // namespace
 
 CPointLoadDlg::CPointLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, wxWindow* parent)
-    : CLoadStepDlg(doc, problem, element, 145, wxString::FromUTF8(Replace1(STR_CAPTION, std::to_string(element))),
+    : CLoadStepDlg(doc, problem, element, 145, wxString::FromUTF8(ReplaceFirstArgument(STR_CAPTION, std::to_string(element))),
                    wxSize(285, 247)),
       ctxEquation(std::make_unique<CDrawContext>()), ctxPane(std::make_unique<CDrawContext>()),
       fontPane(wxFontInfo(10).Family(wxFONTFAMILY_SWISS))
@@ -148,7 +141,7 @@ std::string CPointLoadDlg::NodeText() const
     const int k = walk ? walk->GetCurrent() : 0;
     if (k < 1 || k > n)
         return LoadResourceString(STR_NO_NODE);
-    return Replace1(STR_NODE, std::to_string(nodeNumbers[k - 1]));
+    return ReplaceFirstArgument(STR_NODE, std::to_string(nodeNumbers[k - 1]));
 }
 
 std::string CPointLoadDlg::PaneText(int r) const

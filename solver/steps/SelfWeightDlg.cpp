@@ -68,14 +68,6 @@ const CTypeData& TypeData(int n)
     return types[3];
 }
 
-std::string Replace1(unsigned id, const std::string& value)
-{
-    std::string text = LoadResourceString(id);
-    const size_t at = text.find("%1");
-    if (at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
-}
 
 const wxColour kRed(255, 0, 0);
 const wxColour kSurface(0x7F, 0x7F, 0x7F);
@@ -84,7 +76,7 @@ constexpr double kShapeHeight = 0.45;
 } // namespace
 
 CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, wxWindow* parent)
-    : CLoadStepDlg(doc, problem, element, 149, wxString::FromUTF8(Replace1(STR_CAPTION, std::to_string(element))),
+    : CLoadStepDlg(doc, problem, element, 149, wxString::FromUTF8(ReplaceFirstArgument(STR_CAPTION, std::to_string(element))),
                    wxSize(396, 237)),
       ctxShape(std::make_unique<CDrawContext>()), ctxVector(std::make_unique<CDrawContext>())
 {
@@ -396,7 +388,7 @@ std::string CSelfWeightDlg::ShapeLabel() const
     const int k = walk->GetCurrent();
     if (k < 1 || k > n)
         return std::string();
-    return Replace1(STR_SHAPE, "N" + std::to_string(k));
+    return ReplaceFirstArgument(STR_SHAPE, "N" + std::to_string(k));
 }
 
 // ---- Clicks and read-outs -----------------------------------------------------------
