@@ -3,6 +3,7 @@
 #include "ElementTypes.h"
 #include "LoadTypeDlg.h"
 #include "PointLoadDlg.h"
+#include "ResultVectorDlg.h"
 #include "SelfWeightDlg.h"
 #include "StiffnessDlg.h"
 
@@ -32,6 +33,16 @@ CMakerTable BuiltInMakers()
     t[FAMILY_STIFFNESS][CLASS_QU4] = [](const CStepDialogArgs& a) { return new CStiffnessQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_STIFFNESS][CLASS_QU8] = [](const CStepDialogArgs& a) { return new CStiffnessQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_STIFFNESS][CLASS_QU9] = [](const CStepDialogArgs& a) { return new CStiffnessQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRAIN][CLASS_TRI3] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorDlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRAIN][CLASS_TRI6] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRAIN][CLASS_QU4] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRAIN][CLASS_QU8] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRAIN][CLASS_QU9] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRESS][CLASS_TRI3] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorDlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRESS][CLASS_TRI6] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRESS][CLASS_QU4] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRESS][CLASS_QU8] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRESS][CLASS_QU9] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
     return t;
 }
 
