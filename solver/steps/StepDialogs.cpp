@@ -1,6 +1,10 @@
 #include "StepDialogs.h"
 
+#include "BoundaryCondDlg.h"
 #include "ElementTypes.h"
+#include "GlobalSystemDlg.h"
+#include "QuarnoDoc.h"
+#include "ReactionsDlg.h"
 
 #include <array>
 
@@ -12,6 +16,19 @@ using CMakerTable = std::array<std::array<CStepDialogMaker, CLASS_COUNT>, FAMILY
 CMakerTable BuiltInMakers()
 {
     CMakerTable t;
+    t[FAMILY_BOUNDARY][0] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return a.pDoc && a.pProblem ? new CBoundaryCondDlg(a.pProblem, a.nNumber, &a.pDoc->globalK0,
+                                                           &a.pDoc->globalF0, &a.pDoc->nonZeroK, &a.pDoc->nonZeroF)
+                                    : nullptr;
+    };
+    t[FAMILY_GLOBAL_SYSTEM][0] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return a.pProblem ? new CGlobalSystemDlg(a.pProblem) : nullptr;
+    };
+    t[FAMILY_REACTIONS][0] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return a.pDoc && a.pProblem ? new CReactionsDlg(a.pProblem, a.nNumber, &a.pDoc->globalK0,
+                                                        &a.pDoc->globalF0, &a.pDoc->reactions)
+                                    : nullptr;
+    };
     return t;
 }
 
