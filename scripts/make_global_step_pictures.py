@@ -59,7 +59,7 @@ def buttons():
            'd="M2.5 8.5L6.5 12.5L13.5 3.5"/>')
     button(294, "help", '<circle cx="8" cy="8" r="7" fill="#ffff80" stroke="#000080"/>',
            glyph("?", 12, "sb", 8, 8, "#000080"))
-    button(297, "cancel", '<path fill="none" stroke="#c00000" stroke-width="2.6" stroke-linecap="round" '
+    button(297, "cancel", '<path fill="none" stroke="#900000" stroke-width="2.6" stroke-linecap="round" '
            'd="M3.5 3.5L12.5 12.5M12.5 3.5L3.5 12.5"/>')
     button(298, "auto-computer",
            '<rect x="2" y="2" width="12" height="9" fill="#808080" stroke="#000"/>',

@@ -5,6 +5,7 @@
 #include "GlobalSystemDlg.h"
 #include "QuarnoDoc.h"
 #include "ReactionsDlg.h"
+#include "StiffnessDlg.h"
 
 #include <array>
 
@@ -29,6 +30,11 @@ CMakerTable BuiltInMakers()
                                                         &a.pDoc->globalF0, &a.pDoc->reactions)
                                     : nullptr;
     };
+    t[FAMILY_STIFFNESS][CLASS_TRI3] = [](const CStepDialogArgs& a) { return new CStiffnessDlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_TRI6] = [](const CStepDialogArgs& a) { return new CStiffnessTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_QU4] = [](const CStepDialogArgs& a) { return new CStiffnessQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_QU8] = [](const CStepDialogArgs& a) { return new CStiffnessQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_QU9] = [](const CStepDialogArgs& a) { return new CStiffnessQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
     return t;
 }
 

@@ -19,7 +19,7 @@
 #include "ShowMatriuDlg.h"
 #include "StrainMatrixDlg.h"
 #include "TractionVectorDlg.h"
-#include "WindowSnap.h"
+#include "WindowShot.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>

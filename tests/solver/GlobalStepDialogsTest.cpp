@@ -15,7 +15,7 @@
 #include "StepMaps.h"
 #include "SystemGridPainter.h"
 #include "SystemProblems.h"
-#include "WindowSnap.h"
+#include "WindowShot.h"
 
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
