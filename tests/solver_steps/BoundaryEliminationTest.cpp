@@ -76,8 +76,9 @@ TEST_F(BoundaryElimination, AcceptCommitsAndCancelRestoresTheMaps)
     for (int e : {1, 2}) {
         EXPECT_EQ(NonZeroCellState(s.kMap, e, e), NZ_DONE_NONZERO);
         for (int j = 1; j <= n; ++j) {
-            if (j != e)
-                EXPECT_EQ(NonZeroCellState(s.kMap, e, j), NZ_DONE_ZERO) << e << "," << j;
+            if (j == e)
+                continue;
+            EXPECT_EQ(NonZeroCellState(s.kMap, e, j), NZ_DONE_ZERO) << e << "," << j;
         }
         EXPECT_EQ(s.fMap(e), NZ_DONE_ZERO);
     }
