@@ -3,8 +3,12 @@
 #include "BoundaryCondDlg.h"
 #include "ElementTypes.h"
 #include "GlobalSystemDlg.h"
+#include "LoadTypeDlg.h"
+#include "PointLoadDlg.h"
 #include "QuarnoDoc.h"
 #include "ReactionsDlg.h"
+#include "ResultVectorDlg.h"
+#include "SelfWeightDlg.h"
 #include "StiffnessDlg.h"
 
 #include <array>
@@ -30,11 +34,32 @@ CMakerTable BuiltInMakers()
                                                         &a.pDoc->globalF0, &a.pDoc->reactions)
                                     : nullptr;
     };
+    t[FAMILY_POINT_LOAD][CLASS_TRI3] = [](const CStepDialogArgs& a) { return new CPointLoadDlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_POINT_LOAD][CLASS_TRI6] = [](const CStepDialogArgs& a) { return new CPointLoadTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_POINT_LOAD][CLASS_QU4] = [](const CStepDialogArgs& a) { return new CPointLoadQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_POINT_LOAD][CLASS_QU8] = [](const CStepDialogArgs& a) { return new CPointLoadQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_POINT_LOAD][CLASS_QU9] = [](const CStepDialogArgs& a) { return new CPointLoadQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_SELF_WEIGHT][CLASS_TRI3] = [](const CStepDialogArgs& a) { return new CSelfWeightDlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_SELF_WEIGHT][CLASS_TRI6] = [](const CStepDialogArgs& a) { return new CSelfWeightTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_SELF_WEIGHT][CLASS_QU4] = [](const CStepDialogArgs& a) { return new CSelfWeightQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_SELF_WEIGHT][CLASS_QU8] = [](const CStepDialogArgs& a) { return new CSelfWeightQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_SELF_WEIGHT][CLASS_QU9] = [](const CStepDialogArgs& a) { return new CSelfWeightQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_LOAD_TYPE][0] = [](const CStepDialogArgs& a) { return new CLoadTypeDlg(a.pTracker); };
     t[FAMILY_STIFFNESS][CLASS_TRI3] = [](const CStepDialogArgs& a) { return new CStiffnessDlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_STIFFNESS][CLASS_TRI6] = [](const CStepDialogArgs& a) { return new CStiffnessTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_STIFFNESS][CLASS_QU4] = [](const CStepDialogArgs& a) { return new CStiffnessQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_STIFFNESS][CLASS_QU8] = [](const CStepDialogArgs& a) { return new CStiffnessQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_STIFFNESS][CLASS_QU9] = [](const CStepDialogArgs& a) { return new CStiffnessQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRAIN][CLASS_TRI3] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorDlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRAIN][CLASS_TRI6] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRAIN][CLASS_QU4] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRAIN][CLASS_QU8] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRAIN][CLASS_QU9] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRESS][CLASS_TRI3] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorDlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRESS][CLASS_TRI6] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRESS][CLASS_QU4] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRESS][CLASS_QU8] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STRESS][CLASS_QU9] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
     return t;
 }
 
