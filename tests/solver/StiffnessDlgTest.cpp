@@ -6,6 +6,7 @@
 #include "ConstitutiveMatrixDlg.h"
 #include "DetailDlg.h"
 #include "FemElement.h"
+#include "CalcFlow.h"
 #include "FemProblem.h"
 #include "GaussWeightDlg.h"
 #include "MessageDlg.h"
@@ -13,12 +14,14 @@
 #include "Pictures.h"
 #include "ShellFixture.h"
 #include "ShowMatriuDlg.h"
+#include "StepDialogs.h"
 #include "StepWalk.h"
 #include "StiffnessDlg.h"
 #include "StiffnessWalk.h"
 #include "StrainMatrixDlg.h"
 #include "WindowShot.h"
 
+#include <wx/app.h>
 #include <wx/choice.h>
 
 #include <cmath>
@@ -324,6 +327,14 @@ TEST_F(StiffnessDialog, GuidedIgnoresClicksAndAutoFinishesInTwoPresses)
 {
     ASSERT_NE(Open("plate_qu9.gen", MODE_EXAMPLE), nullptr);
     std::unique_ptr<CStiffnessDlg> d = Make(1);
+    // Behind a detail window the dialog's own buttons are off.
+    wxActivateEvent inactive(wxEVT_ACTIVATE, false), active(wxEVT_ACTIVATE, true);
+    d->GetEventHandler()->ProcessEvent(inactive);
+    for (int id : {int(STEP_ID_ACCEPT), int(STEP_ID_CANCEL), int(wxID_HELP), int(STEP_ID_AUTO)})
+        EXPECT_FALSE(d->FindWindow(id)->IsEnabled()) << id;
+    d->GetEventHandler()->ProcessEvent(active);
+    for (int id : {int(STEP_ID_ACCEPT), int(STEP_ID_CANCEL), int(wxID_HELP), int(STEP_ID_AUTO)})
+        EXPECT_TRUE(d->FindWindow(id)->IsEnabled()) << id;
     d->OnClickGlobalView(d->GlobalNodePoint(1));
     EXPECT_EQ(d->GetRow(), 0);
     // Enter acts on the focused control: the Gauss-point list does nothing,
@@ -449,4 +460,32 @@ TEST_F(StiffnessDialog, Screenshots)
         SnapWindow(*d, c.name);
         d->Hide();
     }
+}
+
+// The document's stiffness step opens this dialog through its factory; its
+// "Aceptar" (111) leads on to the assembly dialog of the same element.
+TEST_F(StiffnessDialog, StiffnessStepRunsTheDialogThenAsksForAssembly)
+{
+    ASSERT_NE(Open("plate_qu4.gen", MODE_EXERCISE), nullptr);
+    std::vector<int> assembled;
+    SetStepDialogMaker(FAMILY_ASSEMBLY, CLASS_QU4, [&assembled](const CStepDialogArgs& a) -> wxDialog* {
+        assembled.push_back(a.nNumber);
+        return nullptr;
+    });
+    std::string seen;
+    wxTheApp->CallAfter([&seen] {
+        for (wxWindow* w : wxTopLevelWindows) {
+            auto* d = dynamic_cast<CStiffnessQu4Dlg*>(w);
+            if (d && d->IsModal()) {
+                seen = d->GetTitle().utf8_string();
+                d->OnAuto();
+                d->OnAccept();
+            }
+        }
+    });
+    doc.DoStiffnessStep(3);
+    ResetStepDialogMakers();
+    EXPECT_EQ(seen, "Matriz de rigidez - Elemento 3");
+    EXPECT_EQ(assembled, std::vector<int>{3});
+    EXPECT_FALSE(doc.pFlow->IsStiffnessDone(3));  // no assembly dialog, nothing recorded
 }
