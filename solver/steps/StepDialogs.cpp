@@ -1,6 +1,8 @@
 #include "StepDialogs.h"
 
 #include "ElementTypes.h"
+#include "LoadedSideDlg.h"
+#include "SideLoadDlg.h"
 
 #include <array>
 
@@ -12,6 +14,12 @@ using CMakerTable = std::array<std::array<CStepDialogMaker, CLASS_COUNT>, FAMILY
 CMakerTable BuiltInMakers()
 {
     CMakerTable t;
+    t[FAMILY_SIDE_LOAD][CLASS_TRI3] = [](const CStepDialogArgs& a) { return new CSideLoadDlg(a.pDoc, a.pProblem, a.nNumber, a.nSide); };
+    t[FAMILY_SIDE_LOAD][CLASS_TRI6] = [](const CStepDialogArgs& a) { return new CSideLoadTri6Dlg(a.pDoc, a.pProblem, a.nNumber, a.nSide); };
+    t[FAMILY_SIDE_LOAD][CLASS_QU4] = [](const CStepDialogArgs& a) { return new CSideLoadQu4Dlg(a.pDoc, a.pProblem, a.nNumber, a.nSide); };
+    t[FAMILY_SIDE_LOAD][CLASS_QU8] = [](const CStepDialogArgs& a) { return new CSideLoadQu8Dlg(a.pDoc, a.pProblem, a.nNumber, a.nSide); };
+    t[FAMILY_SIDE_LOAD][CLASS_QU9] = [](const CStepDialogArgs& a) { return new CSideLoadQu9Dlg(a.pDoc, a.pProblem, a.nNumber, a.nSide); };
+    t[FAMILY_LOADED_SIDE][0] = [](const CStepDialogArgs& a) { return new CLoadedSideDlg(a.pTracker, a.pSideList, a.pChosenSide, a.pProblem); };
     return t;
 }
 
