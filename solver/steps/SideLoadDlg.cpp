@@ -413,6 +413,10 @@ void CSideLoadDlg::ShowTotal()
 void CSideLoadDlg::WalkChanged()
 {
     const int k = CurrentGaussPoint();
+    // While the formula windows may open, the point vector (and so the
+    // arrows' directions) follows the current node at the first point.
+    if (walk->FormulasEnabled())
+        RefreshPoint(1);
     if (listGauss) {
         if (k >= 1 && k <= static_cast<int>(listGauss->GetCount()))
             listGauss->SetSelection(k - 1);
@@ -460,11 +464,6 @@ void CSideLoadDlg::SelectGauss(int k)
 void CSideLoadDlg::MakeCurrent(int node)
 {
     walk->Choose(side.ItemOfNode(node));
-    // The arrows follow the node's position at the first Gauss point.
-    const int k = CurrentGaussPoint();
-    RefreshPoint(1);
-    if (k == 0)
-        walk->ClearGaussPoint();
 }
 
 void CSideLoadDlg::ClearCurrent(bool noGaussPoint)
