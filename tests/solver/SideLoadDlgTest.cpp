@@ -463,15 +463,36 @@ TEST_F(SideLoadShots, ShortSide)
     Capture(dlg, "side-load-short-side");
 }
 
+// A square loaded on its right side (2, 3) and its top side (3, 4).
+std::string Square()
+{
+    return OneElement(4, "        1       1       1      2      3      4\n",
+                      "        1        0.0        0.0\n"
+                      "        2        1.0        0.0\n"
+                      "        3        1.0        1.0\n"
+                      "        4        0.0        1.0\n",
+                      "      ELEM= 1 NODES= 2 3\n      GLOBAL FX=-1 FY=0 /\n      GLOBAL FX=-1 FY=0\n"
+                      "      ELEM= 1 NODES= 3 4\n      GLOBAL FX=0 FY=2 /\n      GLOBAL FX=0 FY=2\n");
+}
+
 TEST_F(SideLoadShots, Chooser)
 {
-    Open("tri.gen", Triangle(3.0, 0.0));
+    Open("square.gen", Square());
     CLoadTracker tracker;
     tracker.SetSidePending(1, 0);
     tracker.SetSidePending(2, 1);
     tracker.NextPending();
-    const int sides[4] = {1, 1, 0, 0};
+    const int sides[4] = {1, 2, 0, 0};
     int result = 0;
     CLoadedSideDlg dlg(&tracker, sides, &result, doc.pProblem);
     Capture(dlg, "loaded-side-chooser");
+}
+
+TEST_F(SideLoadShots, SquareTopSide)
+{
+    Open("square.gen", Square());
+    CSideLoadQu4Dlg dlg(&doc, doc.pProblem, 1, 2);
+    for (int press = 0; press < 3; ++press)
+        dlg.PressAccept();
+    Capture(dlg, "side-load-qu4-top");
 }
