@@ -25,6 +25,10 @@ void CMeshSplash::ShowSplash(wxWindow* frame)
         return;
     g_splash = new CMeshSplash(frame);
     g_splash->Show();
+    // Sized again once shown: without a window manager the size given to a
+    // frame that was never mapped may be lost.
+    g_splash->SetClientSize(g_splash->bitmap.GetSize());
+    g_splash->CentreOnScreen();
     g_splash->Update();
 }
 

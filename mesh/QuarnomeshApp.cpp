@@ -12,6 +12,7 @@
 #include "QuarnomeshDoc.h"
 #include "QuarnomeshView.h"
 #include "Registry.h"
+#include "SpanishInterface.h"
 #include "Version.h"
 #include "WxUserPrompt.h"
 
@@ -72,21 +73,6 @@ CQuarnomeshApp* GetMeshApp()
     return dynamic_cast<CQuarnomeshApp*>(wxApp::GetInstance());
 }
 
-CMeshCommandLine ParseMeshCommandLine(const std::vector<std::string>& args)
-{
-    CMeshCommandLine result;
-    for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--nosplash" || a == "-nosplash" || a == "/nologo" || a == "-nologo")
-            result.bShowSplash = false;
-        else if (!a.empty() && a[0] == '-')
-            continue;
-        else if (result.strFile.empty())
-            result.strFile = a;
-    }
-    return result;
-}
-
 CQuarnomeshApp::CQuarnomeshApp()
 {
     SetAppName("Quarnodel PreProceso");
@@ -103,12 +89,7 @@ CQuarnomeshApp::~CQuarnomeshApp()
 bool CQuarnomeshApp::OnInit()
 {
     // The toolkit's own texts in Spanish, whatever the user's language.
-    auto* translations = new wxTranslations;
-    translations->SetLanguage(wxLANGUAGE_SPANISH);
-    translations->AddStdCatalog();
-    wxTranslations::Set(translations);
-    // Problem files keep the C locale's decimal point.
-    setlocale(LC_NUMERIC, "C");
+    UseSpanishInterface();
     static CWxUserPrompt prompt(&QuarnomeshString, MeshText(MSTR_TITLE));
     SetUserPrompt(&prompt);
     std::vector<std::string> args;

@@ -4,6 +4,7 @@
 // the application (new, open, recent files, about, folders).
 #pragma once
 
+#include "CommandLine.h"
 #include "MeshSettings.h"
 
 #include <wx/app.h>
@@ -15,11 +16,11 @@
 class CMeshMainFrame;
 class CQuarnomeshDoc;
 
-struct CMeshCommandLine {
-    bool bShowSplash = true;  // "--nosplash" turns it off
-    std::string strFile;      // a problem file to open, empty for none
-};
-CMeshCommandLine ParseMeshCommandLine(const std::vector<std::string>& args);
+using CMeshCommandLine = CProgramCommandLine;
+inline CMeshCommandLine ParseMeshCommandLine(const std::vector<std::string>& args)
+{
+    return ParseProgramCommandLine(args);
+}
 
 class CQuarnomeshApp : public wxApp, public CMeshSettings {
 public:

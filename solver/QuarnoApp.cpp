@@ -12,6 +12,7 @@
 #include "QuarnoView.h"
 #include "Registry.h"
 #include "ShellStrings.h"
+#include "SpanishInterface.h"
 #include "SplashWnd.h"
 #include "StringTable.h"
 #include "UserInfoDlg.h"
@@ -111,21 +112,6 @@ CQuarnoApp* GetQuarnoApp()
     return dynamic_cast<CQuarnoApp*>(wxApp::GetInstance());
 }
 
-CQuarnoCommandLine ParseQuarnoCommandLine(const std::vector<std::string>& args)
-{
-    CQuarnoCommandLine result;
-    for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--nosplash" || a == "-nosplash" || a == "/nologo" || a == "-nologo")
-            result.bShowSplash = false;
-        else if (!a.empty() && a[0] == '-')
-            continue;
-        else if (result.strFile.empty())
-            result.strFile = a;
-    }
-    return result;
-}
-
 CQuarnoApp::CQuarnoApp()
 {
     SetAppName("Quarnodel");
@@ -151,15 +137,7 @@ CQuarnoApp::~CQuarnoApp()
 
 bool CQuarnoApp::OnInit()
 {
-    // The toolkit took the user's locale; problem files and the numbers
-    // written for them keep the C locale's decimal point.
-    setlocale(LC_NUMERIC, "C");
-    // The toolkit's own texts (its dialogs and hints) in Spanish, whatever
-    // the user's locale; the catalogue comes with the toolkit's translations.
-    auto* translations = new wxTranslations;
-    translations->SetLanguage("es");
-    translations->AddStdCatalog();
-    wxTranslations::Set(translations);
+    UseSpanishInterface();
     static CWxUserPrompt prompt(&SolverString, "Quarnodel");
     SetUserPrompt(&prompt);
     std::vector<std::string> args;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "AppSettings.h"
+#include "CommandLine.h"
 #include "NumString.h"
 
 #include <wx/app.h>
@@ -63,13 +64,11 @@ enum : int {
 // The step (1..7) of a step command, 0 for any other id.
 int StepOfCommand(int id);
 
-// What the command line asks for.
-struct CQuarnoCommandLine {
-    bool bShowSplash = true;  // "--nosplash" (or "/nologo") turns it off
-    std::string strFile;      // a problem file to open, empty for none
-};
-// Parses argv[1..]; unknown switches are ignored.
-CQuarnoCommandLine ParseQuarnoCommandLine(const std::vector<std::string>& args);
+using CQuarnoCommandLine = CProgramCommandLine;
+inline CQuarnoCommandLine ParseQuarnoCommandLine(const std::vector<std::string>& args)
+{
+    return ParseProgramCommandLine(args);
+}
 
 class CQuarnoApp : public wxApp {
 public:

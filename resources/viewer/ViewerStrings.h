@@ -13,6 +13,7 @@ struct CViewerStringEntry {
 };
 
 extern const CViewerStringEntry g_viewerStringsModel[];  // model, readers, results, drawing
+extern const CViewerStringEntry g_viewerStringsApp[];    // application, frame, menus
 
 // The text of entry id, or nullptr when the table has none.
 const char* ViewerString(unsigned id);

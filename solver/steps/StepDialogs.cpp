@@ -3,6 +3,7 @@
 #include "ElementTypes.h"
 #include "LoadedSideDlg.h"
 #include "SideLoadDlg.h"
+#include "StiffnessDlg.h"
 
 #include <array>
 
@@ -14,6 +15,11 @@ using CMakerTable = std::array<std::array<CStepDialogMaker, CLASS_COUNT>, FAMILY
 CMakerTable BuiltInMakers()
 {
     CMakerTable t;
+    t[FAMILY_STIFFNESS][CLASS_TRI3] = [](const CStepDialogArgs& a) { return new CStiffnessDlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_TRI6] = [](const CStepDialogArgs& a) { return new CStiffnessTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_QU4] = [](const CStepDialogArgs& a) { return new CStiffnessQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_QU8] = [](const CStepDialogArgs& a) { return new CStiffnessQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_STIFFNESS][CLASS_QU9] = [](const CStepDialogArgs& a) { return new CStiffnessQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_SIDE_LOAD][CLASS_TRI3] = [](const CStepDialogArgs& a) { return new CSideLoadDlg(a.pDoc, a.pProblem, a.nNumber, a.nSide); };
     t[FAMILY_SIDE_LOAD][CLASS_TRI6] = [](const CStepDialogArgs& a) { return new CSideLoadTri6Dlg(a.pDoc, a.pProblem, a.nNumber, a.nSide); };
     t[FAMILY_SIDE_LOAD][CLASS_QU4] = [](const CStepDialogArgs& a) { return new CSideLoadQu4Dlg(a.pDoc, a.pProblem, a.nNumber, a.nSide); };

@@ -29,6 +29,18 @@ enum : int {
 void CommitNewMarks(CIntVector& map);
 void CommitNewMarks(CBandIntMatrix& map);
 
+// Non-zero maps of an accepted boundary dialog: NZ_NEW_ZERO becomes
+// NZ_DONE_ZERO and NZ_NEW_NONZERO becomes NZ_DONE_NONZERO over both maps.
+void CommitEliminations(CBandIntMatrix& kMap, CIntVector& fMap);
+// Whether a diagonal state says the degree of freedom was eliminated.
+bool IsEliminatedState(int state);
+// The state cell (i, j) of the stiffness non-zero map shows (from 1). Inside
+// the stored band: the cell itself. Outside it K is zero for good, so the cell
+// is NZ_EMPTY unless its row or column belongs to an eliminated degree of
+// freedom: then NZ_NEW_ZERO when either elimination is the open dialog's,
+// NZ_DONE_ZERO when both were accepted earlier.
+int NonZeroCellState(const CBandIntMatrix& kMap, int i, int j);
+
 // A dialog's private copy of a document map, taken when the dialog is built
 // and given back to the document when the dialog is cancelled.
 template <class Map>

@@ -2,6 +2,7 @@
 #include "HelpViewer.h"
 #include "Pictures.h"
 #include "Process.h"
+#include "SpanishInterface.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,12 @@
 #include <wx/frame.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
+#include <wx/translation.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <libintl.h>
 #include <unistd.h>
 
 TEST(Version, WordsAreWrittenAsTheAboutBoxShowsThem)
@@ -128,4 +132,16 @@ TEST(CenterDialog, CentresOverTheOtherWindow)
     EXPECT_NEAR(rb.y + rb.height / 2, ra.y + ra.height / 2, 1);
     b->Destroy();
     a->Destroy();
+}
+
+// The toolkit's dialogs read their texts from the system's catalogues; ours
+// and the toolkit's own from its catalogue. Both in Spanish under a C locale.
+TEST(SpanishInterface, ToolkitAndSystemDialogTextsAreSpanishUnderACLocale)
+{
+    std::setlocale(LC_MESSAGES, "C");
+    setenv("LANGUAGE", "en", 1);
+    UseSpanishInterface();
+    EXPECT_STREQ(dgettext("gtk30", "_Cancel"), "_Cancelar");
+    EXPECT_EQ(wxGetTranslation("Cancel").utf8_string(), "Cancelar");
+    EXPECT_EQ(std::localeconv()->decimal_point[0], '.');
 }

@@ -19,6 +19,7 @@
 #include "ShowMatriuDlg.h"
 #include "StrainMatrixDlg.h"
 #include "TractionVectorDlg.h"
+#include "WindowShot.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -65,28 +66,7 @@ protected:
         return d.ShowModal();
     }
 
-    static void Snap(wxWindow& w, const char* name)
-    {
-        const char* dir = std::getenv("QD_SHOTS");
-        if (!dir)
-            return;
-        // Let the window be mapped and painted before the screen is read.
-        w.Refresh();
-        for (int k = 0; k < 15; ++k) {
-            wxYield();
-            wxMilliSleep(20);
-        }
-        // The X server's own picture of the screen (a screen DC of the
-        // toolkit may return an old copy).
-        const wxRect r = w.GetScreenRect();
-        const wxString geometry = wxString::Format("%dx%d+%d+%d", r.width, r.height, r.x, r.y);
-        const wxString path = wxString(dir) + "/" + name + ".png";
-        const char* argv[] = {"import", "-window", "root", "-crop", nullptr, nullptr, nullptr};
-        const std::string g = geometry.utf8_string(), f = path.utf8_string();
-        argv[4] = g.c_str();
-        argv[5] = f.c_str();
-        wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
-    }
+    static void Snap(wxWindow& w, const char* name) { SnapWindow(w, name); }
 
     CAppSettings settings;
     CQuarnoDoc doc;

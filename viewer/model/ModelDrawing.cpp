@@ -261,9 +261,24 @@ void push_world()
     pushviewport();
     // A window of no size or beyond the floats (a mesh of one point, nodes
     // at the ends of the range) keeps the projection there was.
-    const Ventana& w = modelo->world_window;
-    if (w.x1 > w.x0 && w.y1 > w.y0 && std::isfinite(w.x1 - w.x0) && std::isfinite(w.y1 - w.y0))
-        ortho(w.x0, w.x1, w.y0, w.y1, -100.0f, 100.0f);
+    Ventana w = modelo->world_window;
+    if (!(w.x1 > w.x0 && w.y1 > w.y0 && std::isfinite(w.x1 - w.x0) && std::isfinite(w.y1 - w.y0)))
+        return;
+    // The window widens about its centre to the viewport's shape, so that
+    // the model keeps its proportions in any window.
+    short left = 0, right = 0, bottom = 0, top = 0;
+    getviewport(&left, &right, &bottom, &top);
+    const float vw = static_cast<float>(right - left), vh = static_cast<float>(top - bottom);
+    if (vh > 0 && vw > vh) {
+        const float grow = (w.x1 - w.x0) * (vw / vh - 1.0f) * 0.5f;
+        w.x0 -= grow;
+        w.x1 += grow;
+    } else if (vw > 0 && vh > vw) {
+        const float grow = (w.y1 - w.y0) * (vh / vw - 1.0f) * 0.5f;
+        w.y0 -= grow;
+        w.y1 += grow;
+    }
+    ortho(w.x0, w.x1, w.y0, w.y1, -100.0f, 100.0f);
 }
 
 void pop_world()

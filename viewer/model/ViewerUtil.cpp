@@ -125,11 +125,20 @@ void warning(const std::string& text, const std::string& format, int flag, doubl
 void warning(const std::string& text, const std::string& format, int flag,
              const std::string& argument)
 {
-    std::string second = format;
+    ShowWarning(text, flag == 1 ? fill_text(format, argument) : format);
+}
+
+std::string fill_text(const std::string& format, const std::string& argument)
+{
     const std::string::size_type at = format.find("%s");
-    if (flag == 1 && at != std::string::npos)
-        second = format.substr(0, at) + argument + format.substr(at + 2);
-    ShowWarning(text, second);
+    if (at == std::string::npos)
+        return format;
+    return format.substr(0, at) + argument + format.substr(at + 2);
+}
+
+std::string fill_number(const std::string& format, long integer)
+{
+    return FillNumber(format, integer, static_cast<double>(integer));
 }
 
 void warning_msg(int first, int second, long number)

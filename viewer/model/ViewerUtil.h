@@ -90,6 +90,11 @@ void warning(const std::string& text, const std::string& format, int flag,
 // second filled with the number when it has a conversion.
 void warning_msg(int first, int second, long number = 0);
 
+// The format's "%s" replaced by the text, whatever its length.
+std::string fill_text(const std::string& format, const std::string& argument);
+// The format's one number conversion ("%d", "%ld", ...) filled.
+std::string fill_number(const std::string& format, long integer);
+
 void status_text3(const std::string& a, const std::string& b, const std::string& c);
 void status_text2(const std::string& a, const std::string& b);
 void status_clear();

@@ -1,0 +1,8 @@
+// The interface in Spanish whatever the user's locale: the toolkit's own
+// texts (its buttons, hints and its file, print and font dialogs) as well
+// as ours. Problem files keep the C locale's decimal point.
+#pragma once
+
+// Called once at the start of a program's initialisation, after the
+// toolkit has taken the user's locale.
+void UseSpanishInterface();

@@ -1,0 +1,110 @@
+#include "ReactionWalk.h"
+
+#include "BandMatrix.h"
+#include "BoundaryElimination.h"
+#include "FemProblem.h"
+#include "SolvedSystem.h"
+#include "UserPrompt.h"
+
+namespace {
+
+enum : unsigned { STR_CANCEL_REACTIONS = 84 };
+enum : int { PICTURE_DONE = 293, PICTURE_NEXT = 311, SCORE_DONE = 25 };
+
+} // namespace
+
+CReactionWalk::CReactionWalk(const CFemProblem& problem, int node, const CVector& reactions, bool guided)
+    : problem(problem), nNode(node), reactions(reactions), bGuided(guided),
+      cursor(problem.nTotalDofs, GRID_COLUMN_R)
+{
+}
+
+int CReactionWalk::GetPrescribedIndex() const
+{
+    return CBoundaryElimination::GetPrescribedIndex(problem, nNode);
+}
+
+bool CReactionWalk::StepToNextReaction()
+{
+    const int n = problem.nTotalDofs;
+    const int first = (nNode - 1) * problem.nDofPerNode + 1;
+    const int last = nNode * problem.nDofPerNode;
+    while (nEquation <= n) {
+        ++nEquation;
+        if (nEquation >= first && nEquation <= last && nEquation <= n &&
+            nEquation <= reactions.GetCount() && reactions(nEquation) != 0.0)
+            return true;
+    }
+    return false;
+}
+
+CReactionOutcome CReactionWalk::Accept()
+{
+    CReactionOutcome out;
+    if (!bGuided || bFinished) {
+        out.effect = REACTION_END;
+        out.nCode = IDOK;
+        return out;
+    }
+    if (StepToNextReaction())
+        return out;
+    bFinished = true;
+    out.effect = REACTION_FINISH;
+    out.nScore = SCORE_DONE;
+    return out;
+}
+
+int CReactionWalk::Cancel()
+{
+    if (bGuided &&
+        AppMessageBox(LoadResourceString(STR_CANCEL_REACTIONS), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return 0;
+    return IDCANCEL;
+}
+
+int CReactionWalk::GetFramedEquation() const
+{
+    return bGuided && nEquation >= 1 && nEquation <= problem.nTotalDofs ? nEquation : 0;
+}
+
+int CReactionWalk::AcceptPicture() const
+{
+    return bGuided && !bFinished ? PICTURE_NEXT : PICTURE_DONE;
+}
+
+CReactionOutcome CReactionWalk::Move(int dx, int dy)
+{
+    CReactionOutcome out;
+    if (bFormula)
+        out.effect = REACTION_IGNORED;
+    else if (!cursor.Move(dx, dy))
+        out.effect = REACTION_BEEP;
+    return out;
+}
+
+CReactionOutcome CReactionWalk::Click(int column, int row, bool doubleClick)
+{
+    CReactionOutcome out;
+    if (bFormula || row < 1 || !cursor.Set(column, row)) {
+        out.effect = REACTION_IGNORED;
+        return out;
+    }
+    if (doubleClick)
+        cursor.ToggleTip();
+    return out;
+}
+
+CReactionOutcome CReactionWalk::ToggleTip()
+{
+    CReactionOutcome out;
+    if (bFormula)
+        out.effect = REACTION_IGNORED;
+    else
+        cursor.ToggleTip();
+    return out;
+}
+
+std::string CReactionWalk::TipText(const CBandMatrix& k0, const CVector& f0, int column, int row) const
+{
+    return SystemTipText(k0, problem.u, f0, &reactions, problem.nTotalDofs, column, row);
+}

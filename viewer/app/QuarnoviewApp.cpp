@@ -1,0 +1,317 @@
+#include "QuarnoviewApp.h"
+
+#include "AboutDlg.h"
+#include "AppLinks.h"
+#include "FrameHooks.h"
+#include "MainFrame.h"
+#include "MenuTables.h"
+#include "Modelo.h"
+#include "QuarnoviewDoc.h"
+#include "QuarnoviewView.h"
+#include "Registry.h"
+#include "SplashWnd.h"
+#include "ViewerPictures.h"
+#include "ViewerStrings.h"
+#include "ViewerUtil.h"
+#include "WxUserPrompt.h"
+#include "drawlib.h"
+#include "drawlib_wx.h"
+#include "vdevice.h"
+
+#include <wx/filedlg.h>
+#include <wx/fileconf.h>
+#include <wx/filehistory.h>
+#include <wx/settings.h>
+#include <wx/translation.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+const char* const kKey = "Software\\Ostrelka\\Quarnodel PostProceso";
+const char* const kRecentFiles = "/Software/Ostrelka/Quarnodel PostProceso/Recent File List";
+const char* const kFileTypeKey = "Quarno.Project.File";
+
+std::string Section(const char* name)
+{
+    return std::string(kKey) + "\\" + name;
+}
+
+int ReadInt(const char* section, const char* name, int fallback)
+{
+    int found = 0;
+    const int value = RegReadDword(Section(section), name, &found);
+    return found ? value : fallback;
+}
+
+void QuitHandler()
+{
+    if (CQuarnoviewApp* app = GetViewApp())
+        app->ExitInstance();
+}
+
+const char* ViewerLookup(unsigned id)
+{
+    return ViewerString(id);
+}
+
+}  // namespace
+
+CQuarnoviewApp* GetViewApp()
+{
+    return dynamic_cast<CQuarnoviewApp*>(wxApp::GetInstance());
+}
+
+CViewCommandLine ParseViewCommandLine(const std::vector<std::string>& args)
+{
+    CViewCommandLine line;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool option = !a.empty() && (a[0] == '-' || a[0] == '/');
+        if (option && (a.find("nosplash") != std::string::npos || a.find("nologo") != std::string::npos))
+            line.bShowSplash = false;
+        else if (!option && line.strFile.empty())
+            line.strFile = a;
+    }
+    return line;
+}
+
+std::string DefaultExamplesFolder()
+{
+    const std::string path = RegReadString(kFileTypeKey, "PathExamples");
+    return !path.empty() && DirectoryExists(path) ? path : std::string();
+}
+
+CQuarnoviewApp::CQuarnoviewApp()
+{
+    SetAppName("Quarnodel PostProceso");
+    SetVendorName("Ostrelka");
+}
+
+CQuarnoviewApp::~CQuarnoviewApp()
+{
+    delete pFileHistory;
+    delete pDocument;
+}
+
+bool CQuarnoviewApp::OnInit()
+{
+    // The toolkit's own texts in Spanish, whatever the user's language.
+    auto* translations = new wxTranslations;
+    translations->SetLanguage(wxLANGUAGE_SPANISH);
+    translations->AddStdCatalog();
+    wxTranslations::Set(translations);
+    // Mesh and results files keep the C locale's decimal point.
+    setlocale(LC_NUMERIC, "C");
+    static CWxUserPrompt prompt(&ViewerLookup, get_string(57344));
+    SetUserPrompt(&prompt);
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i)
+        args.push_back(std::string(argv[i].utf8_str()));
+    return InitInstance(ParseViewCommandLine(args));
+}
+
+int CQuarnoviewApp::OnExit()
+{
+    return wxApp::OnExit();
+}
+
+int CQuarnoviewApp::FilterEvent(wxEvent& event)
+{
+    if (splash_filter(event))
+        return Event_Processed;
+    return Event_Skip;
+}
+
+void CQuarnoviewApp::LoadSettings()
+{
+    const int red = ReadInt("ColorWindow", "Red", -1);
+    const int green = ReadInt("ColorWindow", "Green", -1);
+    const int blue = ReadInt("ColorWindow", "Blue", -1);
+    if (red == -1 || green == -1 || blue == -1)
+        crWindow = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    else
+        crWindow = wxColour(static_cast<unsigned char>(red), static_cast<unsigned char>(green),
+                            static_cast<unsigned char>(blue));
+    ptInputDialog.x = ReadInt("DialogBox", "InputX", -2000);
+    ptInputDialog.y = ReadInt("DialogBox", "InputY", -2000);
+    bPrintBW = ReadInt("PageSetup", "B/N", 1);
+    nColorsLegend = ReadInt("PageSetup", "ColorsLegend", 0);
+    nInfoLegend = ReadInt("PageSetup", "InfoLegend", 0);
+    nInfoMaterials = ReadInt("PageSetup", "InfoMaterials", 0);
+    strPathExamples = RegReadString(Section("Settings"), "PathExamples");
+    if (strPathExamples.empty())
+        strPathExamples = DefaultExamplesFolder();
+}
+
+void CQuarnoviewApp::SaveSettings()
+{
+    RegWriteDword(Section("ColorWindow"), "Red", crWindow.Red());
+    RegWriteDword(Section("ColorWindow"), "Green", crWindow.Green());
+    RegWriteDword(Section("ColorWindow"), "Blue", crWindow.Blue());
+    RegWriteDword(Section("DialogBox"), "InputX", ptInputDialog.x);
+    RegWriteDword(Section("DialogBox"), "InputY", ptInputDialog.y);
+    RegWriteDword(Section("PageSetup"), "B/N", bPrintBW);
+    RegWriteDword(Section("PageSetup"), "ColorsLegend", nColorsLegend);
+    RegWriteDword(Section("PageSetup"), "InfoLegend", nInfoLegend);
+    RegWriteDword(Section("PageSetup"), "InfoMaterials", nInfoMaterials);
+    RegWriteString(Section("Settings"), "PathExamples", strPathExamples);
+    if (pFileHistory) {
+        wxFileConfig& config = SettingsConfig();
+        config.SetPath(kRecentFiles);
+        pFileHistory->Save(config);
+        config.SetPath("/");
+        config.Flush();
+    }
+}
+
+bool CQuarnoviewApp::InitInstance(const CViewCommandLine& commandLine, bool startDrawing)
+{
+    SetSettingsTitle("Quarnodel PostProceso");
+    RegisterViewerPictures();
+    pFileHistory = new wxFileHistory(4);
+    {
+        wxFileConfig& config = SettingsConfig();
+        config.SetPath(kRecentFiles);
+        pFileHistory->Load(config);
+        config.SetPath("/");
+    }
+    LoadSettings();
+    if (!strPathExamples.empty() && DirectoryExists(strPathExamples)) {
+        // A folder that cannot be entered leaves the current one.
+        if (::chdir(strPathExamples.c_str()) != 0) {
+        }
+    }
+    enable_splash(commandLine.bShowSplash);
+
+    pDocument = new CQuarnoviewDoc;
+    pMainFrame = new CMainFrame(pDocument);
+    SetTopWindow(pMainFrame);
+    pFileHistory->UseMenu(pMainFrame->GetFileMenu());
+    pFileHistory->AddFilesToMenu();
+    InstallAppLinks(*pMainFrame);
+    pMainFrame->Show();
+    show_splash(pMainFrame);
+    mswin_windowcolor(crWindow);
+    pMainFrame->GetView()->OnInitialUpdate();
+    if (!commandLine.strFile.empty())
+        pDocument->OnOpenDocument(commandLine.strFile);
+    if (startDrawing)
+        CallAfter([this] { StartDrawing(); });
+    return true;
+}
+
+void CQuarnoviewApp::StartDrawing()
+{
+    if (bStarted)
+        return;
+    bStarted = 1;
+    start_app();
+}
+
+void CQuarnoviewApp::ExitInstance()
+{
+    SaveSettings();
+    delete_modelo();
+    mswin_free();
+    if (vdevice.initialised)
+        gexit();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+bool CQuarnoviewApp::CloseMainWindow()
+{
+    if (pDocument && !pDocument->SaveModified())
+        return false;
+    if (bStarted && !mswin_closing()) {
+        // The drawing application ends at its next wait, whatever it runs.
+        mswin_requestclose();
+        return true;
+    }
+    if (!bStarted)
+        ExitInstance();
+    return true;
+}
+
+bool CQuarnoviewApp::OpenDocumentFile(const std::string& path)
+{
+    if (path.empty() || !pDocument)
+        return false;
+    if (bStarted && !pDocument->GetPathName().empty() && !pDocument->SaveModified())
+        return false;
+    if (!pDocument->OnOpenDocument(path))
+        return false;
+    if (pFileHistory) {
+        pFileHistory->AddFileToHistory(wxString::FromUTF8(path));
+    }
+    if (bStarted && pMainFrame)
+        pMainFrame->GetView()->OnInitialUpdate();
+    return true;
+}
+
+void CQuarnoviewApp::OnAppAbout()
+{
+    CAboutDlg dialog(pMainFrame);
+    dialog.ShowModal();
+}
+
+void CQuarnoviewApp::OnFolders()
+{
+    std::string path = strPathExamples;
+    if (!RunFolderDialog(pMainFrame, path))
+        return;
+    if (!DirectoryExists(path) || ::chdir(path.c_str()) != 0)
+        return;
+    strPathExamples = path;
+}
+
+void CQuarnoviewApp::OnFileOpen()
+{
+    wxFileDialog dialog(pMainFrame, wxString(), wxString(), wxString(),
+                        wxString::FromUTF8("Archivos Quarnodel Post (*.dat)|*.dat;*.DAT|Todos los archivos (*.*)|*"),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() == wxID_OK)
+        OpenDocumentFile(std::string(dialog.GetPath().utf8_str()));
+}
+
+void CQuarnoviewApp::OnRecentFile(int n)
+{
+    if (pFileHistory && n >= 0 && static_cast<size_t>(n) < pFileHistory->GetCount())
+        OpenDocumentFile(std::string(pFileHistory->GetHistoryFile(static_cast<size_t>(n)).utf8_str()));
+}
+
+// ---- Plain functions ------------------------------------------------------------
+
+int start_app()
+{
+    CQuarnoviewApp* app = GetViewApp();
+    if (!app || !app->GetMainFrame() || !mswin_setwindow(app->GetMainFrame()))
+        return 0;
+    mswin_setquit(QuitHandler);
+    mswin_runapp(app_main);
+    return 0;
+}
+
+const std::string& get_doc_file()
+{
+    static const std::string none;
+    CQuarnoviewApp* app = GetViewApp();
+    return app ? app->szDocFile : none;
+}
+
+void app_about()
+{
+    if (CQuarnoviewApp* app = GetViewApp())
+        app->OnAppAbout();
+}
+
+void app_close()
+{
+    if (CQuarnoviewApp* app = GetViewApp())
+        if (app->GetMainFrame())
+            app->GetMainFrame()->Close();
+}

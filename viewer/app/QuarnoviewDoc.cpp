@@ -1,0 +1,47 @@
+#include "QuarnoviewDoc.h"
+
+#include "MeshReader.h"
+#include "Modelo.h"
+#include "QuarnoviewApp.h"
+#include "Registry.h"
+#include "ResultsPath.h"
+#include "ResultsReader.h"
+#include "UserPrompt.h"
+#include "ViewerUtil.h"
+
+#include <wx/intl.h>
+
+bool CQuarnoviewDoc::OnOpenDocument(const std::string& path)
+{
+    CQuarnoviewApp* app = GetViewApp();
+    if (!FileExists(path)) {
+        AppMessageBox(std::string(_("Sorry, could not open this file.").utf8_str()) + "\n" + path,
+                      MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    // Before the drawing application runs, it opens the file itself once
+    // its menus exist.
+    if (!app || !app->bStarted) {
+        if (app)
+            app->szDocFile = path;
+        strPathName = path;
+        return true;
+    }
+    // A file that cannot be read leaves the model shown before, and so
+    // this document, as they were.
+    if (!open_model(path))
+        return false;
+    app->szDocFile = path;
+    strPathName = path;
+    strResultsPath = ResultsFilePath(path);
+    load_results(strResultsPath);
+    bResultsFile = FileExists(strResultsPath) ? 1 : 0;
+    return true;
+}
+
+bool CQuarnoviewDoc::SaveModified()
+{
+    if (strPathName.empty())
+        return true;
+    return AppMessageBox(get_string(61450), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}

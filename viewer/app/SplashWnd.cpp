@@ -1,0 +1,113 @@
+#include "SplashWnd.h"
+
+#include "Pictures.h"
+#include "Version.h"
+#include "ViewerUtil.h"
+
+#include <wx/dcclient.h>
+#include <wx/fontenum.h>
+
+namespace {
+
+CSplashWnd* g_splash = nullptr;
+bool g_show = true;
+
+wxFont SplashFont(bool bold)
+{
+    const wxString face = wxFontEnumerator::IsValidFacename("Verdana") ? "Verdana" : "Arial";
+    wxFontInfo info(wxSize(0, 14));
+    info.FaceName(face);
+    if (bold)
+        info.Bold();
+    return wxFont(info);
+}
+
+}  // namespace
+
+void enable_splash(bool show)
+{
+    g_show = show;
+}
+
+CSplashWnd* splash_window()
+{
+    return g_splash;
+}
+
+void show_splash(wxWindow* frame)
+{
+    if (!g_show || g_splash || !HasPicture(154))
+        return;
+    g_splash = new CSplashWnd(frame);
+    g_splash->Show();
+    g_splash->Update();
+}
+
+void splash_hide()
+{
+    if (g_splash)
+        g_splash->HideSplash();
+}
+
+bool splash_filter(const wxEvent& event)
+{
+    if (!g_splash)
+        return false;
+    const wxEventType t = event.GetEventType();
+    if (t == wxEVT_KEY_DOWN || t == wxEVT_LEFT_DOWN || t == wxEVT_RIGHT_DOWN || t == wxEVT_MIDDLE_DOWN ||
+        t == wxEVT_LEFT_DCLICK || t == wxEVT_RIGHT_DCLICK || t == wxEVT_MIDDLE_DCLICK) {
+        splash_hide();
+        return true;
+    }
+    return false;
+}
+
+CSplashWnd::CSplashWnd(wxWindow* owner_)
+    : wxFrame(owner_, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+              wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT | wxBORDER_NONE),
+      timer(this), owner(owner_)
+{
+    bitmap = LoadPicture(154);
+    SetClientSize(bitmap.GetSize());
+    fontNormal = SplashFont(false);
+    fontBold = SplashFont(true);
+    strVersion = ProgramVersionText(get_string(135), get_string(136), get_string(137));
+    bBeta = GetProgramFileVersion().bPrerelease ? 1 : 0;
+    CentreOnScreen();
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        wxPaintDC dc(this);
+        Render(dc);
+    });
+    Bind(wxEVT_TIMER, [](wxTimerEvent&) { splash_hide(); });
+    timer.StartOnce(SPLASH_MS);
+}
+
+CSplashWnd::~CSplashWnd()
+{
+    if (g_splash == this)
+        g_splash = nullptr;
+}
+
+void CSplashWnd::Render(wxDC& dc)
+{
+    dc.DrawBitmap(bitmap, 0, 0);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetFont(fontNormal);
+    const wxString text = wxString::FromUTF8(strVersion);
+    dc.SetTextForeground(wxColour(192, 192, 192));
+    dc.DrawText(text, 18, 100);
+    dc.SetTextForeground(bBeta ? wxColour(255, 0, 0) : wxColour(0, 0, 0));
+    dc.DrawText(text, 17, 99);
+    dc.SetFont(fontBold);
+    dc.DrawText(wxString::FromUTF8(strNote), 17, 229);
+}
+
+void CSplashWnd::HideSplash()
+{
+    timer.Stop();
+    if (g_splash == this)
+        g_splash = nullptr;
+    Destroy();
+    if (owner)
+        owner->Refresh();
+}

@@ -1,0 +1,86 @@
+#include "ViewPrintout.h"
+
+#include "FrameHooks.h"
+#include "HelpViewer.h"
+#include "MainFrame.h"
+#include "QuarnoviewView.h"
+#include "ViewerUtil.h"
+
+CViewPrintout::CViewPrintout(CQuarnoviewView& v) : wxPrintout(wxString::FromUTF8("Quarnodel PostProceso")), view(v)
+{
+}
+
+bool CViewPrintout::OnPrintPage(int page)
+{
+    wxDC* dc = GetDC();
+    if (!dc || page != 1)
+        return false;
+    int w = 0, h = 0;
+    GetPageSizePixels(&w, &h);
+    if (w <= 0 || h <= 0)
+        dc->GetSize(&w, &h);
+    view.PrintPage(*dc, wxSize(w, h));
+    return true;
+}
+
+void CViewPrintout::GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo)
+{
+    *minPage = *maxPage = *selFrom = *selTo = 1;
+}
+
+wxPageSetupDialogData& ViewPageSetupData()
+{
+    static wxPageSetupDialogData data;
+    return data;
+}
+
+void RunViewPrint(CMainFrame& frame, CQuarnoviewView& view)
+{
+    wxPrintDialogData data(ViewPageSetupData().GetPrintData());
+    wxPrinter printer(&data);
+    CViewPrintout printout(view);
+    if (printer.Print(&frame, &printout, true))
+        ViewPageSetupData().SetPrintData(printer.GetPrintDialogData().GetPrintData());
+}
+
+namespace {
+
+// The preview window: the values panel steps aside while it is open.
+class CViewPreviewFrame : public wxPreviewFrame {
+public:
+    CViewPreviewFrame(wxPrintPreview* preview, CMainFrame& f)
+        : wxPreviewFrame(preview, &f, wxString::FromUTF8("Presentación preliminar")), frame(f)
+    {
+        PanelsPreview(frame, true);
+    }
+    ~CViewPreviewFrame() override
+    {
+        PanelsPreview(frame, false);
+        if (CQuarnoviewView* view = frame.GetView())
+            view->bPreview = 0;
+    }
+
+private:
+    CMainFrame& frame;
+};
+
+}  // namespace
+
+void ShowViewPreview(CMainFrame& frame, CQuarnoviewView& view)
+{
+    wxPrintDialogData data(ViewPageSetupData().GetPrintData());
+    auto* preview = new wxPrintPreview(new CViewPrintout(view), new CViewPrintout(view), &data);
+    if (!preview->IsOk()) {
+        delete preview;
+        view.bPreview = 0;
+        return;
+    }
+    auto* window = new CViewPreviewFrame(preview, frame);
+    window->Initialize();
+    window->Show();
+}
+
+void ShowViewerHelp()
+{
+    ShowHelpTopic(0, get_string(57344));
+}

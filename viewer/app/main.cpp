@@ -1,0 +1,4 @@
+// Quarnoview: quarnoview [--nosplash] [mesh file]
+#include "QuarnoviewApp.h"
+
+wxIMPLEMENT_APP(CQuarnoviewApp);

@@ -1,0 +1,7 @@
+#include "FrameLink.h"
+
+FrameLink& frame_link()
+{
+    static FrameLink link;
+    return link;
+}

@@ -1,0 +1,357 @@
+#include "MenuTables.h"
+
+#include "Contours.h"
+#include "FrameLink.h"
+#include "Graf.h"
+#include "MeshReader.h"
+#include "ModelDrawing.h"
+#include "Modelo.h"
+#include "Vectors.h"
+#include "ViewerUtil.h"
+#include "drawlib.h"
+
+#include <memory>
+
+Menu* menus[MENU_COUNT] = {};
+
+namespace {
+
+constexpr int BACK = 20;  // "Atrás"
+constexpr int COLOURS_LIMIT = 228;
+constexpr int LINES_LIMIT = 226;
+
+int send_open()
+{
+    if (frame_link().send_open_command)
+        frame_link().send_open_command();
+    return 0;
+}
+
+struct Entry {
+    int label;  // get_msg number; -1 ends a row
+    int (*action)();
+};
+
+// Label numbers and actions of every menu, row by row; menus 4, 5, 6 and 11
+// have none.
+const Entry kMenus[MENU_COUNT][BAR_BUTTONS + 1] = {
+    {{59, send_open}, {60, do_postproceso}, {61, do_acerca}, {62, do_salir}, {-1, nullptr}},
+    {{63, do_geometria}, {64, zoom}, {65, zoom_home}, {66, zoom_previous}, {67, do_etiquetas},
+     {68, vectors_menu}, {69, isolines_menu}, {70, isoareas_menu}, {71, do_estado_carga},
+     {72, do_postscript}, {73, do_opciones}, {BACK, do_atras}, {-1, nullptr}},
+    {{74, show_mesh}, {75, ask_material}, {76, show_boundary}, {77, show_gauss_points},
+     {40, show_deformed}, {42, do_mostrar}, {BACK, do_atras}, {-1, nullptr}},
+    {{78, label_nodes}, {79, label_elements}, {80, label_nodes_and_elements}, {77, label_gauss},
+     {81, no_labels}, {BACK, do_atras}, {-1, nullptr}},
+    {{-1, nullptr}},
+    {{-1, nullptr}},
+    {{-1, nullptr}},
+    {{72, export_postscript}, {BACK, do_atras}, {-1, nullptr}},
+    {{87, do_nada}, {88, do_nada}, {BACK, do_atras}, {-1, nullptr}},
+    {{39, show_outline}, {BACK, do_atras}, {-1, nullptr}},
+    {{89, do_nada}, {86, do_nada}, {BACK, do_atras}, {-1, nullptr}},
+    {{-1, nullptr}},
+    {{84, do_num_colores}, {82, do_num_lineas}, {83, do_intervalos}, {95, toggle_info},
+     {BACK, do_atras}, {-1, nullptr}},
+};
+
+float EntryY(int a)
+{
+    return 0.76f - 0.04f * static_cast<float>(a);
+}
+
+Menu* NewMenu(float y1 = 0.069f, float y2 = 0.751f)
+{
+    return new Menu(BAR_BUTTONS, 0.8f, 0.999f, y1, y2, 16, 16, 16);
+}
+
+void AddEntry(Menu& menu, const std::string& label, MenuAction action)
+{
+    const float y1 = EntryY(menu.count);
+    menu.Add(0.803f, 0.995f, y1, y1 + 0.037f, label, std::move(action), 15, 7, 8, 0);
+}
+
+// The menu of a results-tree level as a button menu; the value of the entry
+// chosen, 255 when it was left.
+int RunModelMenu(const MenuModel& model)
+{
+    std::unique_ptr<Menu> menu(NewMenu(model.y1, model.y2));
+    for (const MenuItem& item : model.items) {
+        const bool leave = item.action == MENU_LEAVE;
+        AddEntry(*menu, item.label, [leave] { return leave ? ACTION_LEAVE : ACTION_STAY; });
+    }
+    menu->Show();
+    const int r = menu->Run();
+    return r == ACTION_LEAVE ? 255 : model.Choose(r);
+}
+
+// The value prompt of the "Opciones" menu in the prompt area. Empty answer
+// (or Cancel): false.
+bool AskNumber(const std::string& prompt, std::string& answer)
+{
+    TextPanel panel(0.803f, 0.995f, 0.005f, 0.046f, prompt, 1, 11, 9, 7);
+    panel.SetFont("futura.l");
+    panel.SetTextSize(0.015f, 0.02f);
+    answer.clear();
+    panel.Draw();
+    panel.Ask(answer);
+    draw_prompt_area();
+    return !answer.empty();
+}
+
+int AskCount(int message, int limit, int& setting)
+{
+    const std::string prompt = fill_number(get_msg(message), limit);
+    long value = 0;
+    for (;;) {
+        std::string answer;
+        if (!AskNumber(prompt, answer))
+            return 254;
+        LineScanner scan(answer);
+        scan.Long(value);  // no number: the value read before stays
+        if (value >= 0 && value <= limit)
+            break;
+    }
+    setting = static_cast<int>(value);
+    fixed_interval = 0.0f;
+    return 255;
+}
+
+void SwitchEntry(MenuSwitch entry)
+{
+    switch (entry) {
+    case SWITCH_SHOW_DEFORMED: set_menu_entry(2, 4, get_msg(40), show_deformed); break;
+    case SWITCH_SHOW_UNDEFORMED: set_menu_entry(2, 4, get_msg(39), show_undeformed); break;
+    case SWITCH_OUTLINE_MENU: set_menu_entry(2, 5, get_msg(42), do_mostrar); break;
+    case SWITCH_HIDE_OUTLINE: set_menu_entry(2, 5, get_msg(43), hide_outline); break;
+    }
+}
+
+}  // namespace
+
+Menu* build_menus()
+{
+    for (int n = MENU_COUNT - 1; n >= 0; --n) {
+        delete menus[n];
+        menus[n] = NewMenu();
+        for (int a = 0; a < BAR_BUTTONS && kMenus[n][a].label != -1; ++a)
+            AddEntry(*menus[n], get_msg(kMenus[n][a].label), kMenus[n][a].action);
+    }
+    return menus[0];
+}
+
+void set_menu_entry(int n, int a, const std::string& label, MenuAction action)
+{
+    if (n < 0 || n >= MENU_COUNT || !menus[n] || a < 0 || a >= menus[n]->count)
+        return;
+    MenuButton& entry = *menus[n]->entries[static_cast<std::size_t>(a)];
+    entry.action = std::move(action);
+    entry.SetText(label);
+}
+
+int do_nada() { return 0; }
+int do_atras() { return 255; }
+
+int do_salir()
+{
+    if (frame_link().app_close)
+        frame_link().app_close();
+    qreset();
+    qdevice(LEFTMOUSE);
+    qdevice(27);
+    return 0;
+}
+
+int do_acerca()
+{
+    if (frame_link().app_about)
+        frame_link().app_about();
+    return 0;
+}
+
+namespace {
+
+int OpenMenu(int n)
+{
+    menus[n]->Show();
+    menus[n]->Choose();
+    return 254;
+}
+
+}  // namespace
+
+int do_postproceso()
+{
+    if (!modelo || modelo->puntos.empty()) {
+        warning(get_msg(96), std::string(), 0, 0L);
+        return 0;
+    }
+    return OpenMenu(1);
+}
+
+int do_geometria() { return OpenMenu(2); }
+int do_etiquetas() { return OpenMenu(3); }
+int do_postscript() { return OpenMenu(7); }
+int do_opciones() { return OpenMenu(12); }
+
+int do_mostrar()
+{
+    OpenMenu(9);
+    return 255;
+}
+
+int choose_printer()
+{
+    menus[8]->Show();
+    return menus[8]->Run();
+}
+
+int choose_vector_colouring()
+{
+    menus[10]->Show();
+    return menus[10]->Run();
+}
+
+int do_num_colores() { return AskCount(98, COLOURS_LIMIT, colour_count); }
+int do_num_lineas() { return AskCount(99, LINES_LIMIT, line_count); }
+
+int do_intervalos()
+{
+    float value = 0.0f;
+    for (;;) {
+        std::string answer;
+        if (!AskNumber(get_msg(100), answer))
+            return 254;
+        LineScanner scan(answer);
+        scan.Real(value);
+        if (value >= 0.0f)
+            break;
+    }
+    fixed_interval = value;
+    line_count = 0;
+    colour_count = 0;
+    return 255;
+}
+
+int do_estado_carga()
+{
+    draw_prompt_area();
+    if (!modelo || modelo->analysis_menu.items.empty())
+        return 254;
+    const int a = RunModelMenu(modelo->analysis_menu);
+    if (a == 255)
+        return 254;
+    select_analysis(a);
+    const Analisis* analysis = current_analysis();
+    if (!analysis)
+        return 254;
+    // One page at a time: "Más ..." (the entry after the page's 14 steps)
+    // goes on to the next page in this same loop.
+    for (int page = 0; page < static_cast<int>(analysis->step_menus.size()); ++page) {
+        const int r = RunModelMenu(analysis->step_menus[static_cast<std::size_t>(page)]);
+        if (r == 255)
+            break;
+        if (r < STEPS_PER_PAGE) {
+            select_step(r + STEPS_PER_PAGE * page);
+            if (modelo->show_info) {
+                show_model_info();
+                set_menu_entry(12, 3, get_msg(93), toggle_info);
+            }
+            set_menu_entry(2, 4, get_msg(40), show_deformed);
+            set_menu_entry(2, 5, get_msg(42), do_mostrar);
+        }
+        if (r != STEPS_PER_PAGE)
+            break;
+    }
+    return 254;
+}
+
+int toggle_info()
+{
+    if (!modelo)
+        return 255;
+    if (modelo->show_info) {
+        modelo->show_info = 0;
+        set_menu_entry(12, 3, get_msg(95), toggle_info);
+        if (frame_link().show_info)
+            frame_link().show_info(nullptr);
+    } else {
+        modelo->show_info = 1;
+        show_model_info();
+        set_menu_entry(12, 3, get_msg(93), toggle_info);
+        const std::vector<std::string> lines = model_info_lines();
+        if (frame_link().show_info)
+            frame_link().show_info(&lines);
+    }
+    return 255;
+}
+
+void show_model_info()
+{
+    if (frame_link().refill_info)
+        frame_link().refill_info(model_info_lines());
+}
+
+void request_postproceso()
+{
+    if (menus[1])
+        request_menu(menus[1]);
+}
+
+void install_menu_hooks()
+{
+    ViewerHooks& hooks = viewer_hooks();
+    hooks.run_menu = RunModelMenu;
+    hooks.ask = [](const std::string& question, std::string& answer) {
+        TextPanel panel(0.803f, 0.995f, 0.005f, 0.046f, question, 1, 11, 9, 7);
+        panel.SetFont("futura.l");
+        panel.SetTextSize(0.015f, 0.02f);
+        panel.Draw();
+        return panel.AskValue(answer);
+    };
+    hooks.clear_prompt = draw_prompt_area;
+    hooks.draw_background = [] {
+        if (background_box())
+            background_box()->Draw();
+    };
+    hooks.menu_switch = SwitchEntry;
+    hooks.locator = [](float& x, float& y) {
+        if (!graficos || !modelo)
+            return;
+        const Ventana& w = modelo->world_window;
+        graficos->SaveWindow();
+        graficos->SaveViewport();
+        graficos->SetViewportFromWindow(0, 1, 0, 1);
+        graficos->SetWindow(w.x0, w.x1, w.y0, w.y1, -100, 100);
+        graficos->GetLocator(x, y);
+        graficos->RestoreViewport();
+        graficos->RestoreWindow();
+    };
+}
+
+void app_main()
+{
+    init_graficos();
+    install_menu_hooks();
+    if (frame_link().begin_wait)
+        frame_link().begin_wait();
+    Menu* main = build_menus();
+    main->Show();
+    if (frame_link().end_wait)
+        frame_link().end_wait();
+    if (frame_link().open_start_document)
+        frame_link().open_start_document();
+    for (;;) {
+        if (const Menu* wanted = request_pending()) {
+            request_clear();
+            if (wanted == menus[1]) {
+                do_postproceso();
+                continue;
+            }
+        }
+        main->Show();
+        main->Choose();
+        if (menu_input_ended())
+            return;
+    }
+}
