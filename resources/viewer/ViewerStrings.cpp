@@ -8,7 +8,7 @@ const std::unordered_map<unsigned, const char*>& Index()
 {
     static const std::unordered_map<unsigned, const char*> index = [] {
         std::unordered_map<unsigned, const char*> m;
-        for (const CViewerStringEntry* table : {g_viewerStringsModel, g_viewerStringsApp}) {
+        for (const CViewerStringEntry* table : {g_viewerStringsModel, g_viewerStringsApp, g_viewerStringsPanels}) {
             for (const CViewerStringEntry* e = table; e->text; ++e)
                 m.emplace(e->id, e->text);
         }

@@ -14,6 +14,7 @@ struct CViewerStringEntry {
 
 extern const CViewerStringEntry g_viewerStringsModel[];  // model, readers, results, drawing
 extern const CViewerStringEntry g_viewerStringsApp[];    // application, frame, menus
+extern const CViewerStringEntry g_viewerStringsPanels[]; // panels and dialogs
 
 // The text of entry id, or nullptr when the table has none.
 const char* ViewerString(unsigned id);

@@ -199,14 +199,14 @@ void CStiffnessDlg::Build()
         {STEP_ID_CANCEL, "Cancelar", at(325, 36), units(64, 18)},
         {kHelpButton, "Ayuda", at(325, 58), units(64, 18)},
         {STEP_ID_AUTO, "Auto", at(325, 80), units(64, 18)},
-        {STIFF_ID_KIJ, "Kij", at(112, 166), units(34, 22)},
-        {STIFF_ID_BI, "Bi", at(157, 166), units(20, 22)},
-        {STIFF_ID_D, "D", at(179, 166), units(20, 22)},
-        {STIFF_ID_BJ, "Bj", at(201, 166), units(20, 22)},
-        {STIFF_ID_T, "t", at(223, 166), units(22, 22)},
-        {STIFF_ID_J, "J", at(247, 166), units(24, 22)},
-        {STIFF_ID_W, "W", at(273, 166), units(20, 22)},
-        {STIFF_ID_W2, "W", at(295, 166), units(20, 22)},
+        {STIFF_ID_KIJ, "Kij", at(112, 169), units(34, 22)},
+        {STIFF_ID_BI, "Bi", at(157, 169), units(20, 22)},
+        {STIFF_ID_D, "D", at(179, 169), units(20, 22)},
+        {STIFF_ID_BJ, "Bj", at(201, 169), units(20, 22)},
+        {STIFF_ID_T, "t", at(223, 169), units(22, 22)},
+        {STIFF_ID_J, "J", at(247, 169), units(24, 22)},
+        {STIFF_ID_W, "W", at(273, 169), units(20, 22)},
+        {STIFF_ID_W2, "W", at(295, 169), units(20, 22)},
     };
     for (const Spec& s : specs) {
         auto* b = new CImageButton;
@@ -224,7 +224,7 @@ void CStiffnessDlg::Build()
             }
         }, s.id);
     }
-    new wxStaticText(this, wxID_ANY, "=", at(149, 172), units(6, 9));
+    new wxStaticText(this, wxID_ANY, "=", at(149, 175), units(6, 9));
     auto* total = new wxButton(this, STIFF_ID_TOTAL, wxString::FromUTF8("Total"), at(325, 102), units(64, 16));
     total->Disable();
     total->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnTotal(); });
@@ -232,14 +232,14 @@ void CStiffnessDlg::Build()
     // Formula panes at their pictures' sizes.
     paneSum = new CFormulaButton;
     paneSum->nBitmapID = type.nFormulaSum;
-    paneSum->Create(this, STIFF_ID_PANE_SUM, wxString(), at(112, 131), LoadPicture(type.nFormulaSum).GetSize());
+    paneSum->Create(this, STIFF_ID_PANE_SUM, wxString(), at(112, 134), LoadPicture(type.nFormulaSum).GetSize());
     paneSum->Disable();
     paneTerms = new CFormulaButton;
     paneTerms->nBitmapID = type.nFormulaTerms;
-    paneTerms->Create(this, STIFF_ID_PANE_TERMS, wxString(), at(112, 193), LoadPicture(type.nFormulaTerms).GetSize());
+    paneTerms->Create(this, STIFF_ID_PANE_TERMS, wxString(), at(112, 197), LoadPicture(type.nFormulaTerms).GetSize());
     paneTerms->Disable();
 
-    comboGauss = new wxChoice(this, STIFF_ID_GAUSS, at(217, 117), wxSize(units(100, 12).x, -1));
+    comboGauss = new wxChoice(this, STIFF_ID_GAUSS, at(217, 116), wxSize(units(100, 12).x, -1));
     FillGaussCombo();
     comboGauss->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnGaussPointSelChange(); });
 
@@ -418,8 +418,9 @@ void CStiffnessDlg::UpdateButtons(bool active)
     Button(kHelpButton)->Enable(b.bHelp);
     Button(STEP_ID_AUTO)->Enable(b.bAuto);
     FindWindow(STIFF_ID_TOTAL)->Enable(b.bTotal);
+    // The formula buttons follow the walk only, active or not.
     for (int id : kFormulaIds)
-        Button(id)->Enable(b.bFormulas && active);
+        Button(id)->Enable(b.bFormulas);
     UpdateFormulaTexts();
     for (CImageButton* button : buttons)
         button->Refresh();
@@ -596,6 +597,8 @@ void CStiffnessDlg::PressFormula(int id)
 
 // ---- Exercise clicks -----------------------------------------------------------------------
 
+// The first of the points (nodes or Gauss points, from 1) whose square of
+// half-size node radius holds p; 0 for none.
 int CStiffnessDlg::NodeAt(const CDrawContext& ctx, const std::vector<CPoint3D>& points, const wxPoint& p) const
 {
     for (int m = 1; m <= static_cast<int>(points.size()); ++m) {
@@ -606,11 +609,6 @@ int CStiffnessDlg::NodeAt(const CDrawContext& ctx, const std::vector<CPoint3D>& 
     return 0;
 }
 
-int CStiffnessDlg::GaussAt(const CDrawContext& ctx, const std::vector<CPoint3D>& points, const wxPoint& p) const
-{
-    return NodeAt(ctx, points, p);
-}
-
 void CStiffnessDlg::ClickPicture(const CDrawContext& ctx, const std::vector<CPoint3D>& nodes,
                                  const std::vector<CPoint3D>& gauss, const wxPoint& p)
 {
@@ -618,7 +616,7 @@ void CStiffnessDlg::ClickPicture(const CDrawContext& ctx, const std::vector<CPoi
         return;
     if (const int node = NodeAt(ctx, nodes, p)) {
         walk.ChooseNode(node);
-    } else if (const int k = GaussAt(ctx, gauss, p)) {
+    } else if (const int k = NodeAt(ctx, gauss, p)) {
         walk.SelectGaussPoint(k);
     } else if (walk.GetRow() != 0) {
         walk.ClearChoice();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -30,12 +31,13 @@ TEST(StepPictures, EveryEmbeddedPictureLoadsAtItsSize)
         ASSERT_TRUE(bmp.IsOk());
         EXPECT_EQ(bmp.GetWidth(), size.x);
         EXPECT_EQ(bmp.GetHeight(), size.y);
-        // Not blank: some pixel is darker than light grey.
+        // Not blank: some pixel has a channel darker than light grey (a red
+        // cross counts).
         wxImage img = bmp.ConvertToImage();
         bool ink = false;
         for (int y = 0; y < img.GetHeight() && !ink; ++y)
             for (int x = 0; x < img.GetWidth() && !ink; ++x)
-                ink = img.GetRed(x, y) < 160 && img.GetGreen(x, y) < 160;
+                ink = std::min({img.GetRed(x, y), img.GetGreen(x, y), img.GetBlue(x, y)}) < 160;
         EXPECT_TRUE(ink);
     }
     EXPECT_GT(count, 3);

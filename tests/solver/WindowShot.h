@@ -30,5 +30,6 @@ inline void SnapWindow(wxWindow& w, const char* name)
     const std::string g = geometry.utf8_string(), f = path.utf8_string();
     argv[4] = g.c_str();
     argv[5] = f.c_str();
-    wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
+    // Windows stay enabled meanwhile, so that they are captured as they look.
+    wxExecute(const_cast<char**>(argv), wxEXEC_SYNC | wxEXEC_NODISABLE);
 }

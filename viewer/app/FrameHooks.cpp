@@ -1,123 +1,449 @@
-// Stand-ins: the panels are not there yet (nothing is shown, the result
-// label carries the title), the value entry and the result selection use the
-// toolkit's plain dialogs, the working folder its folder chooser, and the
-// other dialogs answer "cancelled".
+// The panels and dialogs as the frame, the view, the application and the
+// drawing code reach them.
 #include "FrameHooks.h"
 
+#include "Contours.h"
+#include "FolderDlg.h"
+#include "GeometryDlg.h"
+#include "InfoPanel.h"
+#include "LabelsDlg.h"
+#include "LoadCaseDlg.h"
 #include "MainFrame.h"
+#include "MaterialsPanel.h"
+#include "MenuTables.h"
+#include "ModalRun.h"
 #include "Modelo.h"
-#include "ResultsTree.h"
+#include "OptionsDlg.h"
+#include "PageSetupDlg.h"
+#include "Panels.h"
+#include "PostScriptDlg.h"
+#include "QuarnoviewApp.h"
+#include "QuarnoviewView.h"
+#include "ResultDlg.h"
+#include "UserPrompt.h"
+#include "ValueDlg.h"
+#include "ValuesPanel.h"
 
-#include <wx/choicdlg.h>
-#include <wx/dirdlg.h>
-#include <wx/textdlg.h>
+namespace {
+
+CValuesPanel* Values()
+{
+    CMainFrame* frame = GetViewFrame();
+    return frame ? frame->pValuesPanel : nullptr;
+}
+
+CMaterialsPanel* Materials()
+{
+    CMainFrame* frame = GetViewFrame();
+    return frame ? frame->pMaterialsPanel : nullptr;
+}
+
+CInfoPanel* Info()
+{
+    CMainFrame* frame = GetViewFrame();
+    return frame ? frame->pInfoPanel : nullptr;
+}
+
+// The frame takes the focus back from a panel just shown: keys go on
+// reaching the view and its menus.
+void FocusBack()
+{
+    CMainFrame* frame = GetViewFrame();
+    if (!frame)
+        return;
+    if (frame->GetView())
+        frame->GetView()->SetFocus();
+    else
+        frame->SetFocus();
+}
+
+} // namespace
 
 // ---- Panels ---------------------------------------------------------------------
 
-void PanelsCreate(CMainFrame&) {}
-
-void PanelsAfterRedraw(CMainFrame& frame, int result_shown)
+void PanelsCreate(CMainFrame& frame)
 {
-    if (result_shown != 1 && result_shown != 2 && result_shown != 3)
-        frame.SetResultLabel(std::string());
+    frame.pValuesPanel = new CValuesPanel(&frame);
+    frame.pInfoPanel = new CInfoPanel(&frame);
+    frame.pMaterialsPanel = new CMaterialsPanel(&frame);
+    for (CPanelWindow* panel : std::initializer_list<CPanelWindow*>{
+             frame.pValuesPanel, frame.pInfoPanel, frame.pMaterialsPanel})
+        panel->SetAnchor(frame.GetView());
+    CMainFrame* f = &frame;
+    frame.pValuesPanel->SetClosed([f] {
+        f->bWantValues = 0;
+        f->pValuesPanel->Hide();
+    });
+    frame.pMaterialsPanel->SetClosed([f] {
+        f->bWantMaterials = 0;
+        f->pMaterialsPanel->Hide();
+    });
+    // Closing the information panel hides it and brings the Postproceso
+    // menu back: the loop that runs is shown again, none is started on top
+    // of it however often the panel is closed.
+    frame.pInfoPanel->SetClosed([f] {
+        if (modelo && modelo->show_info)
+            toggle_info();
+        else
+            f->pInfoPanel->Hide();
+        request_postproceso();
+        FocusBack();
+    });
 }
 
-void ValuesPanelTexts(CMainFrame& frame, int, const std::string& result_name,
-                      const std::string& component_name, float, float, int flag)
+void PanelsAfterRedraw(CMainFrame&, int result_shown)
 {
-    std::string title = result_name;
-    while (!title.empty() && title.back() == ' ')
-        title.pop_back();
-    if (flag == 0 && !component_name.empty())
-        title += " " + component_name;
-    frame.SetResultLabel(title);
+    values_panel_keep_title(result_shown == 1 || result_shown == 2 || result_shown == 3);
+    values_panel_show(result_shown == 2 || result_shown == 3);
+    materials_show(result_shown == 0);
+    if (modelo && modelo->show_info)
+        info_refresh();
 }
 
-void ValuesPanelLegend(CMainFrame&, const Legend&) {}
-void MaterialsPanelFill(CMainFrame&, const std::vector<int>&) {}
-void InfoPanelShow(CMainFrame&, const std::vector<std::string>*) {}
-void InfoPanelRefill(CMainFrame&, const std::vector<std::string>&) {}
-bool InfoPanelVisible(CMainFrame&) { return false; }
+void ValuesPanelTexts(CMainFrame&, int result, const std::string& result_name,
+                      const std::string& component_name, float min, float max, int flag)
+{
+    legend_texts(result, result_name, component_name, min, max, flag);
+}
+
+void ValuesPanelLegend(CMainFrame& frame, const Legend& legend)
+{
+    if (frame.pValuesPanel)
+        frame.pValuesPanel->DrawLegend(legend);
+}
+
+void MaterialsPanelFill(CMainFrame& frame, const std::vector<int>& materials)
+{
+    if (frame.pMaterialsPanel)
+        frame.pMaterialsPanel->DrawMaterials(materials);
+}
+
+void InfoPanelShow(CMainFrame& frame, const std::vector<std::string>* lines)
+{
+    if (lines && frame.pInfoPanel)
+        frame.pInfoPanel->SetLines(*lines);
+    info_show(lines != nullptr);
+}
+
+void InfoPanelRefill(CMainFrame& frame, const std::vector<std::string>& lines)
+{
+    if (frame.pInfoPanel)
+        frame.pInfoPanel->SetLines(lines);
+}
+
+bool InfoPanelVisible(CMainFrame& frame)
+{
+    return frame.pInfoPanel && frame.pInfoPanel->IsShown();
+}
 
 void ValuesPanelToggle(CMainFrame& frame)
 {
-    frame.bWantValues = !frame.bWantValues;
+    CValuesPanel* panel = frame.pValuesPanel;
+    if (!panel)
+        return;
+    if (panel->IsShown() && panel->bShown) {
+        panel->Hide();
+        frame.bWantValues = 0;
+    } else {
+        panel->Show();
+        frame.bWantValues = 1;
+    }
+    FocusBack();
 }
 
-void ValuesPanelUpdate(CMainFrame&, wxUpdateUIEvent& event)
+void ValuesPanelUpdate(CMainFrame& frame, wxUpdateUIEvent& event)
 {
-    event.Enable(false);
+    const CValuesPanel* panel = frame.pValuesPanel;
+    event.Enable(panel && panel->bShown);
+    event.Check(panel && panel->IsShown());
 }
 
 void MaterialsPanelToggle(CMainFrame& frame)
 {
-    frame.bWantMaterials = !frame.bWantMaterials;
+    CMaterialsPanel* panel = frame.pMaterialsPanel;
+    if (!panel)
+        return;
+    if (panel->IsShown() && panel->bShown) {
+        panel->Hide();
+        frame.bWantMaterials = 0;
+    } else {
+        panel->Show();
+        frame.bWantMaterials = 1;
+    }
+    FocusBack();
 }
 
-void MaterialsPanelUpdate(CMainFrame&, wxUpdateUIEvent& event)
+void MaterialsPanelUpdate(CMainFrame& frame, wxUpdateUIEvent& event)
 {
-    event.Enable(false);
+    const CMaterialsPanel* panel = frame.pMaterialsPanel;
+    event.Enable(panel && panel->bShown);
+    event.Check(panel && panel->IsShown());
 }
 
-void PanelsPreview(CMainFrame&, bool) {}
+void PanelsPreview(CMainFrame& frame, bool entering)
+{
+    CValuesPanel* panel = frame.pValuesPanel;
+    if (!panel)
+        return;
+    if (entering) {
+        frame.bValuesBeforePreview = panel->IsShown() && panel->bShown;
+        panel->Hide();
+        frame.bWantValues = 0;
+    } else if (frame.bValuesBeforePreview) {
+        panel->Show();
+        frame.bWantValues = 1;
+    }
+}
+
+// ---- The panels as the drawing code reaches them ----------------------------------
+
+void legend_clear_bar()
+{
+    if (CValuesPanel* p = Values())
+        p->ClearBar();
+}
+
+void legend_colour(int index)
+{
+    if (CValuesPanel* p = Values())
+        p->SetFillColour(index);
+}
+
+void legend_line(float y, float Y0, float Y1)
+{
+    if (CValuesPanel* p = Values())
+        p->Line(y, Y0, Y1);
+}
+
+void legend_band(float y, float y2, float Y0, float Y1)
+{
+    if (CValuesPanel* p = Values())
+        p->Band(y, y2, Y0, Y1);
+}
+
+void legend_clear_labels()
+{
+    if (CValuesPanel* p = Values())
+        p->ClearLabels();
+}
+
+void legend_label(float y, float Y0, float Y1, const std::string& text)
+{
+    if (CValuesPanel* p = Values())
+        p->Label(y, Y0, Y1, text);
+}
+
+void legend_texts(int result, const std::string& result_name, const std::string& component_name,
+                  double min, double max, int flag)
+{
+    CMainFrame* frame = GetViewFrame();
+    if (!frame)
+        return;
+    if (flag == 1) {
+        frame->SetResultLabel(vector_title(result, result_name));
+        return;
+    }
+    const ValuesTexts texts = contour_texts(result, result_name, component_name, min, max);
+    if (frame->pValuesPanel)
+        frame->pValuesPanel->SetTexts(texts.title, texts.min, texts.max);
+    frame->SetResultLabel(texts.title);
+}
+
+void legend_refresh()
+{
+    if (CValuesPanel* p = Values())
+        p->Refresh(false);
+}
+
+void values_panel_show(int show)
+{
+    CMainFrame* frame = GetViewFrame();
+    CValuesPanel* panel = Values();
+    if (!panel)
+        return;
+    panel->bShown = show;
+    if (!panel->bKeepTitle)
+        frame->SetResultLabel(std::string());
+    if (frame->bWantValues && show && !panel->IsShown())
+        panel->Show();
+    else if (frame->bWantValues && !show && panel->IsShown())
+        panel->Hide();
+    if (show)
+        FocusBack();
+}
+
+void values_panel_keep_title(int flag)
+{
+    if (CValuesPanel* p = Values())
+        p->bKeepTitle = flag;
+}
+
+void materials_clear()
+{
+    if (CMaterialsPanel* p = Materials())
+        p->Clear();
+}
+
+void materials_colour(int index)
+{
+    if (CMaterialsPanel* p = Materials())
+        p->SetFillColour(index);
+}
+
+void materials_box(float x1, float y1, float x2, float y2)
+{
+    if (CMaterialsPanel* p = Materials())
+        p->Box(x1, y1, x2, y2);
+}
+
+void materials_label(float x, float y, const std::string& text)
+{
+    if (CMaterialsPanel* p = Materials())
+        p->Label(x, y, text);
+}
+
+void materials_show(int show)
+{
+    CMainFrame* frame = GetViewFrame();
+    CMaterialsPanel* panel = Materials();
+    if (!panel)
+        return;
+    panel->bShown = show;
+    if (frame->bWantMaterials && show && !panel->IsShown())
+        panel->Show();
+    else if (frame->bWantMaterials && !show && panel->IsShown())
+        panel->Hide();
+    if (show)
+        FocusBack();
+}
+
+void info_clear()
+{
+    if (CInfoPanel* p = Info())
+        p->Clear();
+}
+
+void info_text(float a, float b, float c, const std::string& text)
+{
+    if (CInfoPanel* p = Info())
+        p->Text(a, b, c, text);
+}
+
+void info_refresh()
+{
+    CInfoPanel* panel = Info();
+    if (panel && panel->IsShown())
+        panel->Refresh(false);
+}
+
+void info_show(int show)
+{
+    CInfoPanel* panel = Info();
+    if (!panel)
+        return;
+    if (show) {
+        panel->Show();
+        panel->Refresh(false);
+        FocusBack();
+    } else {
+        panel->Hide();
+    }
+}
 
 // ---- Dialogs -------------------------------------------------------------------------
 
 bool RunValueDialog(CMainFrame& frame, const std::string& prompt, std::string& answer)
 {
-    wxTextEntryDialog dialog(&frame, wxString::FromUTF8(prompt), wxString::FromUTF8("Quarnodel PostProceso"));
-    if (dialog.ShowModal() != wxID_OK)
+    CQuarnoviewApp* app = GetViewApp();
+    CValueDlg dlg(&frame, prompt, app ? app->ptInputDialog : wxPoint(UNPLACED, UNPLACED));
+    const int code = RunModal(dlg);
+    if (app)
+        app->ptInputDialog = dlg.ptPos;
+    if (code != wxID_OK)
         return false;
-    answer = std::string(dialog.GetValue().utf8_str());
+    answer = dlg.strValue;
     return true;
 }
 
-bool RunResultDialog(CMainFrame& frame, bool vector_mode, int& result, int& component, int& colour_by_modulus)
+bool RunResultDialog(CMainFrame& frame, bool vector_mode, int& result, int& component,
+                     int& colour_by_modulus)
 {
-    if (!modelo)
+    CResultDlg dlg(&frame, vector_mode);
+    if (RunModal(dlg) != wxID_OK || dlg.nResult < 0)
         return false;
-    if (modelo->cur_analysis == NONE_SELECTED)
-        select_analysis(0);
-    if (modelo->cur_step == NONE_SELECTED)
-        select_step(0);
-    const Paso* step = current_step();
-    if (!step)
-        return false;
-    wxArrayString names;
-    std::vector<std::pair<int, int>> choices;
-    const MenuModel& menu = step->result_menus[vector_mode ? RESULTS_VECTORS_MATRICES : RESULTS_NODAL];
-    for (const MenuItem& item : menu.items) {
-        if (item.action != MENU_RESULT || item.index < 0 || item.index >= static_cast<int>(step->results.size()))
-            continue;
-        const Resultado& r = *step->results[static_cast<std::size_t>(item.index)];
-        for (int k = 0; k < static_cast<int>(r.components.size()); ++k) {
-            names.Add(wxString::FromUTF8(r.name + ": " + r.components[static_cast<std::size_t>(k)].name));
-            choices.emplace_back(item.index, k);
-        }
-    }
-    if (choices.empty())
-        return false;
-    wxSingleChoiceDialog dialog(&frame, wxString(), wxString::FromUTF8("Selección de resultados"), names);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    result = choices[static_cast<std::size_t>(dialog.GetSelection())].first;
-    component = choices[static_cast<std::size_t>(dialog.GetSelection())].second;
-    colour_by_modulus = 1;
+    result = dlg.nResult;
+    component = dlg.nComponent;
+    colour_by_modulus = dlg.bColourModulus;
     return true;
 }
 
-bool RunGeometryDialog(CMainFrame&, GeometryRecord&) { return false; }
-int RunLabelsDialog(CMainFrame&) { return 0; }
-bool RunLoadCaseDialog(CMainFrame&) { return false; }
-bool RunOptionsDialog(CMainFrame&, int&, float&, int&, int&) { return false; }
-bool RunPostScriptDialog(CMainFrame&, int&, std::string&) { return false; }
-bool RunPageSetupDialog(CMainFrame&, int&, int&, int&, int&) { return false; }
+bool RunGeometryDialog(CMainFrame& frame, GeometryRecord& record)
+{
+    CGeometryDlg dlg(&frame, record);
+    if (RunModal(dlg) != wxID_OK)
+        return false;
+    record = dlg.rec;
+    return true;
+}
+
+int RunLabelsDialog(CMainFrame& frame)
+{
+    CLabelsDlg dlg(&frame);
+    const int code = RunModal(dlg);
+    return code == wxID_CANCEL ? 0 : code;
+}
+
+bool RunLoadCaseDialog(CMainFrame& frame)
+{
+    CLoadCaseDlg dlg(&frame);
+    if (RunModal(dlg) != wxID_OK)
+        return false;
+    // The information panel names the load case: it follows the choice.
+    if (modelo && modelo->show_info)
+        show_model_info();
+    return true;
+}
+
+bool RunOptionsDialog(CMainFrame& frame, OptionsRecord& record)
+{
+    COptionsDlg dlg(&frame, record);
+    if (RunModal(dlg) != wxID_OK)
+        return false;
+    record = dlg.Record();
+    return true;
+}
+
+bool RunPostScriptDialog(CMainFrame& frame, int& printer, std::string& file)
+{
+    CPostScriptDlg dlg(&frame);
+    if (RunModal(dlg) != wxID_OK)
+        return false;
+    printer = dlg.nPrinter;
+    file = dlg.strFile;
+    return true;
+}
+
+bool RunPageSetupDialog(CMainFrame& frame, int& black_white, int& legend, int& strip, int& date)
+{
+    CPageSetupDlg dlg(&frame);
+    dlg.bBlackWhite = black_white;
+    dlg.bLegend = legend;
+    dlg.bInfoBar = strip;
+    dlg.bDate = date;
+    if (RunModal(dlg) != wxID_OK)
+        return false;
+    black_white = dlg.bBlackWhite;
+    legend = dlg.bLegend;
+    strip = dlg.bInfoBar;
+    date = dlg.bDate;
+    return true;
+}
 
 bool RunFolderDialog(wxWindow* parent, std::string& path)
 {
-    wxDirDialog dialog(parent, wxString::FromUTF8("Carpetas"), wxString::FromUTF8(path));
-    if (dialog.ShowModal() != wxID_OK)
+    CFolderDlg dlg(parent, path);
+    if (RunModal(dlg) != wxID_OK)
         return false;
-    path = std::string(dialog.GetPath().utf8_str());
+    path = dlg.strPath;
     return true;
 }

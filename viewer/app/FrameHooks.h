@@ -3,10 +3,10 @@
 // selection 132, geometry 131, labels 130, load case 144, options 143,
 // PostScript 142, page set-up 148, working folder 145). Each function here
 // is the one place where the frame, the view or the application reaches
-// the window it names; the frame and its commands need nothing else. The
-// bodies in FrameHooks.cpp are stand-ins that keep the program whole until
-// the real panels and dialogs take their place.
+// the window it names; the frame and its commands need nothing else.
 #pragma once
+
+#include "DialogChoices.h"
 
 #include <string>
 #include <vector>
@@ -49,21 +49,43 @@ bool RunValueDialog(CMainFrame& frame, const std::string& prompt, std::string& a
 // and, in vector mode, the "Color módulo" box.
 bool RunResultDialog(CMainFrame& frame, bool vector_mode, int& result, int& component,
                      int& colour_by_modulus);
-// The geometry record: materials shown, Gauss points shown, whole mesh,
-// material shown (-1 all, 0 none, n one), then the three change flags.
-struct GeometryRecord {
-    int bMaterials = 0, bGauss = 0, bMesh = 0, nMaterial = 0;
-    int bMaterialsChanged = 0, bGaussChanged = 0, bMeshChanged = 0;
-};
+// The geometry record (DialogChoices.h) filled from the model; true after OK
+// with the choices made (the caller works out the changes).
 bool RunGeometryDialog(CMainFrame& frame, GeometryRecord& record);
 // 0 cancelled, 1 OK with nothing chosen, 1002 no labels, 1003 nodes, 1004
 // elements, 1005 nodes and elements, 1006 Gauss points.
 int RunLabelsDialog(CMainFrame& frame);
 // Load case and step; true after OK (the model's selection then changed).
 bool RunLoadCaseDialog(CMainFrame& frame);
-bool RunOptionsDialog(CMainFrame& frame, int& fixed, float& interval, int& colours, int& lines);
+bool RunOptionsDialog(CMainFrame& frame, OptionsRecord& record);
 // Printer 0 "Laser Writer II", 1 "Phaser II PXi", and the file name.
 bool RunPostScriptDialog(CMainFrame& frame, int& printer, std::string& file);
 bool RunPageSetupDialog(CMainFrame& frame, int& black_white, int& legend, int& strip, int& date);
 // The working folder: true with a folder that exists.
 bool RunFolderDialog(wxWindow* parent, std::string& path);
+
+// ---- The panels as the drawing code reaches them ----------------------------------
+// Each finds its panel in the main frame and does nothing without one.
+// Heights are world heights of the legend area (values panel) or of the
+// material area (materials and information panels).
+void legend_clear_bar();
+void legend_colour(int index);
+void legend_line(float y, float Y0, float Y1);
+void legend_band(float y, float y2, float Y0, float Y1);
+void legend_clear_labels();
+void legend_label(float y, float Y0, float Y1, const std::string& text);
+// flag 1 (vectors): only the frame's result label, the result's name and units.
+void legend_texts(int result, const std::string& result_name, const std::string& component_name,
+                  double min, double max, int flag);
+void legend_refresh();
+void values_panel_show(int show);
+void values_panel_keep_title(int flag);
+void materials_clear();
+void materials_colour(int index);
+void materials_box(float x1, float y1, float x2, float y2);
+void materials_label(float x, float y, const std::string& text);
+void materials_show(int show);
+void info_clear();
+void info_text(float a, float b, float c, const std::string& text);
+void info_refresh();
+void info_show(int show);

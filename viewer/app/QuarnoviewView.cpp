@@ -164,51 +164,19 @@ void CQuarnoviewView::OnGeometry()
     CMainFrame* frame = GetViewFrame();
     if (!frame || !ModelLoaded())
         return;
-    Modelo& m = *modelo;
-    GeometryRecord record;
-    record.nMaterial = m.show_material;
-    record.bMaterials = (m.result_shown == 0 && m.show_material != 0) ? 1 : 0;
-    record.bGauss = m.show_gauss;
-    record.bMesh = m.mesh_mode == 1 ? 1 : 0;
+    GeometryRecord record = geometry_from_model();
     const GeometryRecord before = record;
     if (!RunGeometryDialog(*frame, record))
         return;
-    record.bGaussChanged = record.bGauss != before.bGauss;
-    record.bMeshChanged = record.bMesh != before.bMesh;
-    record.bMaterialsChanged = record.bMaterials != before.bMaterials ||
-                               (record.bMaterials && record.nMaterial != before.nMaterial);
-    if (record.bMeshChanged || record.bGaussChanged) {
-        if (record.bMesh)
-            show_mesh();
-        else
-            show_boundary();
-    }
-    if (record.bGauss)
-        show_gauss_points();
-    if (record.bMaterialsChanged) {
-        if (record.bMaterials) {
-            show_materials(record.nMaterial);
-        } else {
-            m.result_shown = -1;
-            m.show_material = 0;
-            redraw_model();
-        }
-    }
+    geometry_changes(record, before);
+    apply_geometry(record);
 }
 
 void CQuarnoviewView::OnLabels()
 {
     CMainFrame* frame = GetViewFrame();
-    if (!frame)
-        return;
-    switch (RunLabelsDialog(*frame)) {
-    case 1002: no_labels(); break;
-    case 1003: label_nodes(); break;
-    case 1004: label_elements(); break;
-    case 1005: label_nodes_and_elements(); break;
-    case 1006: label_gauss(); break;
-    default: break;
-    }
+    if (frame)
+        apply_labels(RunLabelsDialog(*frame));
 }
 
 void CQuarnoviewView::OnResultCommand(int id)
@@ -230,20 +198,9 @@ void CQuarnoviewView::OnResultCommand(int id)
 void CQuarnoviewView::OnPreferences()
 {
     CMainFrame* frame = GetViewFrame();
-    if (!frame)
-        return;
-    int fixed = fixed_interval > 0 ? 1 : 0, colours = colour_count, lines = line_count;
-    float interval = fixed_interval;
-    if (!RunOptionsDialog(*frame, fixed, interval, colours, lines))
-        return;
-    if (fixed) {
-        fixed_interval = interval;
-        line_count = colour_count = 0;
-    } else {
-        fixed_interval = 0;
-        colour_count = colours;
-        line_count = lines;
-    }
+    OptionsRecord record = options_from_settings();
+    if (frame && RunOptionsDialog(*frame, record))
+        apply_options(record);
 }
 
 void CQuarnoviewView::OnPostScript()

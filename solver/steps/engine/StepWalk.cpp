@@ -4,26 +4,48 @@
 
 CStepWalk::CStepWalk(const CStepWalkConfig& config, bool guided, int items, int gaussPoints)
     : config(config), bGuided(guided), nItems(items > 0 ? items : 0),
-      nGaussCount(gaussPoints > 0 ? gaussPoints : 1), marks(nItems + 1, 0)
+      nGaussCount(gaussPoints > 0 ? gaussPoints : 1)
 {
+    Start();
+}
+
+// Fresh marks, nothing current, or item 1 at point 1 when the walk starts there.
+void CStepWalk::Start()
+{
+    marks.assign(MarkCells() + 1, 0);
+    nCurrent = nRow = nColumn = 0;
+    if (config.bFirstItemCurrent && nItems >= 1) {
+        nWalkItem = 1;
+        nWalkGauss = nGauss = 1;
+        Mark(1);
+        SetCurrentFromItem(1);
+    }
 }
 
 void CStepWalk::SetPairs(int n)
 {
     nPairs = n > 0 ? n : 0;
     nItems = nPairs * nPairs;
-    marks.assign(nItems + 1, 0);
-    nCurrent = nRow = nColumn = 0;
+    Start();
 }
 
 bool CStepWalk::IsMarked(int item) const
 {
-    return item >= 1 && item <= nItems && marks[item] != 0;
+    return IsMarkedAt(item, nGauss);
+}
+
+bool CStepWalk::IsMarkedAt(int item, int k) const
+{
+    if (item < 1 || item > nItems)
+        return false;
+    if (!config.bMarksPerGaussPoint)
+        return marks[item] != 0;
+    return k >= 1 && k <= nGaussCount && marks[(k - 1) * nItems + item] != 0;
 }
 
 bool CStepWalk::AllMarked() const
 {
-    for (int k = 1; k <= nItems; ++k)
+    for (int k = 1; k <= MarkCells(); ++k)
         if (!marks[k])
             return false;
     return true;
@@ -33,6 +55,10 @@ void CStepWalk::Mark(int item)
 {
     if (item < 1 || item > nItems)
         return;
+    if (config.bMarksPerGaussPoint) {
+        marks[(nGauss - 1) * nItems + item] = 1;
+        return;
+    }
     marks[item] = 1;
     if (nPairs > 0) {
         int i = (item - 1) / nPairs + 1;
@@ -64,7 +90,7 @@ bool CStepWalk::FormulasEnabled() const
 {
     if (nCurrent < 1 || nCurrent > nItems || nGauss < 1 || nGauss > nGaussCount)
         return false;
-    return !(bGuided && bWalkEnded);
+    return !(bGuided && bWalkEnded && !config.bLastItemStays);
 }
 
 CStepButtons CStepWalk::Buttons(bool active) const
@@ -104,6 +130,12 @@ CStepOutcome CStepWalk::Accept()
         bFinished = true;
         out.effect = STEP_FINISH;
         out.nScore = Credit(config.nDoneScore);
+    } else if (config.bFinishWithLastItem && out.effect == STEP_SELECT && nWalkItem == nItems &&
+               nWalkGauss == nGaussCount) {
+        bFinished = true;
+        bWalkEnded = true;
+        out.effect = STEP_FINISH;
+        out.nScore = Credit(config.nDoneScore);
     }
     return out;
 }
@@ -139,7 +171,8 @@ int CStepWalk::StepToNext(CStepOutcome& out)
         // Past the last Gauss point: nothing stays current, so no formula
         // window can read a point that does not exist.
         bWalkEnded = true;
-        SetCurrentFromItem(0);
+        if (!config.bLastItemStays)
+            SetCurrentFromItem(0);
         if (!config.bTotalAtEnd)
             return 0;
         out.effect = STEP_TOTAL;
@@ -173,7 +206,12 @@ CStepOutcome CStepWalk::Auto()
 {
     CStepOutcome out;
     out.nScore = Credit(config.nAutoScore);
-    for (int k = 1; k <= nItems; ++k)
+    if (config.bAutoEnds) {
+        out.effect = STEP_END;
+        out.nCode = IDOK;
+        return out;
+    }
+    for (int k = 1; k <= MarkCells(); ++k)
         marks[k] = 1;
     bWalkEnded = true;
     out.effect = STEP_SELECT;
@@ -226,6 +264,15 @@ bool CStepWalk::ChooseBlock(int i, int j)
     return Choose(PairItem(i, j));
 }
 
+void CStepWalk::Unmark(int item)
+{
+    if (item < 1 || item > nItems)
+        return;
+    marks[item] = 0;
+    if (nCurrent == item)
+        SetCurrentFromItem(0);
+}
+
 void CStepWalk::ClearChoice()
 {
     SetCurrentFromItem(0);
@@ -236,5 +283,7 @@ bool CStepWalk::SelectGaussPoint(int k)
     if (k < 1 || k > nGaussCount)
         return false;
     nGauss = k;
+    if (config.bMarksPerGaussPoint && nCurrent >= 1)
+        Mark(nCurrent);
     return true;
 }

@@ -58,9 +58,20 @@ struct CStepWalkConfig {
     int nAutoScore = 5;
     int nDoneScore = 50;
     bool bTotalAtEnd = true;                  // the press after the last item opens "Total"
+    bool bFinishWithLastItem = false;         // guided: the press that selects the last item also finishes
     int nFirstMessage = 0;                    // optional message number shown by the first guided press
     unsigned nFirstMessageText = 0;           // its string id (0: the number itself)
     std::vector<int> formulas;                // formula windows (button ids) per item, in walk order
+    // Marks kept per (item, Gauss point): an item is done once it has been
+    // current at every point of the rule.
+    bool bMarksPerGaussPoint = false;
+    // Item 1 at Gauss point 1 is current and marked from the start, so the
+    // first guided press opens its formula windows.
+    bool bFirstItemCurrent = false;
+    // At the end of the guided walk the last item stays current and its
+    // formula windows may still be opened.
+    bool bLastItemStays = false;
+    bool bAutoEnds = false;          // "Auto" ends the dialog with IDOK (else it marks every item)
     // The guided walk visits only the items of walkItems (in that order)
     // when bWalkListed is set; an empty list then walks nothing.
     bool bWalkListed = false;
@@ -124,7 +135,11 @@ public:
     bool ChooseNode(int node);
     bool ChooseBlock(int i, int j);
     void ClearChoice();
-    // False (and nothing changes) outside 1..Gauss-point count.
+    // Takes the mark off item k alone (a choice that did not stand); the
+    // current item is cleared when it was k.
+    void Unmark(int item);
+    // False (and nothing changes) outside 1..Gauss-point count. With marks
+    // per Gauss point the current item is marked at the new point.
     bool SelectGaussPoint(int k);
     // No Gauss point selected: the formula windows stay shut until one is.
     void ClearGaussPoint() { nGauss = 0; }
@@ -133,6 +148,9 @@ public:
     bool IsGuided() const { return bGuided; }
     bool IsMarked(int item) const;
     bool IsPairMarked(int i, int j) const { return IsMarked(PairItem(i, j)); }
+    // Marks per Gauss point: item marked at point k (IsMarked asks at the
+    // current point). Otherwise the Gauss point does not matter.
+    bool IsMarkedAt(int item, int k) const;
     bool AllMarked() const;
     int GetItemCount() const { return nItems; }
     int GetCurrent() const { return nCurrent; }
@@ -160,13 +178,15 @@ private:
     void Mark(int item);
     int Credit(int points);
     void SetCurrentFromItem(int item);
+    int MarkCells() const { return config.bMarksPerGaussPoint ? nItems * nGaussCount : nItems; }
+    void Start();
 
     CStepWalkConfig config;
     bool bGuided;
     int nItems;
     int nGaussCount;
     int nPairs = 0;           // n of the pair items, 0 for plain items
-    std::vector<int> marks;   // [0..nItems], entry 0 unused
+    std::vector<int> marks;   // [0..MarkCells()], entry 0 unused; per point: (k - 1)·nItems + item
     int nCurrent = 0;
     int nRow = 0, nColumn = 0;
     int nGauss = 1;

@@ -1,0 +1,425 @@
+#include "PointLoadDlg.h"
+
+#include "DrawContext.h"
+#include "ElemForceVectorDlg.h"
+#include "FemProblem.h"
+#include "Pictures.h"
+#include "PointLoadWalk.h"
+#include "UserPrompt.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+
+namespace {
+
+enum : unsigned {
+    STR_CAPTION = 15,   // "Fuerzas puntuales nodales - Elemento %1"
+    STR_NODE = 16,      // "Nodo: %1"
+    STR_NO_NODE = 17,   // "Ningún nodo seleccionado"
+};
+
+enum : int {
+    PICTURE_GLOBAL_BACK = 120,
+    PICTURE_EQUATION = 144,
+    PICTURE_PANE_SYMBOLS = 147,
+    PICTURE_PANE_EMPTY = 149,
+    PICTURE_PANE_NONE = 148,
+};
+
+const wxColour kCyan(0, 255, 255);
+const wxColour kGreen(0, 255, 0);
+const wxColour kYellow(255, 255, 0);
+const wxColour kRed(255, 0, 0);
+
+std::string Replace1(unsigned id, const std::string& value)
+{
+    std::string text = LoadResourceString(id);
+    const size_t at = text.find("%1");
+    if (at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
+}
+
+std::string Format(const char* format, double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, v);
+    return text;
+}
+
+} // namespace
+
+CPointLoadDlg::CPointLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, wxWindow* parent)
+    : CLoadStepDlg(doc, problem, element, 145, wxString::FromUTF8(Replace1(STR_CAPTION, std::to_string(element))),
+                   wxSize(285, 247)),
+      ctxGlobal(std::make_unique<CDrawContext>()), ctxLocal(std::make_unique<CDrawContext>()),
+      ctxEquation(std::make_unique<CDrawContext>()), ctxPane(std::make_unique<CDrawContext>()),
+      fontSymbol(wxFontInfo(12).Family(wxFONTFAMILY_SWISS)), fontPane(wxFontInfo(10).Family(wxFONTFAMILY_SWISS))
+{
+    if (parent)
+        SetParent(parent);
+    loads = pProblem ? pProblem->GetElementPointLoads(element) : CMatrix(n, ndofn);
+    if (n >= 3) {
+        // The 6-node triangle maps from its corners 1, 3, 5.
+        const int c2 = n == 6 ? 3 : 2, c3 = n == 6 ? 5 : 3;
+        map = CTriangleMap(globalPoints[0], globalPoints[c2 - 1], globalPoints[c3 - 1]);
+    }
+
+    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Coordenadas Globales"), At(7, 4), Units(100, 9));
+    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Coordenadas Locales"), At(115, 4), Units(100, 9));
+    AddArea(POINTDLG_ID_GLOBAL, 7, 14, 100, 90);
+    AddArea(POINTDLG_ID_LOCAL, 115, 14, 100, 90);
+    new wxStaticText(this, POINTDLG_ID_READ_GLOBAL, wxString(), At(7, 106), Units(100, 9),
+                     wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    new wxStaticText(this, POINTDLG_ID_READ_LOCAL, wxString(), At(115, 106), Units(100, 9),
+                     wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Las fuerzas actuan sobre\nun nodo. Simplemente:"),
+                     At(7, 124), Units(105, 18));
+    AddArea(POINTDLG_ID_EQUATION, 7, 146, 118, 22);
+    checkFormula = new wxCheckBox(this, POINT_ID_FORMULA, wxString::FromUTF8("Fórmula"), At(7, 178), Units(60, 10));
+    checkFormula->SetValue(true);
+    textNode = new wxStaticText(this, POINT_ID_NODE_TEXT, wxString::FromUTF8(LoadResourceString(STR_NO_NODE)),
+                                At(7, 196), Units(105, 9));
+    AddArea(POINTDLG_ID_PANE, 130, 124, 100, 92);
+    AddWalkButtons(228, 14);
+    btnTotal = new wxButton(this, LOADDLG_ID_TOTAL, wxString::FromUTF8("Total"), At(228, 110), Units(50, 14));
+    btnTotal->Disable();
+
+    StartWalk(PointLoadWalkConfig(loads), n, 1);
+    AttachContexts();
+    UpdateButtons(true);
+
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        wxPaintDC dc(this);
+        Paint(dc);
+    });
+    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+        ClickAt(e.GetPosition());
+        e.Skip();
+    });
+    Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
+        MoveAt(e.GetPosition());
+        e.Skip();
+    });
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Refresh(); }, POINT_ID_FORMULA);
+    Bind(wxEVT_SET_CURSOR, [this](wxSetCursorEvent& e) {
+        const wxPoint p(e.GetX(), e.GetY());
+        if (ctxGlobal->rcDevice.Contains(p.x, p.y) || ctxLocal->rcDevice.Contains(p.x, p.y))
+            e.SetCursor(LoadAppCursor(167));
+        else
+            e.Skip();
+    });
+}
+
+CPointLoadDlg::~CPointLoadDlg() = default;
+
+void CPointLoadDlg::AttachContexts()
+{
+    CPoint3D low, high;
+    BoundingWindow(globalPoints, low, high);
+    ctxGlobal->SetWindow(low, high);
+    ctxGlobal->AttachToControl(this, POINTDLG_ID_GLOBAL);
+    ctxGlobal->UpdateDeviceExtent(20);
+    if (IsQuadrilateralCount(n))
+        ctxLocal->SetWindow(CPoint3D(-1, -1, 0), CPoint3D(1, 1, 0));
+    else
+        ctxLocal->SetWindow(CPoint3D(0, 0, 0), CPoint3D(1, 1, 0));
+    ctxLocal->AttachToControl(this, POINTDLG_ID_LOCAL);
+    ctxLocal->UpdateDeviceExtent(20);
+    ctxEquation->SetWindow(CPoint3D(0, 0, 0), CPoint3D(1, 1, 0));
+    ctxEquation->AttachToControl(this, POINTDLG_ID_EQUATION);
+    ctxEquation->bTransparent = ctxEquation->bCentered = 1;
+    ctxPane->SetWindow(CPoint3D(0, 0, 0), CPoint3D(1, 1, 0));
+    ctxPane->AttachToControl(this, POINTDLG_ID_PANE);
+    ctxPane->bTransparent = ctxPane->bCentered = 1;
+}
+
+bool CPointLoadDlg::HasNodalLoads() const
+{
+    return ::HasNodalLoads(loads);
+}
+
+bool CPointLoadDlg::IsFormulaTicked() const
+{
+    return checkFormula && checkFormula->GetValue();
+}
+
+// ---- What the walk asks for --------------------------------------------------------
+
+void CPointLoadDlg::ShowFormula(int id)
+{
+    // The second press on a node: its values instead of its symbols.
+    if (id == POINT_ID_FORMULA && checkFormula) {
+        checkFormula->SetValue(false);
+        Refresh();
+    }
+}
+
+void CPointLoadDlg::ShowTotal()
+{
+    CVector f(n * ndofn);
+    for (int k = 1; k <= n; ++k)
+        for (int d = 1; d <= ndofn; ++d)
+            f((k - 1) * ndofn + d) = loads(k, d);
+    CElemForceVectorDlg total(f);
+    RunDetail(total);
+}
+
+void CPointLoadDlg::WalkChanged()
+{
+    if (textNode)
+        textNode->SetLabel(wxString::FromUTF8(NodeText()));
+    Refresh();
+}
+
+std::string CPointLoadDlg::NodeText() const
+{
+    const int k = walk ? walk->GetCurrent() : 0;
+    if (k < 1 || k > n)
+        return LoadResourceString(STR_NO_NODE);
+    return Replace1(STR_NODE, std::to_string(nodeNumbers[k - 1]));
+}
+
+std::string CPointLoadDlg::PaneText(int r) const
+{
+    const int k = walk ? walk->GetCurrent() : 0;
+    if (k < 1 || k > n || r < 0 || r >= ndofn)
+        return std::string();
+    if (IsFormulaTicked())
+        return std::to_string((nodeNumbers[k - 1] - 1) * ndofn + r + 1);
+    return Format("%5.5f", loads(k, r + 1));
+}
+
+int CPointLoadDlg::PanePicture() const
+{
+    const int k = walk ? walk->GetCurrent() : 0;
+    if (k < 1 || k > n)
+        return PICTURE_PANE_NONE;
+    return IsFormulaTicked() ? PICTURE_PANE_SYMBOLS : PICTURE_PANE_EMPTY;
+}
+
+std::string CPointLoadDlg::ReadoutText(int id) const
+{
+    wxWindow* w = FindWindow(id);
+    return w ? w->GetLabel().utf8_string() : std::string();
+}
+
+// ---- Clicks and read-outs --------------------------------------------------------
+
+wxPoint CPointLoadDlg::GlobalNodePoint(int k) const
+{
+    return ctxGlobal->WorldToDevice(globalPoints[k - 1]);
+}
+
+wxPoint CPointLoadDlg::LocalNodePoint(int k) const
+{
+    return ctxLocal->WorldToDevice(localPoints[k - 1]);
+}
+
+void CPointLoadDlg::ClickAt(const wxPoint& p)
+{
+    if (bGuided || !walk)
+        return;
+    const bool inGlobal = ctxGlobal->rcDevice.Contains(p.x, p.y);
+    const bool inLocal = ctxLocal->rcDevice.Contains(p.x, p.y);
+    if (!inGlobal && !inLocal)
+        return;
+    for (int k = 1; k <= n; ++k) {
+        const wxPoint c = inGlobal ? GlobalNodePoint(k) : LocalNodePoint(k);
+        if (std::abs(p.x - c.x) <= nNodeRadius && std::abs(p.y - c.y) <= nNodeRadius) {
+            walk->Choose(k);
+            WalkChanged();
+            UpdateButtons(true);
+            return;
+        }
+    }
+    wxBell();
+    walk->ClearChoice();
+    WalkChanged();
+}
+
+void CPointLoadDlg::MoveAt(const wxPoint& p)
+{
+    auto setText = [this](int id, const std::string& text) {
+        if (wxWindow* w = FindWindow(id))
+            w->SetLabel(wxString::FromUTF8(text));
+    };
+    char text[96];
+    const wxPoint oldGlobal = crossGlobal, oldLocal = crossLocal;
+    crossGlobal = crossLocal = wxPoint(-1, -1);
+    if (ctxGlobal->rcDevice.Contains(p.x, p.y)) {
+        const CPoint3D w = ctxGlobal->DeviceToWorld(p);
+        std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", w.x, w.y);
+        setText(POINTDLG_ID_READ_GLOBAL, text);
+        if (TriangleReadouts()) {
+            const CPoint3D l = TriangleGlobalToLocal(map, w);
+            const double a = l.x, b = l.y;
+            std::snprintf(text, sizeof text, "a: %.2f  b:%.2f", a, b);
+            setText(POINTDLG_ID_READ_LOCAL, text);
+            crossLocal = ctxLocal->WorldToDevice(CPoint3D(a, b, 0));
+        } else {
+            setText(POINTDLG_ID_READ_LOCAL, "");
+        }
+    } else if (ctxLocal->rcDevice.Contains(p.x, p.y)) {
+        const CPoint3D l = ctxLocal->DeviceToWorld(p);
+        if (TriangleReadouts()) {
+            std::snprintf(text, sizeof text, "a: %.2f  b:%.2f", l.x, l.y);
+            setText(POINTDLG_ID_READ_LOCAL, text);
+            const CPoint3D g = TriangleLocalToGlobal(map, l);
+            const double x = g.x, y = g.y;
+            crossGlobal = ctxGlobal->WorldToDevice(CPoint3D(x, y, 0));
+            std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", x, y);
+            setText(POINTDLG_ID_READ_GLOBAL, text);
+        } else {
+            std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", l.x, l.y);
+            setText(POINTDLG_ID_READ_LOCAL, text);
+            setText(POINTDLG_ID_READ_GLOBAL, "");
+        }
+    } else {
+        setText(POINTDLG_ID_READ_GLOBAL, "");
+        setText(POINTDLG_ID_READ_LOCAL, "");
+    }
+    if (crossGlobal != oldGlobal || crossLocal != oldLocal)
+        Refresh(false);
+}
+
+// ---- Drawing -----------------------------------------------------------------------
+
+std::vector<std::pair<wxPoint, wxPoint>> CPointLoadDlg::ArrowShafts(int k) const
+{
+    std::vector<std::pair<wxPoint, wxPoint>> shafts;
+    if (k < 1 || k > n)
+        return shafts;
+    const wxPoint c = GlobalNodePoint(k);
+    const int x = c.x, y = c.y;
+    const int cx = (ctxGlobal->rcDevice.left + ctxGlobal->rcDevice.right) / 2;
+    const int cy = (ctxGlobal->rcDevice.top + ctxGlobal->rcDevice.bottom) / 2;
+    const int r = nNodeRadius, L = nArrowLength;
+    // Each arrow lies on the node's side that faces the picture's centre,
+    // its head at the end the component points to (device y grows down).
+    const double fx = loads(k, 1), fy = loads(k, 2);
+    if (fx > 0)
+        shafts.push_back(x > cx ? std::make_pair(wxPoint(x - L, y), wxPoint(x - r, y))
+                                : std::make_pair(wxPoint(x + r, y), wxPoint(x + L, y)));
+    else if (fx < 0)
+        shafts.push_back(x > cx ? std::make_pair(wxPoint(x - r, y), wxPoint(x - L, y))
+                                : std::make_pair(wxPoint(x + L, y), wxPoint(x + r, y)));
+    if (fy > 0)
+        shafts.push_back(y > cy ? std::make_pair(wxPoint(x, y - r), wxPoint(x, y - L))
+                                : std::make_pair(wxPoint(x, y + L), wxPoint(x, y + r)));
+    else if (fy < 0)
+        shafts.push_back(y > cy ? std::make_pair(wxPoint(x, y - L), wxPoint(x, y - r))
+                                : std::make_pair(wxPoint(x, y + r), wxPoint(x, y + L)));
+    return shafts;
+}
+
+void CPointLoadDlg::DrawNodes(wxDC& dc, CDrawContext& context, const std::vector<CPoint3D>& points, bool global)
+{
+    dc.SetPen(wxPen(kCyan, 1));
+    const int outline = std::min(OutlineCount(), static_cast<int>(points.size()));
+    for (int k = 0; k < outline; ++k) {
+        const wxPoint a = context.WorldToDevice(points[k]);
+        const wxPoint b = context.WorldToDevice(points[(k + 1) % outline]);
+        dc.DrawLine(a, b);
+    }
+    dc.SetFont(fontSymbol);
+    dc.SetBackgroundMode(wxTRANSPARENT);
+    dc.SetTextForeground(global ? kGreen : kYellow);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    for (int k = 1; k <= static_cast<int>(points.size()); ++k) {
+        const wxPoint c = context.WorldToDevice(points[k - 1]);
+        const wxRect box(c.x - nNodeRadius, c.y - nNodeRadius, 2 * nNodeRadius + 1, 2 * nNodeRadius + 1);
+        dc.DrawEllipse(box);
+        dc.DrawLabel(std::to_string(global ? nodeNumbers[k - 1] : k), box, wxALIGN_CENTRE);
+    }
+}
+
+void CPointLoadDlg::DrawGlobalView(wxDC& dc)
+{
+    const CDeviceRect& r = ctxGlobal->rcDevice;
+    dc.SetClippingRegion(r.left, r.top, r.Width(), r.Height());
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
+    ctxGlobal->DrawBitmap(&dc, PICTURE_GLOBAL_BACK, 0, 0, 0);
+    DrawNodes(dc, *ctxGlobal, globalPoints, true);
+    dc.SetPen(wxPen(kRed, 5));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    const int h = nNodeRadius, side = nNodeRadius / 2;
+    for (int k = 1; k <= n; ++k) {
+        for (const auto& s : ArrowShafts(k)) {
+            dc.DrawLine(s.first, s.second);
+            // The head: from the tip to two points h back along the shaft and
+            // side pixels to either side.
+            const int dx = s.second.x > s.first.x ? 1 : s.second.x < s.first.x ? -1 : 0;
+            const int dy = s.second.y > s.first.y ? 1 : s.second.y < s.first.y ? -1 : 0;
+            const wxPoint tip = s.second;
+            const wxPoint back(tip.x - dx * h, tip.y - dy * h);
+            const wxPoint head[3] = {tip, wxPoint(back.x + dy * side, back.y + dx * side),
+                                     wxPoint(back.x - dy * side, back.y - dx * side)};
+            dc.DrawPolygon(3, head);
+        }
+    }
+    if (crossGlobal.x >= 0) {
+        dc.SetPen(*wxWHITE_PEN);
+        dc.DrawLine(crossGlobal.x - 10, crossGlobal.y, crossGlobal.x + 11, crossGlobal.y);
+        dc.DrawLine(crossGlobal.x, crossGlobal.y - 10, crossGlobal.x, crossGlobal.y + 11);
+    }
+    dc.DestroyClippingRegion();
+}
+
+void CPointLoadDlg::DrawLocalView(wxDC& dc)
+{
+    const CDeviceRect& r = ctxLocal->rcDevice;
+    dc.SetClippingRegion(r.left, r.top, r.Width(), r.Height());
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
+    ctxLocal->DrawBitmap(&dc, GetReferenceBitmapId(), 0, 0, 0);
+    DrawNodes(dc, *ctxLocal, localPoints, false);
+    if (crossLocal.x >= 0 && r.Contains(crossLocal.x, crossLocal.y)) {
+        dc.SetPen(*wxWHITE_PEN);
+        dc.DrawLine(crossLocal.x - 10, crossLocal.y, crossLocal.x + 11, crossLocal.y);
+        dc.DrawLine(crossLocal.x, crossLocal.y - 10, crossLocal.x, crossLocal.y + 11);
+    }
+    dc.DestroyClippingRegion();
+}
+
+void CPointLoadDlg::DrawFormulaValues(wxDC& dc)
+{
+    const CDeviceRect& r = ctxPane->rcDevice;
+    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
+    ctxPane->DrawBitmap(&dc, PanePicture(), 0, 0, 0);
+    if (PanePicture() == PICTURE_PANE_NONE)
+        return;
+    dc.SetFont(fontPane);
+    dc.SetBackgroundMode(wxTRANSPARENT);
+    dc.SetTextForeground(*wxBLACK);
+    const int h = r.Height() / ndofn;
+    const int c = dc.GetTextExtent("0").y;
+    const int mid = r.left + r.Width() / 2;
+    for (int row = 0; row < ndofn; ++row) {
+        const wxString text = wxString::FromUTF8(PaneText(row));
+        const int top = r.top + row * h + (h - c) / 2;
+        if (IsFormulaTicked())
+            dc.DrawText(text, mid, top);  // the subscript of the row's f
+        else
+            dc.DrawText(text, mid - dc.GetTextExtent(text).x / 2, top);
+    }
+}
+
+void CPointLoadDlg::Paint(wxDC& dc)
+{
+    DrawGlobalView(dc);
+    DrawLocalView(dc);
+    ctxEquation->DrawBitmap(&dc, PICTURE_EQUATION, 0, 0, 0);
+    DrawFormulaValues(dc);
+}

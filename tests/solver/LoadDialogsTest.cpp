@@ -1,0 +1,432 @@
+// The element load dialogs on real problems: the point-load and self-weight
+// dialogs of a triangle and a quadrilateral, driven press by press, their
+// numbers against mechanics, and the load-type chooser over a tracker.
+// With QD_LOAD_SHOTS naming a folder, pictures of the dialogs mid-walk are
+// written there for a person to look at.
+#include "AppSettings.h"
+#include "FemProblem.h"
+#include "ImageButton.h"
+#include "LoadTracker.h"
+#include "LoadTypeDlg.h"
+#include "ModalRun.h"
+#include "PointLoadDlg.h"
+#include "SelfWeightDlg.h"
+#include "ShellFixture.h"
+#include "SolverPictures.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/utils.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// One triangle, nodes 1 (0, 0), 2 (2, 0), 3 (0.5, 1.5), thickness 0.1,
+// density 7850, self weight and a point load (0, -5) N at node 3.
+std::string TriangleProblem(const std::string& pointLoad = "      NODE= 3 FX=0 FY=-5\n")
+{
+    return "QUARNODEL: Un triangulo\n"
+           "START:\n"
+           "CONTROL_DATA\n"
+           "   GEOMETRY: 2D\n"
+           "   PROBLEM_TYPE: PLANE_STRESS\n"
+           "   DIMENSIONS: NPOIN= 3 NELEM= 1 /\n"
+           "               NSETS= 1\n"
+           "   POSTPROCESS_UNITS: STRESS_FORCE = NEWTONS STRESS_SURFACE = M2 /\n"
+           "                      DISPLACEMENTS = M REACTIONS = NEWTONS\n"
+           "END_CONTROL_DATA\n"
+           "GENERAL_DATA\n"
+           "  GEOMETRY: NO_INTERPOLATE    MESH = M\n"
+           "        1       1       1      2      3\n"
+           "        1        0.0        0.0\n"
+           "        2        2.0        0.0\n"
+           "        3        0.5        1.5\n"
+           "  END_GEOMETRY\n"
+           "  SETS\n"
+           "   SET= 1 TYPE=1 NODES= 3\n"
+           "     ELEMENT_DATA: INT_RULE=3 INT_POINTS= 1 MODEL=ELASTIC THICKNESS=0.1\n"
+           "     MATERIAL_DATA: DENSI=7850 YOUNG=2.0e+11 POISS=0.3 DESCRIPTOR='Acero'\n"
+           "   END_SET\n"
+           "  END_SETS\n"
+           "END_GENERAL_DATA\n"
+           "INTERVAL_DATA: NSTEP=1\n"
+           "  LOAD: NEW_LOAD\n"
+           "    POINT_LOAD\n" + pointLoad +
+           "    END_POINT_LOAD\n"
+           "    GRAVITY_LOAD\n"
+           "  END_LOAD\n"
+           "  BOUNDARY: NEW_BOUNDARY\n"
+           "       1 11  0.0  0.0\n"
+           "       2 01  0.0  0.0\n"
+           "  END_BOUNDARY\n"
+           "END_INTERVAL_DATA\n"
+           "STOP\n";
+}
+
+class LoadDialogs : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        settings.nMode = MODE_EXAMPLE;
+        SetAppSettings(&settings);
+        prompt.SetTable(&SolverString);
+        RegisterSolverPictures();
+    }
+
+    void TearDown() override
+    {
+        SetAppSettings(nullptr);
+        ShellTest::TearDown();
+    }
+
+    void Open(const std::string& name, const std::string& text)
+    {
+        ASSERT_TRUE(doc.OnOpenDocument(Problem(name, text))) << app->strReadMessage.GetText();
+        prompt.shown.clear();
+        dialogs.clear();
+    }
+
+    CAppSettings settings;
+    CQuarnoDoc doc;
+};
+
+} // namespace
+
+// A triangle loaded only at node 3, guided: the node with its degrees of
+// freedom 5 and 6, its values, the total window, the check mark, the end.
+TEST_F(LoadDialogs, PointLoadAtTheTrianglesThirdNodeTakesFivePresses)
+{
+    Open("tri.gen", TriangleProblem());
+    CPointLoadDlg dlg(&doc, doc.pProblem, 1);
+    EXPECT_TRUE(dlg.HasNodalLoads());
+    EXPECT_EQ(dlg.GetTitle().utf8_string(), "Fuerzas puntuales nodales - Elemento 1");
+    EXPECT_EQ(dlg.NodeText(), "Ningún nodo seleccionado");
+    EXPECT_EQ(dlg.PanePicture(), 148);
+    EXPECT_EQ(dlg.AcceptPicture(), 311);
+
+    dlg.PressAccept();
+    EXPECT_EQ(dlg.NodeText(), "Nodo: 3");
+    EXPECT_EQ(dlg.PanePicture(), 147);
+    EXPECT_EQ(dlg.PaneText(0), "5");
+    EXPECT_EQ(dlg.PaneText(1), "6");
+    dlg.PressAccept();
+    EXPECT_FALSE(dlg.IsFormulaTicked());
+    EXPECT_EQ(dlg.PanePicture(), 149);
+    EXPECT_EQ(dlg.PaneText(0), "0.00000");
+    EXPECT_EQ(dlg.PaneText(1), "-5.00000");
+    EXPECT_TRUE(dialogs.empty());
+    dlg.PressAccept();
+    EXPECT_EQ(dialogs, std::vector<std::string>{"Vector de fuerzas del elemento"});
+    EXPECT_EQ(dlg.NodeText(), "Ningún nodo seleccionado");
+    dlg.PressAccept();
+    EXPECT_EQ(dlg.AcceptPicture(), 293);
+    dlg.SetReturnCode(0);
+    dlg.PressAccept();
+    EXPECT_EQ(dlg.GetReturnCode(), IDOK);
+}
+
+// Arrows lie on the node's side that faces the picture's centre, from 8 to 40
+// pixels off the node, one per non-zero component.
+TEST_F(LoadDialogs, PointLoadArrowsFaceThePicturesCentre)
+{
+    Open("tri.gen", TriangleProblem());
+    CPointLoadDlg dlg(&doc, doc.pProblem, 1);
+    dlg.loads(2, 1) = -3.0;  // node 2 is right of the centre
+    dlg.loads(2, 2) = 0.0;
+    const wxPoint c = dlg.GlobalNodePoint(2);
+    auto shafts = dlg.ArrowShafts(2);
+    ASSERT_EQ(shafts.size(), 1u);
+    EXPECT_EQ(shafts[0].first, wxPoint(c.x - 8, c.y));
+    EXPECT_EQ(shafts[0].second, wxPoint(c.x - 40, c.y));  // head at the far end, pointing left
+    // Node 3 is at the top: a downward load hangs below it, head down.
+    const wxPoint t = dlg.GlobalNodePoint(3);
+    shafts = dlg.ArrowShafts(3);
+    ASSERT_EQ(shafts.size(), 1u);
+    EXPECT_EQ(shafts[0].first, wxPoint(t.x, t.y + 8));
+    EXPECT_EQ(shafts[0].second, wxPoint(t.x, t.y + 40));
+    EXPECT_TRUE(dlg.ArrowShafts(1).empty());
+}
+
+// Exercise mode: clicks on the nodes mark them; a miss clears the
+// selection; "Aceptar" and "Total" only once all three are marked.
+TEST_F(LoadDialogs, PointLoadExerciseClicksMarkTheNodes)
+{
+    settings.nMode = MODE_EXERCISE;
+    Open("tri.gen", TriangleProblem());
+    CPointLoadDlg dlg(&doc, doc.pProblem, 1);
+    EXPECT_EQ(dlg.AcceptPicture(), 293);
+    for (int k : {1, 2}) {
+        dlg.ClickAt(dlg.GlobalNodePoint(k) + wxPoint(3, -3));
+        EXPECT_EQ(dlg.Walk().GetCurrent(), k);
+    }
+    dlg.ClickAt(dlg.GlobalNodePoint(1) + wxPoint(30, -30));
+    EXPECT_EQ(dlg.Walk().GetCurrent(), 0);
+    EXPECT_FALSE(dlg.TotalButton()->IsEnabled());
+    dlg.ClickAt(dlg.LocalNodePoint(3));
+    EXPECT_EQ(dlg.NodeText(), "Nodo: 3");
+    EXPECT_TRUE(dlg.TotalButton()->IsEnabled());
+    dlg.SetReturnCode(0);
+    dlg.PressAccept();
+    EXPECT_EQ(dlg.GetReturnCode(), IDOK);
+}
+
+// The triangle's read-outs: over node 2 of the element the reference point
+// is (1, 0), over the reference node 3 the element's node 3 (within the
+// pixel's width).
+TEST_F(LoadDialogs, TriangleReadoutsMapTheElementOntoTheReference)
+{
+    Open("tri.gen", TriangleProblem());
+    CPointLoadDlg dlg(&doc, doc.pProblem, 1);
+    auto read = [&](int id, const char* format) {
+        double u = -9, v = -9;
+        EXPECT_EQ(std::sscanf(dlg.ReadoutText(id).c_str(), format, &u, &v), 2) << dlg.ReadoutText(id);
+        return std::make_pair(u, v);
+    };
+    dlg.MoveAt(dlg.GlobalNodePoint(2));
+    auto ab = read(POINTDLG_ID_READ_LOCAL, "a: %lf  b:%lf");
+    EXPECT_NEAR(ab.first, 1.0, 0.02);
+    EXPECT_NEAR(ab.second, 0.0, 0.02);
+    auto xy = read(POINTDLG_ID_READ_GLOBAL, "x: %lf  y:%lf");
+    EXPECT_NEAR(xy.first, 2.0, 0.02);
+    EXPECT_NEAR(xy.second, 0.0, 0.02);
+    dlg.MoveAt(dlg.LocalNodePoint(3));
+    xy = read(POINTDLG_ID_READ_GLOBAL, "x: %lf  y:%lf");
+    EXPECT_NEAR(xy.first, 0.5, 0.02);
+    EXPECT_NEAR(xy.second, 1.5, 0.02);
+    // Off the element the read-out goes on outside 0..1.
+    dlg.MoveAt(dlg.GlobalNodePoint(2) + wxPoint(0, -5));
+    ab = read(POINTDLG_ID_READ_LOCAL, "a: %lf  b:%lf");
+    EXPECT_LT(1.0 - ab.first - ab.second, 0.0);
+}
+
+// The 3-node triangle's self weight: fi = (0, −ρ t A / 3) at every node, and
+// the one Gauss point's part is the whole.
+TEST_F(LoadDialogs, TriangleSelfWeightIsAThirdOfTheWeightAtEachNode)
+{
+    Open("tri.gen", TriangleProblem());
+    CSelfWeightDlg dlg(&doc, doc.pProblem, 1);
+    EXPECT_EQ(dlg.GetTitle().utf8_string(), "Fuerzas de peso propio - Elemento 1");
+    const double area = 0.5 * std::fabs(2.0 * 1.5 - 0.0 * 0.5);
+    const double expected = -7850.0 * 0.1 * area / 3.0;
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_DOUBLE_EQ(dlg.NodeTotal(k)(1), 0.0);
+        EXPECT_NEAR(dlg.NodeTotal(k)(2), expected, 1e-9 * std::fabs(expected));
+        EXPECT_NEAR(dlg.NodeAtGaussPoint(k, 1)(2), dlg.NodeTotal(k)(2), 1e-12);
+    }
+    EXPECT_EQ(dlg.GaussList()->GetCount(), 1u);
+    EXPECT_EQ(dlg.GaussList()->GetString(0).utf8_string(), "Punto de Gauss 1");
+    EXPECT_DOUBLE_EQ(dlg.Density(), 7850.0);
+    EXPECT_DOUBLE_EQ(dlg.Thickness(), 0.1);
+}
+
+// A 1 x 1 square of the strip: each node carries a quarter of the weight,
+// and the four Gauss points' parts add up to it.
+TEST_F(LoadDialogs, QuadrilateralSelfWeightPartsSumToTheNodesShare)
+{
+    Open("strip.gen", StripProblem(true));
+    CSelfWeightDlg dlg(&doc, doc.pProblem, 2);
+    const double quarter = -7850.0 * 0.1 * 1.0 / 4.0;
+    for (int k = 1; k <= 4; ++k) {
+        double sum = 0.0;
+        for (int g = 1; g <= 4; ++g)
+            sum += dlg.NodeAtGaussPoint(k, g)(2);
+        EXPECT_NEAR(dlg.NodeTotal(k)(2), quarter, 1e-9);
+        EXPECT_NEAR(sum, quarter, 1e-9);
+    }
+    // The list: entry k - 1 is Gauss point k, labelled with its pair.
+    ASSERT_EQ(dlg.GaussList()->GetCount(), 4u);
+    EXPECT_EQ(dlg.GaussList()->GetString(2).utf8_string(), "Punto de Gauss 2, 2");
+    int i, j;
+    dlg.GaussPair(3, i, j);
+    EXPECT_EQ(i * 10 + j, 22);
+}
+
+// Guided self weight on a triangle: per node the selection then Nip, ro, c,
+// J, W and Fi windows; "Fi" carries the node as subscript.
+TEST_F(LoadDialogs, SelfWeightGuidedWalkOpensTheFormulaWindowsInOrder)
+{
+    Open("tri.gen", TriangleProblem());
+    CSelfWeightDlg dlg(&doc, doc.pProblem, 1);
+    EXPECT_FALSE(dlg.GaussList()->IsEnabled());
+    dlg.PressAccept();
+    EXPECT_EQ(dlg.ShapeLabel(), "Func. Forma N1");
+    EXPECT_EQ(dlg.FiSubscript(), "1");
+    EXPECT_EQ(dlg.FiSuperscript(), "");
+    EXPECT_EQ(dlg.CellPicture(1), 153);
+    EXPECT_EQ(dlg.CellPicture(2), 152);
+    for (int press = 0; press < 6; ++press)
+        dlg.PressAccept();
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"Funciones de forma", "Constantes fuerzas equivalentes peso propio",
+                                                 "Vector c", "Determinante del jacobiano",
+                                                 "Peso punto de Gauss", "Subvector de fuerzas"}));
+    dlg.PressAccept();
+    EXPECT_EQ(dlg.ShapeLabel(), "Func. Forma N2");
+    EXPECT_EQ(dlg.CellPicture(1), 196);
+}
+
+// Exercise: a click on the vector's second cell makes node 2 current; a
+// click on empty picture space clears it and node 2 stays marked.
+TEST_F(LoadDialogs, SelfWeightExerciseClicksKeepTheMarks)
+{
+    settings.nMode = MODE_EXERCISE;
+    Open("strip.gen", StripProblem(true));
+    CSelfWeightDlg dlg(&doc, doc.pProblem, 2);
+    const wxRect cell = dlg.CellRect(2);
+    dlg.ClickAt(wxPoint(cell.x + 2, cell.y + cell.height / 2));
+    EXPECT_EQ(dlg.Walk().GetCurrent(), 2);
+    EXPECT_EQ(dlg.ShapePicture(), 234);
+    const wxRect global = dlg.FindWindow(SELFDLG_ID_GLOBAL)->GetRect();
+    dlg.ClickAt(wxPoint(global.x + 1, global.y + 1));
+    EXPECT_EQ(dlg.Walk().GetCurrent(), 0);
+    EXPECT_EQ(dlg.ShapeLabel(), "");
+    EXPECT_EQ(dlg.ShapePicture(), 233);
+    EXPECT_EQ(dlg.CellPicture(2), 239);
+    EXPECT_EQ(dlg.CellPicture(1), 237);
+    dlg.ChooseGaussPoint(3);
+    EXPECT_EQ(dlg.Walk().GetGaussPoint(), 3);
+}
+
+// The chooser with self weight only, in exercise mode; then "Auto".
+TEST_F(LoadDialogs, LoadTypeChooserShowsThePendingKinds)
+{
+    settings.nMode = MODE_EXERCISE;
+    CLoadTracker tracker;
+    tracker.SetKindPending(2, 1);
+    CLoadTypeDlg dlg(&tracker);
+    EXPECT_EQ(dlg.GetTitle().utf8_string(), "Fuerzas nodales equivalentes");
+    EXPECT_FALSE(dlg.KindButton(1)->IsEnabled());
+    EXPECT_TRUE(dlg.KindButton(2)->IsEnabled());
+    EXPECT_FALSE(dlg.KindButton(3)->IsEnabled());
+    EXPECT_FALSE(dlg.AssembleButton()->IsEnabled());
+    EXPECT_TRUE(dlg.AutoButton()->IsEnabled());
+    dlg.PressEnter(5);  // Enter on "Auto" does nothing
+    EXPECT_TRUE(tracker.IsKindPending(2));
+    dlg.PressAuto();
+    EXPECT_FALSE(tracker.IsKindPending(2));
+    EXPECT_TRUE(dlg.AssembleButton()->IsEnabled());
+    EXPECT_FALSE(dlg.KindButton(2)->IsEnabled());
+    dlg.PressAssemble();
+    EXPECT_EQ(dlg.GetReturnCode(), 111);
+}
+
+TEST_F(LoadDialogs, GuidedChooserLeadsToTheFirstPendingKind)
+{
+    CLoadTracker tracker;
+    tracker.SetKindPending(1, 1);
+    tracker.SetKindPending(2, 1);
+    CLoadTypeDlg dlg(&tracker);
+    EXPECT_EQ(dlg.AssembleButton()->GetLabel().utf8_string(), "Aceptar");
+    EXPECT_EQ(dlg.AssembleButton()->nBitmapID, 311);
+    dlg.PressAssemble();
+    EXPECT_EQ(dlg.GetReturnCode(), 193);
+    dlg.PressEnter(194);
+    EXPECT_EQ(dlg.GetReturnCode(), 194);
+    dlg.PressEnter(2);
+    EXPECT_EQ(dlg.GetReturnCode(), IDCANCEL);
+}
+
+// ---- Pictures for a person to look at ------------------------------------------------
+
+namespace {
+
+class LoadShots : public LoadDialogs {
+protected:
+    void SetUp() override
+    {
+        LoadDialogs::SetUp();
+        const char* dir = std::getenv("QD_LOAD_SHOTS");
+        if (!dir)
+            GTEST_SKIP() << "QD_LOAD_SHOTS names no folder";
+        folder = dir;
+        wxInitAllImageHandlers();
+    }
+
+    void Capture(wxDialog& w, const std::string& name)
+    {
+        w.Show();
+        w.Raise();
+        w.Refresh();
+        w.Update();
+        for (int i = 0; i < 60; ++i) {
+            wxYield();
+            wxMilliSleep(10);
+        }
+        const wxRect r = w.GetScreenRect();
+        wxBitmap bitmap(r.width, r.height, 24);
+        wxMemoryDC mem(bitmap);
+        wxScreenDC screen;
+        mem.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
+        mem.SelectObject(wxNullBitmap);
+        bitmap.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+        w.Hide();
+    }
+
+    std::string folder;
+};
+
+} // namespace
+
+// One dialog per test: run them one at a time (a window left on the
+// display by an earlier test would cover the next).
+TEST_F(LoadShots, PointLoadTriangleSymbols)
+{
+    Open("tri.gen", TriangleProblem());
+    CPointLoadDlg dlg(&doc, doc.pProblem, 1);
+    dlg.PressAccept();
+    Capture(dlg, "point-load-tri3-symbols");
+}
+
+TEST_F(LoadShots, PointLoadTriangleValues)
+{
+    Open("tri.gen", TriangleProblem());
+    CPointLoadDlg dlg(&doc, doc.pProblem, 1);
+    dlg.PressAccept();
+    dlg.PressAccept();
+    dlg.MoveAt(dlg.GlobalNodePoint(2) + wxPoint(-20, -10));
+    Capture(dlg, "point-load-tri3-values");
+}
+
+TEST_F(LoadShots, PointLoadQuadrilateralExercise)
+{
+    settings.nMode = MODE_EXERCISE;
+    Open("strip.gen", StripProblem(true));
+    CPointLoadDlg dlg(&doc, doc.pProblem, 2);
+    dlg.ClickAt(dlg.GlobalNodePoint(2));
+    dlg.ClickAt(dlg.GlobalNodePoint(1));
+    Capture(dlg, "point-load-qu4-exercise");
+}
+
+TEST_F(LoadShots, SelfWeightTriangle)
+{
+    Open("tri.gen", TriangleProblem());
+    CSelfWeightDlg dlg(&doc, doc.pProblem, 1);
+    for (int k = 0; k < 9; ++k)
+        dlg.PressAccept();
+    dlg.MoveAt(dlg.FindWindow(SELFDLG_ID_LOCAL)->GetRect().GetPosition() + wxPoint(50, 90));
+    Capture(dlg, "self-weight-tri3");
+}
+
+TEST_F(LoadShots, SelfWeightQuadrilateral)
+{
+    Open("strip.gen", StripProblem(true));
+    CSelfWeightDlg dlg(&doc, doc.pProblem, 2);
+    for (int k = 0; k < 17; ++k)
+        dlg.PressAccept();
+    Capture(dlg, "self-weight-qu4");
+}
+
+TEST_F(LoadShots, LoadTypeGuided)
+{
+    CLoadTracker tracker;
+    tracker.SetKindPending(1, 1);
+    tracker.SetKindPending(2, 1);
+    CLoadTypeDlg dlg(&tracker);
+    Capture(dlg, "load-type-guided");
+}

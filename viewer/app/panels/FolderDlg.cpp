@@ -1,0 +1,58 @@
+#include "FolderDlg.h"
+
+#include "UserPrompt.h"
+#include "ViewerUtil.h"
+
+#include <wx/button.h>
+#include <wx/dirdlg.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <system_error>
+
+CFolderDlg::CFolderDlg(wxWindow* parent, const std::string& path)
+    : CViewerDialog(parent, IDD, "Configuración de la carpeta de trabajo", 270, 66), strPath(path)
+{
+    new wxStaticText(this, wxID_ANY, "Carpeta de ejemplos:", At(7, 9), Size(70, 8));
+    editPath = new wxTextCtrl(this, IDC_PATH, Text(path), At(80, 7), Size(160, 12));
+    new wxButton(this, IDC_BROWSE, "...", At(244, 7), Size(19, 12));
+    new wxButton(this, IDC_CURRENT, "Usar la carpeta actual como carpeta predeterminada",
+                 At(7, 25), Size(200, 14));
+    AddButtons(97, 46, true);
+    Bind(wxEVT_BUTTON, &CFolderDlg::OnUseCurrent, this, IDC_CURRENT);
+    Bind(wxEVT_BUTTON, &CFolderDlg::OnBrowse, this, IDC_BROWSE);
+    Bind(wxEVT_BUTTON, &CFolderDlg::OnOK, this, wxID_OK);
+}
+
+void CFolderDlg::OnUseCurrent(wxCommandEvent&)
+{
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    if (error) {
+        AppMessageBox(error.message(), MB_OK);
+        return;
+    }
+    strPath = current.string();
+    editPath->ChangeValue(Text(strPath));
+}
+
+void CFolderDlg::OnBrowse(wxCommandEvent&)
+{
+    wxDirDialog dlg(this, Text(get_string(147)), editPath->GetValue());
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    strPath = Utf8(dlg.GetPath());
+    editPath->ChangeValue(dlg.GetPath());
+}
+
+void CFolderDlg::OnOK(wxCommandEvent&)
+{
+    strPath = Utf8(editPath->GetValue());
+    std::error_code error;
+    if (strPath.empty() || !std::filesystem::is_directory(strPath, error)) {
+        AppMessageBox(get_string(139), MB_OK);
+        return;
+    }
+    Finish(wxID_OK);
+}

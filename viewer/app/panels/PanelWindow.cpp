@@ -1,0 +1,128 @@
+#include "PanelWindow.h"
+
+#include "drawlib_wx.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/settings.h>
+
+CPanelWindow::CPanelWindow(wxWindow* parent, int id, const std::string& caption, int width,
+                           int height, EPlace place)
+    : wxDialog(parent, id, wxString::FromUTF8(caption), wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxCLOSE_BOX | wxFRAME_FLOAT_ON_PARENT),
+      crFill(*wxBLACK), ePlace(place)
+{
+    const wxSize size = ConvertDialogToPixels(wxSize(width, height));
+    SetClientSize(size);
+    bmpPanel.Create(size.x, size.y, 24);
+    ClearRect(wxRect(size));
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &CPanelWindow::OnPaint, this);
+    Bind(wxEVT_SHOW, &CPanelWindow::OnShow, this);
+    Bind(wxEVT_CHAR_HOOK, &CPanelWindow::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CPanelWindow::OnClose, this);
+}
+
+void CPanelWindow::SetFillColour(int index)
+{
+    const wxColour* table = mswin_colortable();
+    // Before the device has a colour map its entries are not colours yet.
+    if (table && index >= 0 && index < 256 && table[index].IsOk())
+        crFill = table[index];
+}
+
+void CPanelWindow::ClearRect(const wxRect& rect)
+{
+    wxMemoryDC dc(bmpPanel);
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    dc.SetPen(wxPen(face));
+    dc.SetBrush(wxBrush(face));
+    dc.DrawRectangle(rect);
+}
+
+void CPanelWindow::FillRect(const wxRect& rect, bool outline)
+{
+    if (rect.width <= 0 || rect.height <= 0)
+        return;
+    wxMemoryDC dc(bmpPanel);
+    dc.SetPen(outline ? *wxBLACK_PEN : wxPen(crFill));
+    dc.SetBrush(wxBrush(crFill));
+    dc.DrawRectangle(rect);
+}
+
+void CPanelWindow::DrawText(const std::string& text, int x, int y, bool centred)
+{
+    wxMemoryDC dc(bmpPanel);
+    dc.SetFont(GetFont());
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+    const wxString s = wxString::FromUTF8(text);
+    const wxSize extent = dc.GetTextExtent(s);
+    dc.DrawText(s, x, centred ? y - extent.y / 2 : y - extent.y + 1);
+}
+
+void CPanelWindow::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    dc.DrawBitmap(bmpPanel, 0, 0);
+}
+
+void CPanelWindow::OnShow(wxShowEvent& event)
+{
+    if (event.IsShown() && !bPlaced) {
+        bPlaced = 1;
+        Place();
+    }
+    event.Skip();
+}
+
+void CPanelWindow::Place()
+{
+    if (!pAnchor)
+        return;
+    const wxRect view(pAnchor->GetScreenPosition(), pAnchor->GetClientSize());
+    const wxSize size = GetSize();
+    switch (ePlace) {
+    case PLACE_BOTTOM_RIGHT:
+        Move(view.GetRight() + 1 - size.x, view.GetBottom() + 1 - size.y);
+        break;
+    case PLACE_TOP_RIGHT:
+        Move(view.GetRight() + 1 - size.x, view.GetTop());
+        break;
+    case PLACE_BOTTOM_LEFT:
+        Move(view.GetLeft(), view.GetBottom() + 1 - size.y);
+        break;
+    }
+}
+
+void CPanelWindow::OnCharHook(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode()) {
+    case WXK_ESCAPE:
+        if (fnClosed)
+            fnClosed();
+        else
+            Hide();
+        return;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        return;  // Enter is ignored
+    default:
+        event.Skip();
+    }
+}
+
+void CPanelWindow::OnClose(wxCloseEvent& event)
+{
+    // The panel lives as long as the frame: closing only hides it.
+    if (event.CanVeto()) {
+        event.Veto();
+        if (fnClosed)
+            fnClosed();
+        else
+            Hide();
+        return;
+    }
+    event.Skip();
+}
