@@ -1,10 +1,13 @@
 #include "StepDialogs.h"
 
+#include "BoundaryCondDlg.h"
 #include "ElementTypes.h"
 #include "ForceAssemblyDlg.h"
+#include "GlobalSystemDlg.h"
 #include "LoadTypeDlg.h"
 #include "PointLoadDlg.h"
 #include "QuarnoDoc.h"
+#include "ReactionsDlg.h"
 #include "ResultVectorDlg.h"
 #include "SelfWeightDlg.h"
 #include "StiffnessAssemblyDlg.h"
@@ -20,6 +23,19 @@ using CMakerTable = std::array<std::array<CStepDialogMaker, CLASS_COUNT>, FAMILY
 CMakerTable BuiltInMakers()
 {
     CMakerTable t;
+    t[FAMILY_BOUNDARY][0] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return a.pDoc && a.pProblem ? new CBoundaryCondDlg(a.pProblem, a.nNumber, &a.pDoc->globalK0,
+                                                           &a.pDoc->globalF0, &a.pDoc->nonZeroK, &a.pDoc->nonZeroF)
+                                    : nullptr;
+    };
+    t[FAMILY_GLOBAL_SYSTEM][0] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return a.pProblem ? new CGlobalSystemDlg(a.pProblem) : nullptr;
+    };
+    t[FAMILY_REACTIONS][0] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return a.pDoc && a.pProblem ? new CReactionsDlg(a.pProblem, a.nNumber, &a.pDoc->globalK0,
+                                                        &a.pDoc->globalF0, &a.pDoc->reactions)
+                                    : nullptr;
+    };
     t[FAMILY_POINT_LOAD][CLASS_TRI3] = [](const CStepDialogArgs& a) { return new CPointLoadDlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_POINT_LOAD][CLASS_TRI6] = [](const CStepDialogArgs& a) { return new CPointLoadTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_POINT_LOAD][CLASS_QU4] = [](const CStepDialogArgs& a) { return new CPointLoadQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };

@@ -24,6 +24,7 @@
 #include <wx/app.h>
 #include <wx/choice.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -424,7 +425,8 @@ TEST_F(StiffnessDialog, FactoryMakesEveryTypeWithItsGrid)
 }
 
 // Mid-walk screenshots of a triangle and an 8-node quadrilateral in both
-// modes, for a look by eye (QD_SHOTS).
+// modes, and of the other types in one mode each, for a look by eye
+// (QD_SHOTS).
 TEST_F(StiffnessDialog, Screenshots)
 {
     if (!std::getenv("QD_SHOTS"))
@@ -437,7 +439,10 @@ TEST_F(StiffnessDialog, Screenshots)
     for (Case c : {Case{"plate_tri3.gen", MODE_EXAMPLE, "109-stiffness-tri3-guided"},
                    Case{"plate_tri3.gen", MODE_EXERCISE, "109-stiffness-tri3-exercise"},
                    Case{"plate_qu8.gen", MODE_EXAMPLE, "109-stiffness-qu8-guided"},
-                   Case{"plate_qu8.gen", MODE_EXERCISE, "109-stiffness-qu8-exercise"}}) {
+                   Case{"plate_qu8.gen", MODE_EXERCISE, "109-stiffness-qu8-exercise"},
+                   Case{"plate_tri6.gen", MODE_EXAMPLE, "109-stiffness-tri6-guided"},
+                   Case{"plate_qu4.gen", MODE_EXERCISE, "109-stiffness-qu4-exercise"},
+                   Case{"plate_qu9.gen", MODE_EXERCISE, "109-stiffness-qu9-exercise"}}) {
         ASSERT_NE(Open(c.file, c.mode), nullptr);
         std::unique_ptr<CStiffnessDlg> d = Make(2);
         if (c.mode == MODE_EXAMPLE) {
@@ -450,7 +455,7 @@ TEST_F(StiffnessDialog, Screenshots)
             d->OnClickGlobalView(d->GlobalNodePoint(1));
             d->OnClickGrid(d->GridRect().GetTopLeft() + wxPoint(2, 2));
             d->OnClickGlobalView(d->GlobalNodePoint(3));
-            d->OnClickLocalView(d->LocalNodePoint(c.file[6] == 't' ? 2 : 5));
+            d->OnClickLocalView(d->LocalNodePoint(c.file[6] == 't' ? 2 : std::min(5, d->Walk().GetPairCount())));
         }
         d->Show();
         // Without a window manager nothing activates the dialog.
