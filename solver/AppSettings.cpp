@@ -1,5 +1,7 @@
 #include "AppSettings.h"
 
+#include "InstallPaths.h"
+
 #include "MessageDlg.h"
 #include "Registry.h"
 #include "SessionText.h"
@@ -415,10 +417,7 @@ int CAppSettings::FirstRunSetup()
 
 std::string GetRegisteredExamplesPath()
 {
-    std::string path = RegReadString(SessionText(241), "PathExamples");
-    if (path.empty() || !DirectoryExists(path))
-        return std::string();
-    return path;
+    return ExamplesFolder();
 }
 
 std::string ProgramBesideExecutable(const std::string& exePath, const std::string& program)

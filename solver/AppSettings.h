@@ -152,8 +152,8 @@ private:
 CAppSettings* GetAppSettings();
 void SetAppSettings(CAppSettings* settings);
 
-// "PathExamples" of the problem-file type ("Quarno.Project.File"), or an
-// empty text when it is missing or names no existing folder.
+// "PathExamples" of the problem-file type ("Quarno.Project.File"), else the
+// installed examples folder, or an empty text when neither is a folder.
 std::string GetRegisteredExamplesPath();
 
 // The folder of the running program followed by the pre- or post-processor's
