@@ -320,6 +320,9 @@ TEST_F(AssemblyDialogs, NodeInfoShowsTheNumbersOfThePickedNode)
     info->OnCancel();
     EXPECT_FALSE(info->IsShown());
     d->OnNodeInfo();
+    info->Close();   // the close box
+    EXPECT_FALSE(info->IsShown());
+    d->OnNodeInfo();
     EXPECT_EQ(info->GetText(NODEINFO_ID_LOCAL_NUMBER), "3");
 }
 
