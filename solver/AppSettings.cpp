@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -417,8 +418,23 @@ std::string GetRegisteredExamplesPath()
 {
     std::string path = RegReadString(SessionText(241), "PathExamples");
     if (path.empty() || !DirectoryExists(path))
-        return std::string();
+        return BundledExamplesPath(wxStandardPaths::Get().GetExecutablePath().utf8_string());
     return path;
+}
+
+std::string BundledExamplesPath(const std::string& exePath)
+{
+    const std::string::size_type slash = exePath.rfind('/');
+    if (slash == std::string::npos)
+        return std::string();
+    const std::string folder = exePath.substr(0, slash + 1);
+    for (const char* candidate : {"examples", "../examples", "../../examples", "../share/quarnodel/examples"}) {
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::weakly_canonical(folder + candidate, error);
+        if (!error && DirectoryExists(path.string()))
+            return path.string();
+    }
+    return std::string();
 }
 
 std::string ProgramBesideExecutable(const std::string& exePath, const std::string& program)

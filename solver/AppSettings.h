@@ -152,9 +152,15 @@ private:
 CAppSettings* GetAppSettings();
 void SetAppSettings(CAppSettings* settings);
 
-// "PathExamples" of the problem-file type ("Quarno.Project.File"), or an
-// empty text when it is missing or names no existing folder.
+// "PathExamples" of the problem-file type ("Quarno.Project.File"); when it is
+// missing or names no existing folder, the examples folder that ships with
+// the program (BundledExamplesPath of the running program); else empty.
 std::string GetRegisteredExamplesPath();
+// The examples folder that ships with the program at exePath: "examples"
+// beside it, one or two folders up (the build tree's program, run from the
+// source tree), or "../share/quarnodel/examples" (installed); the first that
+// exists, made absolute, or an empty text.
+std::string BundledExamplesPath(const std::string& exePath);
 
 // The folder of the running program followed by the pre- or post-processor's
 // file name, or the bare file name when the program's path holds no folder.
