@@ -43,7 +43,7 @@ def arrow(angle):
     a = math.radians(angle)
     ca, sa = math.cos(a), math.sin(a)
     d = "M" + "L".join("%s %s" % (_n(8 + x * ca + y * sa), _n(8 - x * sa + y * ca)) for x, y in pts) + "Z"
-    return '<path fill="#000080" stroke="#000" stroke-width="0.5" d="%s"/>' % d
+    return '<path fill="#000" stroke="#000" stroke-width="0.5" d="%s"/>' % d
 
 
 def glyph(text, size, style, cx, cy, color):
@@ -103,15 +103,16 @@ def node(c, x, y):
 
 
 def supports():
+    # On the button face's grey, which the window maps to its own background.
     # Both directions fixed: a pin on a triangle standing on the ground.
-    c = Canvas(64, 64)
+    c = Canvas(64, 64, FACE)
     c.raw('<path fill="#808080" stroke="#000" stroke-width="1.5" d="M32 22L20 44L44 44Z"/>')
     ground(c, 45, 12, 52)
     node(c, 32, 22)
     save(172, "support-pin", c)
 
     # x fixed: a roller against a wall at the left.
-    c = Canvas(64, 64)
+    c = Canvas(64, 64, FACE)
     c.raw('<path fill="#808080" stroke="#000" stroke-width="1.5" d="M38 32L18 20L18 44Z"/>')
     c.raw('<circle cx="14" cy="25" r="3" fill="#fff" stroke="#000"/>')
     c.raw('<circle cx="14" cy="39" r="3" fill="#fff" stroke="#000"/>')
@@ -120,7 +121,7 @@ def supports():
     save(170, "support-roller-wall", c)
 
     # y fixed: a roller on the ground.
-    c = Canvas(64, 64)
+    c = Canvas(64, 64, FACE)
     c.raw('<path fill="#808080" stroke="#000" stroke-width="1.5" d="M32 24L20 44L44 44Z"/>')
     c.raw('<circle cx="25" cy="48" r="3" fill="#fff" stroke="#000"/>')
     c.raw('<circle cx="39" cy="48" r="3" fill="#fff" stroke="#000"/>')
@@ -143,7 +144,7 @@ def starred(name, size):
 
 
 def reaction_formula():
-    size = 26
+    size = 20
     rows = 5
     k = [[Text("·", size, "r") for _ in range(5)] for _ in range(rows)]
     k[rows // 2][2] = starred("K", size)

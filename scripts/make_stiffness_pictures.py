@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from texsvg import Canvas, Row, Space, Sub, Sum, Sup, T, Text, _n  # noqa: E402
+from texsvg import Canvas, Row, Scripts, Space, Sub, Sum, Sup, T, Text, _n  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "solver", "pictures")
 written = []
@@ -84,14 +84,12 @@ def sup_e(base):
 
 
 def K(sup=None, size=S):
-    k = Sub(T("K", size), T("ij", size * 0.68))
-    if sup:
-        k = Sup(k, T(sup, size * 0.68, "r"))
-    return k
+    """K with subscript ij and the superscript stacked over it."""
+    return Scripts(T("K", size), sub=T("ij", size * 0.68), sup=T(sup, size * 0.68, "r") if sup else None)
 
 
 def integrand(weights):
-    bt = Sup(Sub(T("B", S), T("i", SS)), T("T", SS, "r"))
+    bt = Scripts(T("B", S), sub=T("i", SS), sup=T("T", SS, "r"))
     jac = Row(Text("|", S, "r"), sup_e(T("J", S)), Text("|", S, "r"))
     parts = [bt, Space(3), T("D", S), Space(3), Sub(T("B", S), T("j", SS)), Space(3), sup_e(T("t", S)),
              Space(3), jac]

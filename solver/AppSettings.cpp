@@ -1,5 +1,7 @@
 #include "AppSettings.h"
 
+#include "InstallPaths.h"
+
 #include "MessageDlg.h"
 #include "Registry.h"
 #include "SessionText.h"
@@ -416,10 +418,10 @@ int CAppSettings::FirstRunSetup()
 
 std::string GetRegisteredExamplesPath()
 {
-    std::string path = RegReadString(SessionText(241), "PathExamples");
-    if (path.empty() || !DirectoryExists(path))
-        return BundledExamplesPath(wxStandardPaths::Get().GetExecutablePath().utf8_string());
-    return path;
+    const std::string folder = ExamplesFolder();
+    if (!folder.empty())
+        return folder;
+    return BundledExamplesPath(wxStandardPaths::Get().GetExecutablePath().utf8_string());
 }
 
 std::string BundledExamplesPath(const std::string& exePath)
@@ -428,7 +430,7 @@ std::string BundledExamplesPath(const std::string& exePath)
     if (slash == std::string::npos)
         return std::string();
     const std::string folder = exePath.substr(0, slash + 1);
-    for (const char* candidate : {"examples", "../examples", "../../examples", "../share/quarnodel/examples"}) {
+    for (const char* candidate : {"examples", "../examples", "../../examples"}) {
         std::error_code error;
         const std::filesystem::path path = std::filesystem::weakly_canonical(folder + candidate, error);
         if (!error && DirectoryExists(path.string()))

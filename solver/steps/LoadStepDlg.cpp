@@ -3,11 +3,13 @@
 #include "AppSettings.h"
 #include "CenterDialog.h"
 #include "DetailDlg.h"
+#include "DrawContext.h"
 #include "FemElement.h"
 #include "FemProblem.h"
 #include "HelpViewer.h"
 #include "ImageButton.h"
 #include "ModalRun.h"
+#include "Pictures.h"
 #include "QuarnoDoc.h"
 #include "UserPrompt.h"
 
@@ -15,6 +17,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -27,6 +30,10 @@ enum : int {
     PICTURE_HELP = 294,
     PICTURE_AUTO = 298,
 };
+
+const wxColour kCyan(0, 255, 255);
+const wxColour kGreen(0, 255, 0);
+const wxColour kYellow(255, 255, 0);
 
 void AddScore(int points)
 {
@@ -90,7 +97,9 @@ void BoundingWindow(const std::vector<CPoint3D>& points, CPoint3D& low, CPoint3D
 CLoadStepDlg::CLoadStepDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, int templateId,
                            const wxString& caption, const wxSize& dlu)
     : wxDialog(nullptr, wxID_ANY, caption), pDoc(doc), pProblem(problem), nElement(element),
-      pElement(ProblemElement(problem, element)), nTemplate(templateId), bGuided(CQuarnoDoc::IsGuided())
+      pElement(ProblemElement(problem, element)), nTemplate(templateId), bGuided(CQuarnoDoc::IsGuided()),
+      ctxGlobal(std::make_unique<CDrawContext>()), ctxLocal(std::make_unique<CDrawContext>()),
+      fontSymbol(wxFontInfo(12).Family(wxFONTFAMILY_SWISS))
 {
     SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
     SetClientSize(wxDLG_UNIT(this, dlu));
@@ -99,6 +108,10 @@ CLoadStepDlg::CLoadStepDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, i
         ndofn = pProblem->nDofPerNode;
     LoadElementGeometry();
     localPoints = ReferenceNodePoints(n);
+    if (n >= 3) {
+        const int c2 = n == 6 ? 3 : 2, c3 = n == 6 ? 5 : 3;
+        map = CTriangleMap(globalPoints[0], globalPoints[c2 - 1], globalPoints[c3 - 1]);
+    }
     SetEscapeId(ID_CANCEL);
     Bind(wxEVT_ACTIVATE, &CLoadStepDlg::OnActivate, this);
     Bind(wxEVT_CHAR_HOOK, &CLoadStepDlg::OnCharHook, this);
@@ -113,6 +126,18 @@ CLoadStepDlg::CLoadStepDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, i
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressAuto(); }, ID_AUTO);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressHelp(); }, ID_HELP);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowTotal(); }, LOADDLG_ID_TOTAL);
+    Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
+        MoveAt(e.GetPosition());
+        e.Skip();
+    });
+    // Cursor 167 over the two pictures.
+    Bind(wxEVT_SET_CURSOR, [this](wxSetCursorEvent& e) {
+        const wxPoint p(e.GetX(), e.GetY());
+        if (InPicture(p, true) || InPicture(p, false))
+            e.SetCursor(LoadAppCursor(167));
+        else
+            e.Skip();
+    });
 }
 
 CLoadStepDlg::~CLoadStepDlg() = default;
@@ -291,4 +316,138 @@ void CLoadStepDlg::OnCharHook(wxKeyEvent& event)
         return;
     }
     event.Skip();
+}
+
+// ---- The two pictures ------------------------------------------------------------
+
+void CLoadStepDlg::AttachPictures()
+{
+    CPoint3D low, high;
+    BoundingWindow(globalPoints, low, high);
+    ctxGlobal->SetWindow(low, high);
+    ctxGlobal->AttachToControl(this, LOADDLG_ID_GLOBAL);
+    ctxGlobal->UpdateDeviceExtent(20);
+    if (IsQuadrilateralCount(n))
+        ctxLocal->SetWindow(CPoint3D(-1, -1, 0), CPoint3D(1, 1, 0));
+    else
+        ctxLocal->SetWindow(CPoint3D(0, 0, 0), CPoint3D(1, 1, 0));
+    ctxLocal->AttachToControl(this, LOADDLG_ID_LOCAL);
+    ctxLocal->UpdateDeviceExtent(20);
+}
+
+wxPoint CLoadStepDlg::GlobalNodePoint(int k) const
+{
+    return k >= 1 && k <= n ? ctxGlobal->WorldToDevice(globalPoints[k - 1]) : wxPoint(-1, -1);
+}
+
+wxPoint CLoadStepDlg::LocalNodePoint(int k) const
+{
+    return k >= 1 && k <= n ? ctxLocal->WorldToDevice(localPoints[k - 1]) : wxPoint(-1, -1);
+}
+
+bool CLoadStepDlg::InPicture(const wxPoint& p, bool global) const
+{
+    return (global ? ctxGlobal : ctxLocal)->rcDevice.Contains(p.x, p.y);
+}
+
+int CLoadStepDlg::HitPoint(const wxPoint& p, bool global, const std::vector<CPoint3D>& points) const
+{
+    const CDrawContext& c = global ? *ctxGlobal : *ctxLocal;
+    for (int k = 1; k <= static_cast<int>(points.size()); ++k) {
+        const wxPoint d = c.WorldToDevice(points[k - 1]);
+        if (std::abs(p.x - d.x) <= nNodeRadius && std::abs(p.y - d.y) <= nNodeRadius)
+            return k;
+    }
+    return 0;
+}
+
+std::string CLoadStepDlg::ReadoutText(int id) const
+{
+    wxWindow* w = FindWindow(id);
+    return w ? w->GetLabel().utf8_string() : std::string();
+}
+
+void CLoadStepDlg::MoveAt(const wxPoint& p)
+{
+    auto show = [this](int id, const char* format, double u, double v) {
+        char text[96] = "";
+        if (format)
+            std::snprintf(text, sizeof text, format, u, v);
+        if (wxWindow* w = FindWindow(id))
+            w->SetLabel(wxString::FromUTF8(text));
+    };
+    const char* xy = "x: %.2f  y:%.2f";
+    const char* ab = "a: %.2f  b:%.2f";
+    const wxPoint oldGlobal = crossGlobal, oldLocal = crossLocal;
+    crossGlobal = crossLocal = wxPoint(-1, -1);
+    bool onReference = false;
+    CPoint3D reference;
+    if (InPicture(p, true)) {
+        const CPoint3D w = ctxGlobal->DeviceToWorld(p);
+        show(LOADDLG_ID_READ_GLOBAL, xy, w.x, w.y);
+        if (TriangleReadouts()) {
+            reference = TriangleGlobalToLocal(map, w);
+            onReference = true;
+            show(LOADDLG_ID_READ_LOCAL, ab, reference.x, reference.y);
+            crossLocal = ctxLocal->WorldToDevice(reference);
+        } else {
+            show(LOADDLG_ID_READ_LOCAL, nullptr, 0, 0);
+        }
+    } else if (InPicture(p, false)) {
+        const CPoint3D l = ctxLocal->DeviceToWorld(p);
+        if (TriangleReadouts()) {
+            reference = CPoint3D(l.x, l.y, 0);
+            onReference = true;
+            show(LOADDLG_ID_READ_LOCAL, ab, l.x, l.y);
+            const CPoint3D g = TriangleLocalToGlobal(map, reference);
+            crossGlobal = ctxGlobal->WorldToDevice(g);
+            show(LOADDLG_ID_READ_GLOBAL, xy, g.x, g.y);
+        } else {
+            show(LOADDLG_ID_READ_LOCAL, xy, l.x, l.y);
+            show(LOADDLG_ID_READ_GLOBAL, nullptr, 0, 0);
+        }
+    } else {
+        show(LOADDLG_ID_READ_GLOBAL, nullptr, 0, 0);
+        show(LOADDLG_ID_READ_LOCAL, nullptr, 0, 0);
+    }
+    ReferencePointChanged(onReference, reference);
+    if (crossGlobal != oldGlobal || crossLocal != oldLocal || onReference)
+        Refresh(false);
+}
+
+void CLoadStepDlg::DrawNodePicture(wxDC& dc, bool global, int bitmap, const std::vector<CPoint3D>& gauss)
+{
+    CDrawContext& c = global ? *ctxGlobal : *ctxLocal;
+    const std::vector<CPoint3D>& points = global ? globalPoints : localPoints;
+    const CDeviceRect& r = c.rcDevice;
+    dc.SetClippingRegion(r.left, r.top, r.Width(), r.Height());
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
+    c.DrawBitmap(&dc, bitmap, 0, 0, 0);
+    dc.SetPen(wxPen(kCyan, 1));
+    const int outline = n == 9 ? 8 : n;
+    for (int k = 0; k < outline; ++k)
+        dc.DrawLine(c.WorldToDevice(points[k]), c.WorldToDevice(points[(k + 1) % outline]));
+    const int h = nNodeRadius;
+    for (const CPoint3D& g : gauss) {
+        const wxPoint d = c.WorldToDevice(g);
+        dc.DrawRectangle(d.x - h, d.y - h, 2 * h + 1, 2 * h + 1);
+    }
+    dc.SetFont(fontSymbol);
+    dc.SetBackgroundMode(wxTRANSPARENT);
+    dc.SetTextForeground(global ? kGreen : kYellow);
+    for (int k = 1; k <= n; ++k) {
+        const wxPoint d = c.WorldToDevice(points[k - 1]);
+        const wxRect box(d.x - h, d.y - h, 2 * h + 1, 2 * h + 1);
+        dc.DrawEllipse(box);
+        dc.DrawLabel(std::to_string(global ? nodeNumbers[k - 1] : k), box, wxALIGN_CENTRE);
+    }
+    const wxPoint cross = global ? crossGlobal : crossLocal;
+    if (cross.x >= 0 && r.Contains(cross.x, cross.y)) {
+        dc.SetPen(*wxWHITE_PEN);
+        dc.DrawLine(cross.x - 10, cross.y, cross.x + 11, cross.y);
+        dc.DrawLine(cross.x, cross.y - 10, cross.x, cross.y + 11);
+    }
+    dc.DestroyClippingRegion();
 }

@@ -11,13 +11,16 @@
 
 #include "Point3D.h"
 #include "StepWalk.h"
+#include "TriangleMap.h"
 
 #include <wx/dialog.h>
+#include <wx/font.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+class CDrawContext;
 class CFemElement;
 class CFemProblem;
 class CImageButton;
@@ -26,6 +29,10 @@ class wxButton;
 
 enum : int {
     LOADDLG_ID_TOTAL = 319,
+    LOADDLG_ID_GLOBAL = 266,      // the element in global coordinates
+    LOADDLG_ID_LOCAL = 267,       // the reference element
+    LOADDLG_ID_READ_GLOBAL = 189, // read-outs under the two pictures
+    LOADDLG_ID_READ_LOCAL = 197,
 };
 
 class CLoadStepDlg : public wxDialog {
@@ -48,6 +55,7 @@ public:
     void UpdateButtons(bool active);
 
     CStepWalk& Walk() { return *walk; }
+    
     bool IsGuided() const { return bGuided; }
     int GetElement() const { return nElement; }
     int GetNodeCount() const { return n; }
@@ -55,6 +63,17 @@ public:
     // runs, 293 once it is over).
     int AcceptPicture() const;
     wxButton* TotalButton() const { return btnTotal; }
+
+    // Mouse read-outs at a client point: "x: %.2f  y:%.2f" under the picture
+    // the mouse is over; with triangle read-outs also the reference point
+    // "a: %.2f  b:%.2f" and a cross-hair at the matching point of the other
+    // picture.
+    void MoveAt(const wxPoint& p);
+    std::string ReadoutText(int id) const;
+    // Where node k (from 1) sits in the global or local picture (client
+    // coordinates).
+    wxPoint GlobalNodePoint(int k) const;
+    wxPoint LocalNodePoint(int k) const;
 
 protected:
     // The walk, made once the subclass knows its items and Gauss points.
@@ -83,6 +102,25 @@ protected:
     // buttons greyed meanwhile.
     void RunDetail(wxDialog& detail);
 
+    // The two pictures, once their areas (266, 267) exist: the element's
+    // bounding box, the reference square or triangle.
+    void AttachPictures();
+    // Triangle read-outs (area coordinates); the others show plain
+    // coordinates under one picture.
+    virtual bool TriangleReadouts() const { return n == 3 || n == 6; }
+    // The read-outs moved to a reference point (a, b) of a triangle: the
+    // self-weight dialog follows it on its shape function.
+    virtual void ReferencePointChanged(bool, const CPoint3D&) {}
+    // One picture: black, its background bitmap, the outline (the 9-node
+    // centre is not on it), the Gauss-point squares, the node discs with
+    // the global (green) or local (yellow) numbers, and the cross-hair.
+    void DrawNodePicture(wxDC& dc, bool global, int bitmap, const std::vector<CPoint3D>& gauss);
+    // The first of the points whose 8-pixel square holds p in that picture
+    // (from 1), or 0.
+    int HitPoint(const wxPoint& p, bool global, const std::vector<CPoint3D>& points) const;
+    bool InPicture(const wxPoint& p, bool global) const;
+
+
     CQuarnoDoc* pDoc;          // borrowed
     CFemProblem* pProblem;     // borrowed
     int nElement;
@@ -100,6 +138,11 @@ protected:
     CImageButton* btnHelp = nullptr;
     CImageButton* btnAuto = nullptr;
     wxButton* btnTotal = nullptr;
+    std::unique_ptr<CDrawContext> ctxGlobal, ctxLocal;
+    CTriangleMap map;   // from corners 1, 2, 3 (the 6-node triangle: 1, 3, 5)
+    wxFont fontSymbol;
+    wxPoint crossGlobal{-1, -1}, crossLocal{-1, -1};
+    int nNodeRadius = 8;
 
 private:
     void LoadElementGeometry();

@@ -3,6 +3,7 @@
 #include "DrawContext.h"
 #include "ElemForceVectorDlg.h"
 #include "FemProblem.h"
+#include "GaussWeightDlg.h"
 #include "Pictures.h"
 #include "PointLoadWalk.h"
 #include "UserPrompt.h"
@@ -32,19 +33,8 @@ enum : int {
     PICTURE_PANE_NONE = 148,
 };
 
-const wxColour kCyan(0, 255, 255);
-const wxColour kGreen(0, 255, 0);
-const wxColour kYellow(255, 255, 0);
 const wxColour kRed(255, 0, 0);
 
-std::string Replace1(unsigned id, const std::string& value)
-{
-    std::string text = LoadResourceString(id);
-    const size_t at = text.find("%1");
-    if (at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
-}
 
 std::string Format(const char* format, double v)
 {
@@ -56,28 +46,22 @@ std::string Format(const char* format, double v)
 } // namespace
 
 CPointLoadDlg::CPointLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, wxWindow* parent)
-    : CLoadStepDlg(doc, problem, element, 145, wxString::FromUTF8(Replace1(STR_CAPTION, std::to_string(element))),
+    : CLoadStepDlg(doc, problem, element, 145, wxString::FromUTF8(ReplaceFirstArgument(STR_CAPTION, std::to_string(element))),
                    wxSize(285, 247)),
-      ctxGlobal(std::make_unique<CDrawContext>()), ctxLocal(std::make_unique<CDrawContext>()),
       ctxEquation(std::make_unique<CDrawContext>()), ctxPane(std::make_unique<CDrawContext>()),
-      fontSymbol(wxFontInfo(12).Family(wxFONTFAMILY_SWISS)), fontPane(wxFontInfo(10).Family(wxFONTFAMILY_SWISS))
+      fontPane(wxFontInfo(10).Family(wxFONTFAMILY_SWISS))
 {
     if (parent)
         SetParent(parent);
     loads = pProblem ? pProblem->GetElementPointLoads(element) : CMatrix(n, ndofn);
-    if (n >= 3) {
-        // The 6-node triangle maps from its corners 1, 3, 5.
-        const int c2 = n == 6 ? 3 : 2, c3 = n == 6 ? 5 : 3;
-        map = CTriangleMap(globalPoints[0], globalPoints[c2 - 1], globalPoints[c3 - 1]);
-    }
 
     new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Coordenadas Globales"), At(7, 4), Units(100, 9));
     new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Coordenadas Locales"), At(115, 4), Units(100, 9));
-    AddArea(POINTDLG_ID_GLOBAL, 7, 14, 100, 90);
-    AddArea(POINTDLG_ID_LOCAL, 115, 14, 100, 90);
-    new wxStaticText(this, POINTDLG_ID_READ_GLOBAL, wxString(), At(7, 106), Units(100, 9),
+    AddArea(LOADDLG_ID_GLOBAL, 7, 14, 100, 90);
+    AddArea(LOADDLG_ID_LOCAL, 115, 14, 100, 90);
+    new wxStaticText(this, LOADDLG_ID_READ_GLOBAL, wxString(), At(7, 106), Units(100, 9),
                      wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
-    new wxStaticText(this, POINTDLG_ID_READ_LOCAL, wxString(), At(115, 106), Units(100, 9),
+    new wxStaticText(this, LOADDLG_ID_READ_LOCAL, wxString(), At(115, 106), Units(100, 9),
                      wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Las fuerzas actuan sobre\nun nodo. Simplemente:"),
                      At(7, 124), Units(105, 18));
@@ -92,7 +76,13 @@ CPointLoadDlg::CPointLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element,
     btnTotal->Disable();
 
     StartWalk(PointLoadWalkConfig(loads), n, 1);
-    AttachContexts();
+    AttachPictures();
+    ctxEquation->SetWindow(CPoint3D(0, 0, 0), CPoint3D(1, 1, 0));
+    ctxEquation->AttachToControl(this, POINTDLG_ID_EQUATION);
+    ctxEquation->bTransparent = ctxEquation->bCentered = 1;
+    ctxPane->SetWindow(CPoint3D(0, 0, 0), CPoint3D(1, 1, 0));
+    ctxPane->AttachToControl(this, POINTDLG_ID_PANE);
+    ctxPane->bTransparent = ctxPane->bCentered = 1;
     UpdateButtons(true);
 
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
@@ -103,42 +93,10 @@ CPointLoadDlg::CPointLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element,
         ClickAt(e.GetPosition());
         e.Skip();
     });
-    Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
-        MoveAt(e.GetPosition());
-        e.Skip();
-    });
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Refresh(); }, POINT_ID_FORMULA);
-    Bind(wxEVT_SET_CURSOR, [this](wxSetCursorEvent& e) {
-        const wxPoint p(e.GetX(), e.GetY());
-        if (ctxGlobal->rcDevice.Contains(p.x, p.y) || ctxLocal->rcDevice.Contains(p.x, p.y))
-            e.SetCursor(LoadAppCursor(167));
-        else
-            e.Skip();
-    });
 }
 
 CPointLoadDlg::~CPointLoadDlg() = default;
-
-void CPointLoadDlg::AttachContexts()
-{
-    CPoint3D low, high;
-    BoundingWindow(globalPoints, low, high);
-    ctxGlobal->SetWindow(low, high);
-    ctxGlobal->AttachToControl(this, POINTDLG_ID_GLOBAL);
-    ctxGlobal->UpdateDeviceExtent(20);
-    if (IsQuadrilateralCount(n))
-        ctxLocal->SetWindow(CPoint3D(-1, -1, 0), CPoint3D(1, 1, 0));
-    else
-        ctxLocal->SetWindow(CPoint3D(0, 0, 0), CPoint3D(1, 1, 0));
-    ctxLocal->AttachToControl(this, POINTDLG_ID_LOCAL);
-    ctxLocal->UpdateDeviceExtent(20);
-    ctxEquation->SetWindow(CPoint3D(0, 0, 0), CPoint3D(1, 1, 0));
-    ctxEquation->AttachToControl(this, POINTDLG_ID_EQUATION);
-    ctxEquation->bTransparent = ctxEquation->bCentered = 1;
-    ctxPane->SetWindow(CPoint3D(0, 0, 0), CPoint3D(1, 1, 0));
-    ctxPane->AttachToControl(this, POINTDLG_ID_PANE);
-    ctxPane->bTransparent = ctxPane->bCentered = 1;
-}
 
 bool CPointLoadDlg::HasNodalLoads() const
 {
@@ -183,7 +141,7 @@ std::string CPointLoadDlg::NodeText() const
     const int k = walk ? walk->GetCurrent() : 0;
     if (k < 1 || k > n)
         return LoadResourceString(STR_NO_NODE);
-    return Replace1(STR_NODE, std::to_string(nodeNumbers[k - 1]));
+    return ReplaceFirstArgument(STR_NODE, std::to_string(nodeNumbers[k - 1]));
 }
 
 std::string CPointLoadDlg::PaneText(int r) const
@@ -204,89 +162,24 @@ int CPointLoadDlg::PanePicture() const
     return IsFormulaTicked() ? PICTURE_PANE_SYMBOLS : PICTURE_PANE_EMPTY;
 }
 
-std::string CPointLoadDlg::ReadoutText(int id) const
-{
-    wxWindow* w = FindWindow(id);
-    return w ? w->GetLabel().utf8_string() : std::string();
-}
-
-// ---- Clicks and read-outs --------------------------------------------------------
-
-wxPoint CPointLoadDlg::GlobalNodePoint(int k) const
-{
-    return ctxGlobal->WorldToDevice(globalPoints[k - 1]);
-}
-
-wxPoint CPointLoadDlg::LocalNodePoint(int k) const
-{
-    return ctxLocal->WorldToDevice(localPoints[k - 1]);
-}
+// ---- Clicks --------------------------------------------------------------------------
 
 void CPointLoadDlg::ClickAt(const wxPoint& p)
 {
     if (bGuided || !walk)
         return;
-    const bool inGlobal = ctxGlobal->rcDevice.Contains(p.x, p.y);
-    const bool inLocal = ctxLocal->rcDevice.Contains(p.x, p.y);
-    if (!inGlobal && !inLocal)
+    const bool inGlobal = InPicture(p, true);
+    if (!inGlobal && !InPicture(p, false))
         return;
-    for (int k = 1; k <= n; ++k) {
-        const wxPoint c = inGlobal ? GlobalNodePoint(k) : LocalNodePoint(k);
-        if (std::abs(p.x - c.x) <= nNodeRadius && std::abs(p.y - c.y) <= nNodeRadius) {
-            walk->Choose(k);
-            WalkChanged();
-            UpdateButtons(true);
-            return;
-        }
+    if (const int k = HitPoint(p, inGlobal, inGlobal ? globalPoints : localPoints)) {
+        walk->Choose(k);
+        WalkChanged();
+        UpdateButtons(true);
+        return;
     }
     wxBell();
     walk->ClearChoice();
     WalkChanged();
-}
-
-void CPointLoadDlg::MoveAt(const wxPoint& p)
-{
-    auto setText = [this](int id, const std::string& text) {
-        if (wxWindow* w = FindWindow(id))
-            w->SetLabel(wxString::FromUTF8(text));
-    };
-    char text[96];
-    const wxPoint oldGlobal = crossGlobal, oldLocal = crossLocal;
-    crossGlobal = crossLocal = wxPoint(-1, -1);
-    if (ctxGlobal->rcDevice.Contains(p.x, p.y)) {
-        const CPoint3D w = ctxGlobal->DeviceToWorld(p);
-        std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", w.x, w.y);
-        setText(POINTDLG_ID_READ_GLOBAL, text);
-        if (TriangleReadouts()) {
-            const CPoint3D l = TriangleGlobalToLocal(map, w);
-            const double a = l.x, b = l.y;
-            std::snprintf(text, sizeof text, "a: %.2f  b:%.2f", a, b);
-            setText(POINTDLG_ID_READ_LOCAL, text);
-            crossLocal = ctxLocal->WorldToDevice(CPoint3D(a, b, 0));
-        } else {
-            setText(POINTDLG_ID_READ_LOCAL, "");
-        }
-    } else if (ctxLocal->rcDevice.Contains(p.x, p.y)) {
-        const CPoint3D l = ctxLocal->DeviceToWorld(p);
-        if (TriangleReadouts()) {
-            std::snprintf(text, sizeof text, "a: %.2f  b:%.2f", l.x, l.y);
-            setText(POINTDLG_ID_READ_LOCAL, text);
-            const CPoint3D g = TriangleLocalToGlobal(map, l);
-            const double x = g.x, y = g.y;
-            crossGlobal = ctxGlobal->WorldToDevice(CPoint3D(x, y, 0));
-            std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", x, y);
-            setText(POINTDLG_ID_READ_GLOBAL, text);
-        } else {
-            std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", l.x, l.y);
-            setText(POINTDLG_ID_READ_LOCAL, text);
-            setText(POINTDLG_ID_READ_GLOBAL, "");
-        }
-    } else {
-        setText(POINTDLG_ID_READ_GLOBAL, "");
-        setText(POINTDLG_ID_READ_LOCAL, "");
-    }
-    if (crossGlobal != oldGlobal || crossLocal != oldLocal)
-        Refresh(false);
 }
 
 // ---- Drawing -----------------------------------------------------------------------
@@ -319,36 +212,10 @@ std::vector<std::pair<wxPoint, wxPoint>> CPointLoadDlg::ArrowShafts(int k) const
     return shafts;
 }
 
-void CPointLoadDlg::DrawNodes(wxDC& dc, CDrawContext& context, const std::vector<CPoint3D>& points, bool global)
-{
-    dc.SetPen(wxPen(kCyan, 1));
-    const int outline = std::min(OutlineCount(), static_cast<int>(points.size()));
-    for (int k = 0; k < outline; ++k) {
-        const wxPoint a = context.WorldToDevice(points[k]);
-        const wxPoint b = context.WorldToDevice(points[(k + 1) % outline]);
-        dc.DrawLine(a, b);
-    }
-    dc.SetFont(fontSymbol);
-    dc.SetBackgroundMode(wxTRANSPARENT);
-    dc.SetTextForeground(global ? kGreen : kYellow);
-    dc.SetBrush(*wxBLACK_BRUSH);
-    for (int k = 1; k <= static_cast<int>(points.size()); ++k) {
-        const wxPoint c = context.WorldToDevice(points[k - 1]);
-        const wxRect box(c.x - nNodeRadius, c.y - nNodeRadius, 2 * nNodeRadius + 1, 2 * nNodeRadius + 1);
-        dc.DrawEllipse(box);
-        dc.DrawLabel(std::to_string(global ? nodeNumbers[k - 1] : k), box, wxALIGN_CENTRE);
-    }
-}
-
-void CPointLoadDlg::DrawGlobalView(wxDC& dc)
+void CPointLoadDlg::DrawArrows(wxDC& dc)
 {
     const CDeviceRect& r = ctxGlobal->rcDevice;
     dc.SetClippingRegion(r.left, r.top, r.Width(), r.Height());
-    dc.SetBrush(*wxBLACK_BRUSH);
-    dc.SetPen(*wxBLACK_PEN);
-    dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
-    ctxGlobal->DrawBitmap(&dc, PICTURE_GLOBAL_BACK, 0, 0, 0);
-    DrawNodes(dc, *ctxGlobal, globalPoints, true);
     dc.SetPen(wxPen(kRed, 5));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     const int h = nNodeRadius, side = nNodeRadius / 2;
@@ -365,28 +232,6 @@ void CPointLoadDlg::DrawGlobalView(wxDC& dc)
                                      wxPoint(back.x - dy * side, back.y - dx * side)};
             dc.DrawPolygon(3, head);
         }
-    }
-    if (crossGlobal.x >= 0) {
-        dc.SetPen(*wxWHITE_PEN);
-        dc.DrawLine(crossGlobal.x - 10, crossGlobal.y, crossGlobal.x + 11, crossGlobal.y);
-        dc.DrawLine(crossGlobal.x, crossGlobal.y - 10, crossGlobal.x, crossGlobal.y + 11);
-    }
-    dc.DestroyClippingRegion();
-}
-
-void CPointLoadDlg::DrawLocalView(wxDC& dc)
-{
-    const CDeviceRect& r = ctxLocal->rcDevice;
-    dc.SetClippingRegion(r.left, r.top, r.Width(), r.Height());
-    dc.SetBrush(*wxBLACK_BRUSH);
-    dc.SetPen(*wxBLACK_PEN);
-    dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
-    ctxLocal->DrawBitmap(&dc, GetReferenceBitmapId(), 0, 0, 0);
-    DrawNodes(dc, *ctxLocal, localPoints, false);
-    if (crossLocal.x >= 0 && r.Contains(crossLocal.x, crossLocal.y)) {
-        dc.SetPen(*wxWHITE_PEN);
-        dc.DrawLine(crossLocal.x - 10, crossLocal.y, crossLocal.x + 11, crossLocal.y);
-        dc.DrawLine(crossLocal.x, crossLocal.y - 10, crossLocal.x, crossLocal.y + 11);
     }
     dc.DestroyClippingRegion();
 }
@@ -418,8 +263,9 @@ void CPointLoadDlg::DrawFormulaValues(wxDC& dc)
 
 void CPointLoadDlg::Paint(wxDC& dc)
 {
-    DrawGlobalView(dc);
-    DrawLocalView(dc);
+    DrawNodePicture(dc, true, PICTURE_GLOBAL_BACK, {});
+    DrawArrows(dc);
+    DrawNodePicture(dc, false, IsQuadrilateralCount(n) ? 225 : 119, {});
     ctxEquation->DrawBitmap(&dc, PICTURE_EQUATION, 0, 0, 0);
     DrawFormulaValues(dc);
 }

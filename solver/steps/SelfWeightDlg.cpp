@@ -68,18 +68,7 @@ const CTypeData& TypeData(int n)
     return types[3];
 }
 
-std::string Replace1(unsigned id, const std::string& value)
-{
-    std::string text = LoadResourceString(id);
-    const size_t at = text.find("%1");
-    if (at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
-}
 
-const wxColour kCyan(0, 255, 255);
-const wxColour kGreen(0, 255, 0);
-const wxColour kYellow(255, 255, 0);
 const wxColour kRed(255, 0, 0);
 const wxColour kSurface(0x7F, 0x7F, 0x7F);
 constexpr double kShapeHeight = 0.45;
@@ -87,11 +76,9 @@ constexpr double kShapeHeight = 0.45;
 } // namespace
 
 CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, wxWindow* parent)
-    : CLoadStepDlg(doc, problem, element, 149, wxString::FromUTF8(Replace1(STR_CAPTION, std::to_string(element))),
+    : CLoadStepDlg(doc, problem, element, 149, wxString::FromUTF8(ReplaceFirstArgument(STR_CAPTION, std::to_string(element))),
                    wxSize(396, 237)),
-      ctxGlobal(std::make_unique<CDrawContext>()), ctxLocal(std::make_unique<CDrawContext>()),
-      ctxShape(std::make_unique<CDrawContext>()), ctxVector(std::make_unique<CDrawContext>()),
-      fontSymbol(wxFontInfo(12).Family(wxFONTFAMILY_SWISS))
+      ctxShape(std::make_unique<CDrawContext>()), ctxVector(std::make_unique<CDrawContext>())
 {
     if (parent)
         SetParent(parent);
@@ -102,10 +89,6 @@ CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int elemen
         const CElemPoint w = pElement->GetGaussPointPosition(k);
         globalGauss.push_back(CPoint3D(w.x, w.y, 0));
     }
-    if (n >= 3) {
-        const int c2 = n == 6 ? 3 : 2, c3 = n == 6 ? 5 : 3;
-        map = CTriangleMap(globalPoints[0], globalPoints[c2 - 1], globalPoints[c3 - 1]);
-    }
     total = pProblem ? pProblem->ComputeSelfWeightVector(element, 0) : CVector(n * ndofn);
     const CTypeData& type = TypeData(n);
     const wxBitmap raised = LoadPicture(type.raised);
@@ -114,22 +97,22 @@ CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int elemen
     new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Coordenadas Globales"), At(7, 4), Units(100, 9));
     new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Coordenadas Locales"), At(113, 4), Units(100, 9));
     new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Funciones de forma"), At(219, 4), Units(100, 9));
-    AddArea(SELFDLG_ID_GLOBAL, 7, 14, 100, 90);
-    AddArea(SELFDLG_ID_LOCAL, 113, 14, 100, 90);
+    AddArea(LOADDLG_ID_GLOBAL, 7, 14, 100, 90);
+    AddArea(LOADDLG_ID_LOCAL, 113, 14, 100, 90);
     AddArea(SELFDLG_ID_SHAPE, 219, 14, 100, 90);
     const long centred = wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE;
-    new wxStaticText(this, SELFDLG_ID_READ_GLOBAL, wxString(), At(7, 106), Units(100, 9), centred);
-    new wxStaticText(this, SELFDLG_ID_READ_LOCAL, wxString(), At(113, 106), Units(100, 9), centred);
+    new wxStaticText(this, LOADDLG_ID_READ_GLOBAL, wxString(), At(7, 106), Units(100, 9), centred);
+    new wxStaticText(this, LOADDLG_ID_READ_LOCAL, wxString(), At(113, 106), Units(100, 9), centred);
     textShape = new wxStaticText(this, SELF_ID_SHAPE_LABEL, wxString(), At(219, 106), Units(100, 9), centred);
-    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Cálculo del subvector fi"), At(7, 120), Units(100, 9));
+    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Cálculo del subvector fi"), At(7, 118), Units(100, 9));
 
     // The force-vector picture: its bottom-left corner where the template
     // puts it, its size the cells' picture's.
-    wxWindow* vector = AddArea(SELFDLG_ID_VECTOR, 7, 132, 40, 98);
+    wxWindow* vector = AddArea(SELFDLG_ID_VECTOR, 7, 160, 40, 70);
     const wxPoint bottomLeft = At(7, 230);
     vector->SetSize(bottomLeft.x, bottomLeft.y - szVector.y, szVector.x, szVector.y);
 
-    listGauss = new wxChoice(this, SELF_ID_GAUSS, At(113, 117), wxSize(Units(100, 12).x, -1));
+    listGauss = new wxChoice(this, SELF_ID_GAUSS, At(7, 130), wxSize(Units(100, 12).x, -1));
     listGauss->Append(wxString::FromUTF8("Punto de Gauss 1"));
     for (size_t k = 1; k < type.gaussStrings.size(); ++k)
         listGauss->Append(wxString::FromUTF8(LoadResourceString(type.gaussStrings[k])));
@@ -143,26 +126,26 @@ CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int elemen
         listGauss->Disable();
 
     paneSum = new CFormulaButton;
-    paneSum->Create(this, SELF_ID_PANE_SUM, wxString(), At(70, 134), Units(150, 40));
+    paneSum->Create(this, SELF_ID_PANE_SUM, wxString(), At(113, 120), Units(150, 40));
     paneSum->nBitmapID = type.paneSum;
     paneSum->Disable();
-    new wxStaticText(this, wxID_ANY, "=", At(70, 178), Units(8, 9));
+    new wxStaticText(this, wxID_ANY, "=", At(104, 190), Units(8, 9));
     paneTerm = new CFormulaButton;
-    paneTerm->Create(this, SELF_ID_PANE_TERM, wxString(), At(70, 188), Units(150, 40));
+    paneTerm->Create(this, SELF_ID_PANE_TERM, wxString(), At(113, 172), Units(150, 40));
     paneTerm->nBitmapID = type.paneTerm;
     paneTerm->Disable();
 
-    // Formula-symbol buttons, in two columns right of the panes.
+    // Formula-symbol buttons, three to a row under the right-hand column.
     struct Symbol {
         int id;
         int bitmap;
         int x, y;
     };
-    const Symbol symbols[] = {{SELF_ID_NIP, 285, 228, 134}, {SELF_ID_RO, 287, 228, 156}, {SELF_ID_C, 284, 228, 178},
-                              {SELF_ID_J, 281, 276, 134},   {SELF_ID_W, 282, 276, 156},  {SELF_ID_W2, 282, 276, 178},
-                              {SELF_ID_FI, 283, 228, 206}};
+    const Symbol symbols[] = {{SELF_ID_NIP, 285, 268, 134}, {SELF_ID_RO, 287, 308, 134}, {SELF_ID_C, 284, 348, 134},
+                              {SELF_ID_J, 281, 268, 158},   {SELF_ID_W, 282, 308, 158},  {SELF_ID_W2, 282, 348, 158},
+                              {SELF_ID_FI, 283, 268, 182}};
     for (const Symbol& s : symbols) {
-        CImageButton* b = AddImageButton(s.id, "", s.x, s.y, 44, 19, s.bitmap, false);
+        CImageButton* b = AddImageButton(s.id, "", s.x, s.y, 38, 19, s.bitmap, false);
         b->Disable();
         formulaButtons.push_back(b);
         Bind(wxEVT_BUTTON, [this, id = s.id](wxCommandEvent&) { ShowFormula(id); }, s.id);
@@ -178,17 +161,7 @@ CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int elemen
 
     StartWalk(SelfWeightWalkConfig(n), n, ngp);
 
-    CPoint3D low, high;
-    BoundingWindow(globalPoints, low, high);
-    ctxGlobal->SetWindow(low, high);
-    ctxGlobal->AttachToControl(this, SELFDLG_ID_GLOBAL);
-    ctxGlobal->UpdateDeviceExtent(20);
-    if (IsQuadrilateralCount(n))
-        ctxLocal->SetWindow(CPoint3D(-1, -1, 0), CPoint3D(1, 1, 0));
-    else
-        ctxLocal->SetWindow(CPoint3D(0, 0, 0), CPoint3D(1, 1, 0));
-    ctxLocal->AttachToControl(this, SELFDLG_ID_LOCAL);
-    ctxLocal->UpdateDeviceExtent(20);
+    AttachPictures();
     // The shape-function surface of the 3-node triangle, seen from
     // (1.7, −1, 1) and lit from (1, 0.3, 0.7); the window holds the
     // reference triangle at heights 0 and 0.45.
@@ -228,17 +201,7 @@ CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int elemen
         ClickAt(e.GetPosition());
         e.Skip();
     });
-    Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
-        MoveAt(e.GetPosition());
-        e.Skip();
-    });
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ChooseGaussPoint(listGauss->GetSelection() + 1); }, SELF_ID_GAUSS);
-    Bind(wxEVT_SET_CURSOR, [this](wxSetCursorEvent& e) {
-        if (ctxGlobal->rcDevice.Contains(e.GetX(), e.GetY()) || ctxLocal->rcDevice.Contains(e.GetX(), e.GetY()))
-            e.SetCursor(LoadAppCursor(167));
-        else
-            e.Skip();
-    });
 }
 
 CSelfWeightDlg::~CSelfWeightDlg() = default;
@@ -425,13 +388,7 @@ std::string CSelfWeightDlg::ShapeLabel() const
     const int k = walk->GetCurrent();
     if (k < 1 || k > n)
         return std::string();
-    return Replace1(STR_SHAPE, "N" + std::to_string(k));
-}
-
-std::string CSelfWeightDlg::ReadoutText(int id) const
-{
-    wxWindow* w = FindWindow(id);
-    return w ? w->GetLabel().utf8_string() : std::string();
+    return ReplaceFirstArgument(STR_SHAPE, "N" + std::to_string(k));
 }
 
 // ---- Clicks and read-outs -----------------------------------------------------------
@@ -440,31 +397,15 @@ void CSelfWeightDlg::ClickAt(const wxPoint& p)
 {
     if (bGuided)
         return;
-    const bool inGlobal = ctxGlobal->rcDevice.Contains(p.x, p.y);
-    const bool inLocal = ctxLocal->rcDevice.Contains(p.x, p.y);
-    if (inGlobal || inLocal) {
-        CDrawContext& c = inGlobal ? *ctxGlobal : *ctxLocal;
-        const std::vector<CPoint3D>& nodes = inGlobal ? globalPoints : localPoints;
-        const std::vector<CPoint3D>& gauss = inGlobal ? globalGauss : localGauss;
-        auto hit = [&](const CPoint3D& q) {
-            const wxPoint d = c.WorldToDevice(q);
-            return std::abs(p.x - d.x) <= nNodeRadius && std::abs(p.y - d.y) <= nNodeRadius;
-        };
-        for (int k = 1; k <= n; ++k) {
-            if (hit(nodes[k - 1])) {
-                walk->Choose(k);
-                WalkChanged();
-                UpdateButtons(true);
-                return;
-            }
-        }
-        for (int k = 1; k <= static_cast<int>(gauss.size()); ++k) {
-            if (hit(gauss[k - 1])) {
-                ChooseGaussPoint(k);
-                return;
-            }
-        }
-        if (walk->GetCurrent() != 0) {
+    const bool inGlobal = InPicture(p, true);
+    if (inGlobal || InPicture(p, false)) {
+        if (const int k = HitPoint(p, inGlobal, inGlobal ? globalPoints : localPoints)) {
+            walk->Choose(k);
+            WalkChanged();
+            UpdateButtons(true);
+        } else if (const int g = HitPoint(p, inGlobal, inGlobal ? globalGauss : localGauss)) {
+            ChooseGaussPoint(g);
+        } else if (walk->GetCurrent() != 0) {
             walk->ClearChoice();
             WalkChanged();
         }
@@ -480,55 +421,10 @@ void CSelfWeightDlg::ClickAt(const wxPoint& p)
     }
 }
 
-void CSelfWeightDlg::MoveAt(const wxPoint& p)
+void CSelfWeightDlg::ReferencePointChanged(bool on, const CPoint3D& reference)
 {
-    auto setText = [this](int id, const std::string& text) {
-        if (wxWindow* w = FindWindow(id))
-            w->SetLabel(wxString::FromUTF8(text));
-    };
-    char text[96];
-    const wxPoint oldGlobal = crossGlobal, oldLocal = crossLocal;
-    const bool oldCursor = bShapeCursor;
-    crossGlobal = crossLocal = wxPoint(-1, -1);
-    bShapeCursor = false;
-    if (ctxGlobal->rcDevice.Contains(p.x, p.y)) {
-        const CPoint3D w = ctxGlobal->DeviceToWorld(p);
-        std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", w.x, w.y);
-        setText(SELFDLG_ID_READ_GLOBAL, text);
-        if (IsTriangle3()) {
-            const CPoint3D l = TriangleGlobalToLocal(map, w);
-            const double a = l.x, b = l.y;
-            std::snprintf(text, sizeof text, "a: %.2f  b:%.2f", a, b);
-            setText(SELFDLG_ID_READ_LOCAL, text);
-            crossLocal = ctxLocal->WorldToDevice(CPoint3D(a, b, 0));
-            ptShapeCursor = CPoint3D(a, b, 0);
-            bShapeCursor = true;
-        } else {
-            setText(SELFDLG_ID_READ_LOCAL, "");
-        }
-    } else if (ctxLocal->rcDevice.Contains(p.x, p.y)) {
-        const CPoint3D l = ctxLocal->DeviceToWorld(p);
-        if (IsTriangle3()) {
-            std::snprintf(text, sizeof text, "a: %.2f  b:%.2f", l.x, l.y);
-            setText(SELFDLG_ID_READ_LOCAL, text);
-            ptShapeCursor = CPoint3D(l.x, l.y, 0);
-            bShapeCursor = true;
-            const CPoint3D g = TriangleLocalToGlobal(map, l);
-            const double x = g.x, y = g.y;
-            crossGlobal = ctxGlobal->WorldToDevice(CPoint3D(x, y, 0));
-            std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", x, y);
-            setText(SELFDLG_ID_READ_GLOBAL, text);
-        } else {
-            std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", l.x, l.y);
-            setText(SELFDLG_ID_READ_LOCAL, text);
-            setText(SELFDLG_ID_READ_GLOBAL, "");
-        }
-    } else {
-        setText(SELFDLG_ID_READ_GLOBAL, "");
-        setText(SELFDLG_ID_READ_LOCAL, "");
-    }
-    if (crossGlobal != oldGlobal || crossLocal != oldLocal || bShapeCursor || oldCursor)
-        Refresh(false);
+    bShapeCursor = on;
+    ptShapeCursor = reference;
 }
 
 // ---- Drawing --------------------------------------------------------------------------
@@ -560,91 +456,22 @@ int CSelfWeightDlg::ShapePicture() const
     return k >= 1 && k < static_cast<int>(shapes.size()) ? shapes[k] : shapes[0];
 }
 
-void CSelfWeightDlg::DrawGaussMark(wxDC& dc, const wxPoint& c)
+// A frame with a pointer under it, at the mean of the nodes' device points.
+void CSelfWeightDlg::DrawCentroidMark(wxDC& dc)
 {
-    dc.SetPen(wxPen(kCyan, 1));
-    dc.SetBrush(*wxBLACK_BRUSH);
-    dc.DrawRectangle(c.x - nNodeRadius, c.y - nNodeRadius, 2 * nNodeRadius + 1, 2 * nNodeRadius + 1);
-}
-
-void CSelfWeightDlg::DrawCentroidMark(wxDC& dc, const wxPoint& c)
-{
-    // A frame with a pointer under it, at the element's centroid.
+    if (n < 1)
+        return;
+    wxPoint c(0, 0);
+    for (int k = 1; k <= n; ++k)
+        c += GlobalNodePoint(k);
+    c = wxPoint(c.x / n, c.y / n);
     const int h = nNodeRadius + 2;
     const wxPoint outline[] = {{c.x - h, c.y - h}, {c.x + h, c.y - h}, {c.x + h, c.y + h}, {c.x + h + 5, c.y + h},
                                {c.x, c.y + h + 7},  {c.x - h - 5, c.y + h}, {c.x - h, c.y + h}, {c.x - h, c.y - h}};
-    dc.SetPen(wxPen(kRed, 1));
-    dc.DrawLines(8, outline);
-}
-
-void CSelfWeightDlg::DrawGlobalView(wxDC& dc)
-{
     const CDeviceRect& r = ctxGlobal->rcDevice;
     dc.SetClippingRegion(r.left, r.top, r.Width(), r.Height());
-    dc.SetBrush(*wxBLACK_BRUSH);
-    dc.SetPen(*wxBLACK_PEN);
-    dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
-    ctxGlobal->DrawBitmap(&dc, PICTURE_GLOBAL_BACK, 0, 0, 0);
-    const int outline = n == 9 ? 8 : n;
-    dc.SetPen(wxPen(kCyan, 1));
-    for (int k = 0; k < outline; ++k)
-        dc.DrawLine(ctxGlobal->WorldToDevice(globalPoints[k]),
-                    ctxGlobal->WorldToDevice(globalPoints[(k + 1) % outline]));
-    for (const CPoint3D& g : globalGauss)
-        DrawGaussMark(dc, ctxGlobal->WorldToDevice(g));
-    dc.SetFont(fontSymbol);
-    dc.SetBackgroundMode(wxTRANSPARENT);
-    dc.SetTextForeground(kGreen);
-    dc.SetPen(wxPen(kCyan, 1));
-    dc.SetBrush(*wxBLACK_BRUSH);
-    wxPoint sum(0, 0);
-    for (int k = 1; k <= n; ++k) {
-        const wxPoint c = ctxGlobal->WorldToDevice(globalPoints[k - 1]);
-        sum += c;
-        const wxRect box(c.x - nNodeRadius, c.y - nNodeRadius, 2 * nNodeRadius + 1, 2 * nNodeRadius + 1);
-        dc.DrawEllipse(box);
-        dc.DrawLabel(std::to_string(nodeNumbers[k - 1]), box, wxALIGN_CENTRE);
-    }
-    if (n > 0)
-        DrawCentroidMark(dc, wxPoint(sum.x / n, sum.y / n));
-    if (crossGlobal.x >= 0) {
-        dc.SetPen(*wxWHITE_PEN);
-        dc.DrawLine(crossGlobal.x - 10, crossGlobal.y, crossGlobal.x + 11, crossGlobal.y);
-        dc.DrawLine(crossGlobal.x, crossGlobal.y - 10, crossGlobal.x, crossGlobal.y + 11);
-    }
-    dc.DestroyClippingRegion();
-}
-
-void CSelfWeightDlg::DrawLocalView(wxDC& dc)
-{
-    const CDeviceRect& r = ctxLocal->rcDevice;
-    dc.SetClippingRegion(r.left, r.top, r.Width(), r.Height());
-    dc.SetBrush(*wxBLACK_BRUSH);
-    dc.SetPen(*wxBLACK_PEN);
-    dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
-    ctxLocal->DrawBitmap(&dc, IsQuadrilateralCount(n) ? PICTURE_REF_SQUARE : PICTURE_REF_TRIANGLE, 0, 0, 0);
-    const int outline = n == 9 ? 8 : n;
-    dc.SetPen(wxPen(kCyan, 1));
-    for (int k = 0; k < outline; ++k)
-        dc.DrawLine(ctxLocal->WorldToDevice(localPoints[k]), ctxLocal->WorldToDevice(localPoints[(k + 1) % outline]));
-    for (const CPoint3D& g : localGauss)
-        DrawGaussMark(dc, ctxLocal->WorldToDevice(g));
-    dc.SetFont(fontSymbol);
-    dc.SetBackgroundMode(wxTRANSPARENT);
-    dc.SetTextForeground(kYellow);
-    dc.SetPen(wxPen(kCyan, 1));
-    dc.SetBrush(*wxBLACK_BRUSH);
-    for (int k = 1; k <= n; ++k) {
-        const wxPoint c = ctxLocal->WorldToDevice(localPoints[k - 1]);
-        const wxRect box(c.x - nNodeRadius, c.y - nNodeRadius, 2 * nNodeRadius + 1, 2 * nNodeRadius + 1);
-        dc.DrawEllipse(box);
-        dc.DrawLabel(std::to_string(k), box, wxALIGN_CENTRE);
-    }
-    if (crossLocal.x >= 0 && r.Contains(crossLocal.x, crossLocal.y)) {
-        dc.SetPen(*wxWHITE_PEN);
-        dc.DrawLine(crossLocal.x - 10, crossLocal.y, crossLocal.x + 11, crossLocal.y);
-        dc.DrawLine(crossLocal.x, crossLocal.y - 10, crossLocal.x, crossLocal.y + 11);
-    }
+    dc.SetPen(wxPen(kRed, 1));
+    dc.DrawLines(8, outline);
     dc.DestroyClippingRegion();
 }
 
@@ -731,8 +558,9 @@ void CSelfWeightDlg::DrawVectorCells(wxDC& dc)
 
 void CSelfWeightDlg::Paint(wxDC& dc)
 {
-    DrawGlobalView(dc);
-    DrawLocalView(dc);
+    DrawNodePicture(dc, true, PICTURE_GLOBAL_BACK, globalGauss);
+    DrawCentroidMark(dc);
+    DrawNodePicture(dc, false, IsQuadrilateralCount(n) ? PICTURE_REF_SQUARE : PICTURE_REF_TRIANGLE, localGauss);
     DrawShapeFunctionView(dc);
     DrawVectorCells(dc);
 }

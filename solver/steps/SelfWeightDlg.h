@@ -15,9 +15,6 @@
 
 #include "LoadStepDlg.h"
 #include "Matrix.h"
-#include "TriangleMap.h"
-
-#include <wx/font.h>
 
 #include <string>
 
@@ -28,12 +25,8 @@ class wxDC;
 class wxStaticText;
 
 enum : int {
-    SELFDLG_ID_GLOBAL = 266,
-    SELFDLG_ID_LOCAL = 267,
     SELFDLG_ID_SHAPE = 268,
     SELFDLG_ID_VECTOR = 269,
-    SELFDLG_ID_READ_GLOBAL = 189,
-    SELFDLG_ID_READ_LOCAL = 197,
 };
 
 class CSelfWeightDlg : public CLoadStepDlg {
@@ -41,9 +34,8 @@ public:
     CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, wxWindow* parent = nullptr);
     ~CSelfWeightDlg() override;
 
-    // Exercise clicks and mouse read-outs at a client point.
+    // Exercise clicks at a client point.
     void ClickAt(const wxPoint& p);
-    void MoveAt(const wxPoint& p);
     // The Gauss-point list chose entry k - 1.
     void ChooseGaussPoint(int k);
 
@@ -59,7 +51,6 @@ public:
     double Thickness() const;
 
     std::string ShapeLabel() const;
-    std::string ReadoutText(int id) const;
     // Sub- and superscript texts of "Fi", the lower text of "Nip", "W" and
     // the second "W", as drawn now.
     std::string FiSubscript() const;
@@ -79,24 +70,23 @@ protected:
     void ShowFormula(int id) override;
     void ShowTotal() override;
     void WalkChanged() override;
+    // Only the 3-node triangle maps its read-outs (and follows them on its
+    // shape function).
+    bool TriangleReadouts() const override { return n == 3; }
+    void ReferencePointChanged(bool on, const CPoint3D& reference) override;
 
-    void DrawGlobalView(wxDC& dc);
-    void DrawLocalView(wxDC& dc);
     void DrawShapeFunctionView(wxDC& dc);
     void DrawVectorCells(wxDC& dc);
-    void DrawGaussMark(wxDC& dc, const wxPoint& c);
-    void DrawCentroidMark(wxDC& dc, const wxPoint& c);
+    void DrawCentroidMark(wxDC& dc);
     void UpdateFormulaButtons();
     int RaisedPicture() const;
     int DonePicture() const;
     int CurrentPicture() const;
     bool IsTriangle3() const { return n == 3; }
 
-    std::unique_ptr<CDrawContext> ctxGlobal, ctxLocal, ctxShape, ctxVector;
+    std::unique_ptr<CDrawContext> ctxShape, ctxVector;
     std::vector<CPoint3D> localGauss, globalGauss;  // [0..ngp-1]
     int ngp = 1;
-    CTriangleMap map;
-    wxFont fontSymbol;
     wxChoice* listGauss = nullptr;
     wxStaticText* textShape = nullptr;
     CImageButton* btnFi = nullptr;
@@ -107,10 +97,8 @@ protected:
     CFormulaButton* paneSum = nullptr;
     CFormulaButton* paneTerm = nullptr;
     wxSize szVector;
-    wxPoint crossGlobal{-1, -1}, crossLocal{-1, -1};
     CPoint3D ptShapeCursor;
     bool bShapeCursor = false;
-    int nNodeRadius = 8;
 };
 
 class CSelfWeightTri6Dlg : public CSelfWeightDlg {

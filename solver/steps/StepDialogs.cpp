@@ -1,10 +1,16 @@
 #include "StepDialogs.h"
 
+#include "BoundaryCondDlg.h"
 #include "ElementTypes.h"
+#include "ForceAssemblyDlg.h"
+#include "GlobalSystemDlg.h"
 #include "LoadTypeDlg.h"
 #include "PointLoadDlg.h"
+#include "QuarnoDoc.h"
+#include "ReactionsDlg.h"
 #include "ResultVectorDlg.h"
 #include "SelfWeightDlg.h"
+#include "StiffnessAssemblyDlg.h"
 #include "StiffnessDlg.h"
 
 #include <array>
@@ -17,6 +23,19 @@ using CMakerTable = std::array<std::array<CStepDialogMaker, CLASS_COUNT>, FAMILY
 CMakerTable BuiltInMakers()
 {
     CMakerTable t;
+    t[FAMILY_BOUNDARY][0] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return a.pDoc && a.pProblem ? new CBoundaryCondDlg(a.pProblem, a.nNumber, &a.pDoc->globalK0,
+                                                           &a.pDoc->globalF0, &a.pDoc->nonZeroK, &a.pDoc->nonZeroF)
+                                    : nullptr;
+    };
+    t[FAMILY_GLOBAL_SYSTEM][0] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return a.pProblem ? new CGlobalSystemDlg(a.pProblem) : nullptr;
+    };
+    t[FAMILY_REACTIONS][0] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return a.pDoc && a.pProblem ? new CReactionsDlg(a.pProblem, a.nNumber, &a.pDoc->globalK0,
+                                                        &a.pDoc->globalF0, &a.pDoc->reactions)
+                                    : nullptr;
+    };
     t[FAMILY_POINT_LOAD][CLASS_TRI3] = [](const CStepDialogArgs& a) { return new CPointLoadDlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_POINT_LOAD][CLASS_TRI6] = [](const CStepDialogArgs& a) { return new CPointLoadTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_POINT_LOAD][CLASS_QU4] = [](const CStepDialogArgs& a) { return new CPointLoadQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
@@ -33,6 +52,36 @@ CMakerTable BuiltInMakers()
     t[FAMILY_STIFFNESS][CLASS_QU4] = [](const CStepDialogArgs& a) { return new CStiffnessQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_STIFFNESS][CLASS_QU8] = [](const CStepDialogArgs& a) { return new CStiffnessQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_STIFFNESS][CLASS_QU9] = [](const CStepDialogArgs& a) { return new CStiffnessQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_ASSEMBLY][CLASS_TRI3] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CStiffnessAssemblyDlg(a.pProblem, &a.pDoc->assemblyMap, &a.pDoc->globalK0, a.nNumber);
+    };
+    t[FAMILY_ASSEMBLY][CLASS_TRI6] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CStiffnessAssemblyTri6Dlg(a.pProblem, &a.pDoc->assemblyMap, &a.pDoc->globalK0, a.nNumber);
+    };
+    t[FAMILY_ASSEMBLY][CLASS_QU4] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CStiffnessAssemblyQu4Dlg(a.pProblem, &a.pDoc->assemblyMap, &a.pDoc->globalK0, a.nNumber);
+    };
+    t[FAMILY_ASSEMBLY][CLASS_QU8] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CStiffnessAssemblyQu8Dlg(a.pProblem, &a.pDoc->assemblyMap, &a.pDoc->globalK0, a.nNumber);
+    };
+    t[FAMILY_ASSEMBLY][CLASS_QU9] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CStiffnessAssemblyQu9Dlg(a.pProblem, &a.pDoc->assemblyMap, &a.pDoc->globalK0, a.nNumber);
+    };
+    t[FAMILY_LOAD_ASSEMBLY][CLASS_TRI3] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CForceAssemblyDlg(a.pProblem, &a.pDoc->loadMap, a.nNumber);
+    };
+    t[FAMILY_LOAD_ASSEMBLY][CLASS_TRI6] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CForceAssemblyTri6Dlg(a.pProblem, &a.pDoc->loadMap, a.nNumber);
+    };
+    t[FAMILY_LOAD_ASSEMBLY][CLASS_QU4] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CForceAssemblyQu4Dlg(a.pProblem, &a.pDoc->loadMap, a.nNumber);
+    };
+    t[FAMILY_LOAD_ASSEMBLY][CLASS_QU8] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CForceAssemblyQu8Dlg(a.pProblem, &a.pDoc->loadMap, a.nNumber);
+    };
+    t[FAMILY_LOAD_ASSEMBLY][CLASS_QU9] = [](const CStepDialogArgs& a) -> wxDialog* {
+        return new CForceAssemblyQu9Dlg(a.pProblem, &a.pDoc->loadMap, a.nNumber);
+    };
     t[FAMILY_STRAIN][CLASS_TRI3] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorDlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_STRAIN][CLASS_TRI6] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorTri6Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_STRAIN][CLASS_QU4] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStrainVectorQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };

@@ -3,17 +3,9 @@
 // dialog marked, or give back the copy taken when the dialog was built.
 #pragma once
 
+#include "AssemblyWalk.h"
 #include "BandIntMatrix.h"
 #include "Matrix.h"
-
-// Assembly maps (stiffness: n x n, force: n entries).
-enum : int {
-    ASM_EMPTY = 0,
-    ASM_DONE_ZERO = 1,      // an earlier element wrote an exact zero
-    ASM_DONE_NONZERO = 2,
-    ASM_NEW_ZERO = 3,       // the open dialog's element wrote an exact zero
-    ASM_NEW_NONZERO = 4,
-};
 
 // Non-zero maps of the boundary conditions.
 enum : int {
@@ -52,4 +44,27 @@ public:
 
 private:
     Map copy;
+};
+
+// The document's maps as an assembly walk writes them (borrowed).
+class CBandMapAccess : public CAssemblyMapAccess {
+public:
+    explicit CBandMapAccess(CBandIntMatrix& map) : map(map) {}
+    int Get(int row, int column) const override { return map(row, column); }
+    void Set(int row, int column, int state) override { map(row, column) = state; }
+    void CommitAll() override { CommitNewMarks(map); }
+
+private:
+    CBandIntMatrix& map;
+};
+
+class CVectorMapAccess : public CAssemblyMapAccess {
+public:
+    explicit CVectorMapAccess(CIntVector& map) : map(map) {}
+    int Get(int row, int) const override { return map(row); }
+    void Set(int row, int, int state) override { map(row) = state; }
+    void CommitAll() override { CommitNewMarks(map); }
+
+private:
+    CIntVector& map;
 };

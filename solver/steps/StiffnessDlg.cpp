@@ -597,6 +597,8 @@ void CStiffnessDlg::PressFormula(int id)
 
 // ---- Exercise clicks -----------------------------------------------------------------------
 
+// The first of the points (nodes or Gauss points, from 1) whose square of
+// half-size node radius holds p; 0 for none.
 int CStiffnessDlg::NodeAt(const CDrawContext& ctx, const std::vector<CPoint3D>& points, const wxPoint& p) const
 {
     for (int m = 1; m <= static_cast<int>(points.size()); ++m) {
@@ -607,11 +609,6 @@ int CStiffnessDlg::NodeAt(const CDrawContext& ctx, const std::vector<CPoint3D>& 
     return 0;
 }
 
-int CStiffnessDlg::GaussAt(const CDrawContext& ctx, const std::vector<CPoint3D>& points, const wxPoint& p) const
-{
-    return NodeAt(ctx, points, p);
-}
-
 void CStiffnessDlg::ClickPicture(const CDrawContext& ctx, const std::vector<CPoint3D>& nodes,
                                  const std::vector<CPoint3D>& gauss, const wxPoint& p)
 {
@@ -619,7 +616,7 @@ void CStiffnessDlg::ClickPicture(const CDrawContext& ctx, const std::vector<CPoi
         return;
     if (const int node = NodeAt(ctx, nodes, p)) {
         walk.ChooseNode(node);
-    } else if (const int k = GaussAt(ctx, gauss, p)) {
+    } else if (const int k = NodeAt(ctx, gauss, p)) {
         walk.SelectGaussPoint(k);
     } else if (walk.GetRow() != 0) {
         walk.ClearChoice();

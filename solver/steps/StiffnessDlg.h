@@ -140,7 +140,6 @@ private:
     void DrawCursors(wxDC& dc);
     void ComputeShapeFunctionWindow();
     int NodeAt(const CDrawContext& ctx, const std::vector<CPoint3D>& points, const wxPoint& p) const;
-    int GaussAt(const CDrawContext& ctx, const std::vector<CPoint3D>& points, const wxPoint& p) const;
     void ClickPicture(const CDrawContext& ctx, const std::vector<CPoint3D>& nodes,
                       const std::vector<CPoint3D>& gauss, const wxPoint& p);
 

@@ -3,6 +3,7 @@
 // the band-profile picture, the mesh view's picks and their hand-over to the
 // document's step actions.
 #include "ShellFixture.h"
+#include "StepDialogs.h"
 
 #include "CalcFlow.h"
 #include "FemProblem.h"
@@ -230,6 +231,8 @@ TEST_F(Flow, BackAndForwardAskFirstAndStopAtTheEnds)
 TEST_F(Flow, SolveStepQuestion117AndYesMarksEverythingUpToTheSolution)
 {
     Open(MODE_EXERCISE);
+    // The solve step's own dialog is not looked at here: none is made.
+    SetStepDialogMaker(FAMILY_GLOBAL_SYSTEM, 0, nullptr);
     prompt.Answer(IDNO);
     view->BeginSolveStep();
     EXPECT_TRUE(Shown(STR_ASK_BOUNDARY));
@@ -239,6 +242,7 @@ TEST_F(Flow, SolveStepQuestion117AndYesMarksEverythingUpToTheSolution)
     EXPECT_EQ(doc->pFlow->bSolved, 1);
     EXPECT_EQ(doc->pFlow->AllBoundaryDone(), 1);
     EXPECT_EQ(doc->bPickSolve, 1);
+    ResetStepDialogMakers();
 }
 
 // ---- Band profile -------------------------------------------------------------------

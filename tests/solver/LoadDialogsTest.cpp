@@ -1,7 +1,7 @@
 // The element load dialogs on real problems: the point-load and self-weight
 // dialogs of a triangle and a quadrilateral, driven press by press, their
 // numbers against mechanics, and the load-type chooser over a tracker.
-// With QD_LOAD_SHOTS naming a folder, pictures of the dialogs mid-walk are
+// With QD_SHOTS naming a folder, pictures of the dialogs mid-walk are
 // written there for a person to look at.
 #include "AppSettings.h"
 #include "FemProblem.h"
@@ -13,12 +13,11 @@
 #include "SelfWeightDlg.h"
 #include "ShellFixture.h"
 #include "SolverPictures.h"
+#include "WindowShot.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/utils.h>
 
 #include <cmath>
@@ -190,19 +189,19 @@ TEST_F(LoadDialogs, TriangleReadoutsMapTheElementOntoTheReference)
         return std::make_pair(u, v);
     };
     dlg.MoveAt(dlg.GlobalNodePoint(2));
-    auto ab = read(POINTDLG_ID_READ_LOCAL, "a: %lf  b:%lf");
+    auto ab = read(LOADDLG_ID_READ_LOCAL, "a: %lf  b:%lf");
     EXPECT_NEAR(ab.first, 1.0, 0.02);
     EXPECT_NEAR(ab.second, 0.0, 0.02);
-    auto xy = read(POINTDLG_ID_READ_GLOBAL, "x: %lf  y:%lf");
+    auto xy = read(LOADDLG_ID_READ_GLOBAL, "x: %lf  y:%lf");
     EXPECT_NEAR(xy.first, 2.0, 0.02);
     EXPECT_NEAR(xy.second, 0.0, 0.02);
     dlg.MoveAt(dlg.LocalNodePoint(3));
-    xy = read(POINTDLG_ID_READ_GLOBAL, "x: %lf  y:%lf");
+    xy = read(LOADDLG_ID_READ_GLOBAL, "x: %lf  y:%lf");
     EXPECT_NEAR(xy.first, 0.5, 0.02);
     EXPECT_NEAR(xy.second, 1.5, 0.02);
     // Off the element the read-out goes on outside 0..1.
     dlg.MoveAt(dlg.GlobalNodePoint(2) + wxPoint(0, -5));
-    ab = read(POINTDLG_ID_READ_LOCAL, "a: %lf  b:%lf");
+    ab = read(LOADDLG_ID_READ_LOCAL, "a: %lf  b:%lf");
     EXPECT_LT(1.0 - ab.first - ab.second, 0.0);
 }
 
@@ -282,7 +281,7 @@ TEST_F(LoadDialogs, SelfWeightExerciseClicksKeepTheMarks)
     dlg.ClickAt(wxPoint(cell.x + 2, cell.y + cell.height / 2));
     EXPECT_EQ(dlg.Walk().GetCurrent(), 2);
     EXPECT_EQ(dlg.ShapePicture(), 234);
-    const wxRect global = dlg.FindWindow(SELFDLG_ID_GLOBAL)->GetRect();
+    const wxRect global = dlg.FindWindow(LOADDLG_ID_GLOBAL)->GetRect();
     dlg.ClickAt(wxPoint(global.x + 1, global.y + 1));
     EXPECT_EQ(dlg.Walk().GetCurrent(), 0);
     EXPECT_EQ(dlg.ShapeLabel(), "");
@@ -341,34 +340,17 @@ protected:
     void SetUp() override
     {
         LoadDialogs::SetUp();
-        const char* dir = std::getenv("QD_LOAD_SHOTS");
-        if (!dir)
-            GTEST_SKIP() << "QD_LOAD_SHOTS names no folder";
-        folder = dir;
-        wxInitAllImageHandlers();
+        if (!std::getenv("QD_SHOTS"))
+            GTEST_SKIP() << "QD_SHOTS names no folder";
     }
 
-    void Capture(wxDialog& w, const std::string& name)
+    void Capture(wxDialog& w, const char* name)
     {
         w.Show();
         w.Raise();
-        w.Refresh();
-        w.Update();
-        for (int i = 0; i < 60; ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
-        const wxRect r = w.GetScreenRect();
-        wxBitmap bitmap(r.width, r.height, 24);
-        wxMemoryDC mem(bitmap);
-        wxScreenDC screen;
-        mem.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
-        mem.SelectObject(wxNullBitmap);
-        bitmap.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+        SnapWindow(w, name);
         w.Hide();
     }
-
-    std::string folder;
 };
 
 } // namespace
@@ -409,7 +391,7 @@ TEST_F(LoadShots, SelfWeightTriangle)
     CSelfWeightDlg dlg(&doc, doc.pProblem, 1);
     for (int k = 0; k < 9; ++k)
         dlg.PressAccept();
-    dlg.MoveAt(dlg.FindWindow(SELFDLG_ID_LOCAL)->GetRect().GetPosition() + wxPoint(50, 90));
+    dlg.MoveAt(dlg.FindWindow(LOADDLG_ID_LOCAL)->GetRect().GetPosition() + wxPoint(50, 90));
     Capture(dlg, "self-weight-tri3");
 }
 

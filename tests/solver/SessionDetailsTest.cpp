@@ -96,8 +96,8 @@ TEST_F(SessionDetails, ReadWithWarningsSaysWhereTheWarningsAre)
     EXPECT_EQ(told, 1);
 }
 
-// The program's folder, then one and two folders up (the build tree's
-// program beside the source tree), then the installed share folder.
+// A program that is not installed: its own folder, then one and two folders
+// up (the build tree's program beside the source tree).
 TEST_F(SessionDetails, BundledExamplesAreFoundFromTheProgramsPath)
 {
     namespace fs = std::filesystem;
@@ -109,11 +109,6 @@ TEST_F(SessionDetails, BundledExamplesAreFoundFromTheProgramsPath)
     fs::create_directories(tree + "/build/examples");
     EXPECT_EQ(fs::path(BundledExamplesPath(tree + "/build/solver/quarno")),
               fs::canonical(tree + "/build/examples"));
-    const std::string installed = root + "/instalado";
-    fs::create_directories(installed + "/usr/bin");
-    fs::create_directories(installed + "/usr/share/quarnodel/examples");
-    EXPECT_EQ(fs::path(BundledExamplesPath(installed + "/usr/bin/quarno")),
-              fs::canonical(installed + "/usr/share/quarnodel/examples"));
     EXPECT_EQ(BundledExamplesPath("quarno"), "");
 
     // This test program sits in the build tree: the first run finds the

@@ -6,6 +6,7 @@
 #include "ConstitutiveMatrixDlg.h"
 #include "DetailDlg.h"
 #include "FemElement.h"
+#include "CalcFlow.h"
 #include "FemProblem.h"
 #include "GaussWeightDlg.h"
 #include "MessageDlg.h"
@@ -13,15 +14,19 @@
 #include "Pictures.h"
 #include "ShellFixture.h"
 #include "ShowMatriuDlg.h"
+#include "StepDialogs.h"
 #include "StepWalk.h"
 #include "StiffnessDlg.h"
 #include "StiffnessWalk.h"
 #include "StrainMatrixDlg.h"
 #include "WindowShot.h"
 
+#include <wx/app.h>
 #include <wx/choice.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -323,9 +328,21 @@ TEST_F(StiffnessDialog, GuidedIgnoresClicksAndAutoFinishesInTwoPresses)
 {
     ASSERT_NE(Open("plate_qu9.gen", MODE_EXAMPLE), nullptr);
     std::unique_ptr<CStiffnessDlg> d = Make(1);
+    // Behind a detail window the dialog's own buttons are off.
+    wxActivateEvent inactive(wxEVT_ACTIVATE, false), active(wxEVT_ACTIVATE, true);
+    d->GetEventHandler()->ProcessEvent(inactive);
+    for (int id : {int(STEP_ID_ACCEPT), int(STEP_ID_CANCEL), int(wxID_HELP), int(STEP_ID_AUTO)})
+        EXPECT_FALSE(d->FindWindow(id)->IsEnabled()) << id;
+    d->GetEventHandler()->ProcessEvent(active);
+    for (int id : {int(STEP_ID_ACCEPT), int(STEP_ID_CANCEL), int(wxID_HELP), int(STEP_ID_AUTO)})
+        EXPECT_TRUE(d->FindWindow(id)->IsEnabled()) << id;
     d->OnClickGlobalView(d->GlobalNodePoint(1));
     EXPECT_EQ(d->GetRow(), 0);
-    d->OnAuto();
+    // Enter acts on the focused control: the Gauss-point list does nothing,
+    // "Auto" marks everything.
+    d->OnEnter(STIFF_ID_GAUSS);
+    EXPECT_FALSE(d->Walk().AllMarked());
+    d->OnEnter(STEP_ID_AUTO);
     EXPECT_TRUE(d->Walk().AllMarked());
     EXPECT_TRUE(d->FindWindow(STIFF_ID_TOTAL)->IsEnabled());
     d->SetReturnCode(0);
@@ -360,9 +377,18 @@ TEST_F(StiffnessDialog, ReadOutsMapBetweenThePictures)
     std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", n2.x, n2.y);
     EXPECT_EQ(d->Text(STIFF_ID_XY), text);
     EXPECT_EQ(d->Text(STIFF_ID_AB), "a: 1.00  b:0.00");
+    // Within a pixel of node 3, whose reference point is (0, 1).
     d->ShowGlobalCoords(d->GlobalNodePoint(3));
-    const std::string ab = d->Text(STIFF_ID_AB);
-    EXPECT_EQ(ab.substr(0, 2), "a:");
+    double a = -9, b = -9;
+    ASSERT_EQ(std::sscanf(d->Text(STIFF_ID_AB).c_str(), "a: %lf  b:%lf", &a, &b), 2);
+    EXPECT_NEAR(a, 0.0, 0.03);
+    EXPECT_NEAR(b, 1.0, 0.03);
+    // Leaving the pictures empties both read-outs.
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    leave.SetPosition(wxPoint(-5, -5));
+    d->GetEventHandler()->ProcessEvent(leave);
+    EXPECT_EQ(d->Text(STIFF_ID_XY), "");
+    EXPECT_EQ(d->Text(STIFF_ID_AB), "");
     CPoint3D local = d->GlobalToLocal(d->LocalToGlobal(CPoint3D(0.25, 0.5, 0)));
     EXPECT_NEAR(local.x, 0.25, 1e-12);
     EXPECT_NEAR(local.y, 0.5, 1e-12);
@@ -399,7 +425,8 @@ TEST_F(StiffnessDialog, FactoryMakesEveryTypeWithItsGrid)
 }
 
 // Mid-walk screenshots of a triangle and an 8-node quadrilateral in both
-// modes, for a look by eye (QD_SHOTS).
+// modes, and of the other types in one mode each, for a look by eye
+// (QD_SHOTS).
 TEST_F(StiffnessDialog, Screenshots)
 {
     if (!std::getenv("QD_SHOTS"))
@@ -412,7 +439,10 @@ TEST_F(StiffnessDialog, Screenshots)
     for (Case c : {Case{"plate_tri3.gen", MODE_EXAMPLE, "109-stiffness-tri3-guided"},
                    Case{"plate_tri3.gen", MODE_EXERCISE, "109-stiffness-tri3-exercise"},
                    Case{"plate_qu8.gen", MODE_EXAMPLE, "109-stiffness-qu8-guided"},
-                   Case{"plate_qu8.gen", MODE_EXERCISE, "109-stiffness-qu8-exercise"}}) {
+                   Case{"plate_qu8.gen", MODE_EXERCISE, "109-stiffness-qu8-exercise"},
+                   Case{"plate_tri6.gen", MODE_EXAMPLE, "109-stiffness-tri6-guided"},
+                   Case{"plate_qu4.gen", MODE_EXERCISE, "109-stiffness-qu4-exercise"},
+                   Case{"plate_qu9.gen", MODE_EXERCISE, "109-stiffness-qu9-exercise"}}) {
         ASSERT_NE(Open(c.file, c.mode), nullptr);
         std::unique_ptr<CStiffnessDlg> d = Make(2);
         if (c.mode == MODE_EXAMPLE) {
@@ -425,7 +455,7 @@ TEST_F(StiffnessDialog, Screenshots)
             d->OnClickGlobalView(d->GlobalNodePoint(1));
             d->OnClickGrid(d->GridRect().GetTopLeft() + wxPoint(2, 2));
             d->OnClickGlobalView(d->GlobalNodePoint(3));
-            d->OnClickLocalView(d->LocalNodePoint(c.file[6] == 't' ? 2 : 5));
+            d->OnClickLocalView(d->LocalNodePoint(c.file[6] == 't' ? 2 : std::min(5, d->Walk().GetPairCount())));
         }
         d->Show();
         // Without a window manager nothing activates the dialog.
@@ -435,4 +465,32 @@ TEST_F(StiffnessDialog, Screenshots)
         SnapWindow(*d, c.name);
         d->Hide();
     }
+}
+
+// The document's stiffness step opens this dialog through its factory; its
+// "Aceptar" (111) leads on to the assembly dialog of the same element.
+TEST_F(StiffnessDialog, StiffnessStepRunsTheDialogThenAsksForAssembly)
+{
+    ASSERT_NE(Open("plate_qu4.gen", MODE_EXERCISE), nullptr);
+    std::vector<int> assembled;
+    SetStepDialogMaker(FAMILY_ASSEMBLY, CLASS_QU4, [&assembled](const CStepDialogArgs& a) -> wxDialog* {
+        assembled.push_back(a.nNumber);
+        return nullptr;
+    });
+    std::string seen;
+    wxTheApp->CallAfter([&seen] {
+        for (wxWindow* w : wxTopLevelWindows) {
+            auto* d = dynamic_cast<CStiffnessQu4Dlg*>(w);
+            if (d && d->IsModal()) {
+                seen = d->GetTitle().utf8_string();
+                d->OnAuto();
+                d->OnAccept();
+            }
+        }
+    });
+    doc.DoStiffnessStep(3);
+    ResetStepDialogMakers();
+    EXPECT_EQ(seen, "Matriz de rigidez - Elemento 3");
+    EXPECT_EQ(assembled, std::vector<int>{3});
+    EXPECT_FALSE(doc.pFlow->IsStiffnessDone(3));  // no assembly dialog, nothing recorded
 }

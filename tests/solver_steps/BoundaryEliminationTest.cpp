@@ -36,7 +36,7 @@ TEST_F(BoundaryElimination, EliminationStatesFollowTheValuesAfterTheSupports)
         int fState;
     } cases[] = {{"0.000000", NZ_NEW_ZERO}, {"0.001000", NZ_NEW_NONZERO}};
     for (const Case& c : cases) {
-        CComputedSystem s = Compute(StripProblem("5", c.value));
+        CComputedSystem s = Compute(PulledStripProblem("5", c.value));
         const int n = s.problem->nTotalDofs;
         ASSERT_EQ(n, 12);
         ASSERT_LT(s.problem->GetBandWidth(), n);  // some cells of row 7 lie beyond the band
@@ -57,7 +57,7 @@ TEST_F(BoundaryElimination, EliminationStatesFollowTheValuesAfterTheSupports)
 
 TEST_F(BoundaryElimination, AcceptCommitsAndCancelRestoresTheMaps)
 {
-    CComputedSystem s = Compute(StripProblem());
+    CComputedSystem s = Compute(PulledStripProblem());
     const std::vector<int> before = Band(s);
     {
         CBoundaryElimination step(*s.problem, 1, s.kMap, s.fMap, false);
@@ -75,9 +75,11 @@ TEST_F(BoundaryElimination, AcceptCommitsAndCancelRestoresTheMaps)
     const int n = s.problem->nTotalDofs;
     for (int e : {1, 2}) {
         EXPECT_EQ(NonZeroCellState(s.kMap, e, e), NZ_DONE_NONZERO);
-        for (int j = 1; j <= n; ++j)
-            if (j != e)
-                EXPECT_EQ(NonZeroCellState(s.kMap, e, j), NZ_DONE_ZERO) << e << "," << j;
+        for (int j = 1; j <= n; ++j) {
+            if (j == e)
+                continue;
+            EXPECT_EQ(NonZeroCellState(s.kMap, e, j), NZ_DONE_ZERO) << e << "," << j;
+        }
         EXPECT_EQ(s.fMap(e), NZ_DONE_ZERO);
     }
     EXPECT_EQ(NonZeroCellState(s.kMap, 3, 3), NZ_NONZERO);
@@ -89,7 +91,7 @@ TEST_F(BoundaryElimination, AcceptCommitsAndCancelRestoresTheMaps)
 TEST_F(BoundaryElimination, GuidedFinishWaitsForEveryPrescribedDegreeOfFreedom)
 {
     for (int start : {1, 2, 3, 7, 12}) {
-        CComputedSystem s = Compute(StripProblem());
+        CComputedSystem s = Compute(PulledStripProblem());
         CBoundaryElimination step(*s.problem, 1, s.kMap, s.fMap, true);
         ASSERT_TRUE(step.Select(start));
         EXPECT_EQ(step.AcceptPicture(), 311);
@@ -111,7 +113,7 @@ TEST_F(BoundaryElimination, GuidedFinishWaitsForEveryPrescribedDegreeOfFreedom)
 
 TEST_F(BoundaryElimination, OnlyTheNodesPrescribedDiagonalCellsCanBeEliminated)
 {
-    CComputedSystem s = Compute(StripProblem());
+    CComputedSystem s = Compute(PulledStripProblem());
     CBoundaryElimination step(*s.problem, 4, s.kMap, s.fMap, false);
     for (int row : {1, 2, Y4, 12}) {
         ASSERT_TRUE(step.Select(row));
@@ -138,7 +140,7 @@ TEST_F(BoundaryElimination, OnlyTheNodesPrescribedDiagonalCellsCanBeEliminated)
 // disabled, and a press would have been told the work is unfinished.
 TEST_F(BoundaryElimination, ExerciseNoToTheQuestionStillLetsAcceptFinish)
 {
-    CComputedSystem s = Compute(StripProblem());
+    CComputedSystem s = Compute(PulledStripProblem());
     CBoundaryElimination step(*s.problem, 1, s.kMap, s.fMap, false);
     EXPECT_FALSE(step.IsAcceptEnabled());
     EXPECT_EQ(step.Accept().effect, BOUNDARY_STAY);
@@ -159,7 +161,7 @@ TEST_F(BoundaryElimination, ExerciseNoToTheQuestionStillLetsAcceptFinish)
 TEST_F(BoundaryElimination, YesToTheQuestionAcceptsInBothModes)
 {
     for (bool guided : {true, false}) {
-        CComputedSystem s = Compute(StripProblem());
+        CComputedSystem s = Compute(PulledStripProblem());
         CBoundaryElimination step(*s.problem, 4, s.kMap, s.fMap, guided);
         step.Select(X4);
         prompt.Answer(IDYES);
@@ -173,7 +175,7 @@ TEST_F(BoundaryElimination, YesToTheQuestionAcceptsInBothModes)
 // A node accepted earlier: nothing is left to eliminate.
 TEST_F(BoundaryElimination, NodeDoneEarlierHasNothingLeft)
 {
-    CComputedSystem s = Compute(StripProblem());
+    CComputedSystem s = Compute(PulledStripProblem());
     {
         CBoundaryElimination first(*s.problem, 1, s.kMap, s.fMap, true);
         first.Auto();
@@ -195,7 +197,7 @@ TEST_F(BoundaryElimination, NodeDoneEarlierHasNothingLeft)
 
 TEST_F(BoundaryElimination, ScoreIsReportedOncePerDialog)
 {
-    CComputedSystem s = Compute(StripProblem());
+    CComputedSystem s = Compute(PulledStripProblem());
     CBoundaryElimination step(*s.problem, 1, s.kMap, s.fMap, true);
     int score = step.Auto().nScore;
     for (int press = 0; press < 2; ++press)
@@ -205,7 +207,7 @@ TEST_F(BoundaryElimination, ScoreIsReportedOncePerDialog)
 
 TEST_F(BoundaryElimination, GuidedCancelAsksAndKeepsTheDialogOnNo)
 {
-    CComputedSystem s = Compute(StripProblem());
+    CComputedSystem s = Compute(PulledStripProblem());
     CBoundaryElimination step(*s.problem, 1, s.kMap, s.fMap, true);
     step.Accept();
     prompt.Answer(IDNO);

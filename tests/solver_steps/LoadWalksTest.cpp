@@ -7,6 +7,7 @@
 #include "ScriptedPrompt.h"
 #include "SelfWeightWalk.h"
 #include "StepWalk.h"
+#include "WalkPresses.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,6 @@
 #include <vector>
 
 namespace {
-
-std::string Describe(const CStepOutcome& o)
-{
-    switch (o.effect) {
-    case STEP_SELECT: return "select";
-    case STEP_FORMULA: return "f" + std::to_string(o.nFormula);
-    case STEP_TOTAL: return "total";
-    case STEP_FINISH: return "finish";
-    case STEP_END: return "end" + std::to_string(o.nCode);
-    default: return "nothing";
-    }
-}
 
 // Presses "Aceptar" until the walk ends the dialog (at most 200 presses);
 // the effects in order, the current item after each select, and the score.

@@ -34,7 +34,7 @@ CSolvedSystemSummary SolveChain(int n)
 
 TEST_F(SolvedSystem, OneTriangleSummary)
 {
-    CComputedSystem s = Compute(TriangleProblem());
+    CComputedSystem s = Compute(OneTriangleProblem());
     const CSolvedSystemSummary sum = SummarizeSolvedSystem(*s.problem);
     EXPECT_EQ(sum.nEquations, 6);
     EXPECT_EQ(sum.nDofPerNode, 2);
@@ -59,7 +59,7 @@ TEST_F(SolvedSystem, MethodSwitchesAbove200Equations)
 
 TEST_F(SolvedSystem, TipTextsNameTheEntry)
 {
-    CComputedSystem s = Compute(TriangleProblem());
+    CComputedSystem s = Compute(OneTriangleProblem());
     const CFemProblem& p = *s.problem;
     EXPECT_EQ(SystemTipText(p.K, p.u, p.f, nullptr, 6, 1, 1), "K (1,1): 1");
     EXPECT_EQ(SystemTipText(p.K, p.u, p.f, nullptr, 6, 7, 2), "u (2): 0");
@@ -71,7 +71,7 @@ TEST_F(SolvedSystem, TipTextsNameTheEntry)
 // the free y equation (R = 0) does not, then the check mark, then the end.
 TEST_F(ReactionWalk, GuidedWalkFramesOnlyNonZeroReactions)
 {
-    CComputedSystem s = Compute(StripProblem());
+    CComputedSystem s = Compute(PulledStripProblem());
     ASSERT_NE(s.reactions(7), 0.0);
     ASSERT_EQ(s.reactions(8), 0.0);
     CReactionWalk walk(*s.problem, 4, s.reactions, true);
@@ -91,7 +91,7 @@ TEST_F(ReactionWalk, GuidedWalkFramesOnlyNonZeroReactions)
 
 TEST_F(ReactionWalk, NodeWithoutReactionsFinishesAtOnce)
 {
-    CComputedSystem s = Compute(StripProblem("0"));
+    CComputedSystem s = Compute(PulledStripProblem("0"));
     CReactionWalk walk(*s.problem, 1, s.reactions, true);
     EXPECT_EQ(walk.Accept().effect, REACTION_FINISH);
     CReactionWalk unknown(*s.problem, 3, s.reactions, true);
@@ -100,7 +100,7 @@ TEST_F(ReactionWalk, NodeWithoutReactionsFinishesAtOnce)
 
 TEST_F(ReactionWalk, FormulaRefusesMovesAndClicks)
 {
-    CComputedSystem s = Compute(StripProblem());
+    CComputedSystem s = Compute(PulledStripProblem());
     CReactionWalk walk(*s.problem, 4, s.reactions, false);
     ASSERT_EQ(walk.Click(3, 5, false).effect, REACTION_REPAINT);
     walk.SetFormula(true);

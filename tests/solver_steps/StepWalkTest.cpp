@@ -3,6 +3,7 @@
 #include "StepWalk.h"
 #include "StiffnessWalk.h"
 #include "StringTable.h"
+#include "WalkPresses.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,6 @@
 #include <vector>
 
 namespace {
-
-// One press of the guided walk, as the test reads it back.
-std::string Describe(const CStepOutcome& o)
-{
-    switch (o.effect) {
-    case STEP_SELECT: return "select";
-    case STEP_FORMULA: return "f" + std::to_string(o.nFormula);
-    case STEP_TOTAL: return "total";
-    case STEP_FINISH: return "finish";
-    case STEP_END: return "end" + std::to_string(o.nCode);
-    default: return "nothing";
-    }
-}
 
 CStepWalk GuidedStiffness(int nodes, int gauss)
 {

@@ -31,13 +31,18 @@ inline int RunWindowTests(int argc, char** argv, wxApp* (*makeApp)(), const std:
         return RUN_ALL_TESTS();
 
     std::string dir = "/tmp/" + folderPrefix + "_XXXXXX";
-    if (!mkdtemp(dir.data()))
+    if (!mkdtemp(dir.data())) {
+        std::perror("cannot make the settings folder");
         return 2;
+    }
     setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
 
     wxApp::SetInstance(makeApp());
-    if (!wxEntryStart(argc, argv))
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "cannot start the window toolkit (DISPLAY=%s)\n",
+                     std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
         return 2;
+    }
     setlocale(LC_NUMERIC, "C");
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler([](const wxString& file, int line, const wxString& func,

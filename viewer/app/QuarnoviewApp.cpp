@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "AppLinks.h"
 #include "FrameHooks.h"
+#include "InstallPaths.h"
 #include "MainFrame.h"
 #include "MenuTables.h"
 #include "Modelo.h"
@@ -33,7 +34,6 @@ namespace {
 
 const char* const kKey = "Software\\Ostrelka\\Quarnodel PostProceso";
 const char* const kRecentFiles = "/Software/Ostrelka/Quarnodel PostProceso/Recent File List";
-const char* const kFileTypeKey = "Quarno.Project.File";
 
 std::string Section(const char* name)
 {
@@ -81,8 +81,7 @@ CViewCommandLine ParseViewCommandLine(const std::vector<std::string>& args)
 
 std::string DefaultExamplesFolder()
 {
-    const std::string path = RegReadString(kFileTypeKey, "PathExamples");
-    return !path.empty() && DirectoryExists(path) ? path : std::string();
+    return ExamplesFolder();
 }
 
 CQuarnoviewApp::CQuarnoviewApp()

@@ -84,5 +84,6 @@ int start_app();
 const std::string& get_doc_file();
 void app_about();
 void app_close();
-// The examples folder registered for the problem files, when it exists.
+// The examples folder registered for the problem files, else the installed
+// one, when it exists.
 std::string DefaultExamplesFolder();

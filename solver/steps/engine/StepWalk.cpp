@@ -130,6 +130,12 @@ CStepOutcome CStepWalk::Accept()
         bFinished = true;
         out.effect = STEP_FINISH;
         out.nScore = Credit(config.nDoneScore);
+    } else if (config.bFinishWithLastItem && out.effect == STEP_SELECT && nWalkItem == nItems &&
+               nWalkGauss == nGaussCount) {
+        bFinished = true;
+        bWalkEnded = true;
+        out.effect = STEP_FINISH;
+        out.nScore = Credit(config.nDoneScore);
     }
     return out;
 }
@@ -256,6 +262,15 @@ bool CStepWalk::ChooseBlock(int i, int j)
     if (nPairs < 1 || i < 1 || i > nPairs || j < 1 || j > nPairs)
         return false;
     return Choose(PairItem(i, j));
+}
+
+void CStepWalk::Unmark(int item)
+{
+    if (item < 1 || item > nItems)
+        return;
+    marks[item] = 0;
+    if (nCurrent == item)
+        SetCurrentFromItem(0);
 }
 
 void CStepWalk::ClearChoice()

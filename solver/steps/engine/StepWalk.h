@@ -58,6 +58,7 @@ struct CStepWalkConfig {
     int nAutoScore = 5;
     int nDoneScore = 50;
     bool bTotalAtEnd = true;                  // the press after the last item opens "Total"
+    bool bFinishWithLastItem = false;         // guided: the press that selects the last item also finishes
     int nFirstMessage = 0;                    // optional message number shown by the first guided press
     unsigned nFirstMessageText = 0;           // its string id (0: the number itself)
     std::vector<int> formulas;                // formula windows (button ids) per item, in walk order
@@ -134,6 +135,9 @@ public:
     bool ChooseNode(int node);
     bool ChooseBlock(int i, int j);
     void ClearChoice();
+    // Takes the mark off item k alone (a choice that did not stand); the
+    // current item is cleared when it was k.
+    void Unmark(int item);
     // False (and nothing changes) outside 1..Gauss-point count. With marks
     // per Gauss point the current item is marked at the new point.
     bool SelectGaussPoint(int k);

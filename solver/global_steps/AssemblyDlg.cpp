@@ -1,0 +1,382 @@
+#include "AssemblyDlg.h"
+
+#include "AppSettings.h"
+#include "CenterDialog.h"
+#include "ElemNodeInfoDlg.h"
+#include "FemProblem.h"
+#include "HelpViewer.h"
+#include "ImageButton.h"
+#include "Pictures.h"
+#include "SolverPictures.h"
+#include "UserPrompt.h"
+
+#include <wx/dcclient.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+
+namespace {
+
+std::vector<int> ElementNodes(CFemProblem* problem, int element)
+{
+    std::vector<int> nodes;
+    if (problem && element >= 1 && element <= problem->nElements)
+        for (int k = 1; k <= problem->nElemNodes; ++k)
+            nodes.push_back(problem->connectivity(element, k));
+    return nodes;
+}
+
+bool GuidedMode()
+{
+    const CAppSettings* settings = GetAppSettings();
+    return !settings || settings->nMode == MODE_EXAMPLE;
+}
+
+} // namespace
+
+CAssemblyDlg::CAssemblyDlg(CFemProblem* problem, int element, int typeCode, bool matrix, int templateId,
+                           const wxSize& dlu, std::unique_ptr<CAssemblyMapAccess> map,
+                           CAssemblyWalk::CValueFn values)
+    : wxDialog(nullptr, wxID_ANY, wxString::FromUTF8("Ensamblaje")), pProblem(problem), nElement(element),
+      nTemplate(templateId), nTypeCode(typeCode), pMap(std::move(map)), sizeUnits(dlu),
+      penGrey(wxColour(0x7F, 0x7F, 0x7F), 1), penBlack(*wxBLACK, 1), penRed(wxColour(0xFF, 0, 0), 1)
+{
+    RegisterSolverPictures();
+    const int n = problem ? problem->nTotalDofs : 0;
+    const int ndofn = problem && problem->nDofPerNode > 0 ? problem->nDofPerNode : 2;
+    pWalk = std::make_unique<CAssemblyWalk>(GuidedMode(), n, ndofn, ElementNodes(problem, element), matrix,
+                                            pMap.get(), std::move(values));
+    // COLORREF 0x00BBGGRR of the states: light grey, 0xFF00FF, 0x800080, 0x00FF00, 0x008000.
+    brushes = {wxBrush(wxColour(0xC0, 0xC0, 0xC0)), wxBrush(wxColour(0xFF, 0x00, 0xFF)),
+               wxBrush(wxColour(0x80, 0x00, 0x80)), wxBrush(wxColour(0x00, 0xFF, 0x00)),
+               wxBrush(wxColour(0x00, 0x80, 0x00))};
+    pNodeInfo = MakeElemNodeInfoDlg(typeCode, problem, element, this);
+}
+
+CAssemblyDlg::~CAssemblyDlg()
+{
+    if (pNodeInfo)
+        pNodeInfo->Destroy();
+}
+
+CImageButton* CAssemblyDlg::AddButton(int id, const char* caption, int picture, int x, int y, int w, int h,
+                                      bool action)
+{
+    auto* b = new CImageButton;
+    b->Create(this, id, wxString::FromUTF8(caption), At(x, y), Units(w, h));
+    b->nBitmapID = picture;
+    if (action) {
+        b->nAlign = 0;
+        b->bShowCaption = 1;
+    }
+    b->Setup();
+    return b;
+}
+
+void CAssemblyDlg::Init(unsigned captionString)
+{
+    SetClientSize(Units(sizeUnits.x, sizeUnits.y));
+    const int x = sizeUnits.x - 57;
+    AddButton(ASM_ID_ACCEPT, "Aceptar", pWalk->AcceptPicture(), x, 7, 50, 16, true);
+    AddButton(ASM_ID_CANCEL, "Cancelar", 297, x, 27, 50, 16, true);
+    AddButton(ASM_ID_AUTO, "Auto", 298, x, 47, 50, 16, true);
+    AddButton(ASM_ID_NUM, "Num.", 300, x, 67, 50, 16, true);
+    AddButton(wxID_HELP, "Ayuda", 294, x, 87, 50, 16, true);
+    BuildLayout();
+
+    // The local picture keeps its bottom-right corner at the picture's size.
+    if (wxWindow* local = FindWindow(ASM_ID_LOCAL)) {
+        const wxBitmap bmp = LoadPicture(GetGridBitmapId());
+        const wxRect r = local->GetRect();
+        const wxSize s = bmp.IsOk() ? bmp.GetSize() : r.GetSize();
+        local->SetSize(r.GetRight() + 1 - s.x, r.GetBottom() + 1 - s.y, s.x, s.y);
+        ctxLocal.SetWindow(CPoint3D(0, 0, 0), CPoint3D(1, 1, 0));
+        ctxLocal.AttachToControl(this, local);
+    }
+
+    std::string format = LoadResourceString(captionString);
+    const std::size_t p = format.find("%1");
+    if (p != std::string::npos)
+        format.replace(p, 2, std::to_string(nElement));
+    SetTitle(wxString::FromUTF8(format));
+    UpdateGridCaptions();
+    RefreshButtons();
+    if (pNodeInfo)
+        pNodeInfo->Create(this);
+
+    Bind(wxEVT_PAINT, &CAssemblyDlg::OnPaint, this);
+    Bind(wxEVT_BUTTON, &CAssemblyDlg::OnButton, this);
+    Bind(wxEVT_CHAR_HOOK, &CAssemblyDlg::OnKey, this);
+    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+        OnLButtonDown(e.GetPosition());
+        e.Skip();
+    });
+    Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+        OnLButtonUp(e.GetPosition());
+        e.Skip();
+    });
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { OnLButtonUp(wxPoint(-1, -1)); });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+        if (e.CanVeto()) {
+            e.Veto();
+            OnCancel();
+        } else {
+            e.Skip();
+        }
+    });
+    Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+        if (e.IsShown())
+            CenterDialog(this);
+        e.Skip();
+    });
+}
+
+CImageButton* CAssemblyDlg::GetButton(int id) const
+{
+    return dynamic_cast<CImageButton*>(FindWindow(id));
+}
+
+wxString CAssemblyDlg::GetText(int id) const
+{
+    wxWindow* w = FindWindow(id);
+    return w ? w->GetLabel() : wxString();
+}
+
+wxRect CAssemblyDlg::LocalRect() const
+{
+    const CDeviceRect& r = ctxLocal.rcDevice;
+    return wxRect(r.left, r.top, r.Width(), r.Height());
+}
+
+void CAssemblyDlg::EndWith(int code)
+{
+    nEndCode = code;
+    if (pNodeInfo)
+        pNodeInfo->Hide();
+    if (IsModal())
+        EndModal(code);
+    else
+        Hide();
+}
+
+void CAssemblyDlg::Score(int points)
+{
+    if (points > 0)
+        if (CAppSettings* settings = GetAppSettings())
+            settings->AddScore(points);
+}
+
+void CAssemblyDlg::RefreshButtons()
+{
+    if (CImageButton* accept = GetButton(ASM_ID_ACCEPT)) {
+        if (accept->nBitmapID != pWalk->AcceptPicture()) {
+            accept->nBitmapID = pWalk->AcceptPicture();
+            accept->Setup();
+            accept->Refresh();
+        }
+        accept->Enable(pWalk->AcceptEnabled());
+    }
+    if (wxWindow* automatic = FindWindow(ASM_ID_AUTO))
+        automatic->Enable(pWalk->AutoEnabled());
+}
+
+void CAssemblyDlg::RefreshCells()
+{
+    Refresh(false);
+}
+
+// ---- Presses ---------------------------------------------------------------------------------
+
+void CAssemblyDlg::OnButton(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    auto move = moves.find(id);
+    if (move != moves.end()) {
+        MoveBlock(move->second.first, move->second.second);
+        return;
+    }
+    switch (id) {
+    case ASM_ID_ACCEPT: OnOK(); break;
+    case ASM_ID_CANCEL: OnCancel(); break;
+    case ASM_ID_AUTO: OnAuto(); break;
+    case ASM_ID_NUM: OnNodeInfo(); break;
+    case ASM_ID_ZOOM: OnToggleHighlight(); break;
+    case wxID_HELP: ShowHelpTopic(HelpTopicForTemplate(nTemplate), GetTitle().utf8_string()); break;
+    default: event.Skip(); break;
+    }
+}
+
+void CAssemblyDlg::OnKey(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+        OnCancel();
+        return;
+    }
+    if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) {
+        // Enter stands for the focused action button; elsewhere it does nothing.
+        wxWindow* focus = FindFocus();
+        int id = focus && focus->GetParent() == this ? focus->GetId() : 0;
+        const int routed = pWalk->RouteEnter(id == wxID_HELP ? STEP_ID_HELP : id);
+        if (routed == STEP_ID_HELP)
+            ShowHelpTopic(HelpTopicForTemplate(nTemplate), GetTitle().utf8_string());
+        else if (routed == ASM_ID_ACCEPT)
+            OnOK();
+        else if (routed == ASM_ID_CANCEL)
+            OnCancel();
+        else if (routed == ASM_ID_AUTO)
+            OnAuto();
+        return;
+    }
+    event.Skip();
+}
+
+void CAssemblyDlg::OnOK()
+{
+    const CStepOutcome out = pWalk->Accept();
+    Score(out.nScore);
+    if (out.effect == STEP_END) {
+        EndWith(out.nCode);
+        return;
+    }
+    RefreshButtons();
+    RefreshCells();
+}
+
+void CAssemblyDlg::OnCancel()
+{
+    if (pWalk->IsDragging())
+        return;
+    if (pWalk->Cancel() == IDCANCEL)
+        EndWith(IDCANCEL);
+    else
+        RefreshCells();
+}
+
+void CAssemblyDlg::OnAuto()
+{
+    const CStepOutcome out = pWalk->Auto();
+    Score(out.nScore);
+    RefreshButtons();
+    RefreshCells();
+}
+
+void CAssemblyDlg::OnNodeInfo()
+{
+    if (pNodeInfo) {
+        pNodeInfo->Show();
+        pNodeInfo->Raise();
+    }
+}
+
+void CAssemblyDlg::OnToggleHighlight()
+{
+    pWalk->SetZoom(!pWalk->IsZoom());
+    RefreshCells();
+}
+
+void CAssemblyDlg::MoveBlock(int dx, int dy)
+{
+    if (!pWalk->MoveBlock(dx, dy)) {
+        wxBell();
+        return;
+    }
+    UpdateGridCaptions();
+    RefreshCells();
+}
+
+void CAssemblyDlg::OnLButtonDown(const wxPoint& point)
+{
+    if (LocalRect().Contains(point)) {
+        if (pWalk->IsGuided() || pWalk->IsDragging())
+            return;
+        const int item = LocalItemAt(point);
+        if (item && pWalk->Pick(pWalk->RowNodeOf(item), pWalk->ColumnNodeOf(item))) {
+            SetCursor(LoadAppCursor(pWalk->IsMatrix() ? 111 : 168));
+            if (!HasCapture())
+                CaptureMouse();
+            RefreshCells();
+        }
+        return;
+    }
+    int row, column;
+    if (!grid.CellAt(point.x, point.y, row, column))
+        return;
+    if (pWalk->IsZoom())
+        pWalk->SetZoom(false);
+    else
+        pWalk->SetBlockAt(row, column);
+    UpdateGridCaptions();
+    RefreshCells();
+}
+
+void CAssemblyDlg::OnLButtonUp(const wxPoint& point)
+{
+    if (!pWalk->IsDragging())
+        return;
+    SetCursor(wxNullCursor);
+    if (HasCapture())
+        ReleaseMouse();
+    int row = -1, column = -1;
+    if (!CellUnderCursor(point, row, column))
+        row = column = -1;
+    if (!pWalk->Drop(row, column))
+        wxBell();
+    RefreshButtons();
+    RefreshCells();
+    if (pWalk->AllPlaced() && !pWalk->IsGuided()) {
+        Update();
+        if (AppMessageBox(LoadResourceString(ASM_STR_FINISHED), MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) ==
+            IDYES)
+            OnOK();
+    }
+}
+
+// ---- Painting -----------------------------------------------------------------------------------
+
+void CAssemblyDlg::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    wxRect clip = GetUpdateRegion().GetBox();
+    if (clip.IsEmpty())
+        clip = wxRect(GetClientSize());
+    DrawGlobal(dc, clip);
+    if (pWalk->IsZoom())
+        DrawZoomBox(dc);
+    else
+        DrawBlockOutline(dc);
+    DrawLocalPicture(dc);
+}
+
+void CAssemblyDlg::DrawBlockOutline(wxDC& dc)
+{
+    const wxRect r = BlockRect();
+    if (r.x < 1)
+        return;
+    dc.SetPen(penBlack);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    // On the block's cell borders: one pixel inside the block rectangle.
+    dc.DrawRectangle(r.x + 1, r.y + 1, r.width - 2, r.height - 2);
+}
+
+void CAssemblyDlg::DrawLocalPicture(wxDC& dc)
+{
+    const wxRect area = LocalRect();
+    const wxBitmap raised = LoadMappedPicture(GetGridBitmapId());
+    if (!raised.IsOk())
+        return;
+    dc.DrawBitmap(raised, area.x, area.y, true);
+    const wxBitmap sunken = LoadMappedPicture(GetGridCurrentBitmapId());
+    if (!sunken.IsOk())
+        return;
+    const wxRect bounds(wxPoint(0, 0), sunken.GetSize());
+    for (int item = 1; item <= pWalk->GetItemCount(); ++item) {
+        if (!pWalk->IsMarked(item))
+            continue;
+        wxRect cell = ItemRect(item);
+        cell.Offset(-area.x, -area.y);
+        cell.Intersect(bounds);
+        if (!cell.IsEmpty())
+            dc.DrawBitmap(sunken.GetSubBitmap(cell), area.x + cell.x, area.y + cell.y, true);
+    }
+}

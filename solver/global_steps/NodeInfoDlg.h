@@ -1,0 +1,34 @@
+// CNodeInfoDlg (template 169): the small modeless "Información nodal" window
+// of one node: a picture of its kind of support and its two global degree-of-
+// freedom numbers. The boundary and reactions dialogs each own one, show it
+// with "Num." and destroy it with themselves; "Cancelar", Escape and the
+// close box only hide it.
+#pragma once
+
+#include "SystemDlg.h"
+
+class CFemProblem;
+
+enum : int {
+    NODEINFO_ID_PICTURE = 266,
+    NODEINFO_ID_DOFS = 267,
+    NODEINFO_ID_SPARE = 268,
+};
+
+class CNodeInfoDlg : public CSystemDlg {
+public:
+    // problem is borrowed; node from 1. Created hidden.
+    CNodeInfoDlg(int node, const CFemProblem* problem, wxWindow* owner);
+
+    // 172 both directions fixed, 170 x only, 171 y only, 0 neither.
+    static int SupportPicture(const CFemProblem& problem, int node);
+    int GetSupportPicture() const { return nPicture; }
+    // "a, b": the node's two equation numbers.
+    wxString DofText() const;
+
+private:
+    void OnPaint(wxPaintEvent&);
+
+    int nNode;
+    int nPicture;
+};
