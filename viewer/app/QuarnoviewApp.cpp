@@ -23,6 +23,7 @@
 #include <wx/filedlg.h>
 #include <wx/fileconf.h>
 #include <wx/filehistory.h>
+#include <wx/filename.h>
 #include <wx/settings.h>
 
 #include <cstdio>
@@ -188,15 +189,26 @@ bool CQuarnoviewApp::InitInstance(const CViewCommandLine& commandLine, bool star
     pFileHistory->UseMenu(pMainFrame->GetFileMenu());
     pFileHistory->AddFilesToMenu();
     InstallAppLinks(*pMainFrame);
-    pMainFrame->Show();
     show_splash(pMainFrame);
+    pMainFrame->Show();
+    if (CSplashWnd* splash = splash_window())
+        splash->Raise();
     mswin_windowcolor(crWindow);
     pMainFrame->GetView()->OnInitialUpdate();
     if (!commandLine.strFile.empty())
         pDocument->OnOpenDocument(commandLine.strFile);
+    // The drawing application starts once the windows shown so far have
+    // been laid out and painted (the first idle time of the main loop).
     if (startDrawing)
-        CallAfter([this] { StartDrawing(); });
+        Bind(wxEVT_IDLE, &CQuarnoviewApp::OnFirstIdle, this);
     return true;
+}
+
+void CQuarnoviewApp::OnFirstIdle(wxIdleEvent& event)
+{
+    Unbind(wxEVT_IDLE, &CQuarnoviewApp::OnFirstIdle, this);
+    event.Skip();
+    CallAfter([this] { StartDrawing(); });
 }
 
 void CQuarnoviewApp::StartDrawing()
@@ -240,12 +252,19 @@ bool CQuarnoviewApp::OpenDocumentFile(const std::string& path)
         return false;
     if (!pDocument->OnOpenDocument(path))
         return false;
-    if (pFileHistory) {
-        pFileHistory->AddFileToHistory(wxString::FromUTF8(path));
-    }
+    AddToHistory(path);
     if (bStarted && pMainFrame)
         pMainFrame->GetView()->OnInitialUpdate();
     return true;
+}
+
+void CQuarnoviewApp::AddToHistory(const std::string& path)
+{
+    if (!pFileHistory)
+        return;
+    wxFileName name(wxString::FromUTF8(path));
+    name.MakeAbsolute();
+    pFileHistory->AddFileToHistory(name.GetFullPath());
 }
 
 void CQuarnoviewApp::OnAppAbout()
