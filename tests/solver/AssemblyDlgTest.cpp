@@ -87,7 +87,9 @@ protected:
         const std::string g = wxString::Format("%dx%d+%d+%d", r.width, r.height, r.x, r.y).utf8_string();
         const std::string f = (wxString(dir) + "/" + name + ".png").utf8_string();
         const char* argv[] = {"import", "-window", "root", "-crop", g.c_str(), f.c_str(), nullptr};
-        wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
+        // Without NODISABLE the windows would be disabled, and drawn so, while the
+        // screen is read.
+        wxExecute(const_cast<char**>(argv), wxEXEC_SYNC | wxEXEC_NODISABLE);
     }
 
     static wxPoint Centre(const wxRect& r) { return wxPoint(r.x + r.width / 2, r.y + r.height / 2); }
@@ -316,6 +318,9 @@ TEST_F(AssemblyDialogs, NodeInfoShowsTheNumbersOfThePickedNode)
     EXPECT_EQ(info->GetText(NODEINFO_ID_EQUATIONS), "");
     info->OnClickLocalView(info->LocalNodePoint(3));
     info->OnCancel();
+    EXPECT_FALSE(info->IsShown());
+    d->OnNodeInfo();
+    info->Close();   // the close box
     EXPECT_FALSE(info->IsShown());
     d->OnNodeInfo();
     EXPECT_EQ(info->GetText(NODEINFO_ID_LOCAL_NUMBER), "3");
