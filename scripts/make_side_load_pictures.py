@@ -156,20 +156,19 @@ def formulas():
 
 def off_cells():
     """The force vector's cells of nodes off the loaded side: flat, dark and
-    without a bevel, at the sizes of the element types' cell pictures."""
-    for number, n, (w, h) in ((182, 3, (150, 150)), (214, 6, (150, 150)), (240, 4, (148, 148)),
-                              (261, 8, (138, 144)), (278, 9, (138, 144))):
-        c = Canvas(w, h, background="#808080")
-        ch = h // n
-        size = min(14, ch * 0.7)
+    without a bevel, in the layout of the other looks of the element types'
+    cell pictures (18 pixels a node, 50 wide)."""
+    cw, ch = 50, 18
+    for number, n in ((182, 3), (214, 6), (240, 4), (261, 8), (278, 9)):
+        c = Canvas(cw, ch * n, background="#808080")
         for k in range(n):
             y0 = k * ch
             c.raw('<rect x="0.5" y="%s" width="%d" height="%d" fill="none" stroke="#606060"/>'
-                  % (_n(y0 + 0.5), w - 1, ch - 1))
-            f = Sub(T("f", size), T(str(k + 1), size * 0.68))
-            f.base.color = "#b0b0b0"
-            f.sub.color = "#b0b0b0"
-            c.centre(f, w / 2, y0 + ch / 2)
+                  % (_n(y0 + 0.5), cw - 1, ch - 1))
+            f = Sub(T("f", 12), T(str(k + 1), 12 * 0.68))
+            f.base.color = "#c0c0c0"
+            f.sub.color = "#c0c0c0"
+            c.centre(f, cw / 2, y0 + ch / 2)
         save(number, "side-load-vector-%d-off" % n, c)
 
 

@@ -39,7 +39,6 @@ enum : int {
     PICTURE_SHAPE_FIRST = 215,
     PICTURE_SHAPE_LAST = 216,
     PICTURE_SHAPE_MIDDLE = 217,
-    CURSOR_PICTURES = 167,
 };
 
 // The world boxes that the side's pictures cover (their SVG files are drawn
@@ -75,8 +74,7 @@ CSideLoadDlg::CSideLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, i
     : CLoadStepDlg(doc, problem, element, 146,
                    wxString::FromUTF8(LoadResourceString(STR_CAPTION) + std::to_string(element)), wxSize(396, 237)),
       nSide(sideNumber), side({}, {}), chord(CPoint3D(), CPoint3D()), point(8),
-      ctxGlobal(std::make_unique<CDrawContext>()), ctxLocal(std::make_unique<CDrawContext>()),
-      ctxShape(std::make_unique<CDrawContext>()), fontSymbol(wxFontInfo(12).Family(wxFONTFAMILY_SWISS))
+      ctxShape(std::make_unique<CDrawContext>())
 {
     if (parent)
         SetParent(parent);
@@ -178,17 +176,7 @@ CSideLoadDlg::CSideLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, i
         ClickAt(e.GetPosition());
         e.Skip();
     });
-    Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
-        MoveAt(e.GetPosition());
-        e.Skip();
-    });
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ChooseGaussPoint(listGauss->GetSelection() + 1); }, SIDE_ID_GAUSS);
-    Bind(wxEVT_SET_CURSOR, [this](wxSetCursorEvent& e) {
-        if (ctxGlobal->rcDevice.Contains(e.GetX(), e.GetY()) || ctxLocal->rcDevice.Contains(e.GetX(), e.GetY()))
-            e.SetCursor(LoadAppCursor(CURSOR_PICTURES));
-        else
-            e.Skip();
-    });
 }
 
 CSideLoadDlg::~CSideLoadDlg() = default;
@@ -233,12 +221,6 @@ std::string CSideLoadDlg::ShapeLabel() const
 {
     const int number = side.SideNumberOfNode(CurrentNode());
     return number ? Replace1(STR_SHAPE, "N" + std::to_string(number)) : std::string();
-}
-
-std::string CSideLoadDlg::ReadoutText(int id) const
-{
-    wxWindow* w = FindWindow(id);
-    return w ? std::string(w->GetLabel().utf8_str()) : std::string();
 }
 
 std::string CSideLoadDlg::FiSubscript() const
@@ -318,12 +300,7 @@ CPoint3D CSideLoadDlg::GaussWorldPoint(int k) const
     return chord.ToWorld(CPoint3D(gaussXi[k - 1], 0, 0));
 }
 
-wxPoint CSideLoadDlg::GlobalNodePoint(int node) const
-{
-    return node >= 1 && node <= n ? ctxGlobal->WorldToDevice(globalPoints[node - 1]) : wxPoint(-1, -1);
-}
-
-wxPoint CSideLoadDlg::LocalNodePoint(int node) const
+wxPoint CSideLoadDlg::SideNodePoint(int node) const
 {
     return side.PositionOfNode(node) ? ctxLocal->WorldToDevice(SideLocalPoint(node)) : wxPoint(-1, -1);
 }
@@ -475,18 +452,13 @@ void CSideLoadDlg::ClearCurrent(bool noGaussPoint)
         walk->SelectGaussPoint(1);
 }
 
-bool CSideLoadDlg::InPicture(const CDrawContext& ctx, const wxPoint& p) const
-{
-    return ctx.rcDevice.Contains(p.x, p.y);
-}
-
 void CSideLoadDlg::ClickAt(const wxPoint& p)
 {
     if (walk->IsGuided())
         return;
-    if (InPicture(*ctxGlobal, p))
+    if (InPicture(p, true))
         ClickGlobal(p);
-    else if (InPicture(*ctxLocal, p))
+    else if (InPicture(p, false))
         ClickLocal(p);
     else if (VectorRect().Contains(p))
         ClickVector(p);
@@ -525,7 +497,7 @@ void CSideLoadDlg::ClickGlobal(const wxPoint& p)
 void CSideLoadDlg::ClickLocal(const wxPoint& p)
 {
     for (int node = 1; node <= n; ++node) {
-        if (side.ItemOfNode(node) && Near(p, LocalNodePoint(node), nNodeRadius)) {
+        if (side.ItemOfNode(node) && Near(p, SideNodePoint(node), nNodeRadius)) {
             MakeCurrent(node);
             return;
         }
@@ -552,14 +524,14 @@ void CSideLoadDlg::MoveAt(const wxPoint& p)
     const wxPoint none(-1, -1);
     const wxPoint before[3] = {crossGlobal, crossLocal, crossShape};
     crossGlobal = crossLocal = crossShape = none;
-    if (InPicture(*ctxGlobal, p)) {
+    if (InPicture(p, true)) {
         const CPoint3D world = ctxGlobal->DeviceToWorld(p);
         const CPoint3D local = chord.ToLocal(world);
         textGlobal->SetLabel(Format2("x: %.2f  y:%.2f", world.x, world.y));
         textLocal->SetLabel(Format2("a: %.2f  b:%.2f", local.x, local.y));
         crossLocal = ctxLocal->WorldToDevice(local);
         crossShape = ctxShape->WorldToDevice(local);
-    } else if (InPicture(*ctxLocal, p)) {
+    } else if (InPicture(p, false)) {
         const CPoint3D local = ctxLocal->DeviceToWorld(p);
         const CPoint3D world = chord.ToWorld(local);
         textLocal->SetLabel(Format2("a: %.2f  b:%.2f", local.x, local.y));
@@ -717,7 +689,7 @@ void CSideLoadDlg::DrawLocalView(wxDC& dc)
     dc.SetClippingRegion(DeviceRect(*ctxLocal));
     std::vector<wxPoint> line;
     for (int number = 1; number <= s; ++number)
-        line.push_back(LocalNodePoint(side.NodeOfSideNumber(number)));
+        line.push_back(SideNodePoint(side.NodeOfSideNumber(number)));
     dc.SetPen(wxPen(kCyan));
     if (line.size() >= 2)
         dc.DrawLine(line[0], line[1]);

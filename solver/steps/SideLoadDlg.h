@@ -52,7 +52,8 @@ public:
     // Exercise clicks (ignored in guided mode) and mouse read-outs at a
     // client point.
     void ClickAt(const wxPoint& p);
-    void MoveAt(const wxPoint& p);
+    // Read-outs in the side's own coordinate.
+    void MoveAt(const wxPoint& p) override;
     // The Gauss-point list chose entry k - 1.
     void ChooseGaussPoint(int k);
 
@@ -71,7 +72,6 @@ public:
     CVector NodePart(int node);
 
     std::string ShapeLabel() const;
-    std::string ReadoutText(int id) const;
     std::string FiSubscript() const;
     std::string FiSuperscript() const;
     std::string NipSubscript() const;
@@ -83,9 +83,9 @@ public:
     const wxRect& VectorRect() const;
     int ShapePicture() const;
     wxChoice* GaussList() const { return listGauss; }
-    // Device centres of the side nodes in the global picture, by element node.
-    wxPoint GlobalNodePoint(int node) const;
-    wxPoint LocalNodePoint(int node) const;
+    // Device centre of a side node (by element node) in the local picture;
+    // (-1, -1) off the side.
+    wxPoint SideNodePoint(int node) const;
     // The arrow rows the global picture draws now (one or two halves).
     std::vector<CArrowRow> LoadArrows() const;
     // The cross-hairs drawn now ((-1, -1) when none).
@@ -120,7 +120,6 @@ protected:
     // The point vector for the current node's position at Gauss point k.
     void RefreshPoint(int k);
     void Message(const std::string& text);
-    bool InPicture(const CDrawContext& ctx, const wxPoint& p) const;
     void ClickGlobal(const wxPoint& p);
     void ClickLocal(const wxPoint& p);
     void ClickVector(const wxPoint& p);
@@ -139,8 +138,7 @@ protected:
     CSideChord chord;
     CVector point;   // 8 values, the last per-point request
     CVector forces;  // n·ndofn, node-major
-    std::unique_ptr<CDrawContext> ctxGlobal, ctxLocal, ctxShape;
-    wxFont fontSymbol;
+    std::unique_ptr<CDrawContext> ctxShape;
     wxChoice* listGauss = nullptr;
     wxStaticText* textShape = nullptr;
     wxStaticText* textGlobal = nullptr;
@@ -154,8 +152,7 @@ protected:
     CFormulaButton* paneTerm = nullptr;
     // Client coordinates, the raised picture's size; see VectorRect.
     mutable wxRect rcVector;
-    wxPoint crossGlobal{-1, -1}, crossLocal{-1, -1}, crossShape{-1, -1};
-    int nNodeRadius = 8;
+    wxPoint crossShape{-1, -1};
 };
 
 class CSideLoadQu4Dlg : public CSideLoadDlg {

@@ -1,7 +1,7 @@
 // The side-load dialog and the loaded-side chooser on real problems: the
 // guided walk press by press, the exercise clicks, the numbers against the
 // closed form of a load on a straight side, a side too short to hold an
-// arrow interval, and the chooser's selection. With QD_SIDE_SHOTS naming a
+// arrow interval, and the chooser's selection. With QD_SHOTS naming a
 // folder, pictures of both dialogs mid-walk are written there for a person
 // to look at.
 #include "AppSettings.h"
@@ -14,11 +14,11 @@
 #include "ShellFixture.h"
 #include "SideLoadDlg.h"
 #include "SolverPictures.h"
+#include "WindowShot.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/listbox.h>
 #include <wx/utils.h>
 
@@ -287,7 +287,7 @@ TEST_F(SideLoad, ExerciseClicksEnableAcceptOnTheLastSideNode)
 
     Open("tri6.gen", SixNodeTriangle(1.0, 1.0));
     CSideLoadTri6Dlg six(&doc, doc.pProblem, 1, 1);
-    six.ClickAt(six.LocalNodePoint(4));
+    six.ClickAt(six.SideNodePoint(4));
     EXPECT_EQ(six.CurrentNode(), 4);
     EXPECT_TRUE(six.FindWindow(SIDE_ID_W)->IsEnabled());
     const wxRect local = six.FindWindow(SIDEDLG_ID_LOCAL)->GetRect();
@@ -295,7 +295,7 @@ TEST_F(SideLoad, ExerciseClicksEnableAcceptOnTheLastSideNode)
     EXPECT_EQ(six.CurrentNode(), 0);
     EXPECT_EQ(six.CurrentGaussPoint(), 0);
     EXPECT_EQ(six.GaussList()->GetSelection(), wxNOT_FOUND);
-    six.ClickAt(six.LocalNodePoint(5));
+    six.ClickAt(six.SideNodePoint(5));
     EXPECT_FALSE(six.FindWindow(SIDE_ID_W)->IsEnabled());
     six.ChooseGaussPoint(2);
     EXPECT_TRUE(six.FindWindow(SIDE_ID_W)->IsEnabled());
@@ -317,7 +317,7 @@ TEST_F(SideLoad, AVeryShortSideDrawsWithoutNaN)
         for (const CArrowHead& h : row.heads)
             EXPECT_TRUE(Finite(h.apex) && Finite(h.left) && Finite(h.right));
     }
-    dlg.MoveAt(dlg.LocalNodePoint(2) + wxPoint(3, -2));
+    dlg.MoveAt(dlg.SideNodePoint(2) + wxPoint(3, -2));
     EXPECT_EQ(dlg.ReadoutText(SIDEDLG_ID_READ_GLOBAL).find("nan"), std::string::npos);
     EXPECT_EQ(dlg.ReadoutText(SIDEDLG_ID_READ_LOCAL).find("nan"), std::string::npos);
     wxBitmap bitmap(dlg.GetClientSize());
@@ -331,8 +331,10 @@ TEST_F(SideLoad, ReadOutsFollowTheSidesCoordinate)
 {
     Open("tri.gen", Triangle(3.0, 0.0));
     CSideLoadDlg dlg(&doc, doc.pProblem, 1, 1);
-    const wxPoint middle = (dlg.LocalNodePoint(2) + dlg.LocalNodePoint(3)) / 2;
-    dlg.MoveAt(middle);
+    const wxPoint middle = (dlg.SideNodePoint(2) + dlg.SideNodePoint(3)) / 2;
+    wxMouseEvent move(wxEVT_MOTION);  // the mouse itself, not a call
+    move.SetPosition(middle);
+    dlg.ProcessWindowEvent(move);
     const wxPoint chordMiddle = (dlg.GlobalNodePoint(2) + dlg.GlobalNodePoint(3)) / 2;
     EXPECT_LE(std::abs(dlg.CrossGlobal().x - chordMiddle.x), 2);
     EXPECT_LE(std::abs(dlg.CrossGlobal().y - chordMiddle.y), 2);
@@ -396,41 +398,24 @@ class SideLoadShots : public SideLoad {
 protected:
     void SetUp() override
     {
-        const char* dir = std::getenv("QD_SIDE_SHOTS");
-        if (!dir)
-            GTEST_SKIP() << "QD_SIDE_SHOTS names no folder";
-        folder = dir;
+        if (!std::getenv("QD_SHOTS"))
+            GTEST_SKIP() << "QD_SHOTS names no folder";
         SideLoad::SetUp();
-        wxInitAllImageHandlers();
     }
 
     void TearDown() override
     {
-        if (!folder.empty())  // skipped before anything was set up
+        if (std::getenv("QD_SHOTS"))  // skipped before anything was set up
             SideLoad::TearDown();
     }
 
-    void Capture(wxDialog& w, const std::string& name)
+    void Capture(wxDialog& w, const char* name)
     {
         w.Show();
         w.Raise();
-        w.Refresh();
-        w.Update();
-        for (int i = 0; i < 60; ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
-        const wxRect r = w.GetScreenRect();
-        wxBitmap bitmap(r.width, r.height, 24);
-        wxMemoryDC mem(bitmap);
-        wxScreenDC screen;
-        mem.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
-        mem.SelectObject(wxNullBitmap);
-        bitmap.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+        SnapWindow(w, name);
         w.Hide();
     }
-
-    std::string folder;
 };
 
 } // namespace
@@ -441,7 +426,7 @@ TEST_F(SideLoadShots, TriangleMidWalk)
     CSideLoadDlg dlg(&doc, doc.pProblem, 1, 1);
     for (int press = 0; press < 7; ++press)
         dlg.PressAccept();
-    dlg.MoveAt((dlg.LocalNodePoint(2) + dlg.LocalNodePoint(3)) / 2 + wxPoint(10, 0));
+    dlg.MoveAt((dlg.SideNodePoint(2) + dlg.SideNodePoint(3)) / 2 + wxPoint(10, 0));
     Capture(dlg, "side-load-tri3-mid-walk");
 }
 
