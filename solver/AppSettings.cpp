@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -417,7 +418,25 @@ int CAppSettings::FirstRunSetup()
 
 std::string GetRegisteredExamplesPath()
 {
-    return ExamplesFolder();
+    const std::string folder = ExamplesFolder();
+    if (!folder.empty())
+        return folder;
+    return BundledExamplesPath(wxStandardPaths::Get().GetExecutablePath().utf8_string());
+}
+
+std::string BundledExamplesPath(const std::string& exePath)
+{
+    const std::string::size_type slash = exePath.rfind('/');
+    if (slash == std::string::npos)
+        return std::string();
+    const std::string folder = exePath.substr(0, slash + 1);
+    for (const char* candidate : {"examples", "../examples", "../../examples"}) {
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::weakly_canonical(folder + candidate, error);
+        if (!error && DirectoryExists(path.string()))
+            return path.string();
+    }
+    return std::string();
 }
 
 std::string ProgramBesideExecutable(const std::string& exePath, const std::string& program)

@@ -10,6 +10,7 @@
 #include "QuarnoviewDoc.h"
 #include "QuarnoviewView.h"
 #include "Registry.h"
+#include "SpanishInterface.h"
 #include "SplashWnd.h"
 #include "ViewerPictures.h"
 #include "ViewerStrings.h"
@@ -24,9 +25,7 @@
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/settings.h>
-#include <wx/translation.h>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -99,13 +98,10 @@ CQuarnoviewApp::~CQuarnoviewApp()
 
 bool CQuarnoviewApp::OnInit()
 {
-    // The toolkit's own texts in Spanish, whatever the user's language.
-    auto* translations = new wxTranslations;
-    translations->SetLanguage(wxLANGUAGE_SPANISH);
-    translations->AddStdCatalog();
-    wxTranslations::Set(translations);
-    // Mesh and results files keep the C locale's decimal point.
-    setlocale(LC_NUMERIC, "C");
+    // The toolkit's own texts in Spanish, its stock buttons included, whatever
+    // the user's language; mesh and results files keep the C locale's
+    // decimal point.
+    UseSpanishInterface();
     static CWxUserPrompt prompt(&ViewerLookup, get_string(57344));
     SetUserPrompt(&prompt);
     std::vector<std::string> args;

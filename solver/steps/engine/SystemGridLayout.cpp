@@ -10,6 +10,9 @@ int Part(int a, long long k, int m)
     return m > 0 ? static_cast<int>(static_cast<long long>(a) * k / m) : 0;
 }
 
+// Half width of the u and f columns at least, in pixels.
+constexpr int MIN_HALF_WIDTH = 3;
+
 int Clamp(int v, int lo, int hi)
 {
     return v < lo ? lo : (v > hi ? hi : v);
@@ -25,7 +28,9 @@ CSystemGridLayout CSystemGridLayout::Square(int n, int clientHeight, int h, int 
     g.area = {y0, y0, y0 + h, y0 + h};
     const int cell = h / g.n;
     const int q = (right250 - g.area.r) / 4;
-    const int w = std::max(0, std::min(cell / 2, q / 2 - 5));
+    // Past a few hundred equations a cell is narrower than a pixel: the
+    // columns keep a width of a few pixels where there is room.
+    const int w = std::max({0, std::min(cell / 2, q / 2 - 5), std::min(MIN_HALF_WIDTH, q / 2 - 5)});
     g.colU = {g.area.r + q - w, g.area.t, g.area.r + q + w, g.area.b};
     g.colF = {g.area.r + 3 * q - w, g.area.t, g.area.r + 3 * q + w, g.area.b};
     return g;
@@ -150,37 +155,35 @@ std::pair<int, int> CSystemGridLayout::ColumnsIn(int x0, int x1) const
     return {first, last};
 }
 
-std::vector<int> CSystemGridLayout::InnerLinesX() const
+namespace {
+
+// origin + k extent / n for k = 1..n - 1, each pixel once.
+std::vector<int> LinePositions(int origin, int extent, int n)
 {
     std::vector<int> v;
     for (int k = 1; k < n; ++k) {
-        const int x = X(k);
-        if (v.empty() || v.back() != x)
-            v.push_back(x);
+        const int p = origin + Part(extent, k, n);
+        if (v.empty() || v.back() != p)
+            v.push_back(p);
     }
     return v;
+}
+
+} // namespace
+
+std::vector<int> CSystemGridLayout::InnerLinesX() const
+{
+    return LinePositions(area.l, area.Width(), n);
 }
 
 std::vector<int> CSystemGridLayout::InnerLinesY() const
 {
-    std::vector<int> v;
-    for (int k = 1; k < n; ++k) {
-        const int y = Y(k);
-        if (v.empty() || v.back() != y)
-            v.push_back(y);
-    }
-    return v;
+    return LinePositions(area.t, area.Height(), n);
 }
 
 std::vector<int> CSystemGridLayout::InnerLines(const CGridRect& c) const
 {
-    std::vector<int> v;
-    for (int k = 1; k < n; ++k) {
-        const int y = c.t + Part(c.Height(), k, n);
-        if (v.empty() || v.back() != y)
-            v.push_back(y);
-    }
-    return v;
+    return LinePositions(c.t, c.Height(), n);
 }
 
 std::vector<CGridPoint> CSystemGridLayout::Staircase() const
