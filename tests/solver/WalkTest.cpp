@@ -30,6 +30,7 @@
 #include <wx/control.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -185,8 +186,11 @@ private:
             wxWindow* accept = ButtonLabelled(dialog, "Aceptar");
             if (!accept)
                 accept = ButtonLabelled(dialog, "Ensam.");
+            // Captured with its work done, before it ends; those that "Auto"
+            // closes, as they open.
+            if (dynamic_cast<CResultVectorDlg*>(&dialog))
+                Snap(dialog, kind);
             Press(ButtonLabelled(dialog, "Auto"));
-            // Captured with its work done, before it ends.
             if (dialog.IsModal())
                 Snap(dialog, kind);
             for (int k = 0; k < kMaxPresses && dialog.IsModal(); ++k)
@@ -208,9 +212,9 @@ private:
     {
         if (shotPrefix.empty() || !std::getenv("QD_SHOTS") || !shot.insert(kind).second)
             return;
-        SnapWindow(dialog, (shotPrefix + "-" + std::to_string(shot.size()) + "-" +
-                            std::string(dialog.GetTitle().utf8_string()).substr(0, 24))
-                               .c_str());
+        std::string step = StepOf(dialog);
+        std::replace(step.begin(), step.end(), ' ', '_');
+        SnapWindow(dialog, (shotPrefix + "-" + std::to_string(shot.size()) + "-" + step).c_str());
     }
 
     bool bBusy = false;
