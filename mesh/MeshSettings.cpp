@@ -1,5 +1,6 @@
 #include "MeshSettings.h"
 
+#include "InstallPaths.h"
 #include "Pictures.h"
 #include "Registry.h"
 
@@ -259,10 +260,7 @@ void CMeshSettings::SaveAtExit()
 
 std::string CMeshSettings::DefaultExamplesPath()
 {
-    std::string path = RegReadString("Quarno.Project.File", "PathExamples");
-    if (path.size() > 260 || path.empty() || !DirectoryExists(path))
-        return std::string();
-    return path;
+    return ExamplesFolder();
 }
 
 void CMeshSettings::ApplyExamplesFolder()

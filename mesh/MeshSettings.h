@@ -43,7 +43,8 @@ public:
     // "Biblioteca": "Current" and "Element", then SaveSettings.
     void SaveAtExit();
 
-    // The file type's "PathExamples" when that folder exists, else empty.
+    // The file type's "PathExamples" when that folder exists, else the
+    // installed examples folder when it exists, else empty.
     static std::string DefaultExamplesPath();
     // m_examplesPath becomes the working folder when it names one.
     void ApplyExamplesFolder();

@@ -14,17 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_step_pictures import OUT  # noqa: E402
+from make_step_pictures import save, written  # noqa: E402
 from texsvg import Canvas, _n  # noqa: E402
-
-written = []
-
-
-def save(number, meaning, canvas):
-    name = "%03d-%s.svg" % (number, meaning)
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(canvas.svg())
-    written.append(name)
 
 
 def rect(c, x, y, w, h, fill, stroke="none", width=1):

@@ -1,5 +1,7 @@
 #include "AppSettings.h"
 
+#include "InstallPaths.h"
+
 #include "MessageDlg.h"
 #include "Registry.h"
 #include "SessionText.h"
@@ -15,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -415,10 +418,25 @@ int CAppSettings::FirstRunSetup()
 
 std::string GetRegisteredExamplesPath()
 {
-    std::string path = RegReadString(SessionText(241), "PathExamples");
-    if (path.empty() || !DirectoryExists(path))
+    const std::string folder = ExamplesFolder();
+    if (!folder.empty())
+        return folder;
+    return BundledExamplesPath(wxStandardPaths::Get().GetExecutablePath().utf8_string());
+}
+
+std::string BundledExamplesPath(const std::string& exePath)
+{
+    const std::string::size_type slash = exePath.rfind('/');
+    if (slash == std::string::npos)
         return std::string();
-    return path;
+    const std::string folder = exePath.substr(0, slash + 1);
+    for (const char* candidate : {"examples", "../examples", "../../examples"}) {
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::weakly_canonical(folder + candidate, error);
+        if (!error && DirectoryExists(path.string()))
+            return path.string();
+    }
+    return std::string();
 }
 
 std::string ProgramBesideExecutable(const std::string& exePath, const std::string& program)

@@ -152,9 +152,16 @@ private:
 CAppSettings* GetAppSettings();
 void SetAppSettings(CAppSettings* settings);
 
-// "PathExamples" of the problem-file type ("Quarno.Project.File"), or an
-// empty text when it is missing or names no existing folder.
+// "PathExamples" of the problem-file type ("Quarno.Project.File"), else the
+// installed examples folder (ExamplesFolder), else the examples of the tree
+// the program was built in (BundledExamplesPath of the running program), or
+// an empty text when none is a folder.
 std::string GetRegisteredExamplesPath();
+// The examples folder that ships with a program at exePath that is not
+// installed: "examples" beside it, or one or two folders up (the build
+// tree's program beside the source tree); the first that exists, made
+// absolute, or an empty text.
+std::string BundledExamplesPath(const std::string& exePath);
 
 // The folder of the running program followed by the pre- or post-processor's
 // file name, or the bare file name when the program's path holds no folder.

@@ -4,6 +4,7 @@
 #include "CalcFlow.h"
 #include "ConfigSheet.h"
 #include "ElementDraw.h"
+#include "FontChooserDlg.h"
 #include "KeywordReaderSupport.h"
 #include "Launcher.h"
 #include "MainFrm.h"
@@ -25,7 +26,6 @@
 #include <wx/filehistory.h>
 #include <wx/fileconf.h>
 #include <wx/filedlg.h>
-#include <wx/fontdlg.h>
 #include <wx/translation.h>
 #include <wx/time.h>
 
@@ -314,6 +314,9 @@ CQuarnoDoc* CQuarnoApp::OpenDocumentFile(const std::string& path)
         }
         const std::string text = strReadMessage.GetText();
         AppMessageBox(text, MB_OK);
+    } else if (result && bReaderMessages && FileExists(keyword::WarningsPath())) {
+        // Read, but the reader reported lines it did not take as they stood.
+        AppMessageBox("El problema se ha leído con avisos.\n\n" + WarningsPathText(), MB_OK | MB_ICONINFORMATION);
     }
     if (!result) {
         CheckDocumentFiles();
@@ -431,20 +434,16 @@ void CQuarnoApp::OnNewSession(wxCommandEvent&)
 
 void CQuarnoApp::ChooseFont(bool elements)
 {
-    wxFontData data;
-    data.EnableEffects(true);
-    data.SetInitialFont(elements ? EnsureSettings().fontElements : EnsureSettings().fontNodes);
-    data.SetColour(ColourFromRef(elements ? EnsureSettings().crTextElem : EnsureSettings().crTextNodes));
-    wxFontDialog dialog(pMainFrame, data);
+    CFontChooserDlg dialog(pMainFrame, elements ? EnsureSettings().fontElements : EnsureSettings().fontNodes,
+                           ColourFromRef(elements ? EnsureSettings().crTextElem : EnsureSettings().crTextNodes));
     if (RunModal(dialog) != wxID_OK)
         return;
-    const wxFontData& chosen = dialog.GetFontData();
     if (elements) {
-        EnsureSettings().crTextElem = RefFromColour(chosen.GetColour());
-        EnsureSettings().SetElementFont(LogFontFromFont(chosen.GetChosenFont()));
+        EnsureSettings().crTextElem = RefFromColour(dialog.GetColour());
+        EnsureSettings().SetElementFont(LogFontFromFont(dialog.GetChosenFont()));
     } else {
-        EnsureSettings().crTextNodes = RefFromColour(chosen.GetColour());
-        EnsureSettings().SetNodeFont(LogFontFromFont(chosen.GetChosenFont()));
+        EnsureSettings().crTextNodes = RefFromColour(dialog.GetColour());
+        EnsureSettings().SetNodeFont(LogFontFromFont(dialog.GetChosenFont()));
     }
     UpdateAllDocuments();
 }

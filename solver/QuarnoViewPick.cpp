@@ -10,6 +10,7 @@
 #include "QuarnoApp.h"
 #include "QuarnoDoc.h"
 #include "ShellStrings.h"
+#include "SolverPictures.h"
 #include "UserPrompt.h"
 
 #include <wx/display.h>
@@ -48,15 +49,8 @@ CMainFrame* FrameOf(const CQuarnoView& view)
 
 void RegisterViewCursors()
 {
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    RegisterCursor(CURSOR_ZOOM, [] { return wxCursor(wxCURSOR_MAGNIFIER); });
-    for (int id : {CURSOR_STIFFNESS, CURSOR_LOADS, CURSOR_STRESSES, CURSOR_STRAINS})
-        RegisterCursor(id, [] { return wxCursor(wxCURSOR_BULLSEYE); });
-    for (int id : {CURSOR_BOUNDARY, CURSOR_REACTIONS})
-        RegisterCursor(id, [] { return wxCursor(wxCURSOR_CROSS); });
+    // Drawn as pictures (files NNN-cursor-...), hot spot in the centre.
+    RegisterSolverPictures();
 }
 
 wxPoint PlacePopup(const wxPoint& cursor, const wxSize& size, const wxSize& screen)

@@ -44,6 +44,7 @@ struct Mswin {
     int mouse_x = 0, mouse_y = 0;
     bool left = false, middle = false, right = false;
     int held_key = 0;
+    int typed_key = 0;               // typed and released before a wait looked
     int pending_event = 0;
     bool closing = false;
     void (*quit)() = nullptr;
@@ -233,7 +234,9 @@ int w_checkkey()
     Mswin& m = M();
     pumpall(true, 50);
     takeclose();
-    int k = m.pending_event ? m.pending_event : m.held_key;
+    int k = m.pending_event ? m.pending_event : (m.held_key ? m.held_key : m.typed_key);
+    if (!m.pending_event)
+        m.typed_key = 0;
     m.pending_event = 0;
     return k;
 }
@@ -560,6 +563,7 @@ void mswin_rightup() { M().right = false; }
 void mswin_keydown(int character)
 {
     M().held_key = character;
+    M().typed_key = character;
 }
 
 void mswin_keyup(int keycode)

@@ -106,8 +106,6 @@ protected:
     void DrawLocalPicture(wxDC& dc);
     void RefreshButtons();
     void Score(int points);
-    // The dialog's client area below the buttons' row, where the grid box may go.
-    int ClientHeight() const { return GetClientSize().y; }
 
     CFemProblem* pProblem;
     int nElement;

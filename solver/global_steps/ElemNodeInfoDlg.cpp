@@ -151,21 +151,8 @@ void CElemNodeInfoDlg::Build()
         else
             e.Skip();
     });
+    // The close box and Escape come as "Cancelar" (the dialog's default).
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
-        if (e.CanVeto()) {
-            e.Veto();
-            OnCancel();
-        } else {
-            e.Skip();
-        }
-    });
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
-        if (e.GetKeyCode() == WXK_ESCAPE)
-            OnCancel();
-        else
-            e.Skip();
-    });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         ShowHelpTopic(HelpTopicForTemplate(kTemplate), GetTitle().utf8_string());
     }, wxID_HELP);

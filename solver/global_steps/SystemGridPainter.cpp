@@ -6,6 +6,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,12 +15,59 @@ constexpr COLORREF BLACK = MakeRGB(0, 0, 0);
 constexpr COLORREF RED = MakeRGB(0xFF, 0, 0);
 constexpr COLORREF WHITE = MakeRGB(0xFF, 0xFF, 0xFF);
 constexpr COLORREF BLUE = MakeRGB(0, 0, 0xFF);
+// Cells narrower or lower than this many pixels are drawn pixel by pixel,
+// without their inner grid lines.
+constexpr int FINE_CELL = 3;
 
 wxColour Colour(COLORREF c)
 {
     return wxColour(static_cast<unsigned char>(GetRValue(c)), static_cast<unsigned char>(GetGValue(c)),
                     static_cast<unsigned char>(GetBValue(c)));
 }
+
+// The colours of a block of pixels (the visible part of an area), set pixel
+// by pixel and drawn as runs of one colour along each row.
+class CPixelRows {
+public:
+    CPixelRows(const CGridRect& area, const wxRect& clip)
+        : x0(std::max(area.l, clip.GetLeft())), y0(std::max(area.t, clip.GetTop())),
+          w(std::max(0, std::min(area.r + 1, clip.GetRight() + 1) - x0)),
+          h(std::max(0, std::min(area.b + 1, clip.GetBottom() + 1) - y0)),
+          colours(static_cast<size_t>(w) * static_cast<size_t>(h), GRID_NO_FILL)
+    {
+    }
+    bool IsSet(int x, int y) const
+    {
+        return x >= x0 && y >= y0 && x < x0 + w && y < y0 + h &&
+               colours[static_cast<size_t>(y - y0) * w + (x - x0)] != GRID_NO_FILL;
+    }
+    void Set(int x, int y, long c)
+    {
+        if (x >= x0 && y >= y0 && x < x0 + w && y < y0 + h)
+            colours[static_cast<size_t>(y - y0) * w + (x - x0)] = c;
+    }
+    void Draw(wxDC& dc) const
+    {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        for (int y = 0; y < h; ++y) {
+            const long* row = &colours[static_cast<size_t>(y) * w];
+            for (int x = 0; x < w;) {
+                int end = x + 1;
+                while (end < w && row[end] == row[x])
+                    ++end;
+                if (row[x] != GRID_NO_FILL) {
+                    dc.SetBrush(wxBrush(Colour(static_cast<COLORREF>(row[x]))));
+                    dc.DrawRectangle(x0 + x, y0 + y, end - x, 1);
+                }
+                x = end;
+            }
+        }
+    }
+
+private:
+    int x0, y0, w, h;
+    std::vector<long> colours;
+};
 
 } // namespace
 
@@ -31,6 +79,12 @@ wxRect ToWxRect(const CGridRect& r)
 CSystemGridPainter::CSystemGridPainter(wxDC& dc, const CSystemGridLayout& layout, const wxRect& clip)
     : dc(dc), g(layout), clip(clip)
 {
+}
+
+bool CSystemGridPainter::IsFine() const
+{
+    const CGridRect& a = g.Area();
+    return a.Width() < FINE_CELL * g.GetN() || a.Height() < FINE_CELL * g.GetN();
 }
 
 bool CSystemGridPainter::Visible(const CGridRect& r) const
@@ -52,6 +106,28 @@ void CSystemGridPainter::FillBandCells(int reach, const std::function<long(int, 
     const auto rows = g.RowsIn(clip.GetTop(), clip.GetBottom());
     const auto cols = g.ColumnsIn(clip.GetLeft(), clip.GetRight());
     dc.SetPen(wxPen(Colour(GREY), 1));
+    if (IsFine()) {
+        // Cells of a pixel or less: each visible pixel takes the colour of a
+        // filled cell under it, and rows of pixels are drawn run by run.
+        const CGridRect& a = g.Area();
+        CPixelRows pixels(a, clip);
+        for (int i = rows.first; i <= rows.second; ++i) {
+            const int y = g.Y(i - 1);
+            const int c0 = std::max({1, i - reach + 1, cols.first});
+            const int c1 = std::min({n, i + reach - 1, cols.second});
+            for (int j = c0; j <= c1; ++j) {
+                // A pixel shows the first filled cell found under it.
+                const int x = g.X(j - 1);
+                if (pixels.IsSet(x, y))
+                    continue;
+                const long c = colourOf(i, j);
+                if (c != GRID_NO_FILL)
+                    pixels.Set(x, y, c);
+            }
+        }
+        pixels.Draw(dc);
+        return;
+    }
     for (int i = rows.first; i <= rows.second; ++i) {
         const int c0 = std::max({1, i - reach + 1, cols.first});
         const int c1 = std::min({n, i + reach - 1, cols.second});
@@ -98,6 +174,19 @@ void CSystemGridPainter::FillEntries(const CGridRect& column, const std::functio
     const auto rows = g.RowsIn(clip.GetTop() - column.t + g.Area().t, clip.GetBottom() - column.t + g.Area().t);
     // Columns may stand higher or lower than the K area: widen by a row.
     const int first = std::max(1, rows.first - 1), last = std::min(g.GetN(), rows.second + 1);
+    if (IsFine()) {
+        CPixelRows pixels(column, clip);
+        for (int i = first; i <= last; ++i) {
+            const long c = colourOf(i);
+            if (c == GRID_NO_FILL)
+                continue;
+            const CGridRect e = g.Entry(column, i);
+            for (int x = e.l; x <= e.r; ++x)
+                pixels.Set(x, e.t, c);
+        }
+        pixels.Draw(dc);
+        return;
+    }
     for (int i = first; i <= last; ++i) {
         const long c = colourOf(i);
         if (c == GRID_NO_FILL)
@@ -119,7 +208,8 @@ void CSystemGridPainter::DrawGridLines()
             dc.DrawRectangle(r.l, r.t, r.Width() + 1, r.Height() + 1);
     };
     outline(a);
-    if (Visible(a)) {
+    // Lines closer than the cells' own pixels would only paint the grid grey.
+    if (Visible(a) && !IsFine()) {
         for (int x : g.InnerLinesX())
             if (x >= clip.GetLeft() && x <= clip.GetRight())
                 dc.DrawLine(x, std::max(a.t, clip.GetTop()), x, std::min(a.b, clip.GetBottom() + 1) + 1);
@@ -131,6 +221,8 @@ void CSystemGridPainter::DrawGridLines()
         if (c->IsEmpty() || !Visible(*c))
             continue;
         outline(*c);
+        if (IsFine())
+            continue;
         for (int y : g.InnerLines(*c))
             if (y >= clip.GetTop() && y <= clip.GetBottom())
                 dc.DrawLine(c->l, y, c->r + 1, y);

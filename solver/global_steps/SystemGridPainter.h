@@ -3,7 +3,7 @@
 // columns) on a wx DC, from the geometry of a CSystemGridLayout. It draws only
 // what meets the clip rectangle: rows and columns outside it are never
 // visited, so a system of tens of thousands of equations paints as fast as a
-// small one. Cells narrower than a pixel still show one pixel.
+// small one. Cells of a few pixels or less are drawn pixel by pixel.
 //
 // Colours are COLORREF values (red + 256 green + 65536 blue).
 #pragma once
@@ -47,6 +47,9 @@ public:
 
     // Whether a rectangle meets the clip rectangle.
     bool Visible(const CGridRect& r) const;
+    // Cells too small for their own frames: the picture is drawn by pixels
+    // (a pixel shows a filled cell under it) and without inner grid lines.
+    bool IsFine() const;
 
 private:
     void Rect(int l, int t, int r, int b);

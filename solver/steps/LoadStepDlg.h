@@ -67,8 +67,9 @@ public:
     // Mouse read-outs at a client point: "x: %.2f  y:%.2f" under the picture
     // the mouse is over; with triangle read-outs also the reference point
     // "a: %.2f  b:%.2f" and a cross-hair at the matching point of the other
-    // picture.
-    void MoveAt(const wxPoint& p);
+    // picture. A dialog whose local picture is not the reference element
+    // reads out its own coordinates.
+    virtual void MoveAt(const wxPoint& p);
     std::string ReadoutText(int id) const;
     // Where node k (from 1) sits in the global or local picture (client
     // coordinates).

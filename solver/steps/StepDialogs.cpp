@@ -5,11 +5,13 @@
 #include "ForceAssemblyDlg.h"
 #include "GlobalSystemDlg.h"
 #include "LoadTypeDlg.h"
+#include "LoadedSideDlg.h"
 #include "PointLoadDlg.h"
 #include "QuarnoDoc.h"
 #include "ReactionsDlg.h"
 #include "ResultVectorDlg.h"
 #include "SelfWeightDlg.h"
+#include "SideLoadDlg.h"
 #include "StiffnessAssemblyDlg.h"
 #include "StiffnessDlg.h"
 
@@ -92,6 +94,12 @@ CMakerTable BuiltInMakers()
     t[FAMILY_STRESS][CLASS_QU4] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorQu4Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_STRESS][CLASS_QU8] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorQu8Dlg(a.pDoc, a.pProblem, a.nNumber); };
     t[FAMILY_STRESS][CLASS_QU9] = [](const CStepDialogArgs& a) -> wxDialog* { return new CStressVectorQu9Dlg(a.pDoc, a.pProblem, a.nNumber); };
+    t[FAMILY_SIDE_LOAD][CLASS_TRI3] = [](const CStepDialogArgs& a) { return new CSideLoadDlg(a.pDoc, a.pProblem, a.nNumber, a.nSide); };
+    t[FAMILY_SIDE_LOAD][CLASS_TRI6] = [](const CStepDialogArgs& a) { return new CSideLoadTri6Dlg(a.pDoc, a.pProblem, a.nNumber, a.nSide); };
+    t[FAMILY_SIDE_LOAD][CLASS_QU4] = [](const CStepDialogArgs& a) { return new CSideLoadQu4Dlg(a.pDoc, a.pProblem, a.nNumber, a.nSide); };
+    t[FAMILY_SIDE_LOAD][CLASS_QU8] = [](const CStepDialogArgs& a) { return new CSideLoadQu8Dlg(a.pDoc, a.pProblem, a.nNumber, a.nSide); };
+    t[FAMILY_SIDE_LOAD][CLASS_QU9] = [](const CStepDialogArgs& a) { return new CSideLoadQu9Dlg(a.pDoc, a.pProblem, a.nNumber, a.nSide); };
+    t[FAMILY_LOADED_SIDE][0] = [](const CStepDialogArgs& a) { return new CLoadedSideDlg(a.pTracker, a.pSideList, a.pChosenSide, a.pProblem); };
     return t;
 }
 

@@ -1,3 +1,4 @@
+#include "InstallPaths.h"
 #include "Registry.h"
 
 #include <gtest/gtest.h>
@@ -136,3 +137,24 @@ TEST_F(RegistryTest, PathTests)
     ASSERT_NE(getcwd(after, sizeof after), nullptr);
     EXPECT_STREQ(before, after);
 }
+
+namespace {
+
+TEST(InstallPaths, ExamplesLieUnderTheProgramsPrefix)
+{
+    EXPECT_EQ(InstalledExamplesFolder("/usr/local/bin/quarno"), "/usr/local/share/quarnodel/examples");
+    EXPECT_EQ(InstalledExamplesFolder("/opt/q/bin/quarnoview"), "/opt/q/share/quarnodel/examples");
+    EXPECT_EQ(InstalledExamplesFolder("quarno"), "");
+}
+
+TEST_F(RegistryTest, TheRegisteredExamplesFolderComesFirst)
+{
+    // The test program lies in the build tree: no installed folder beside it.
+    EXPECT_EQ(ExamplesFolder(), "");
+    RegWriteString("Quarno.Project.File", "PathExamples", home);
+    EXPECT_EQ(ExamplesFolder(), home);
+    RegWriteString("Quarno.Project.File", "PathExamples", home + "/gone");
+    EXPECT_EQ(ExamplesFolder(), "");
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "ElemNodeInfoDlg.h"
 #include "ElementTypes.h"
 #include "FemProblem.h"
+#include "GridPaint.h"
 #include "ForceAssemblyDlg.h"
 #include "ImageButton.h"
 #include "Pictures.h"
@@ -15,6 +16,7 @@
 #include "StepDialogs.h"
 #include "StiffnessAssemblyDlg.h"
 
+#include <wx/dcmemory.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
@@ -85,7 +87,9 @@ protected:
         const std::string g = wxString::Format("%dx%d+%d+%d", r.width, r.height, r.x, r.y).utf8_string();
         const std::string f = (wxString(dir) + "/" + name + ".png").utf8_string();
         const char* argv[] = {"import", "-window", "root", "-crop", g.c_str(), f.c_str(), nullptr};
-        wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
+        // Without NODISABLE the windows would be disabled, and drawn so, while the
+        // screen is read.
+        wxExecute(const_cast<char**>(argv), wxEXEC_SYNC | wxEXEC_NODISABLE);
     }
 
     static wxPoint Centre(const wxRect& r) { return wxPoint(r.x + r.width / 2, r.y + r.height / 2); }
@@ -316,6 +320,9 @@ TEST_F(AssemblyDialogs, NodeInfoShowsTheNumbersOfThePickedNode)
     info->OnCancel();
     EXPECT_FALSE(info->IsShown());
     d->OnNodeInfo();
+    info->Close();   // the close box
+    EXPECT_FALSE(info->IsShown());
+    d->OnNodeInfo();
     EXPECT_EQ(info->GetText(NODEINFO_ID_LOCAL_NUMBER), "3");
 }
 
@@ -335,4 +342,85 @@ TEST_F(AssemblyDialogs, NodeInfoLocalCoordinatesOfTheSixNodeTriangle)
         EXPECT_EQ(info->GetLocalCoords(2 * k + 2).y, expected[k][1]);
     }
     EXPECT_EQ(d->GetWalk().GetItemCount(), 36);
+}
+
+// Exercise, force vector: each node's block goes to its first row only, in
+// any order; after the last drop string 20 offers to leave, and Yes accepts.
+TEST_F(AssemblyDialogs, ExerciseForceDropsThenLeaveOnYes)
+{
+    settings.nMode = MODE_EXERCISE;
+    auto d = Make<CForceAssemblyDlg>(doc.CreateLoadAssemblyDialog(13));
+    ASSERT_TRUE(d);
+    d->Show();
+    CAssemblyWalk& walk = d->GetWalk();
+    for (int k : {3, 1, 2}) {
+        const int row = walk.RowStart(k);
+        d->OnLButtonDown(Centre(d->ItemRect(k)));
+        ASSERT_TRUE(walk.IsDragging()) << k;
+        d->OnLButtonUp(CellCentre(*d, row + 1, 1));   // the block's second row
+        EXPECT_FALSE(walk.IsMarked(k));
+        EXPECT_EQ(doc.loadMap(row), ASM_EMPTY);
+        if (k == 2)
+            prompt.Answer(IDYES);
+        d->OnLButtonDown(Centre(d->ItemRect(k)));
+        d->OnLButtonUp(CellCentre(*d, row, 1));
+        EXPECT_TRUE(walk.IsPlaced(k)) << k;
+    }
+    ASSERT_FALSE(prompt.shown.empty());
+    EXPECT_EQ(prompt.shown.back().text, SolverString(ASM_STR_FINISHED));
+    EXPECT_EQ(d->GetEndCode(), IDOK);
+    EXPECT_EQ(doc.loadMap(25), ASM_DONE_NONZERO);
+    EXPECT_EQ(doc.loadMap(20), ASM_DONE_ZERO);
+}
+
+// A grid of 50 000 equations: painting reads only the band of the rows in
+// the repainted area, and a single mark in a cell far narrower than a pixel
+// still shows in its pixel.
+TEST(GridPaint, LargeGridsReadOnlyWhatIsShownAndKeepEveryMark)
+{
+    const int n = 50000, band = 50;
+    CGridGeometry g{0, 0, 500, 500, n, n};
+    CGridPaintStyle style;
+    style.brushes = {wxNullBrush, wxBrush(*wxRED)};
+    style.nBand = band;
+    long long reads = 0;
+    auto state = [&reads](int i, int j) {
+        ++reads;
+        return i == 25001 && j == 25001 ? 1 : 0;
+    };
+    wxBitmap bmp(500, 500);
+    wxMemoryDC dc(bmp);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    PaintGridCells(dc, g, wxRect(0, 0, 500, 500), state, style);
+    EXPECT_LE(reads, static_cast<long long>(n) * (2 * band - 1));
+    dc.SelectObject(wxNullBitmap);
+    const wxImage img = bmp.ConvertToImage();
+    EXPECT_EQ(img.GetRed(250, 250), 255);
+    EXPECT_EQ(img.GetGreen(250, 250), 0);
+    EXPECT_EQ(img.GetGreen(251, 251), 255);
+
+    // Ten pixels square: some thousand rows, each across its band only.
+    reads = 0;
+    wxMemoryDC small(bmp);
+    PaintGridCells(small, g, wxRect(100, 100, 10, 10), state, style);
+    EXPECT_GT(reads, 0);
+    EXPECT_LE(reads, 1002LL * (2 * band - 1));
+}
+
+// Run modally as the document runs it: the ending press gives ShowModal's
+// result, 1 for an accepted walk and 2 for a cancel.
+TEST_F(AssemblyDialogs, ModalRunEndsWithTheWalksCode)
+{
+    auto d = Make<CForceAssemblyDlg>(doc.CreateLoadAssemblyDialog(13));
+    d->CallAfter([&d] {
+        for (int press = 0; press < 4; ++press)
+            d->OnOK();
+    });
+    EXPECT_EQ(d->ShowModal(), IDOK);
+
+    settings.nMode = MODE_EXERCISE;
+    auto c = Make<CStiffnessAssemblyDlg>(doc.CreateAssemblyDialog(2));
+    c->CallAfter([&c] { c->OnCancel(); });
+    EXPECT_EQ(c->ShowModal(), IDCANCEL);
 }

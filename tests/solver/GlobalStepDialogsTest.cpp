@@ -353,3 +353,35 @@ TEST_F(GlobalStepDialogs, BuiltInMakersBuildTheNodeAndSystemDialogs)
         delete d;
     }
 }
+
+// A system of 50 000 equations with a band of 300 (the strip's problem with
+// its system swapped): cells of a fraction of a pixel still show where the
+// band is filled, the rest stays empty, and the u and f columns keep a width.
+TEST_F(GlobalStepDialogs, HugeSystemShowsItsBandByPixels)
+{
+    CFemProblem* p = Open(PulledStripProblem());
+    ASSERT_NE(p, nullptr);
+    const int n = 50000;
+    p->nTotalDofs = n;
+    p->K = CBandMatrix(n, 300);
+    p->u = CVector(n);
+    p->f = CVector(n);
+    for (int i = 1; i <= n; ++i)
+        for (int j = i; j < i + 300 && j <= n; j += 7)
+            p->K(i, j) = 1.0;
+    p->f(n / 2) = 1.0;
+    CGlobalSystemDlg d(p);
+    const CSystemGridLayout& g = d.Layout();
+    EXPECT_GE(g.UColumn().Width(), 4);
+    EXPECT_GE(g.FColumn().Width(), 4);
+    const wxImage img = Picture(d);
+    const CGridRect& a = g.Area();
+    const int mid = (a.l + a.r) / 2;
+    auto colour = [&img](int x, int y) { return wxColour(img.GetRed(x, y), img.GetGreen(x, y), img.GetBlue(x, y)); };
+    EXPECT_NE(colour(mid, (a.t + a.b) / 2), *wxWHITE);        // on the diagonal
+    EXPECT_EQ(colour(a.l + 10, a.b - 10), *wxWHITE);         // far below the band
+    EXPECT_EQ(colour(a.r - 10, a.t + 10), *wxWHITE);         // far above it
+    EXPECT_EQ(CountColour(img, {a.l + 1, a.t + 1, a.r - 1, a.t + 1}, GREY) < a.Width() / 2, true);  // no line wall
+    EXPECT_GT(CountColour(img, g.FColumn(), GREY), 0);       // f(n / 2)
+    Shot(d, "179-global-system-huge");
+}

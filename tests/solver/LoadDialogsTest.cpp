@@ -288,8 +288,57 @@ TEST_F(LoadDialogs, SelfWeightExerciseClicksKeepTheMarks)
     EXPECT_EQ(dlg.ShapePicture(), 233);
     EXPECT_EQ(dlg.CellPicture(2), 239);
     EXPECT_EQ(dlg.CellPicture(1), 237);
+    // "Punto de Gauss 2, 2" is point 3 of the rule: "Fi" shows "22", both
+    // weights index 2.
     dlg.ChooseGaussPoint(3);
     EXPECT_EQ(dlg.Walk().GetGaussPoint(), 3);
+    dlg.ClickAt(dlg.GlobalNodePoint(1));
+    EXPECT_EQ(dlg.FiSuperscript(), "22");
+    EXPECT_EQ(dlg.FiSubscript(), "1");
+    EXPECT_EQ(dlg.WeightSubscript(false), "2");
+    EXPECT_EQ(dlg.WeightSubscript(true), "2");
+}
+
+// Guided cancel asks string 63: "No" keeps the dialog, "Sí" ends it with
+// IDCANCEL; in exercise mode it ends at once.
+TEST_F(LoadDialogs, GuidedCancelAsksFirst)
+{
+    Open("tri.gen", TriangleProblem());
+    CSelfWeightDlg dlg(&doc, doc.pProblem, 1);
+    dlg.SetReturnCode(0);
+    prompt.Answer(IDNO);
+    dlg.PressCancel();
+    EXPECT_EQ(dlg.GetReturnCode(), 0);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, "Está seguro de que quiere anular el cálculo ?");
+    prompt.Answer(IDYES);
+    dlg.PressCancel();
+    EXPECT_EQ(dlg.GetReturnCode(), IDCANCEL);
+
+    settings.nMode = MODE_EXERCISE;
+    CPointLoadDlg exercise(&doc, doc.pProblem, 1);
+    prompt.shown.clear();
+    exercise.PressEnter(STEP_ID_CANCEL);
+    EXPECT_EQ(exercise.GetReturnCode(), IDCANCEL);
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+// "Auto" in guided mode before any step: every cell greyed, "Total" and
+// "Aceptar" enabled; the next press shows the check mark, the one after
+// closes.
+TEST_F(LoadDialogs, SelfWeightAutoFinishesTheWalk)
+{
+    Open("strip.gen", StripProblem(true));
+    CSelfWeightDlg dlg(&doc, doc.pProblem, 1);
+    dlg.PressAuto();
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(dlg.CellPicture(k), 239);
+    EXPECT_TRUE(dlg.TotalButton()->IsEnabled());
+    dlg.PressAccept();
+    EXPECT_EQ(dlg.AcceptPicture(), 293);
+    dlg.SetReturnCode(0);
+    dlg.PressAccept();
+    EXPECT_EQ(dlg.GetReturnCode(), IDOK);
 }
 
 // The chooser with self weight only, in exercise mode; then "Auto".
@@ -411,4 +460,68 @@ TEST_F(LoadShots, LoadTypeGuided)
     tracker.SetKindPending(2, 1);
     CLoadTypeDlg dlg(&tracker);
     Capture(dlg, "load-type-guided");
+}
+
+// Every element type, on the shipped plates: the self-weight vector of
+// element 1 adds up to its weight −ρ t A (straight sides: A from the
+// corners), and the guided point-load walk runs to its end. The self-weight
+// walk, every formula window opened on the way, runs for a triangle and a
+// quadrilateral with more than one Gauss point (presses 0: not walked).
+TEST_F(LoadDialogs, EveryElementTypeWalksToTheEndAndWeighsItsArea)
+{
+    struct Case {
+        const char* file;
+        std::vector<int> corners;
+        int presses;  // self weight: per Gauss point and node, the selection and its windows; then 3
+    };
+    const Case cases[] = {
+        {"plate_tri3.gen", {1, 2, 3}, 0},
+        {"plate_tri6.gen", {1, 3, 5}, 3 * 6 * 7 + 3},
+        {"plate_qu4.gen", {1, 2, 3, 4}, 4 * 4 * 8 + 3},
+        {"plate_qu8.gen", {1, 3, 5, 7}, 0},
+        {"plate_qu9.gen", {1, 3, 5, 7}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(doc.OnOpenDocument(Example(c.file))) << app->strReadMessage.GetText();
+        std::unique_ptr<wxDialog> made(doc.CreateSelfWeightDialog(1));
+        auto* dlg = dynamic_cast<CSelfWeightDlg*>(made.get());
+        ASSERT_NE(dlg, nullptr);
+        double area = 0.0;
+        for (size_t k = 0; k < c.corners.size(); ++k) {
+            const int a = doc.pProblem->connectivity(1, c.corners[k]);
+            const int b = doc.pProblem->connectivity(1, c.corners[(k + 1) % c.corners.size()]);
+            area += doc.coordsCopy(a, 1) * doc.coordsCopy(b, 2) - doc.coordsCopy(b, 1) * doc.coordsCopy(a, 2);
+        }
+        area = std::fabs(area) / 2.0;
+        double fy = 0.0;
+        for (int k = 1; k <= dlg->GetNodeCount(); ++k)
+            fy += dlg->NodeTotal(k)(2);
+        const double weight = -dlg->Density() * dlg->Thickness() * area;
+        EXPECT_NEAR(fy, weight, 1e-9 * std::fabs(weight));
+
+        int presses = 0;
+        if (c.presses > 0) {
+            dialogs.clear();
+            dlg->SetReturnCode(0);
+            while (dlg->GetReturnCode() == 0 && presses < 1000) {
+                dlg->PressAccept();
+                ++presses;
+            }
+            EXPECT_EQ(presses, c.presses);
+            EXPECT_EQ(dlg->GetReturnCode(), IDOK);
+            EXPECT_EQ(dialogs.back(), "Vector de fuerzas del elemento");
+        }
+
+        std::unique_ptr<wxDialog> point(doc.CreatePointLoadDialog(1));
+        auto* pl = dynamic_cast<CPointLoadDlg*>(point.get());
+        ASSERT_NE(pl, nullptr);
+        pl->SetReturnCode(0);
+        presses = 0;
+        while (pl->GetReturnCode() == 0 && presses < 100) {
+            pl->PressAccept();
+            ++presses;
+        }
+        EXPECT_EQ(pl->GetReturnCode(), IDOK);
+    }
 }

@@ -5,6 +5,7 @@
 #include "SessionText.h"
 
 #include <wx/frame.h>
+#include <wx/stdpaths.h>
 
 namespace {
 
@@ -217,11 +218,15 @@ TEST_F(Settings, ProgramsBesideTheExecutable)
     EXPECT_EQ(ProgramBesideExecutable("quarno", "quarnoview"), "quarnoview");
 }
 
+// Without a registered folder that exists, the examples that ship with the
+// program: for this test program, the source tree's.
 TEST_F(Settings, RegisteredExamplesFolderMustExist)
 {
-    EXPECT_EQ(GetRegisteredExamplesPath(), "");
+    const std::string bundled = BundledExamplesPath(wxStandardPaths::Get().GetExecutablePath().utf8_string());
+    EXPECT_FALSE(bundled.empty());
+    EXPECT_EQ(GetRegisteredExamplesPath(), bundled);
     RegWriteString("Quarno.Project.File", "PathExamples", root + "/missing");
-    EXPECT_EQ(GetRegisteredExamplesPath(), "");
+    EXPECT_EQ(GetRegisteredExamplesPath(), bundled);
     RegWriteString("Quarno.Project.File", "PathExamples", root + "/etc");
     EXPECT_EQ(GetRegisteredExamplesPath(), root + "/etc");
 }

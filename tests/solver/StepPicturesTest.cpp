@@ -15,15 +15,17 @@
 TEST(StepPictures, EveryEmbeddedPictureLoadsAtItsSize)
 {
     RegisterSolverPictures();
-    std::set<int> numbers;
+    // Cursors are numbered apart from the pictures, as resources of another type.
+    std::set<int> numbers, cursors;
     int count = 0;
     for (const CEmbeddedPicture* p = g_solverPictures; p->id != 0; ++p, ++count) {
         SCOPED_TRACE(p->meaning);
-        EXPECT_TRUE(numbers.insert(p->id).second) << "number used twice: " << p->id;
+        const bool cursor = std::string(p->meaning).rfind("cursor", 0) == 0;
+        EXPECT_TRUE((cursor ? cursors : numbers).insert(p->id).second) << "number used twice: " << p->id;
         wxSize size = SvgPixelSize(p->svg);
         ASSERT_GT(size.x, 0);
         ASSERT_GT(size.y, 0);
-        if (std::string(p->meaning).rfind("cursor", 0) == 0) {
+        if (cursor) {
             EXPECT_TRUE(LoadAppCursor(p->id).IsOk());
             continue;
         }

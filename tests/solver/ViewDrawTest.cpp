@@ -3,11 +3,15 @@
 // the printed page, fitted to the paper with the screen's aspect.
 #include "ShellFixture.h"
 
+#include "FontChooserDlg.h"
 #include "MainFrm.h"
 #include "QuarnoView.h"
 
 #include <wx/dcmemory.h>
-#include <wx/fontdlg.h>
+#include <wx/choice.h>
+#include <wx/clrpicker.h>
+#include <wx/listbox.h>
+#include <wx/spinctrl.h>
 #include "MessageDlg.h"
 #include <wx/image.h>
 #include <wx/print.h>
@@ -152,13 +156,14 @@ TEST_F(ViewDraw, PrintedPageHoldsTheScreenPictureWithItsAspect)
 
 TEST_F(ViewDraw, FontCommandChangesTheElementFontAndColourAndTheViewsFollow)
 {
-    wxFont chosen(wxFontInfo(20).FaceName("DejaVu Sans").Bold());
     SetModalResponder([&](wxDialog& dialog) {
-        auto* fonts = dynamic_cast<wxFontDialog*>(&dialog);
+        auto* fonts = dynamic_cast<CFontChooserDlg*>(&dialog);
         if (!fonts)
             return int(wxID_CANCEL);
-        fonts->GetFontData().SetChosenFont(chosen);
-        fonts->GetFontData().SetColour(wxColour(0, 128, 0));
+        fonts->listFaces->SetStringSelection("DejaVu Sans");
+        fonts->choiceStyle->SetSelection(2);  // "Negrita"
+        fonts->spinSize->SetValue(20);
+        fonts->pickColour->SetColour(wxColour(0, 128, 0));
         return int(wxID_OK);
     });
     wxCommandEvent command(wxEVT_MENU, ID_FONT_ELEMENTS);

@@ -70,8 +70,10 @@ void InstallAppLinks(CMainFrame& frame)
         CQuarnoviewApp* app = GetViewApp();
         if (!app || app->szDocFile.empty() || !f->GetDocument())
             return;
-        if (f->GetDocument()->OnOpenDocument(app->szDocFile))
-            f->GetView()->OnInitialUpdate();
+        if (!f->GetDocument()->OnOpenDocument(app->szDocFile))
+            return;
+        app->AddToHistory(app->szDocFile);
+        f->GetView()->OnInitialUpdate();
     };
     link.begin_wait = [] { mswin_beginwait(); };
     link.end_wait = [] { mswin_endwait(); };

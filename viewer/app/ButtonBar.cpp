@@ -12,6 +12,8 @@ CButtonBar::CButtonBar(wxWindow* parent) : wxPanel(parent, ID_VIEW_BUTTONBAR)
     for (int i = 0; i < BUTTONS; ++i) {
         buttons[i] = new wxButton(this, ID_BAR_FIRST + i, wxString(), wxDefaultPosition,
                                   wxSize(150, -1));
+        // A press leaves the keys with the view, where Esc ends a menu.
+        buttons[i]->SetCanFocus(false);
         buttons[i]->Hide();
         sizer->Add(buttons[i], 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2);
     }

@@ -3,12 +3,14 @@
 #include "AboutDlg.h"
 #include "AppLinks.h"
 #include "FrameHooks.h"
+#include "InstallPaths.h"
 #include "MainFrame.h"
 #include "MenuTables.h"
 #include "Modelo.h"
 #include "QuarnoviewDoc.h"
 #include "QuarnoviewView.h"
 #include "Registry.h"
+#include "SpanishInterface.h"
 #include "SplashWnd.h"
 #include "ViewerPictures.h"
 #include "ViewerStrings.h"
@@ -21,10 +23,9 @@
 #include <wx/filedlg.h>
 #include <wx/fileconf.h>
 #include <wx/filehistory.h>
+#include <wx/filename.h>
 #include <wx/settings.h>
-#include <wx/translation.h>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -33,7 +34,6 @@ namespace {
 
 const char* const kKey = "Software\\Ostrelka\\Quarnodel PostProceso";
 const char* const kRecentFiles = "/Software/Ostrelka/Quarnodel PostProceso/Recent File List";
-const char* const kFileTypeKey = "Quarno.Project.File";
 
 std::string Section(const char* name)
 {
@@ -81,8 +81,7 @@ CViewCommandLine ParseViewCommandLine(const std::vector<std::string>& args)
 
 std::string DefaultExamplesFolder()
 {
-    const std::string path = RegReadString(kFileTypeKey, "PathExamples");
-    return !path.empty() && DirectoryExists(path) ? path : std::string();
+    return ExamplesFolder();
 }
 
 CQuarnoviewApp::CQuarnoviewApp()
@@ -99,13 +98,10 @@ CQuarnoviewApp::~CQuarnoviewApp()
 
 bool CQuarnoviewApp::OnInit()
 {
-    // The toolkit's own texts in Spanish, whatever the user's language.
-    auto* translations = new wxTranslations;
-    translations->SetLanguage(wxLANGUAGE_SPANISH);
-    translations->AddStdCatalog();
-    wxTranslations::Set(translations);
-    // Mesh and results files keep the C locale's decimal point.
-    setlocale(LC_NUMERIC, "C");
+    // The toolkit's own texts in Spanish, its stock buttons included, whatever
+    // the user's language; mesh and results files keep the C locale's
+    // decimal point.
+    UseSpanishInterface();
     static CWxUserPrompt prompt(&ViewerLookup, get_string(57344));
     SetUserPrompt(&prompt);
     std::vector<std::string> args;
@@ -193,15 +189,26 @@ bool CQuarnoviewApp::InitInstance(const CViewCommandLine& commandLine, bool star
     pFileHistory->UseMenu(pMainFrame->GetFileMenu());
     pFileHistory->AddFilesToMenu();
     InstallAppLinks(*pMainFrame);
-    pMainFrame->Show();
     show_splash(pMainFrame);
+    pMainFrame->Show();
+    if (CSplashWnd* splash = splash_window())
+        splash->Raise();
     mswin_windowcolor(crWindow);
     pMainFrame->GetView()->OnInitialUpdate();
     if (!commandLine.strFile.empty())
         pDocument->OnOpenDocument(commandLine.strFile);
+    // The drawing application starts once the windows shown so far have
+    // been laid out and painted (the first idle time of the main loop).
     if (startDrawing)
-        CallAfter([this] { StartDrawing(); });
+        Bind(wxEVT_IDLE, &CQuarnoviewApp::OnFirstIdle, this);
     return true;
+}
+
+void CQuarnoviewApp::OnFirstIdle(wxIdleEvent& event)
+{
+    Unbind(wxEVT_IDLE, &CQuarnoviewApp::OnFirstIdle, this);
+    event.Skip();
+    CallAfter([this] { StartDrawing(); });
 }
 
 void CQuarnoviewApp::StartDrawing()
@@ -245,12 +252,19 @@ bool CQuarnoviewApp::OpenDocumentFile(const std::string& path)
         return false;
     if (!pDocument->OnOpenDocument(path))
         return false;
-    if (pFileHistory) {
-        pFileHistory->AddFileToHistory(wxString::FromUTF8(path));
-    }
+    AddToHistory(path);
     if (bStarted && pMainFrame)
         pMainFrame->GetView()->OnInitialUpdate();
     return true;
+}
+
+void CQuarnoviewApp::AddToHistory(const std::string& path)
+{
+    if (!pFileHistory)
+        return;
+    wxFileName name(wxString::FromUTF8(path));
+    name.MakeAbsolute();
+    pFileHistory->AddFileToHistory(name.GetFullPath());
 }
 
 void CQuarnoviewApp::OnAppAbout()

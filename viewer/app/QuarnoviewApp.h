@@ -55,6 +55,8 @@ public:
     void OnFolders();
     void OnFileOpen();
     void OnRecentFile(int n);
+    // The file, with its full path, first in the recent-file list.
+    void AddToHistory(const std::string& path);
 
     CMainFrame* GetMainFrame() const { return pMainFrame; }
     CQuarnoviewDoc* GetDocument() const { return pDocument; }
@@ -69,6 +71,7 @@ public:
     int nColorsLegend = 0, nInfoLegend = 0, nInfoMaterials = 0;
 
 private:
+    void OnFirstIdle(wxIdleEvent& event);
     void StartDrawing();
 
     CMainFrame* pMainFrame = nullptr;
@@ -84,5 +87,6 @@ int start_app();
 const std::string& get_doc_file();
 void app_about();
 void app_close();
-// The examples folder registered for the problem files, when it exists.
+// The examples folder registered for the problem files, else the installed
+// one, when it exists.
 std::string DefaultExamplesFolder();

@@ -36,15 +36,20 @@ CSplashWnd* splash_window()
 
 void show_splash(wxWindow* frame)
 {
+
     if (!g_show || g_splash || !HasPicture(154))
         return;
     g_splash = new CSplashWnd(frame);
     g_splash->Show();
+    // A frame without border takes its size only once it is shown.
+    g_splash->SetClientSize(g_splash->bitmap.GetSize());
+    g_splash->Raise();
     g_splash->Update();
 }
 
 void splash_hide()
 {
+
     if (g_splash)
         g_splash->HideSplash();
 }
@@ -63,7 +68,7 @@ bool splash_filter(const wxEvent& event)
 }
 
 CSplashWnd::CSplashWnd(wxWindow* owner_)
-    : wxFrame(owner_, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+    : wxFrame(owner_, wxID_ANY, wxString(), wxDefaultPosition, LoadPicture(154).GetSize(),
               wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT | wxBORDER_NONE),
       timer(this), owner(owner_)
 {

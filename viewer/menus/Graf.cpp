@@ -250,6 +250,7 @@ bool WritePostScript(int printer, const std::string& file)
 {
     if (!voutput(file.c_str()))
         return false;
+    pushviewport();
     pushdev("cps");
     double_buffered = 0;
     set_view(0, 2350, 0, 1880);
@@ -278,7 +279,6 @@ int export_postscript_file(int printer, const std::string& name)
     const std::string file = postscript_file_name(printer, name);
     Status(get_msg(57));
     BeginWait();
-    pushviewport();
     const bool written = WritePostScript(printer, file);
     Status(std::string());
     EndWait();
@@ -306,7 +306,6 @@ int export_postscript()
     label.Draw();
     vflush();
     BeginWait();
-    pushviewport();
     const std::string file = postscript_file_name(printer, name);
     const bool written = WritePostScript(printer, file);
     if (written) {

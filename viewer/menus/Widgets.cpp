@@ -211,7 +211,9 @@ int Menu::Loop(bool once)
     qdevice(LEFTMOUSE);
     qdevice(ESCAPE);
     short value = 0;
-    if (qtest())
+    // An event left from before is dropped; a bar press that arrived while
+    // looking is kept for the loop.
+    if (qtest() && !g_pending)
         qread(&value);
     int last = 0;
     while (result == NO_RESULT && last != ESCAPE) {
@@ -255,7 +257,8 @@ int Menu::Loop(bool once)
         if (from_bar) {
             if (frame_link().release_left)
                 frame_link().release_left();
-            qread(&value);  // the press's second report
+            if (qtest())
+                qread(&value);  // the press's second report
         } else {
             drain_device(LEFTMOUSE);
         }

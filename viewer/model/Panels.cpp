@@ -4,6 +4,7 @@
 #include "NumString.h"
 #include "ViewerUtil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -113,9 +114,11 @@ std::vector<MaterialKey> materials_layout(const std::vector<int>& materials)
     const float dy = 0.05f * (MATERIAL_Y2 - MATERIAL_Y1);
     const float bottom = MATERIAL_Y1 + 2 * dy;
     const float row = (MATERIAL_Y2 - 2 * dy - bottom) / static_cast<float>(materials.size());
-    // A gap of a sixth of the row above and below each box keeps the boxes
-    // of neighbouring rows apart.
-    const float gap = row / 6;
+    // Each box takes two thirds of its row, centred, so that boxes of
+    // neighbouring rows stay apart; with few materials no more than a
+    // quarter of the area, so that a single box is not a bar.
+    const float height = std::min(row * 2 / 3, (MATERIAL_Y2 - MATERIAL_Y1) / 4);
+    const float gap = (row - height) / 2;
     for (std::size_t i = 0; i < materials.size(); ++i) {
         MaterialKey key;
         key.material = materials[i];

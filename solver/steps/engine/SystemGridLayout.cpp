@@ -10,6 +10,9 @@ int Part(int a, long long k, int m)
     return m > 0 ? static_cast<int>(static_cast<long long>(a) * k / m) : 0;
 }
 
+// Half width of the u and f columns at least, in pixels.
+constexpr int MIN_HALF_WIDTH = 3;
+
 int Clamp(int v, int lo, int hi)
 {
     return v < lo ? lo : (v > hi ? hi : v);
@@ -25,7 +28,9 @@ CSystemGridLayout CSystemGridLayout::Square(int n, int clientHeight, int h, int 
     g.area = {y0, y0, y0 + h, y0 + h};
     const int cell = h / g.n;
     const int q = (right250 - g.area.r) / 4;
-    const int w = std::max(0, std::min(cell / 2, q / 2 - 5));
+    // Past a few hundred equations a cell is narrower than a pixel: the
+    // columns keep a width of a few pixels where there is room.
+    const int w = std::max({0, std::min(cell / 2, q / 2 - 5), std::min(MIN_HALF_WIDTH, q / 2 - 5)});
     g.colU = {g.area.r + q - w, g.area.t, g.area.r + q + w, g.area.b};
     g.colF = {g.area.r + 3 * q - w, g.area.t, g.area.r + 3 * q + w, g.area.b};
     return g;

@@ -38,7 +38,8 @@ public:
     // client height of the sizing box) centred vertically in a client area
     // clientHeight high, as far from the left as from the top; the u and f
     // columns share the room up to right250, at a quarter and three quarters
-    // of it, each 2w wide, w = min(cell / 2, quarter / 2 - 5).
+    // of it, each 2w wide, w = min(cell / 2, quarter / 2 - 5), but not below
+    // min(3, quarter / 2 - 5) so that a huge system keeps visible columns.
     static CSystemGridLayout Square(int n, int clientHeight, int h, int right250);
     // The reactions picture: the K area, u, f and R columns are the given
     // rectangles; a column wider than one K cell is narrowed equally on both

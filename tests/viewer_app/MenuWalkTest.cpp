@@ -1,0 +1,83 @@
+// The program as the student meets it: the button menus walked with the
+// pointer and Esc, and every way out ending the process with exit code 0
+// and the settings written, from any menu depth.
+#include "ProgramFixture.h"
+
+#include "UserPrompt.h"
+
+#include <wx/defs.h>
+
+using namespace viewer_test;
+
+namespace {
+
+const char* const kAskQuit = "Desea salir  de Quarnodel PostProceso ?";
+
+}  // namespace
+
+TEST_F(ProgramTest, BarPressesReachPostprocesoAndEscapeGoesBack)
+{
+    const std::string mesh = Example("cook_qu4");
+    const Outcome out = Run({"--nosplash", mesh}, {
+        WaitBar(1, "Postproceso"),
+        Click(1),
+        WaitBar(0, "Geometría"),
+        Note("menu 1"),
+        Click(0),
+        WaitBar(0, "Malla"),
+        Note("menu 2"),
+        Key(WXK_ESCAPE),
+        WaitBar(0, "Geometría"),
+        Note("back to menu 1"),
+        Key(WXK_ESCAPE),
+        WaitBar(0, "Abrir"),
+        Note("back to menu 0"),
+        Click(3),  // "Salir"
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    for (const char* line : {"menu 1", "menu 2", "back to menu 1", "back to menu 0"})
+        EXPECT_TRUE(out.Logged(line)) << line;
+}
+
+TEST_F(ProgramTest, ClosingInsideASubmenuExitsZeroWithTheSettingsWritten)
+{
+    const std::string mesh = Example("cook_qu4");
+    struct Depth {
+        const char* name;
+        std::vector<int> presses;  // bar indices from the main menu
+        const char* label0;        // first label of the menu reached
+    };
+    const Depth depths[] = {
+        {"Postproceso", {1}, "Geometría"},
+        {"Mostrar", {1, 0, 5}, "Original"},
+        {"Opciones", {1, 10}, "Nº de Colores"},
+        {"Postscript printers", {1, 9, 0}, "Laser Writer II"},
+    };
+    for (const Depth& d : depths) {
+        SCOPED_TRACE(d.name);
+        std::remove((folder.path + "/.config/Quarnodel/Quarnodel PostProceso.ini").c_str());
+        std::vector<Step> steps = {WaitBar(1, "Postproceso")};
+        for (size_t i = 0; i < d.presses.size(); ++i) {
+            steps.push_back(WaitMs(100));
+            steps.push_back(Click(d.presses[i]));
+        }
+        steps.push_back(WaitBar(0, d.label0));
+        // "No" keeps the program where it was.
+        steps.push_back(Close());
+        steps.push_back(Answer(kAskQuit, IDNO));
+        steps.push_back(WaitMs(300));
+        steps.push_back(WaitBar(0, d.label0));
+        steps.push_back(Note("stayed"));
+        steps.push_back(Close());
+        steps.push_back(Answer(kAskQuit, IDYES));
+        const Outcome out = Run({"--nosplash", mesh}, steps);
+        EXPECT_TRUE(out.exited);
+        EXPECT_EQ(0, out.status);
+        EXPECT_TRUE(out.Logged("stayed"));
+        const std::string settings = Settings();
+        for (const char* value : {"Red=", "InputX=-2000", "ColorsLegend=0", "PathExamples=", "cook_qu4.dat"})
+            EXPECT_NE(std::string::npos, settings.find(value)) << value << "\n" << settings;
+    }
+}

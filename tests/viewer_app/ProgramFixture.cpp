@@ -1,0 +1,360 @@
+#include "ProgramFixture.h"
+
+#include "ButtonBar.h"
+#include "MainFrame.h"
+#include "QuarnoviewApp.h"
+#include "QuarnoviewView.h"
+#include "drawlib_wx.h"
+
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/dialog.h>
+#include <wx/image.h>
+#include <wx/textctrl.h>
+#include <wx/log.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/time.h>
+#include <wx/uiaction.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <memory>
+#include <sstream>
+
+#include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace viewer_test {
+
+namespace {
+
+std::vector<Step> g_steps;
+size_t g_next = 0;
+bool g_busy = false;
+std::string g_logPath;
+
+void AppendLog(const std::string& line)
+{
+    if (std::FILE* f = std::fopen(g_logPath.c_str(), "a")) {
+        std::fprintf(f, "%s\n", line.c_str());
+        std::fclose(f);
+    }
+}
+
+class CScriptedViewApp : public CQuarnoviewApp {
+public:
+    bool OnInit() override
+    {
+        // A toolkit message or failed check must not wait for a click.
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond,
+                              const wxString& msg) {
+            AppendLog("assert: " + std::string(file.utf8_str()) + ":" + std::to_string(line) + " " +
+                      std::string(cond.utf8_str()) + " " + std::string(msg.utf8_str()));
+        });
+        if (!CQuarnoviewApp::OnInit())
+            return false;
+        timer.SetOwner(this);
+        Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            if (g_busy || g_next >= g_steps.size())
+                return;
+            g_busy = true;
+            Script script;
+            if (g_steps[g_next](script))
+                ++g_next;
+            g_busy = false;
+        });
+        timer.Start(50);
+        return true;
+    }
+
+private:
+    wxTimer timer;
+};
+
+void CollectTexts(wxWindow* w, std::string& out)
+{
+    for (wxWindow* child : w->GetChildren()) {
+        if (auto* text = dynamic_cast<wxStaticText*>(child)) {
+            if (!out.empty())
+                out += " ";
+            out += std::string(text->GetLabel().utf8_str());
+        }
+        CollectTexts(child, out);
+    }
+}
+
+}  // namespace
+
+CMainFrame& Script::Frame() const
+{
+    return *GetViewApp()->GetMainFrame();
+}
+
+std::string Script::Bar(int index) const
+{
+    wxButton* b = Frame().GetButtonBar()->GetButton(index);
+    return b && b->IsShown() ? std::string(b->GetLabel().utf8_str()) : std::string();
+}
+
+void Script::ClickBar(int index)
+{
+    wxButton* b = Frame().GetButtonBar()->GetButton(index);
+    const wxRect r = b->GetScreenRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+    sim.MouseClick();
+}
+
+void Script::PressKey(int key)
+{
+    wxUIActionSimulator sim;
+    sim.Char(key);
+}
+
+void Script::CloseBox()
+{
+    using CloseFn = void (*)(void*);
+    auto close = reinterpret_cast<CloseFn>(dlsym(RTLD_DEFAULT, "gtk_window_close"));
+    if (close)
+        close(Frame().GetHandle());
+}
+
+wxDialog* Script::Modal() const
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxDialog*>(w))
+            if (d->IsModal())
+                return d;
+    return nullptr;
+}
+
+std::string Script::Texts(wxDialog& dialog)
+{
+    std::string out = std::string(dialog.GetTitle().utf8_str());
+    CollectTexts(&dialog, out);
+    return out;
+}
+
+void Script::Press(wxDialog& dialog, int id)
+{
+    wxWindow* w = dialog.FindWindow(id);
+    if (auto* button = dynamic_cast<wxButton*>(w)) {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    } else {
+        dialog.EndModal(id);
+    }
+}
+
+void Script::Log(const std::string& line)
+{
+    AppendLog(line);
+}
+
+Step WaitBar(int index, const std::string& label)
+{
+    return [index, label](Script& s) { return s.Bar(index) == label; };
+}
+
+Step WaitMs(int ms)
+{
+    auto start = std::make_shared<wxLongLong>(0);
+    return [ms, start](Script&) {
+        const wxLongLong now = wxGetLocalTimeMillis();
+        if (*start == 0)
+            *start = now;
+        return now - *start >= ms;
+    };
+}
+
+Step Click(int index)
+{
+    return [index](Script& s) {
+        s.ClickBar(index);
+        return true;
+    };
+}
+
+Step Key(int key)
+{
+    return [key](Script& s) {
+        s.PressKey(key);
+        return true;
+    };
+}
+
+Step Close()
+{
+    return [](Script& s) {
+        s.CloseBox();
+        return true;
+    };
+}
+
+Step Answer(const std::string& text, int code)
+{
+    return [text, code](Script& s) {
+        wxDialog* d = s.Modal();
+        if (!d)
+            return false;
+        const std::string texts = Script::Texts(*d);
+        if (texts.find(text) == std::string::npos)
+            return false;
+        s.Log("box: " + texts);
+        d->EndModal(code);
+        return true;
+    };
+}
+
+Step Note(const std::string& line)
+{
+    return [line](Script& s) {
+        s.Log(line);
+        return true;
+    };
+}
+
+Step Do(std::function<void(Script&)> action)
+{
+    return [action](Script& s) {
+        action(s);
+        return true;
+    };
+}
+
+bool Outcome::Logged(const std::string& line) const
+{
+    for (const std::string& l : log)
+        if (l == line)
+            return true;
+    return false;
+}
+
+void ProgramTest::SetUp()
+{
+    ASSERT_FALSE(folder.path.empty());
+}
+
+std::string ProgramTest::Example(const std::string& name)
+{
+    auto problem = results_test::OpenProblem(results_test::ExamplePath(name + ".gen"));
+    EXPECT_TRUE(problem && !problem->bError);
+    if (!problem)
+        return std::string();
+    results_test::ComputeProblem(*problem);
+    const std::string mesh = name + ".dat";
+    EXPECT_NE(0, problem->WriteResults(folder.File(mesh), 2));
+    return mesh;
+}
+
+std::string ProgramTest::Settings() const
+{
+    std::ifstream in(folder.path + "/.config/Quarnodel/Quarnodel PostProceso.ini");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step> steps, int seconds)
+{
+    Outcome outcome;
+    const std::string logPath = folder.File("script.log");
+    std::remove(logPath.c_str());
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("HOME", folder.path.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (folder.path + "/.config").c_str(), 1);
+        setenv("GDK_BACKEND", "x11", 1);
+        if (::chdir(folder.path.c_str()) != 0)
+            std::_Exit(6);
+        alarm(static_cast<unsigned>(seconds));
+        g_steps = std::move(steps);
+        g_logPath = logPath;
+        std::vector<std::string> all = {"quarnoview"};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : all)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(all.size());
+        wxApp::SetInstance(new CScriptedViewApp);
+        wxEntry(argc, argv.data());
+        // The program ends in its exit routine, never by returning here.
+        std::_Exit(5);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) {
+        outcome.exited = true;
+        outcome.status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        outcome.status = WTERMSIG(status);
+    }
+    std::ifstream in(logPath);
+    for (std::string line; std::getline(in, line);)
+        outcome.log.push_back(line);
+    return outcome;
+}
+
+}  // namespace viewer_test
+
+namespace viewer_test {
+
+namespace {
+
+wxTextCtrl* FirstText(wxWindow* w)
+{
+    for (wxWindow* child : w->GetChildren()) {
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child))
+            return text;
+        if (wxTextCtrl* inner = FirstText(child))
+            return inner;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Step Type(const std::string& text)
+{
+    return [text](Script& s) {
+        wxDialog* d = s.Modal();
+        wxTextCtrl* field = d ? FirstText(d) : nullptr;
+        if (!field)
+            return false;
+        field->SetValue(wxString::FromUTF8(text));
+        Script::Press(*d, wxID_OK);
+        return true;
+    };
+}
+
+wxImage ViewPicture()
+{
+    const wxSize size = GetViewApp()->GetMainFrame()->GetView()->GetClientSize();
+    wxBitmap bitmap(size.x, size.y, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        mswin_blit(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+int CountColours(const wxImage& image)
+{
+    std::set<int> colours;
+    const unsigned char* p = image.GetData();
+    const int n = image.GetWidth() * image.GetHeight();
+    for (int i = 0; i < n; ++i, p += 3)
+        colours.insert(((p[0] >> 3) << 10) | ((p[1] >> 3) << 5) | (p[2] >> 3));
+    return static_cast<int>(colours.size());
+}
+
+}  // namespace viewer_test

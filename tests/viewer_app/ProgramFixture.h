@@ -1,0 +1,92 @@
+// Runs the whole program in a child process on the X display that xvfb-run
+// provides, driven by a script of steps that a timer plays inside it (real
+// pointer and key input through the toolkit's input simulator, the window
+// manager's close request, answers to the boxes and dialogs), and reports
+// how the process ended and what the script wrote down.
+#pragma once
+
+#include "ResultsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CMainFrame;
+class wxDialog;
+class wxImage;
+
+namespace viewer_test {
+
+// What a step sees and does inside the running program.
+class Script {
+public:
+    CMainFrame& Frame() const;
+    // The label of bar button index, or "" when it is hidden.
+    std::string Bar(int index) const;
+    void ClickBar(int index);
+    void PressKey(int key);
+    // The window manager's close button on the main frame.
+    void CloseBox();
+    // The modal dialog or box now up, or null.
+    wxDialog* Modal() const;
+    // The texts of a box or dialog's static texts, joined by blanks.
+    static std::string Texts(wxDialog& dialog);
+    // Presses the dialog's button with the id (its own handlers run).
+    static void Press(wxDialog& dialog, int id);
+    void Log(const std::string& line);
+};
+
+// A step: true when done; false to be asked again at the next tick (every
+// 50 ms).
+using Step = std::function<bool(Script&)>;
+
+// Steps that wait.
+Step WaitBar(int index, const std::string& label);
+Step WaitMs(int ms);
+// Steps that act.
+Step Click(int index);
+Step Key(int key);
+Step Close();
+// Waits for a modal box whose texts contain text, logs "box: <texts>" and
+// ends it with the code.
+Step Answer(const std::string& text, int code);
+Step Note(const std::string& line);
+Step Do(std::function<void(Script&)> action);
+
+struct Outcome {
+    bool exited = false;
+    int status = -1;      // exit status when exited, else the signal
+    std::vector<std::string> log;
+    bool Logged(const std::string& line) const;
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    // Runs quarnoview with the arguments in the scratch folder (which is
+    // also its home) through the steps, within seconds.
+    Outcome Run(const std::vector<std::string>& args, std::vector<Step> steps, int seconds = 60);
+    // Writes the example's mesh and results files into the scratch folder,
+    // as the solver writes them; returns the mesh file's name.
+    std::string Example(const std::string& name);
+    // The program's settings file, as text ("" when missing).
+    std::string Settings() const;
+
+    results_test::TempFolder folder;
+};
+
+}  // namespace viewer_test
+
+namespace viewer_test {
+
+// Types text into the modal dialog's first text field and presses its OK
+// button (the dialog's own checks run).
+Step Type(const std::string& text);
+// The view's picture as the window device holds it.
+wxImage ViewPicture();
+// Distinct colours of the picture (each channel cut to 5 bits).
+int CountColours(const wxImage& image);
+
+}  // namespace viewer_test

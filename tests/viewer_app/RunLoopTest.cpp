@@ -1,0 +1,120 @@
+// The program's run loop: a resize reports one redraw, commands that come
+// during a long redraw wait for it to end (safe under AddressSanitizer), a
+// misuse of the drawing library shows its box and ends the program with
+// exit status 1.
+#include "ProgramFixture.h"
+
+#include "MainFrame.h"
+#include "UserPrompt.h"
+#include "ViewCommands.h"
+#include "ViewerUtil.h"
+#include "drawlib.h"
+
+#include <wx/app.h>
+#include <wx/defs.h>
+#include <wx/menu.h>
+
+#include <memory>
+
+using namespace viewer_test;
+
+namespace {
+
+const char* const kAskQuit = "Desea salir  de Quarnodel PostProceso ?";
+
+int g_backgrounds = 0;
+
+// Counts the redraws: every one draws the background box first.
+Step CountRedraws()
+{
+    return Do([](Script&) {
+        auto draw = viewer_hooks().draw_background;
+        viewer_hooks().draw_background = [draw] {
+            ++g_backgrounds;
+            if (draw)
+                draw();
+        };
+    });
+}
+
+// The toolbar's isoarea drop-down command for the component named.
+Step PostIsoareas(const std::string& component)
+{
+    return Do([component](Script& s) {
+        wxMenu menu;
+        s.Frame().FillDropMenu(menu, ID_DROP_ISOAREAS);
+        for (size_t n = 0; n < s.Frame().aDropItems.size(); ++n)
+            if (s.Frame().aDropItems[n].name.find(component) != std::string::npos) {
+                wxCommandEvent command(wxEVT_MENU, ID_DROP_ISOAREAS + static_cast<int>(n));
+                wxPostEvent(&s.Frame(), command);
+                s.Log("isoareas " + s.Frame().aDropItems[n].name);
+                return;
+            }
+    });
+}
+
+}  // namespace
+
+TEST_F(ProgramTest, AResizeGivesTheRedrawEventOnce)
+{
+    const std::string mesh = Example("cook_qu4");
+    auto before = std::make_shared<int>(0);
+    const Outcome out = Run({"--nosplash", mesh}, {
+        WaitBar(1, "Postproceso"),
+        CountRedraws(),
+        WaitMs(300),
+        Do([before](Script& s) {
+            *before = g_backgrounds;
+            s.Frame().SetSize(900, 650);
+        }),
+        WaitMs(1000),
+        Do([before](Script& s) { s.Log("redraws " + std::to_string(g_backgrounds - *before)); }),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("redraws 1")) << ::testing::PrintToString(out.log);
+}
+
+TEST_F(ProgramTest, CommandsDuringALongRedrawWaitForItsEnd)
+{
+    const std::string mesh = Example("cook_qu8_fine");
+    std::vector<Step> steps = {WaitBar(1, "Postproceso"), PostIsoareas("Sxx"), WaitMs(1500)};
+    // Each round starts a long redraw (a size change) and sends commands
+    // that delete and record again the objects it replays; the timer that
+    // sends them also fires inside the redraw.
+    for (int round = 0; round < 12; ++round) {
+        steps.push_back(Do([round](Script& s) {
+            s.Frame().SetSize(round % 2 ? 900 : 1000, round % 2 ? 650 : 720);
+            for (int id : {static_cast<int>(ID_POST_DEFORMED), static_cast<int>(ID_VIEW_HOME)}) {
+                wxCommandEvent command(wxEVT_MENU, id);
+                wxPostEvent(&s.Frame(), command);
+            }
+        }));
+        steps.push_back(WaitMs(120));
+    }
+    steps.push_back(Note("rounds done"));
+    steps.push_back(Close());
+    steps.push_back(Answer(kAskQuit, IDYES));
+    const Outcome out = Run({"--nosplash", mesh}, steps, 120);
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("rounds done"));
+}
+
+TEST_F(ProgramTest, AMisuseOfTheDrawingLibraryShowsItsBoxThenExitsWithStatusOne)
+{
+    const Outcome out = Run({"--nosplash"}, {
+        WaitBar(0, "Abrir"),
+        // Run from the main loop, as a command would be.
+        Do([](Script&) { wxTheApp->CallAfter([] { qdevice(999); }); }),
+        Answer("Error en la librería gráfica!", IDOK),
+        WaitMs(5000),
+        Note("still running"),
+    });
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(1, out.status);
+    ASSERT_FALSE(out.log.empty());
+    EXPECT_NE(std::string::npos, out.log[0].find("qdevice: bad device number")) << out.log[0];
+    EXPECT_FALSE(out.Logged("still running"));
+}
