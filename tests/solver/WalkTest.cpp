@@ -14,6 +14,7 @@
 #include "GlobalSystemDlg.h"
 #include "LoadTypeChoice.h"
 #include "LoadTypeDlg.h"
+#include "LoadedSideDlg.h"
 #include "MainFrm.h"
 #include "PlaneStressProblem.h"
 #include "PointLoadDlg.h"
@@ -23,6 +24,7 @@
 #include "ResultVectorDlg.h"
 #include "SelfWeightDlg.h"
 #include "ShellStrings.h"
+#include "SideLoadDlg.h"
 #include "StepDialogs.h"
 #include "StiffnessAssemblyDlg.h"
 #include "StiffnessDlg.h"
@@ -55,6 +57,10 @@ const char* StepOf(wxDialog& d)
         return "point loads";
     if (dynamic_cast<CSelfWeightDlg*>(&d))
         return "self weight";
+    if (dynamic_cast<CSideLoadDlg*>(&d))
+        return "side loads";
+    if (dynamic_cast<CLoadedSideDlg*>(&d))
+        return "loaded side chooser";
     if (dynamic_cast<CForceAssemblyDlg*>(&d))
         return "force assembly";
     if (dynamic_cast<CBoundaryCondDlg*>(&d))
@@ -369,6 +375,9 @@ protected:
         if (!guided) {
             EXPECT_GE(met["point loads"], 1);
             EXPECT_GE(met["self weight"], 1);
+        }
+        if (doc->pProblem->nLoadedSides > 0 && !bSideLoadsSkipped) {
+            EXPECT_GE(met["side loads"], 1);
         }
         // Only the exercise's reactions are left with "Cancelar", one per support.
         if (guided) {
