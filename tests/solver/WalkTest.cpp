@@ -79,11 +79,11 @@ const char* StepOf(wxDialog& d)
 // Plays a student who wants to get on: every few milliseconds it takes the
 // modal step dialog on top and finishes it at once, with "Auto" where that
 // is enabled and then "Aceptar" until the dialog ends, or "Cancelar" where
-// "Aceptar" stays off. On the load-type
-// chooser it presses "Ensamb." (or, where that is off, the first kind still
-// pending), which leads to the pending kinds one by one; when the chooser
-// comes straight back (the kind's dialog did not run or did not finish) it
-// presses "Auto" there first, as a student would to get past it.
+// "Aceptar" stays off. On the load-type chooser it presses "Ensamb." (or,
+// where that is off, the first kind still pending), which leads to the
+// pending kinds one by one; when the chooser comes straight back (the kind's
+// dialog did not run or did not finish) it presses "Auto" there first, as a
+// student would to get past it.
 class CStudent : public wxTimer {
 public:
     // A dialog that takes more presses than this is stuck.
@@ -104,13 +104,14 @@ public:
     // Before each step action.
     void Begin() { nDialogs = 0; bLastWasChooser = false; }
 
-    std::vector<std::string> seen;   // class and title of each dialog, in order
-    std::vector<std::string> stuck;  // dialogs that stayed open, or a loop of them
-    std::vector<std::string> leftWithCancel;
-    std::map<std::string, int> perStep;  // dialogs run, by StepOf
-    int nChooserAutos = 0;           // times the chooser came straight back
-    std::string shotPrefix;          // with QD_SHOTS: the first dialog of each class is captured
-    std::set<std::string> shot;
+    // Class and title of the dialogs that stayed open, or "loop at" one.
+    std::vector<std::string> stuck;
+    std::vector<std::string> leftWithCancel;  // class and title
+    std::map<std::string, int> perStep;       // dialogs run, by StepOf
+    int nChooserAutos = 0;                    // times the chooser came straight back
+    // With QD_SHOTS: the first dialog of each class is captured, named so.
+    std::string shotPrefix;
+    std::set<std::string> shot;  // classes captured
 
 private:
     static wxDialog* TopModal()
@@ -163,7 +164,6 @@ private:
     {
         const std::string kind = typeid(dialog).name();
         const std::string name = kind + " \"" + dialog.GetTitle().utf8_string() + "\"";
-        seen.push_back(name);
         ++perStep[StepOf(dialog)];
         if (++nDialogs > kMaxDialogs) {
             stuck.push_back("loop at " + name);
