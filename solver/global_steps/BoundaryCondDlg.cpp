@@ -71,20 +71,10 @@ CBoundaryCondDlg::CBoundaryCondDlg(CFemProblem* problem, int node, const CBandMa
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNodeInfo(); }, SYS_ID_NUM);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveSelection(-1); }, SYS_ID_UP_LEFT);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveSelection(+1); }, SYS_ID_DOWN_RIGHT);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancelPress(); });
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
-        if (e.GetKeyCode() == WXK_ESCAPE)
-            OnCancelPress();
-        else
-            e.Skip();
-    });
-    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
-        ClickAt(e.GetPosition(), false);
-        e.Skip();
-    });
-    Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
-        ClickAt(e.GetPosition(), true);
-        e.Skip();
+    BindCancel([this] { OnCancelPress(); });
+    BindClicks([this](const wxPoint& p, bool twice) {
+        ClickAt(p, twice);
+        return true;
     });
 }
 

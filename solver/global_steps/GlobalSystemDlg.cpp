@@ -56,21 +56,10 @@ CGlobalSystemDlg::CGlobalSystemDlg(CFemProblem* problem, wxWindow* parent)
         const wxPoint d = ArrowStep(a.id);
         Bind(wxEVT_BUTTON, [this, d](wxCommandEvent&) { MoveSelection(d.x, d.y); }, a.id);
     }
-    SetEscapeId(wxID_NONE);
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
-        if (e.GetKeyCode() == WXK_ESCAPE)
-            EndWith(IDCANCEL);
-        else
-            e.Skip();
-    });
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndWith(IDCANCEL); });
-    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
-        ClickAt(e.GetPosition(), false);
-        e.Skip();
-    });
-    Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
-        ClickAt(e.GetPosition(), true);
-        e.Skip();
+    BindCancel([this] { EndWith(IDCANCEL); });
+    BindClicks([this](const wxPoint& p, bool twice) {
+        ClickAt(p, twice);
+        return true;
     });
 }
 

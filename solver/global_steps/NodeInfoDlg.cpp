@@ -31,15 +31,8 @@ CNodeInfoDlg::CNodeInfoDlg(int node, const CFemProblem* problem, wxWindow* owner
         FindWindow(NODEINFO_ID_DOFS)->SetLabel(wxString::Format("%d, %d", base + 1, base + 2));
     }
 
-    auto hide = [this](wxEvent&) { Hide(); };
-    Bind(wxEVT_BUTTON, hide, SYS_ID_CANCEL);
-    Bind(wxEVT_CLOSE_WINDOW, hide);
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
-        if (e.GetKeyCode() == WXK_ESCAPE)
-            Hide();
-        else
-            e.Skip();
-    });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Hide(); }, SYS_ID_CANCEL);
+    BindCancel([this] { Hide(); });
     Bind(wxEVT_PAINT, &CNodeInfoDlg::OnPaint, this);
 }
 

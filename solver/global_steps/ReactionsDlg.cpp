@@ -69,22 +69,9 @@ CReactionsDlg::CReactionsDlg(CFemProblem* problem, int node, const CBandMatrix* 
         Bind(wxEVT_BUTTON, [this, d](wxCommandEvent&) { MoveSelection(d.x, d.y); }, id);
     }
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnFormula(); }, SYS_ID_FORMULA);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancelPress(); });
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
-        if (e.GetKeyCode() == WXK_ESCAPE)
-            OnCancelPress();
-        else
-            e.Skip();
-    });
+    BindCancel([this] { OnCancelPress(); });
     // With the formula shown a click gets no default handling either.
-    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
-        if (ClickAt(e.GetPosition(), false))
-            e.Skip();
-    });
-    Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
-        if (ClickAt(e.GetPosition(), true))
-            e.Skip();
-    });
+    BindClicks([this](const wxPoint& p, bool twice) { return ClickAt(p, twice); });
 }
 
 bool CReactionsDlg::IsCellFilled(int i, int column) const

@@ -61,14 +61,7 @@ CSolvedSystemDlg::CSolvedSystemDlg(const CFemProblem* problem, wxWindow* parent)
              EndWith(IDOK);
          },
          SYS_ID_ACCEPT);
-    SetEscapeId(wxID_NONE);
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
-        if (e.GetKeyCode() == WXK_ESCAPE)
-            EndWith(IDCANCEL);
-        else
-            e.Skip();
-    });
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndWith(IDCANCEL); });
+    BindCancel([this] { EndWith(IDCANCEL); });
 }
 
 wxString CSolvedSystemDlg::Text(int id) const

@@ -85,6 +85,30 @@ wxRect CSystemDlg::ControlRect(int id) const
     return w ? w->GetRect() : wxRect();
 }
 
+void CSystemDlg::BindCancel(std::function<void()> cancel)
+{
+    SetEscapeId(wxID_NONE);
+    Bind(wxEVT_CLOSE_WINDOW, [cancel](wxCloseEvent&) { cancel(); });
+    Bind(wxEVT_CHAR_HOOK, [cancel](wxKeyEvent& e) {
+        if (e.GetKeyCode() == WXK_ESCAPE)
+            cancel();
+        else
+            e.Skip();
+    });
+}
+
+void CSystemDlg::BindClicks(std::function<bool(const wxPoint&, bool)> click)
+{
+    Bind(wxEVT_LEFT_DOWN, [click](wxMouseEvent& e) {
+        if (click(e.GetPosition(), false))
+            e.Skip();
+    });
+    Bind(wxEVT_LEFT_DCLICK, [click](wxMouseEvent& e) {
+        if (click(e.GetPosition(), true))
+            e.Skip();
+    });
+}
+
 void CSystemDlg::EndWith(int code)
 {
     if (IsModal()) {

@@ -9,6 +9,8 @@
 
 #include <wx/dialog.h>
 
+#include <functional>
+
 class wxStaticText;
 
 enum : int {
@@ -58,6 +60,11 @@ protected:
     // A hidden control standing for an area of the template.
     wxWindow* AddArea(int id, int x, int y, int w, int h);
     wxStaticText* AddText(int id, const char* text, int x, int y, int w, int h, long style);
+    // Escape and the close box both call cancel.
+    void BindCancel(std::function<void()> cancel);
+    // Clicks and double clicks in the client area call click (point, double
+    // click); its true lets the default handling follow.
+    void BindClicks(std::function<bool(const wxPoint&, bool)> click);
     // Ends a modal run with code; a window shown without one (a test, a
     // screenshot) keeps the code and hides.
     void EndWith(int code);

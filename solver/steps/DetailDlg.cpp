@@ -39,8 +39,9 @@ void CDetailDlg::AddButtons(bool formula, int formulaId)
     ok->SetDefault();
     new wxButton(this, DETAIL_ID_HELP, wxString::FromUTF8("Ayuda"), At(x, 25), Units(50, 14));
     if (formula) {
+        // The toolkit's own height: a box lower than its indicator is refused.
         checkFormula = new wxCheckBox(this, formulaId, wxString::FromUTF8("Fórmula"), At(x, 48),
-                                      Units(50, 10));
+                                      wxSize(Units(50, 10).x, -1));
         checkFormula->SetValue(true);
     }
 }

@@ -66,7 +66,8 @@ CPointLoadDlg::CPointLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element,
     new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Las fuerzas actuan sobre\nun nodo. Simplemente:"),
                      At(7, 124), Units(105, 18));
     AddArea(POINTDLG_ID_EQUATION, 7, 146, 118, 22);
-    checkFormula = new wxCheckBox(this, POINT_ID_FORMULA, wxString::FromUTF8("Fórmula"), At(7, 178), Units(60, 10));
+    checkFormula = new wxCheckBox(this, POINT_ID_FORMULA, wxString::FromUTF8("Fórmula"), At(7, 178),
+                                  wxSize(Units(60, 10).x, -1));  // the toolkit's own height
     checkFormula->SetValue(true);
     textNode = new wxStaticText(this, POINT_ID_NODE_TEXT, wxString::FromUTF8(LoadResourceString(STR_NO_NODE)),
                                 At(7, 196), Units(105, 9));

@@ -424,3 +424,41 @@ TEST_F(AssemblyDialogs, ModalRunEndsWithTheWalksCode)
     c->CallAfter([&c] { c->OnCancel(); });
     EXPECT_EQ(c->ShowModal(), IDCANCEL);
 }
+
+// Two node circles that overlap (a sliver triangle whose nodes 2 and 3 lie
+// a pixel apart in the picture): the smaller local number wins.
+TEST_F(AssemblyDialogs, NodeInfoOverlappingCirclesPickTheSmallerNumber)
+{
+    std::string text = StripProblem(true);
+    auto replace = [&text](const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("NPOIN= 6 NELEM= 2", "NPOIN= 3 NELEM= 1");
+    replace("        1       1       1      3      4      2\n"
+            "        2       1       3      5      6      4\n",
+            "        1       1       1      2      3\n");
+    replace("        1        0.0        0.0\n"
+            "        2        0.0        1.0\n"
+            "        3        1.0        0.0\n"
+            "        4        1.0        1.0\n"
+            "        5        2.0        0.0\n"
+            "        6        2.0        1.0\n",
+            "        1        0.0        0.0\n"
+            "        2       10.0        0.0\n"
+            "        3       10.0        0.05\n");
+    replace("NODES= 4", "NODES= 3");
+    replace("INT_POINTS= 4", "INT_POINTS= 1");
+    replace("      NODE= 5 FX=0 FY=-5\n", "      NODE= 3 FX=0 FY=-5\n");
+    CQuarnoDoc sliver;
+    ASSERT_TRUE(sliver.OnOpenDocument(Problem("sliver.gen", text)));
+    auto d = Make<CStiffnessAssemblyDlg>(sliver.CreateAssemblyDialog(1));
+    ASSERT_TRUE(d);
+    CElemNodeInfoDlg* info = d->GetNodeInfo();
+    const wxPoint p2 = info->GlobalNodePoint(2), p3 = info->GlobalNodePoint(3);
+    ASSERT_LE(std::abs(p2.y - p3.y), 4);
+    info->OnClickGlobalView(p3);
+    EXPECT_EQ(info->GetPickedNode(), 2);
+    EXPECT_EQ(info->GetText(NODEINFO_ID_EQUATIONS), "3, 4");
+}

@@ -4,6 +4,7 @@
 // walk itself and the numbers are tested without a window (solver_steps).
 // With QD_SHOTS set to a folder, the dialogs are also captured there.
 #include "AppSettings.h"
+#include "CalcFlow.h"
 #include "ElementTypes.h"
 #include "FemElement.h"
 #include "FemProblem.h"
@@ -324,6 +325,59 @@ TEST_F(ResultVectorDlgTest, ScreenshotsOfBothDialogs)
             const std::string name = std::string(stress ? "result-stress-" : "result-strain-") +
                                      std::string(example).substr(6, 3);
             Snap(*d, name.c_str());
+        }
+    }
+}
+
+// The document's strain and stress steps with the real dialogs, on a bundled
+// plate of each element type: guided, the last element walked press by press
+// to its IDOK is recorded and, the others being done, the offer to go on is
+// made; in exercise mode "Auto" closes the dialog and nothing is recorded.
+TEST_F(ResultVectorDlgTest, StrainAndStressStepsCompleteOnEachElementType)
+{
+    for (const char* example : {"plate_tri3.gen", "plate_tri6.gen", "plate_qu4.gen", "plate_qu8.gen", "plate_qu9.gen"}) {
+        for (int mode : {MODE_EXAMPLE, MODE_EXERCISE}) {
+            SCOPED_TRACE(std::string(example) + (mode == MODE_EXAMPLE ? " guided" : " exercise"));
+            settings.nMode = mode;
+            CFemProblem* p = Open(Example(example));
+            ASSERT_TRUE(p && doc.pFlow);
+            for (bool stress : {false, true}) {
+                prompt.shown.clear();
+                int presses = 0, ran = 0;
+                for (int e = 1; e < p->nElements; ++e)
+                    stress ? doc.pFlow->SetStressDone(e) : doc.pFlow->SetStrainDone(e);
+                for (int e = p->nElements; e <= p->nElements; ++e) {
+                    // Runs inside the dialog's modal loop.
+                    wxTheApp->CallAfter([&] {
+                        for (wxWindow* w : wxTopLevelWindows) {
+                            auto* d = dynamic_cast<CResultVectorDlg*>(w);
+                            if (!d || !d->IsModal())
+                                continue;
+                            ++ran;
+                            EXPECT_EQ(d->IsStress(), stress);
+                            if (mode == MODE_EXERCISE)
+                                d->OnAuto();
+                            for (int k = 0; k < 1000 && d->IsModal(); ++k, ++presses)
+                                d->OnAccept();
+                        }
+                    });
+                    stress ? doc.DoStressStep(e) : doc.DoStrainStep(e);
+                }
+                EXPECT_EQ(ran, 1);
+                if (mode == MODE_EXAMPLE) {
+                    const CFemElement* last = p->elements[p->nElements - 1];
+                    EXPECT_EQ(presses, (stress ? 5 : 4) * last->nNodes * last->nGaussPoints + 1);
+                    EXPECT_TRUE(stress ? doc.pFlow->AllStressesDone() : doc.pFlow->AllStrainsDone());
+                    const std::string offer = SolverString(stress ? 83 : 81);
+                    int offers = 0;
+                    for (const auto& box : prompt.shown)
+                        offers += box.text == offer;
+                    EXPECT_EQ(offers, 1);
+                } else {
+                    EXPECT_EQ(presses, 0);
+                    EXPECT_FALSE(stress ? doc.pFlow->IsStressDone(p->nElements) : doc.pFlow->IsStrainDone(p->nElements));
+                }
+            }
         }
     }
 }

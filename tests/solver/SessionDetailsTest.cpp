@@ -1,13 +1,14 @@
 // Details of Quarno's session: the font chooser opens on the current font
 // and colour and hands both back, a problem read with warnings says where
 // the warnings file is, the examples folder that ships with the program is
-// found from the program's own path, and the mesh view's cursors are
-// pictures of their own.
+// found from the program's own path, the mesh view's cursors are pictures
+// of their own, and the window gives the toolkit no size it refuses.
 #include "ShellFixture.h"
 
 #include "EmbeddedPictures.h"
 #include "FontChooserDlg.h"
 #include "KeywordReaderSupport.h"
+#include "MainFrm.h"
 #include "Pictures.h"
 #include "QuarnoView.h"
 
@@ -18,8 +19,12 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <set>
+#include <string>
+
+#include <unistd.h>
 
 class SessionDetails : public ShellTest {};
 
@@ -130,4 +135,83 @@ TEST_F(SessionDetails, MeshViewCursorsArePictures)
         const wxCursor c = LoadAppCursor(id);
         EXPECT_TRUE(c.IsOk()) << id;
     }
+}
+
+namespace {
+
+// What the process writes to stderr (where the toolkit's warnings go) while
+// the object lives.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        file = std::tmpfile();
+        saved = ::dup(2);
+        if (file)
+            ::dup2(::fileno(file), 2);
+    }
+    ~StderrCapture() { Restore(); }
+    std::string Text()
+    {
+        Restore();
+        std::string text;
+        if (!file)
+            return text;
+        std::rewind(file);
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            text.append(buffer, n);
+        return text;
+    }
+
+private:
+    void Restore()
+    {
+        if (saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+        saved = -1;
+    }
+    std::FILE* file = nullptr;
+    int saved = -1;
+};
+
+void Pump()
+{
+    for (int k = 0; k < 5; ++k)
+        wxYield();
+}
+
+} // namespace
+
+// Opening a problem, resizing the window down to a sliver and back, and
+// walking the flow to its end draws no pane at a size the toolkit refuses.
+TEST_F(SessionDetails, ResizingAndWalkingTheFlowRaiseNoToolkitWarnings)
+{
+    StderrCapture capture;
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->Show();
+    Pump();
+    CQuarnoDoc* doc = app->OpenDocumentFile(Example("plate_qu4.gen"));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    for (const wxSize& size : {wxSize(1100, 800), wxSize(300, 200), wxSize(120, 90), wxSize(40, 30),
+                               wxSize(900, 60), wxSize(1000, 700)}) {
+        frame->SetSize(size);
+        Pump();
+    }
+    for (int step = 0; step < 8; ++step) {
+        doc->AdvanceStep();
+        doc->UpdateAllViews();
+        Pump();
+    }
+    const std::string text = capture.Text();
+    EXPECT_EQ(text.find("CRITICAL"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Gtk-WARNING"), std::string::npos) << text;
+    EXPECT_EQ(text.find("invalid rectangle"), std::string::npos) << text;
 }

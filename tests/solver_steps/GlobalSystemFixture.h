@@ -1,26 +1,17 @@
-// A problem read from keyword text and computed as the document computes it
-// on opening: assembly, the copies of K and f before the supports with their
-// non-zero maps, the supports, the solution and the reactions. Each fixture
-// reads in a scratch folder of its own (the reader writes its warnings file
-// into the working folder).
+// A problem read from keyword text (in a scratch folder of its own, as the
+// keyword reader's tests read) and computed as the document computes it on
+// opening: assembly, the copies of K and f before the supports with their
+// non-zero maps, the supports, the solution and the reactions.
 #pragma once
 
 #include "BandIntMatrix.h"
-#include "FemProblem.h"
-#include "PlaneStressProblem.h"
+#include "KeywordTestSupport.h"
 #include "ProblemComputation.h"
-#include "ScriptedPrompt.h"
 #include "StepMaps.h"
-#include "StringTable.h"
 #include "SystemProblems.h"
-#include "TextFile.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 struct CComputedSystem {
     std::unique_ptr<CFemProblem> problem;
@@ -31,33 +22,12 @@ struct CComputedSystem {
     CIntVector fMap{1};
 };
 
-class GlobalSystemTest : public ::testing::Test {
+class GlobalSystemTest : public KeywordTest {
 protected:
-    void SetUp() override
-    {
-        char cwd[4096];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        previousDir = cwd;
-        char pattern[] = "/tmp/qd_system_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        workDir = pattern;
-        ASSERT_EQ(chdir(workDir.c_str()), 0);
-        prompt.SetTable(SolverString);
-    }
-
-    void TearDown() override
-    {
-        EXPECT_EQ(chdir(previousDir.c_str()), 0);
-        std::string command = "rm -rf '" + workDir + "'";
-        // A scratch folder of our own making; its name holds no quote.
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
-
     CComputedSystem Compute(const std::string& text)
     {
         CComputedSystem s;
-        WriteText("problem.gen", text);
-        s.problem = std::make_unique<CPlaneStressProblem>("problem.gen", FORMAT_KEYWORD);
+        s.problem = Read(text);
         CFemProblem& p = *s.problem;
         EXPECT_FALSE(p.bError) << p.GetErrorText().GetText();
         AssembleProblem(p);
@@ -77,8 +47,4 @@ protected:
         s.reactions = p.ComputeReactions(s.k0, s.f0);
         return s;
     }
-
-    std::string previousDir;
-    std::string workDir;
-    CScriptedPrompt prompt;
 };

@@ -57,6 +57,44 @@ void FocusBack()
         frame->SetFocus();
 }
 
+// "Valores numericos" and "Materiales" of the View menu: a panel that is
+// visible and shows something goes away and is no longer wanted; otherwise
+// it comes and is wanted.
+template <class Panel> void TogglePanel(Panel* panel, int& want)
+{
+    if (!panel)
+        return;
+    if (panel->IsShown() && panel->bShown) {
+        panel->Hide();
+        want = 0;
+    } else {
+        panel->Show();
+        want = 1;
+    }
+    FocusBack();
+}
+
+// The command is there while the panel shows something, ticked while it is
+// visible.
+template <class Panel> void UpdatePanel(const Panel* panel, wxUpdateUIEvent& event)
+{
+    event.Enable(panel && panel->bShown);
+    event.Check(panel && panel->IsShown());
+}
+
+// What the picture asks of a panel: show marks it as showing something; the
+// window follows only while the user wants the panel.
+template <class Panel> void ShowWanted(Panel* panel, int want, int show)
+{
+    panel->bShown = show;
+    if (want && show && !panel->IsShown())
+        panel->Show();
+    else if (want && !show && panel->IsShown())
+        panel->Hide();
+    if (show)
+        FocusBack();
+}
+
 } // namespace
 
 // ---- Panels ---------------------------------------------------------------------
@@ -138,46 +176,22 @@ bool InfoPanelVisible(CMainFrame& frame)
 
 void ValuesPanelToggle(CMainFrame& frame)
 {
-    CValuesPanel* panel = frame.pValuesPanel;
-    if (!panel)
-        return;
-    if (panel->IsShown() && panel->bShown) {
-        panel->Hide();
-        frame.bWantValues = 0;
-    } else {
-        panel->Show();
-        frame.bWantValues = 1;
-    }
-    FocusBack();
+    TogglePanel(frame.pValuesPanel, frame.bWantValues);
 }
 
 void ValuesPanelUpdate(CMainFrame& frame, wxUpdateUIEvent& event)
 {
-    const CValuesPanel* panel = frame.pValuesPanel;
-    event.Enable(panel && panel->bShown);
-    event.Check(panel && panel->IsShown());
+    UpdatePanel(frame.pValuesPanel, event);
 }
 
 void MaterialsPanelToggle(CMainFrame& frame)
 {
-    CMaterialsPanel* panel = frame.pMaterialsPanel;
-    if (!panel)
-        return;
-    if (panel->IsShown() && panel->bShown) {
-        panel->Hide();
-        frame.bWantMaterials = 0;
-    } else {
-        panel->Show();
-        frame.bWantMaterials = 1;
-    }
-    FocusBack();
+    TogglePanel(frame.pMaterialsPanel, frame.bWantMaterials);
 }
 
 void MaterialsPanelUpdate(CMainFrame& frame, wxUpdateUIEvent& event)
 {
-    const CMaterialsPanel* panel = frame.pMaterialsPanel;
-    event.Enable(panel && panel->bShown);
-    event.Check(panel && panel->IsShown());
+    UpdatePanel(frame.pMaterialsPanel, event);
 }
 
 void PanelsPreview(CMainFrame& frame, bool entering)
@@ -261,15 +275,9 @@ void values_panel_show(int show)
     CValuesPanel* panel = Values();
     if (!panel)
         return;
-    panel->bShown = show;
     if (!panel->bKeepTitle)
         frame->SetResultLabel(std::string());
-    if (frame->bWantValues && show && !panel->IsShown())
-        panel->Show();
-    else if (frame->bWantValues && !show && panel->IsShown())
-        panel->Hide();
-    if (show)
-        FocusBack();
+    ShowWanted(panel, frame->bWantValues, show);
 }
 
 void values_panel_keep_title(int flag)
@@ -305,16 +313,8 @@ void materials_label(float x, float y, const std::string& text)
 void materials_show(int show)
 {
     CMainFrame* frame = GetViewFrame();
-    CMaterialsPanel* panel = Materials();
-    if (!panel)
-        return;
-    panel->bShown = show;
-    if (frame->bWantMaterials && show && !panel->IsShown())
-        panel->Show();
-    else if (frame->bWantMaterials && !show && panel->IsShown())
-        panel->Hide();
-    if (show)
-        FocusBack();
+    if (CMaterialsPanel* panel = Materials())
+        ShowWanted(panel, frame->bWantMaterials, show);
 }
 
 void info_clear()

@@ -155,37 +155,35 @@ std::pair<int, int> CSystemGridLayout::ColumnsIn(int x0, int x1) const
     return {first, last};
 }
 
-std::vector<int> CSystemGridLayout::InnerLinesX() const
+namespace {
+
+// origin + k extent / n for k = 1..n - 1, each pixel once.
+std::vector<int> LinePositions(int origin, int extent, int n)
 {
     std::vector<int> v;
     for (int k = 1; k < n; ++k) {
-        const int x = X(k);
-        if (v.empty() || v.back() != x)
-            v.push_back(x);
+        const int p = origin + Part(extent, k, n);
+        if (v.empty() || v.back() != p)
+            v.push_back(p);
     }
     return v;
+}
+
+} // namespace
+
+std::vector<int> CSystemGridLayout::InnerLinesX() const
+{
+    return LinePositions(area.l, area.Width(), n);
 }
 
 std::vector<int> CSystemGridLayout::InnerLinesY() const
 {
-    std::vector<int> v;
-    for (int k = 1; k < n; ++k) {
-        const int y = Y(k);
-        if (v.empty() || v.back() != y)
-            v.push_back(y);
-    }
-    return v;
+    return LinePositions(area.t, area.Height(), n);
 }
 
 std::vector<int> CSystemGridLayout::InnerLines(const CGridRect& c) const
 {
-    std::vector<int> v;
-    for (int k = 1; k < n; ++k) {
-        const int y = c.t + Part(c.Height(), k, n);
-        if (v.empty() || v.back() != y)
-            v.push_back(y);
-    }
-    return v;
+    return LinePositions(c.t, c.Height(), n);
 }
 
 std::vector<CGridPoint> CSystemGridLayout::Staircase() const

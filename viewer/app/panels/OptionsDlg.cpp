@@ -14,6 +14,14 @@
 
 namespace {
 
+// Nothing but blanks from end on.
+bool OnlyBlanks(const char* end)
+{
+    while (*end == ' ' || *end == '\t')
+        ++end;
+    return *end == '\0';
+}
+
 // A whole field that is an integer (blanks around it allowed).
 bool ReadInteger(const wxString& text, int& value)
 {
@@ -21,11 +29,7 @@ bool ReadInteger(const wxString& text, int& value)
     char* end = nullptr;
     errno = 0;
     const long v = std::strtol(s.c_str(), &end, 10);
-    if (end == s.c_str() || errno == ERANGE || v < INT_MIN || v > INT_MAX)
-        return false;
-    while (*end == ' ' || *end == '\t')
-        ++end;
-    if (*end)
+    if (end == s.c_str() || errno == ERANGE || v < INT_MIN || v > INT_MAX || !OnlyBlanks(end))
         return false;
     value = static_cast<int>(v);
     return true;
@@ -36,11 +40,7 @@ bool ReadReal(const wxString& text, float& value)
     const std::string s(text.utf8_str());
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
-    if (end == s.c_str() || !std::isfinite(v) || std::fabs(v) > 3.4e38)
-        return false;
-    while (*end == ' ' || *end == '\t')
-        ++end;
-    if (*end)
+    if (end == s.c_str() || !std::isfinite(v) || std::fabs(v) > 3.4e38 || !OnlyBlanks(end))
         return false;
     value = static_cast<float>(v);
     return true;
