@@ -40,7 +40,7 @@ def cross(c):
 def badge(c, box):
     """The mode's sign in the upper right quarter, white edged."""
     x = 30 - box.w
-    c.raw('<rect x="%.1f" y="1" width="%.1f" height="12" rx="2" fill="#fff" stroke="#000" stroke-width="0.8"/>'
+    c.raw('<rect x="%.1f" y="1" width="%.1f" height="12" fill="#fff" stroke="#000" stroke-width="0.8"/>'
           % (x - 1.5, box.w + 3))
     c.put(box, x, 11)
 
@@ -65,7 +65,7 @@ def main():
     # Boundary: a support, a triangle on its ground line.
     c = Canvas(32, 32, None)
     cross(c)
-    c.raw('<rect x="19" y="1" width="12" height="12" rx="2" fill="#fff" stroke="#000" stroke-width="0.8"/>')
+    c.raw('<rect x="19" y="1" width="12" height="12" fill="#fff" stroke="#000" stroke-width="0.8"/>')
     c.raw('<path fill="none" stroke="#000" stroke-width="1" d="M25 3L21.5 9H28.5ZM20.5 11H29.5"/>')
     save(206, "boundary", c)
 

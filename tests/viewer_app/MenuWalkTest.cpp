@@ -44,31 +44,34 @@ TEST_F(ProgramTest, BarPressesReachPostprocesoAndEscapeGoesBack)
 TEST_F(ProgramTest, ClosingInsideASubmenuExitsZeroWithTheSettingsWritten)
 {
     const std::string mesh = Example("cook_qu4");
+    struct Press {
+        int index;          // bar button pressed
+        const char* label;  // first label of the menu it opens
+    };
     struct Depth {
         const char* name;
-        std::vector<int> presses;  // bar indices from the main menu
-        const char* label0;        // first label of the menu reached
+        std::vector<Press> presses;  // from the main menu
     };
     const Depth depths[] = {
-        {"Postproceso", {1}, "Geometría"},
-        {"Mostrar", {1, 0, 5}, "Original"},
-        {"Opciones", {1, 10}, "Nº de Colores"},
-        {"Postscript printers", {1, 9, 0}, "Laser Writer II"},
+        {"Postproceso", {{1, "Geometría"}}},
+        {"Mostrar", {{1, "Geometría"}, {0, "Malla"}, {5, "Original"}}},
+        {"Opciones", {{1, "Geometría"}, {10, "Nº de Colores"}}},
+        {"Postscript printers", {{1, "Geometría"}, {9, "Postscript"}, {0, "Laser Writer II"}}},
     };
     for (const Depth& d : depths) {
         SCOPED_TRACE(d.name);
         std::remove((folder.path + "/.config/Quarnodel/Quarnodel PostProceso.ini").c_str());
         std::vector<Step> steps = {WaitBar(1, "Postproceso")};
-        for (size_t i = 0; i < d.presses.size(); ++i) {
-            steps.push_back(WaitMs(100));
-            steps.push_back(Click(d.presses[i]));
+        for (const Press& p : d.presses) {
+            steps.push_back(Click(p.index));
+            steps.push_back(WaitBar(0, p.label));
         }
-        steps.push_back(WaitBar(0, d.label0));
+        const std::string label0 = d.presses.back().label;
         // "No" keeps the program where it was.
         steps.push_back(Close());
         steps.push_back(Answer(kAskQuit, IDNO));
         steps.push_back(WaitMs(300));
-        steps.push_back(WaitBar(0, d.label0));
+        steps.push_back(WaitBar(0, label0));
         steps.push_back(Note("stayed"));
         steps.push_back(Close());
         steps.push_back(Answer(kAskQuit, IDYES));

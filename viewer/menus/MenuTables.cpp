@@ -238,7 +238,7 @@ int do_estado_carga()
     draw_prompt_area();
     if (!modelo || modelo->analysis_menu.items.empty())
         return 254;
-    const int a = RunModelMenu(modelo->analysis_menu);
+    const int a = run_menu(modelo->analysis_menu);
     if (a == 255)
         return 254;
     select_analysis(a);
@@ -248,7 +248,7 @@ int do_estado_carga()
     // One page at a time: "Más ..." (the entry after the page's 14 steps)
     // goes on to the next page in this same loop.
     for (int page = 0; page < static_cast<int>(analysis->step_menus.size()); ++page) {
-        const int r = RunModelMenu(analysis->step_menus[static_cast<std::size_t>(page)]);
+        const int r = run_menu(analysis->step_menus[static_cast<std::size_t>(page)]);
         if (r == 255)
             break;
         if (r < STEPS_PER_PAGE) {

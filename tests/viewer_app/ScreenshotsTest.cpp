@@ -1,0 +1,108 @@
+// Pictures of the program with contours, vectors and the deformed shape,
+// reached through the button menus, for a person to look at: written to the
+// folder named by QD_VIEWER_SHOTS, skipped without it. Each picture is also
+// checked for what it must hold.
+#include "ProgramFixture.h"
+
+#include "MainFrame.h"
+#include "UserPrompt.h"
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/defs.h>
+#include <wx/image.h>
+
+#include <cstdlib>
+
+using namespace viewer_test;
+
+namespace {
+
+const char* const kAskQuit = "Desea salir  de Quarnodel PostProceso ?";
+
+Step WaitBarNot(int index, const std::string& label)
+{
+    return [index, label](Script& s) { return !s.Bar(index).empty() && s.Bar(index) != label; };
+}
+
+// The main frame as the screen shows it, and the number of colours in the
+// view's picture.
+Step Shot(const std::string& folder, const std::string& name)
+{
+    return Do([folder, name](Script& s) {
+        wxInitAllImageHandlers();
+        const wxRect r = s.Frame().GetScreenRect();
+        wxBitmap bitmap(r.width, r.height, 24);
+        {
+            wxScreenDC screen;
+            wxMemoryDC dc(bitmap);
+            dc.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
+        }
+        bitmap.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+        const wxImage view = ViewPicture();
+        view.SaveFile(folder + "/" + name + "_view.png", wxBITMAP_TYPE_PNG);
+        s.Log(name + " colours " + std::to_string(CountColours(view)) + " label '" +
+              s.Frame().GetResultLabel() + "'");
+    });
+}
+
+int Colours(const Outcome& out, const std::string& name)
+{
+    for (const std::string& line : out.log)
+        if (line.rfind(name + " colours ", 0) == 0)
+            return std::atoi(line.c_str() + name.size() + 9);
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(ProgramTest, ScreenshotsOfContoursVectorsAndTheDeformedShape)
+{
+    const char* dir = std::getenv("QD_VIEWER_SHOTS");
+    if (!dir)
+        GTEST_SKIP() << "QD_VIEWER_SHOTS names no folder";
+    const std::string shots = dir;
+    const std::string mesh = Example("cook_qu8_fine");
+    const Outcome out = Run({"--nosplash", mesh}, {
+        WaitBar(1, "Postproceso"), Shot(shots, "model"),
+        Click(1), WaitBar(0, "Geometría"),
+        // Isoáreas: the step's nodal results, then the result's components.
+        Click(7), WaitBarNot(0, "Geometría"), Note("results menu"), WaitMs(200),
+        Do([](Script& s) { s.Log("results: " + s.Bar(0) + " | " + s.Bar(1) + " | " + s.Bar(2)); }),
+        Click(2), WaitBarNot(1, "Zoom"), WaitMs(200),
+        Do([](Script& s) { s.Log("components: " + s.Bar(0) + " | " + s.Bar(1) + " | " + s.Bar(2)); }),
+        Click(0), WaitBar(0, "Geometría"), WaitMs(500), Shot(shots, "isoareas"),
+        Click(6), WaitBarNot(0, "Geometría"), WaitMs(200),
+        Click(2), WaitBarNot(1, "Zoom"), WaitMs(200),
+        Click(1), WaitBar(0, "Geometría"), WaitMs(500), Shot(shots, "isolines"),
+        // Vectors: displacements, both components, coloured by modulus.
+        Click(5), WaitBarNot(0, "Geometría"), WaitMs(200),
+        Do([](Script& s) { s.Log("vector results: " + s.Bar(0) + " | " + s.Bar(1)); }),
+        Click(0), WaitBarNot(1, "Zoom"), WaitMs(200),
+        Do([](Script& s) { s.Log("vector components: " + s.Bar(0) + " | " + s.Bar(1) + " | " + s.Bar(2)); }),
+        // "Color-Módulo", then the amplification asked until none is given.
+        Click(2), WaitBar(0, "Color-Módulo"), Click(0),
+        Type("1"), WaitMs(800), Shot(shots, "vectors"),
+        [](Script& s) {
+            if (!s.Modal())
+                return false;
+            Script::Press(*s.Modal(), wxID_CANCEL);
+            return true;
+        },
+        WaitBar(0, "Geometría"),
+        // The deformed shape, then with the undeformed outline.
+        // "Malla" draws the whole mesh and leaves the menu.
+        Click(0), WaitBar(0, "Malla"), Click(0), WaitBar(0, "Geometría"), WaitMs(200),
+        Click(0), WaitBar(0, "Malla"), Click(4), WaitBar(0, "Desplazamientos"), Click(0),
+        WaitBar(0, "Geometría"), WaitMs(500), Shot(shots, "deformed"),
+        Click(0), WaitBar(0, "Malla"), Click(5), WaitBar(0, "Original"), Click(0),
+        WaitBar(0, "Geometría"), WaitMs(500), Shot(shots, "deformed_outline"),
+        Close(), Answer(kAskQuit, IDYES),
+    }, 120);
+    for (const std::string& line : out.log)
+        std::printf("%s\n", line.c_str());
+    EXPECT_EQ(0, out.status);
+    EXPECT_GT(Colours(out, "isoareas"), 20);
+    EXPECT_GT(Colours(out, "vectors"), 3);
+    EXPECT_GT(Colours(out, "deformed"), 1);
+}
