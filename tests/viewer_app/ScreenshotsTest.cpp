@@ -7,6 +7,7 @@
 #include "MainFrame.h"
 #include "UserPrompt.h"
 
+#include <wx/frame.h>
 #include <wx/utils.h>
 #include <wx/defs.h>
 #include <wx/image.h>
@@ -92,6 +93,21 @@ TEST_F(ProgramTest, ScreenshotsOfContoursVectorsAndTheDeformedShape)
         WaitBar(0, "Geometría"), WaitMs(500), Shot(shots, "deformed"),
         Click(0), WaitBar(0, "Malla"), Click(5), WaitBar(0, "Original"), Click(0),
         WaitBar(0, "Geometría"), WaitMs(500), Shot(shots, "deformed_outline"),
+        // The print preview of the contour picture, with its legend column
+        // and information strip.
+        Click(7), WaitBarNot(0, "Geometría"), WaitMs(200), Click(2), WaitBarNot(1, "Zoom"), WaitMs(200),
+        Click(0), WaitBar(0, "Geometría"), WaitMs(300),
+        Do([](Script& s) {
+            wxCommandEvent preview(wxEVT_MENU, wxID_PREVIEW);
+            wxPostEvent(&s.Frame(), preview);
+        }),
+        WaitMs(1500), Shot(shots, "preview"),
+        Do([](Script& s) {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (w != &s.Frame() && dynamic_cast<wxFrame*>(w) && w->IsShown())
+                    w->Close();
+        }),
+        WaitMs(500), Note("preview closed"),
         Close(), Answer(kAskQuit, IDYES),
     }, 120);
     for (const std::string& line : out.log)
@@ -100,4 +116,5 @@ TEST_F(ProgramTest, ScreenshotsOfContoursVectorsAndTheDeformedShape)
     EXPECT_GT(Colours(out, "isoareas"), 20);
     EXPECT_GT(Colours(out, "vectors"), 3);
     EXPECT_GT(Colours(out, "deformed"), 1);
+    EXPECT_TRUE(out.Logged("preview closed"));
 }

@@ -272,6 +272,9 @@ void CQuarnoviewView::PreparePrintPicture()
         dc.Clear();
         mswin_blit(dc);
     }
+    // The legend is printed in the colours of the picture (greys too).
+    const wxColour* table = mswin_colortable();
+    aPrintColours.assign(table, table + 256);
     if (app->bPrintBW)
         define_colores(static_cast<unsigned>(scale_count));
     mswin_windowcolor(window);
@@ -279,15 +282,21 @@ void CQuarnoviewView::PreparePrintPicture()
     redraw_mesh();
 }
 
-void CQuarnoviewView::PrintPage(wxDC& dc, const wxSize& page)
+wxSize CQuarnoviewView::PrintSize() const
 {
     const int w = bPrintLegend ? nLegendWidth : 0;
     const int s = bPrintStrip ? nStripHeight : 0;
     const int cw = bmpPrint.IsOk() ? bmpPrint.GetWidth() : 1;
     const int ch = bmpPrint.IsOk() ? bmpPrint.GetHeight() : 1;
-    // One scale for both directions: the picture keeps its shape.
-    const double scale = std::min(static_cast<double>(page.x) / (cw + w), static_cast<double>(page.y) / (ch + s));
-    dc.SetUserScale(scale, scale);
+    return wxSize(cw + w, ch + s);
+}
+
+void CQuarnoviewView::PrintPage(wxDC& dc)
+{
+    const int w = bPrintLegend ? nLegendWidth : 0;
+    const int s = bPrintStrip ? nStripHeight : 0;
+    const int cw = bmpPrint.IsOk() ? bmpPrint.GetWidth() : 1;
+    const int ch = bmpPrint.IsOk() ? bmpPrint.GetHeight() : 1;
     dc.SetBackground(*wxWHITE_BRUSH);
     if (bmpPrint.IsOk())
         dc.DrawBitmap(bmpPrint, 0, 0);
@@ -407,7 +416,7 @@ void CQuarnoviewView::DrawLegend(wxDC& dc, const wxRect& column)
         const float step = (max - min) / static_cast<float>(n - 1);
         const float label_step = (max - min) / 20.0f;
         float next_label = min;
-        const wxColour* table = mswin_colortable();
+        const wxColour* table = aPrintColours.size() == 256 ? aPrintColours.data() : mswin_colortable();
         auto row = [&](const wxRect& rect, float u) {
             return rect.y + static_cast<int>(rect.height * (max - u) / (max - min));
         };
@@ -435,7 +444,8 @@ void CQuarnoviewView::DrawLegend(wxDC& dc, const wxRect& column)
     dc.SetFont(wxFont(wxFontInfo(8).FaceName("Arial")));
     char text[64];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(min));
-    dc.DrawText(wxString::FromUTF8(get_string(145)) + text, x0 + 5, ym + 15);
+    // Under the colour bar, which ends 30 pixels below the column's middle.
+    dc.DrawText(wxString::FromUTF8(get_string(145)) + text, x0 + 5, ym + 35);
     std::snprintf(text, sizeof text, "%g", static_cast<double>(max));
-    dc.DrawText(wxString::FromUTF8(get_string(146)) + text, x0 + 5, ym + 25);
+    dc.DrawText(wxString::FromUTF8(get_string(146)) + text, x0 + 5, ym + 45);
 }

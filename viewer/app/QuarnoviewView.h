@@ -10,6 +10,7 @@
 #include <wx/bitmap.h>
 
 #include <string>
+#include <vector>
 
 class CMainFrame;
 class wxDC;
@@ -26,9 +27,11 @@ public:
     void BindCommands(CMainFrame& frame);
 
     // The printed page: the picture on white, the strip under it and the
-    // legend column on its right, scaled to fit dc's page size.
+    // legend column on its right, in the view's pixels; PrintSize is the
+    // size that the printout fits to the page.
     void PreparePrintPicture();
-    void PrintPage(wxDC& dc, const wxSize& page);
+    wxSize PrintSize() const;
+    void PrintPage(wxDC& dc);
 
     int bPreview = 0;
     int nFrameWidth = 0, nFrameHeight = 0;
@@ -61,6 +64,7 @@ private:
 
     bool bAttached = false;
     wxBitmap bmpPrint;  // the picture drawn on white for the page
+    std::vector<wxColour> aPrintColours;  // the colour map it was drawn with
 };
 
 // The window device's surface: attaches it to the view window.

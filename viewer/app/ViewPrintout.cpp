@@ -15,11 +15,9 @@ bool CViewPrintout::OnPrintPage(int page)
     wxDC* dc = GetDC();
     if (!dc || page != 1)
         return false;
-    int w = 0, h = 0;
-    GetPageSizePixels(&w, &h);
-    if (w <= 0 || h <= 0)
-        dc->GetSize(&w, &h);
-    view.PrintPage(*dc, wxSize(w, h));
+    // One scale for both directions: the picture keeps its shape.
+    FitThisSizeToPage(view.PrintSize());
+    view.PrintPage(*dc);
     return true;
 }
 
