@@ -8,6 +8,7 @@
 #include "UserPrompt.h"
 #include "ViewCommands.h"
 #include "ViewerUtil.h"
+#include "Widgets.h"
 #include "drawlib.h"
 
 #include <wx/app.h>
@@ -117,4 +118,28 @@ TEST_F(ProgramTest, AMisuseOfTheDrawingLibraryShowsItsBoxThenExitsWithStatusOne)
     ASSERT_FALSE(out.log.empty());
     EXPECT_NE(std::string::npos, out.log[0].find("qdevice: bad device number")) << out.log[0];
     EXPECT_FALSE(out.Logged("still running"));
+}
+
+TEST_F(ProgramTest, TheInformationCommandReentersThePostprocesoMenuInsteadOfNestingLoops)
+{
+    const std::string mesh = Example("cook_qu4");
+    const Outcome out = Run({"--nosplash", mesh}, {
+        WaitBar(1, "Postproceso"), Click(1),
+        WaitBar(0, "Geometría"), Click(10),
+        WaitBar(0, "Nº de Colores"),
+        // From inside "Opciones", and then five times more from "Postproceso".
+        Do([](Script& s) {
+            for (int i = 0; i < 6; ++i) {
+                wxCommandEvent command(wxEVT_MENU, ID_VIEW_INFO);
+                wxPostEvent(&s.Frame(), command);
+            }
+        }),
+        WaitBar(0, "Geometría"), WaitMs(500),
+        Do([](Script& s) { s.Log("loops " + std::to_string(running_menus().size())); }),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_EQ(0, out.status);
+    // The main menu's loop and the one "Postproceso" loop.
+    EXPECT_TRUE(out.Logged("loops 2")) << ::testing::PrintToString(out.log);
 }

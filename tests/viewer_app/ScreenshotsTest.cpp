@@ -7,8 +7,7 @@
 #include "MainFrame.h"
 #include "UserPrompt.h"
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/utils.h>
 #include <wx/defs.h>
 #include <wx/image.h>
 
@@ -31,14 +30,10 @@ Step Shot(const std::string& folder, const std::string& name)
 {
     return Do([folder, name](Script& s) {
         wxInitAllImageHandlers();
-        const wxRect r = s.Frame().GetScreenRect();
-        wxBitmap bitmap(r.width, r.height, 24);
-        {
-            wxScreenDC screen;
-            wxMemoryDC dc(bitmap);
-            dc.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
-        }
-        bitmap.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+        // The whole screen, panels included, as the X server holds it.
+        const std::string path = folder + "/" + name + ".png";
+        const char* const argv[] = {"import", "-window", "root", path.c_str(), nullptr};
+        wxExecute(argv, wxEXEC_SYNC);
         const wxImage view = ViewPicture();
         view.SaveFile(folder + "/" + name + "_view.png", wxBITMAP_TYPE_PNG);
         s.Log(name + " colours " + std::to_string(CountColours(view)) + " label '" +
