@@ -25,7 +25,6 @@
 #include "SelfWeightDlg.h"
 #include "ShellStrings.h"
 #include "SideLoadDlg.h"
-#include "StepDialogs.h"
 #include "StiffnessAssemblyDlg.h"
 #include "StiffnessDlg.h"
 
@@ -376,7 +375,7 @@ protected:
             EXPECT_GE(met["point loads"], 1);
             EXPECT_GE(met["self weight"], 1);
         }
-        if (doc->pProblem->nLoadedSides > 0 && !bSideLoadsSkipped) {
+        if (doc->pProblem->nLoadedSides > 0) {
             EXPECT_GE(met["side loads"], 1);
         }
         // Only the exercise's reactions are left with "Cancelar", one per support.
@@ -440,40 +439,19 @@ protected:
         }
     }
 
-    // The side-load dialogs are the last of the families to come; until they
-    // do, the student gets past the sides with the chooser's "Auto".
-    void NoteMissingSideLoads()
-    {
-        CFemProblem& p = *doc->pProblem;
-        if (p.nLoadedSides == 0)
-            return;
-        const int element = p.sideElementNumbers(1);
-        wxDialog* d = MakeStepDialog(FAMILY_SIDE_LOAD, p.elements[element - 1]->nType, {doc, &p, element, 1});
-        bSideLoadsSkipped = d == nullptr;
-        delete d;
-        if (bSideLoadsSkipped)
-            std::printf("[ note ] %s: no side-load dialog yet; the loaded sides are passed with the chooser's "
-                        "\"Auto\"\n",
-                        GetParam());
-    }
-
     void Run(int mode)
     {
         Open(mode);
         if (HasFatalFailure())
             return;
-        NoteMissingSideLoads();
         WalkEveryStep(mode);
-        if (!bSideLoadsSkipped) {
-            EXPECT_EQ(student.nChooserAutos, 0) << "the chooser came back without a side's dialog";
-        }
+        EXPECT_EQ(student.nChooserAutos, 0) << "the chooser came back without a kind's dialog finishing";
         ExpectTheKernelsSolution();
     }
 
     std::string path;
     CQuarnoDoc* doc = nullptr;
     CStudent student;
-    bool bSideLoadsSkipped = false;
 };
 
 TEST_P(Walk, GuidedFromTheFirstStepToTheLast)
