@@ -164,8 +164,17 @@ void CQuarnoviewApp::SaveSettings()
     }
 }
 
-bool CQuarnoviewApp::InitInstance(const CViewCommandLine& commandLine, bool startDrawing)
+bool CQuarnoviewApp::InitInstance(const CViewCommandLine& given, bool startDrawing)
 {
+    // The file named on the command line is found from the folder the
+    // program was started in (Quarno starts it there), before the working
+    // folder changes.
+    CViewCommandLine commandLine = given;
+    if (!commandLine.strFile.empty()) {
+        wxFileName name(wxString::FromUTF8(commandLine.strFile));
+        name.MakeAbsolute();
+        commandLine.strFile = std::string(name.GetFullPath().utf8_str());
+    }
     SetSettingsTitle("Quarnodel PostProceso");
     RegisterViewerPictures();
     pFileHistory = new wxFileHistory(4);
