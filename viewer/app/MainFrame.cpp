@@ -29,11 +29,14 @@ wxString U8(const char* text)
     return wxString::FromUTF8(text);
 }
 
-// An 18 x 18 tool-bar picture: ours when registered, else the toolkit's.
+// An 18 x 18 tool-bar picture: ours, filed under the command's old number
+// (20000 above its id), for the post-processor's own commands; the
+// toolkit's for the standard ones (open, print, preview, help).
 wxBitmap ToolPicture(int id, const wxArtID& art)
 {
-    if (HasPicture(id))
-        return LoadPicture(id);
+    const int number = id + 20000;
+    if (number >= 32768 && number <= 33003 && HasPicture(number))
+        return LoadPicture(number);
     return wxArtProvider::GetBitmap(art, wxART_TOOLBAR, wxSize(18, 18));
 }
 
