@@ -68,33 +68,7 @@ std::string TriangleProblem(const std::string& pointLoad = "      NODE= 3 FX=0 F
            "STOP\n";
 }
 
-class LoadDialogs : public ShellTest {
-protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        settings.nMode = MODE_EXAMPLE;
-        SetAppSettings(&settings);
-        prompt.SetTable(&SolverString);
-        RegisterSolverPictures();
-    }
-
-    void TearDown() override
-    {
-        SetAppSettings(nullptr);
-        ShellTest::TearDown();
-    }
-
-    void Open(const std::string& name, const std::string& text)
-    {
-        ASSERT_TRUE(doc.OnOpenDocument(Problem(name, text))) << app->strReadMessage.GetText();
-        prompt.shown.clear();
-        dialogs.clear();
-    }
-
-    CAppSettings settings;
-    CQuarnoDoc doc;
-};
+class LoadDialogs : public ExampleModeDocumentTest {};
 
 } // namespace
 

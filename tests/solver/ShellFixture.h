@@ -4,10 +4,13 @@
 // shut down after each test.
 #pragma once
 
+#include "AppSettings.h"
 #include "MessageDlg.h"
 #include "QuarnoApp.h"
 #include "QuarnoDoc.h"
 #include "SettingsTestHome.h"
+#include "SolverPictures.h"
+#include "StringTable.h"
 
 #include <wx/dialog.h>
 
@@ -72,6 +75,36 @@ protected:
     CQuarnoApp* app = nullptr;
     std::string oldCwd;
     std::vector<std::string> dialogs;  // titles of the dialogs run modally
+};
+
+// A document of its own opened in example mode, with the program's texts
+// and pictures: the fixture of the step dialogs' tests.
+class ExampleModeDocumentTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        settings.nMode = MODE_EXAMPLE;
+        SetAppSettings(&settings);
+        prompt.SetTable(&SolverString);
+        RegisterSolverPictures();
+    }
+
+    void TearDown() override
+    {
+        SetAppSettings(nullptr);
+        ShellTest::TearDown();
+    }
+
+    void Open(const std::string& name, const std::string& text)
+    {
+        ASSERT_TRUE(doc.OnOpenDocument(Problem(name, text))) << app->strReadMessage.GetText();
+        prompt.shown.clear();
+        dialogs.clear();
+    }
+
+    CAppSettings settings;
+    CQuarnoDoc doc;
 };
 
 // A strip of two 1 x 1 four-node elements in plane stress, nodes

@@ -95,33 +95,7 @@ std::string SixNodeTriangle(double sigma3, double sigma5)
                           line((sigma3 + sigma5) / 2) + " /\n      " + line(sigma5) + "\n");
 }
 
-class SideLoad : public ShellTest {
-protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        settings.nMode = MODE_EXAMPLE;
-        SetAppSettings(&settings);
-        prompt.SetTable(&SolverString);
-        RegisterSolverPictures();
-    }
-
-    void TearDown() override
-    {
-        SetAppSettings(nullptr);
-        ShellTest::TearDown();
-    }
-
-    void Open(const std::string& name, const std::string& text)
-    {
-        ASSERT_TRUE(doc.OnOpenDocument(Problem(name, text))) << app->strReadMessage.GetText();
-        prompt.shown.clear();
-        dialogs.clear();
-    }
-
-    CAppSettings settings;
-    CQuarnoDoc doc;
-};
+class SideLoad : public ExampleModeDocumentTest {};
 
 bool Finite(const CPoint3D& p)
 {
