@@ -667,34 +667,33 @@ void CStiffnessDlg::ClearCursors()
         Refresh(false);
 }
 
-void CStiffnessDlg::ShowGlobalCoords(const wxPoint& p)
+void CStiffnessDlg::ShowPoint(const CPoint3D& world, const CPoint3D& local)
 {
-    const CPoint3D world = dcGlobal.DeviceToWorld(p);
-    const CPoint3D local = GlobalToLocal(world);
     char text[96];
     std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", world.x, world.y);
     FindWindow(STIFF_ID_XY)->SetLabel(text);
     std::snprintf(text, sizeof text, "a: %.2f  b:%.2f", local.x, local.y);
     FindWindow(STIFF_ID_AB)->SetLabel(text);
-    const wxPoint d = dcLocal.WorldToDevice(local);
-    ptLocalCross = dcLocal.rcDevice.Contains(d.x, d.y) ? d : wxPoint(-1, -1);
     ptShapeCursor = local;
     Refresh(false);
+}
+
+void CStiffnessDlg::ShowGlobalCoords(const wxPoint& p)
+{
+    const CPoint3D world = dcGlobal.DeviceToWorld(p);
+    const CPoint3D local = GlobalToLocal(world);
+    const wxPoint d = dcLocal.WorldToDevice(local);
+    ptLocalCross = dcLocal.rcDevice.Contains(d.x, d.y) ? d : wxPoint(-1, -1);
+    ShowPoint(world, local);
 }
 
 void CStiffnessDlg::ShowLocalCoords(const wxPoint& p)
 {
     const CPoint3D local = dcLocal.DeviceToWorld(p);
     const CPoint3D world = LocalToGlobal(local);
-    char text[96];
-    std::snprintf(text, sizeof text, "a: %.2f  b:%.2f", local.x, local.y);
-    FindWindow(STIFF_ID_AB)->SetLabel(text);
-    std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", world.x, world.y);
-    FindWindow(STIFF_ID_XY)->SetLabel(text);
     const wxPoint d = dcGlobal.WorldToDevice(world);
     ptGlobalCross = dcGlobal.rcDevice.Contains(d.x, d.y) ? d : wxPoint(-1, -1);
-    ptShapeCursor = local;
-    Refresh(false);
+    ShowPoint(world, local);
 }
 
 // ---- Events ------------------------------------------------------------------------------------------

@@ -74,6 +74,8 @@ public:
     // Mouse read-outs; Leave empties both.
     void ShowGlobalCoords(const wxPoint& p);
     void ShowLocalCoords(const wxPoint& p);
+    // Both read-outs and the shape-function cursor for a point.
+    void ShowPoint(const CPoint3D& world, const CPoint3D& local);
     void ClearCursors();
 
     // ---- State ------------------------------------------------------------------
