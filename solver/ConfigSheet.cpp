@@ -58,11 +58,17 @@ private:
 // best size, in place.
 void GrowToBestSize(wxWindow* page)
 {
+    wxRect used;
     for (wxWindow* child : page->GetChildren()) {
         const wxSize now = child->GetSize(), best = child->GetBestSize();
         if (now.x < best.x || now.y < best.y)
             child->SetSize(wxSize(std::max(now.x, best.x), std::max(now.y, best.y)));
+        used.Union(child->GetRect());
     }
+    // The page keeps a margin of 15 x 10 dialog units right of and below
+    // its controls, as it has left of and above them.
+    const wxPoint corner = used.GetBottomRight() + wxDLG_UNIT(page, wxPoint(15, 10));
+    page->SetMinSize(wxSize(corner.x, corner.y));
 }
 
 std::string CurrentFolder()
@@ -525,16 +531,15 @@ CConfigSheet::CConfigSheet(wxWindow* parent, CAppSettings* given)
     pages[5] = new CConfigPage6(book, s);
     const char* const titles[6] = {"Dibujo", "Fuerzas", "Mensajes", "Colores", "Directorios", "MORV"};
     // The six titles side by side, without the tabs' scroll arrows: each tab
-    // is its title and the theme's padding (about 16 pixels on either side).
+    // is its title and the theme's padding (about 24 pixels on either side).
     wxClientDC dc(book);
     dc.SetFont(book->GetFont());
     int tabsWidth = 0;
     for (int i = 0; i < 6; ++i) {
         GrowToBestSize(pages[i]);
         book->AddPage(pages[i], U8(titles[i]), i == 0);
-        tabsWidth += dc.GetTextExtent(U8(titles[i])).x + 32;
+        tabsWidth += dc.GetTextExtent(U8(titles[i])).x + 48;
     }
-    book->SetMinSize(wxSize(std::max(book->GetBestSize().x, tabsWidth), -1));
     for (CConfigPage* p : pages)
         p->bModified = false;
     pages[0]->bShown = true;
@@ -545,6 +550,12 @@ CConfigSheet::CConfigSheet(wxWindow* parent, CAppSettings* given)
     if (wxWindow* apply = FindWindow(wxID_APPLY))
         apply->SetLabel(U8("&Aplicar"));
     LayoutDialog();
+    if (const int wider = tabsWidth + 16 - book->GetSize().x; wider > 0) {
+        SetMinSize(GetSize() + wxSize(wider, 0));
+        SetSize(GetMinSize());
+        Layout();
+        Centre();
+    }
     UpdateApplyButton();
     Bind(wxEVT_BUTTON, &CConfigSheet::OnButton, this, wxID_OK);
     Bind(wxEVT_BUTTON, &CConfigSheet::OnButton, this, wxID_CANCEL);
