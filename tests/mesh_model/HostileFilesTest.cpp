@@ -2,7 +2,9 @@
 // hold, negative counts and coordinates that are no usable number are
 // refused with their line before anything is sized by them; a model left by
 // a failed reading says it is incomplete before a save could lose the rest.
+#include "KeywordReaderSupport.h"
 #include "MeshTestSupport.h"
+#include "PlaneStressProblem.h"
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +215,31 @@ TEST_F(HostileFiles, IncompleteMaterialsAreNamedWhenSaving)
     model.m_materials.resize(1);
     ASSERT_TRUE(model.SaveProblemFile(path));
     EXPECT_TRUE(prompt.shown.empty());
+}
+
+// Saved beside a whole problem, a material no element uses yet reaches
+// Quarno as a warning; once an element uses it, Quarno refuses the problem.
+TEST_F(HostileFiles, AnIncompleteMaterialStopsQuarnoOnlyWhenUsed)
+{
+    CMeshModel model;
+    ASSERT_TRUE(model.LoadFile(std::string(QD_SOURCE_DIR) + "/examples/plate_qu4.gen"));
+    ASSERT_EQ(model.m_materials.size(), 1u);
+    auto fresh = std::make_unique<CElementBib>();
+    fresh->m_name = "Nuevo";
+    model.m_materials.push_back(std::move(fresh));
+    const std::string path = folder.File("new-material.gen");
+    ASSERT_TRUE(model.SaveProblemFile(path));
+    {
+        CPlaneStressProblem problem(path, FORMAT_KEYWORD);
+        EXPECT_FALSE(problem.bError) << problem.GetErrorText().GetText();
+        EXPECT_EQ(problem.bReaderMessages, 1);
+        EXPECT_NE(ReadText(keyword::WarningsPath()).find("Error en el material 2: El grosor debe ser mayor que cero"),
+                  std::string::npos);
+    }
+    model.m_elements.front()->SetMaterial(model.m_materials.back().get());
+    ASSERT_TRUE(model.SaveProblemFile(path));
+    CPlaneStressProblem problem(path, FORMAT_KEYWORD);
+    EXPECT_TRUE(problem.bError);
 }
 
 } // namespace
