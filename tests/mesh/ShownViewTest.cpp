@@ -2,6 +2,7 @@
 // a user sees after a command, read back from the window's own pixels.
 #include "MeshViewFixture.h"
 
+#include "LineHorz.h"
 #include "Side.h"
 
 #include <wx/app.h>
@@ -89,6 +90,21 @@ TEST_F(ShownView, RulersToggledOnAShownWindowDrawAndKeepDrawing)
     img = Shown();
     EXPECT_NE(Pixel(img, leftBand), face);
     EXPECT_EQ(Pixel(img, {o.x, o.y - 15}), axes);
+}
+
+// Construction lines take the colour the user gave the grid.
+TEST_F(ShownView, ConstructionLinesAreDrawnInTheGridColour)
+{
+    settings.crGrid = MakeRGB(200, 0, 120);
+    view->OnUpdate();
+    auto line = std::make_unique<CLineHorz>();
+    line->AddPoint(At(0, 5), CPoint3D(0, 5, 0));
+    ASSERT_TRUE(line->IsComplete());
+    model.m_auxGeometry.push_back(std::move(line));
+    view->Refresh();
+    Settle();
+    const wxImage img = Shown();
+    EXPECT_EQ(Pixel(img, {view->GetClientSize().x / 3, At(0, 5).y}), wxColour(200, 0, 120));
 }
 
 } // namespace
