@@ -234,8 +234,11 @@ bool CQuarnomeshApp::OpenDocument(const std::string& path)
         doc->SetDocumentSaved(true);
         doc->Modify(false);
         pDocManager->AddFileToHistory(wxString::FromUTF8(path));
-    } else if (doc->GetFilename() == wxString::FromUTF8(path)) {
-        doc->OnNewDocument();
+    } else if (doc->GetFilename() == wxString::FromUTF8(path) || !doc->GetIncompleteSource().empty()) {
+        // The model is no longer the earlier file's, nor all of this one's:
+        // it takes a new document's name (only the name: what was read
+        // stays), so that no save replaces a file with it unasked.
+        doc->wxDocument::OnNewDocument();
     }
     AfterDocumentChange();
     return ok;
