@@ -6,6 +6,7 @@
 #include "FemProblem.h"
 #include "HelpViewer.h"
 #include "ImageButton.h"
+#include "PicturePlace.h"
 #include "Pictures.h"
 #include "SolverPictures.h"
 #include "UserPrompt.h"
@@ -85,12 +86,16 @@ void CAssemblyDlg::Init(unsigned captionString)
     AddButton(wxID_HELP, "Ayuda", 294, x, 87, 50, 16, true);
     BuildLayout();
 
-    // The local picture keeps its bottom-right corner at the picture's size.
+    // The local picture keeps its bottom-right corner at the picture's size;
+    // one taller than its place (the force vector of 8 and 9 nodes) starts at
+    // the place's top instead, under its caption, and the dialog grows when
+    // it needs to.
     if (wxWindow* local = FindWindow(ASM_ID_LOCAL)) {
         const wxBitmap bmp = LoadPicture(GetGridBitmapId());
         const wxRect r = local->GetRect();
         const wxSize s = bmp.IsOk() ? bmp.GetSize() : r.GetSize();
-        local->SetSize(r.GetRight() + 1 - s.x, r.GetBottom() + 1 - s.y, s.x, s.y);
+        local->SetSize(FitPictureInDialog(*this, wxRect(r.GetRight() + 1 - s.x, r.GetBottom() + 1 - s.y, s.x, s.y),
+                                          r.y, Units(0, 7).y));
         ctxLocal.SetWindow(CPoint3D(0, 0, 0), CPoint3D(1, 1, 0));
         ctxLocal.AttachToControl(this, local);
     }

@@ -340,6 +340,41 @@ TEST_F(GlobalStepDialogs, ReactionsDialogFramesNonZeroReactionsAndSwapsForTheFor
     }), IDOK);
 }
 
+// le1_fine_qu8 has 506 equations: a K cell is narrower than a pixel, and the
+// R, u and f columns keep a width that a click finds; the R column is filled
+// at node 1's y reaction and nowhere at its free x equation.
+TEST_F(GlobalStepDialogs, ReactionsOfALargeProblemKeepColumnsToClick)
+{
+    ASSERT_TRUE(doc.OnOpenDocument(Example("le1_fine_qu8.gen")));
+    CFemProblem* p = doc.pProblem;
+    ASSERT_EQ(p->nTotalDofs, 506);
+    CReactionsDlg d(p, 1, &doc.globalK0, &doc.globalF0, &doc.reactions);
+    const CSystemGridLayout& g = d.Layout();
+    ASSERT_LT(g.Area().Width(), 506);
+    const struct {
+        CGridRect column;
+        int position;
+    } columns[] = {{g.RColumn(), GRID_COLUMN_R}, {g.UColumn(), 507}, {g.FColumn(), 508}};
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.position);
+        EXPECT_GE(c.column.Width(), 6);
+        // The top pixel row is equation 1's, the bottom one equation 506's.
+        d.ClickAt(wxPoint((c.column.l + c.column.r) / 2, c.column.b - 1), false);
+        EXPECT_EQ(d.Walk().Cursor().GetColumn(), c.position);
+        EXPECT_EQ(d.LabelText().utf8_string(), "Grados de libertad: 506");
+        d.ClickAt(wxPoint((c.column.l + c.column.r) / 2, c.column.t), false);
+        EXPECT_EQ(d.Walk().Cursor().GetColumn(), c.position);
+        EXPECT_EQ(d.LabelText().utf8_string(), "Grados de libertad: 1");
+    }
+    EXPECT_TRUE(d.IsCellFilled(2, GRID_COLUMN_R));
+    EXPECT_FALSE(d.IsCellFilled(1, GRID_COLUMN_R));
+    const wxImage img = Picture(d);
+    EXPECT_GT(CountColour(img, g.RColumn(), GREY), 0);
+    EXPECT_GT(CountColour(img, g.UColumn(), GREY), 0);
+    d.OnToggleDetail();
+    Shot(d, "180-reactions-le1-fine");
+}
+
 TEST_F(GlobalStepDialogs, BuiltInMakersBuildTheNodeAndSystemDialogs)
 {
     Open(PulledStripProblem());

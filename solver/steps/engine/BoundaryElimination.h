@@ -44,6 +44,8 @@ public:
     // 0 when it is not prescribed.
     static int GetPrescribedIndex(const CFemProblem& problem, int node);
     int GetPrescribedIndex() const;
+    // Equation e (from 1) is a prescribed degree of freedom of its node.
+    static bool IsPrescribedEquation(const CFemProblem& problem, int e);
 
     // ---- Selection ------------------------------------------------------------
     int GetSelected() const { return nSelected; }
