@@ -420,6 +420,8 @@ TEST_F(ResultsWriterTest, EarlierFilesKeepTheirModeAndLinks)
     for (const char* name : {"", "patch_q4.dat", "patch_q4.res", "Warnings.txt"})
         CAsOtherUser::Own(folder.File(name));
     ASSERT_EQ(::chmod(folder.path.c_str(), 0555), 0);
+    ASSERT_EQ(::stat(folder.File("patch_q4.dat").c_str(), &st), 0);
+    const ino_t meshInode = st.st_ino;
     int written = 0;
     {
         CAsOtherUser user;
@@ -428,6 +430,8 @@ TEST_F(ResultsWriterTest, EarlierFilesKeepTheirModeAndLinks)
     ::chmod(folder.path.c_str(), 0755);
     EXPECT_EQ(written, 1) << (prompt.shown.empty() ? "" : prompt.shown.back().text);
     ExpectGoldenFiles();
+    ASSERT_EQ(::stat(folder.File("patch_q4.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_ino, meshInode);   // written in place
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "kept.res", "patch_q4.dat",
                                                          "patch_q4.gen", "patch_q4.res"}));
 }
