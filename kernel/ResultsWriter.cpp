@@ -174,7 +174,7 @@ CReplacingFile::~CReplacingFile()
 void CReplacingFile::Fail(int error)
 {
     if (strReason.empty())
-        strReason = std::strerror(error ? error : EIO);
+        strReason = SystemErrorText(error ? error : EIO);
 }
 
 bool CReplacingFile::Open()

@@ -37,7 +37,7 @@ std::vector<T*> ByNumber(const std::list<std::unique_ptr<T>>& list, Number numbe
 
 std::string ErrnoText(int error)
 {
-    return std::strerror(error);
+    return SystemErrorText(error);
 }
 
 // Writes text as the file at path: aside first, then in place of the old
