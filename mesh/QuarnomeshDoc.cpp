@@ -1,9 +1,16 @@
 #include "QuarnomeshDoc.h"
 
 #include "MeshStrings.h"
+#include "ModalRun.h"
 #include "UserPrompt.h"
 
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CQuarnomeshDoc, wxDocument);
+
+const char* const kMeshFileFilter = "Formato Quarnodel (*.gen)|*.gen|Todos los archivos (*.*)|*";
 
 CQuarnomeshDoc::CQuarnomeshDoc()
 {
@@ -16,12 +23,65 @@ bool CQuarnomeshDoc::DeleteContents()
     return true;
 }
 
+bool CQuarnomeshDoc::OnNewDocument()
+{
+    DeleteContents();
+    if (!wxDocument::OnNewDocument())
+        return false;
+    Modify(false);
+    return true;
+}
+
 bool CQuarnomeshDoc::OnOpenDocument(const wxString& file)
 {
     if (!wxDocument::OnOpenDocument(file))
         return false;
     SetCurrentMaterial(1);
     return true;
+}
+
+bool CQuarnomeshDoc::SaveAs()
+{
+    const bool hasFile = GetDocumentSaved() && !GetFilename().empty();
+    const wxString folder = hasFile ? wxPathOnly(GetFilename()) : wxGetCwd();
+    const wxString name = hasFile ? wxFileNameFromPath(GetFilename()) : wxString();
+    wxFileDialog dialog(GetDocumentWindow(), wxGetTranslation("Save As"), folder, name,
+                        wxString::FromUTF8(kMeshFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (RunModal(dialog) != wxID_OK)
+        return false;
+    const wxString file = dialog.GetPath();
+    return !file.empty() && SaveAsFile(file);
+}
+
+bool CQuarnomeshDoc::SaveAsFile(wxString file)
+{
+    if (wxFileName(file).GetExt().empty())
+        file += ".gen";
+    if (!OnSaveDocument(file))
+        return false;
+    SetTitle(wxFileNameFromPath(file));
+    SetFilename(file, true);
+    if (wxDocManager* manager = GetDocumentManager())
+        manager->AddFileToHistory(file);
+    return true;
+}
+
+bool CQuarnomeshDoc::OnSaveModified()
+{
+    if (!IsModified())
+        return true;
+    // The toolkit's own question, asked through the program's prompt.
+    const wxString question = wxString::Format(wxGetTranslation("Do you want to save changes to %s?"),
+                                               GetUserReadableName());
+    switch (AppMessageBox(question.utf8_string(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return Save();
+    case IDNO:
+        Modify(false);
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool CQuarnomeshDoc::DoOpenDocument(const wxString& file)
@@ -55,23 +115,27 @@ void CQuarnomeshDoc::OnElementTypeRead(const std::string& name)
         elementTypeRead(name);
 }
 
-void CQuarnomeshDoc::CheckExternalChange()
+bool CQuarnomeshDoc::CheckExternalChange()
 {
+    // A new document's name is no file of its own.
+    if (!GetDocumentSaved())
+        return false;
     const std::string path = GetFilename().utf8_string();
     if (path.empty() || !HasFileChanged(path))
-        return;
+        return false;
     const std::string question = path + ":\n\n" + LoadResourceString(IDS_MESH_ASK_RELOAD);
     if (AppMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
+        return false;
     if (LoadFile(path)) {
         RecordFileStatus(path);
         Modify(false);
         UpdateAllViews();
         SetCurrentMaterial(1);
-        return;
+        return true;
     }
     // What was read before the failure is not the file: the document
     // closes (in this single-document program, with the program).
     if (wxDocManager* manager = GetDocumentManager())
         manager->CloseDocument(this, true);
+    return true;
 }

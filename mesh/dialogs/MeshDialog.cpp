@@ -1,6 +1,8 @@
 #include "MeshDialog.h"
 
+#include "Node.h"
 #include "NumString.h"
+#include "UserPrompt.h"
 
 #include <wx/button.h>
 
@@ -19,6 +21,17 @@ void CMeshDialog::Finish(int code)
         EndModal(code);
     else
         SetReturnCode(code);
+}
+
+bool CMeshDialog::CheckCoordinates(double x, double y)
+{
+    if (CNode::IsCoordinateValid(x) && CNode::IsCoordinateValid(y))
+        return true;
+    CNumString text;
+    text.Format("Coordenada fuera de rango: escriba un número entre %g y %g.", -CNode::kMaxCoordinate,
+                CNode::kMaxCoordinate);
+    AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
 double CMeshDialog::FirstTokenValue(const wxString& text)

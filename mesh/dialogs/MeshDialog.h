@@ -23,6 +23,9 @@ public:
     static double FirstTokenValue(const wxString& text);
     // "%g" / "%f" / "%.2f" of a value, in the C locale.
     static wxString Format(const char* format, double value);
+    // True when a mesh can hold the point (x, y) (CNode::IsCoordinateValid);
+    // otherwise says so in a message box and answers false.
+    static bool CheckCoordinates(double x, double y);
 
 protected:
     wxPoint At(int x, int y);

@@ -234,6 +234,8 @@ bool CCoordinateEditDlg::TransferDataFromWindow()
         AppMessageBox(kNotANumber, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    if (!CheckCoordinates(x, y))
+        return false;
     fX = static_cast<float>(x);
     fY = static_cast<float>(y);
     return true;

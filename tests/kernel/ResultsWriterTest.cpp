@@ -1,6 +1,7 @@
 // The mesh file and the results file: their layout against files worked out
 // by hand, numbers in the C locale, the choice of nodal values, and what is
 // left on disk when writing cannot be done.
+#include "OtherUser.h"
 #include "ResultsPath.h"
 #include "ResultsTestSupport.h"
 #include "ScriptedPrompt.h"
@@ -392,6 +393,48 @@ TEST_F(ResultsWriterTest, TheTwoFilesChangeTogetherOrNotAtAll)
     ASSERT_EQ(std::remove(folder.File("patch_q4.dat").c_str()), 0);
     EXPECT_EQ(WritePatch(*problem), 0);
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.gen", "patch_q4.res"}));
+}
+
+// Earlier files keep what the user gave them: the mesh file its private
+// mode, the results file its link (the link's target takes the results);
+// in a folder that takes no new file, writable files are written in place.
+TEST_F(ResultsWriterTest, EarlierFilesKeepTheirModeAndLinks)
+{
+    auto problem = SolvedPatch();
+    ASSERT_TRUE(problem);
+    std::ofstream(folder.File("patch_q4.dat")) << "earlier mesh\n";
+    ASSERT_EQ(::chmod(folder.File("patch_q4.dat").c_str(), 0600), 0);
+    std::ofstream(folder.File("kept.res")) << "earlier results\n";
+    ASSERT_EQ(::symlink("kept.res", folder.File("patch_q4.res").c_str()), 0);
+
+    ASSERT_EQ(WritePatch(*problem), 1);
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.File("patch_q4.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(::lstat(folder.File("patch_q4.res").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ReadText(folder.File("kept.res")), ReadText(DataPath("patch_q4.res")));
+
+    ASSERT_EQ(std::remove(folder.File("patch_q4.res").c_str()), 0);
+    std::ofstream(folder.File("patch_q4.res")) << "earlier results\n";
+    std::ofstream(folder.File("patch_q4.dat")) << "earlier mesh\n";
+    for (const char* name : {"", "patch_q4.dat", "patch_q4.res", "Warnings.txt"})
+        CAsOtherUser::Own(folder.File(name));
+    ASSERT_EQ(::chmod(folder.path.c_str(), 0555), 0);
+    ASSERT_EQ(::stat(folder.File("patch_q4.dat").c_str(), &st), 0);
+    const ino_t meshInode = st.st_ino;
+    int written = 0;
+    {
+        CAsOtherUser user;
+        written = WritePatch(*problem);
+    }
+    ::chmod(folder.path.c_str(), 0755);
+    EXPECT_EQ(written, 1) << (prompt.shown.empty() ? "" : prompt.shown.back().text);
+    ExpectGoldenFiles();
+    ASSERT_EQ(::stat(folder.File("patch_q4.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_ino, meshInode);   // written in place
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "kept.res", "patch_q4.dat",
+                                                         "patch_q4.gen", "patch_q4.res"}));
 }
 
 // A mesh file of the longest name a folder takes is saved; the temporary
