@@ -237,6 +237,13 @@ void CMeshMainFrame::FillElementTypeBox()
     box->Clear();
     for (const char* name : kTypeNames)
         box->Append(wxString::FromUTF8(name));
+    if (pEditBar->FitBox(box)) {
+        wxAuiPaneInfo& pane = auiManager.GetPane(pEditBar);
+        if (pane.IsOk()) {
+            pane.BestSize(pEditBar->GetBestSize());
+            auiManager.Update();
+        }
+    }
     const int index = ElementTypeIndex(Settings().m_elementType);
     box->SetSelection(index >= 0 ? index : wxNOT_FOUND);
 }

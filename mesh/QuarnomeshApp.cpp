@@ -33,8 +33,11 @@ const char* const kRecentFiles = "/Software/Ostrelka/Quarnodel PreProceso/Recent
 // single-document template did.
 class CMeshDocManager : public wxDocManager {
 public:
-    CMeshDocManager() : wxDocManager(0, true)
+    // The base's own initialisation would make its history before this
+    // class exists, with the toolkit's nine entries instead of four.
+    CMeshDocManager() : wxDocManager(0, false)
     {
+        Initialize();
         Bind(wxEVT_MENU, [](wxCommandEvent&) {
             if (CQuarnomeshApp* app = GetMeshApp())
                 app->NewDocument();

@@ -124,6 +124,13 @@ public:
                 e.Veto();
         });
         CentreOnParent();
+        // A window manager may stack the box under its owner when the owner
+        // was mapped just before (a box at start-up): once up, it is raised.
+        Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+            if (e.IsShown())
+                CallAfter([this] { Raise(); });
+            e.Skip();
+        });
     }
 
 private:

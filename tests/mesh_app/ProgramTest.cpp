@@ -2,6 +2,7 @@
 // user drives it. Activating the main window (every dialog or message box
 // that closes does) asks the document whether its file changed; "Nuevo"; the
 // window's title.
+#include "EditBar.h"
 #include "ElemTri3.h"
 #include "MeshCommands.h"
 #include "MeshDialogs.h"
@@ -19,7 +20,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/filedlg.h>
+#include <wx/filehistory.h>
 #include <wx/utils.h>
 
 #include <sys/stat.h>
@@ -231,6 +234,22 @@ TEST_F(Program, ActivationAfterAnOutsideChangeReadsAgainAndFits)
     EXPECT_EQ(view->ptMin.y, 0);
     EXPECT_EQ(view->pNewElement->GetPickedCount(), 0);
     EXPECT_EQ(doc->m_nodes.size(), 15u);
+}
+
+TEST_F(Program, RecentFilesKeepFour)
+{
+    ASSERT_NE(app->GetDocManager()->GetFileHistory(), nullptr);
+    EXPECT_EQ(app->GetDocManager()->GetFileHistory()->GetMaxFiles(), 4u);
+}
+
+// The element-type box shows its longest name ("Cuadrilátero 9 nodos") whole.
+TEST_F(Program, EditBarTypeBoxFitsItsNames)
+{
+    wxChoice* box = frame->GetEditBar()->boxType;
+    ASSERT_EQ(box->GetCount(), 5u);
+    box->InvalidateBestSize();
+    EXPECT_GE(box->GetSize().x, box->GetBestSize().x);
+    EXPECT_GE(box->GetSize().x, 150);
 }
 
 TEST_F(Program, NewEmptiesTheProblem)
