@@ -1,4 +1,5 @@
 #include "CenterDialog.h"
+#include "FakeMailClient.h"
 #include "HelpViewer.h"
 #include "Pictures.h"
 #include "Process.h"
@@ -149,16 +150,6 @@ TEST(SpanishInterface, ToolkitAndSystemDialogTextsAreSpanishUnderACLocale)
     EXPECT_EQ(std::localeconv()->decimal_point[0], '.');
 }
 
-// A stand-in mail client: writes its arguments, one a line, to args.txt
-// beside it.
-static std::string WriteFakeMailClient(const std::string& dir)
-{
-    const std::string client = dir + "/xdg-email";
-    std::ofstream(client) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << dir << "/args.txt\"\n";
-    std::filesystem::permissions(client, std::filesystem::perms::owner_all);
-    return client;
-}
-
 TEST(SendMail, TheMailClientGetsTheFileAsOneArgumentWithoutAShell)
 {
     char tmpl[] = "/tmp/qd_mail_XXXXXX";
@@ -191,15 +182,7 @@ TEST(SendMail, TheMailClientGetsTheFileAsOneArgumentWithoutAShell)
 
     const std::string name = "a b; touch injected $(touch x) `touch y`.gen";
     EXPECT_TRUE(SendMail(name));
-    const std::string out = dir + "/args.txt";
-    for (int k = 0; k < 500 && !std::filesystem::exists(out); ++k)
-        wxMilliSleep(10);
-    wxMilliSleep(50);
-    std::ifstream in(out);
-    std::vector<std::string> args;
-    for (std::string line; std::getline(in, line);)
-        args.push_back(line);
-    EXPECT_EQ(args, (std::vector<std::string>{"--attach", dir + "/" + name}));
+    EXPECT_EQ(FakeMailClientArguments(dir), (std::vector<std::string>{"--attach", dir + "/" + name}));
     for (const char* stray : {"injected", "x", "y"})
         EXPECT_FALSE(std::filesystem::exists(dir + "/" + stray)) << stray;
 

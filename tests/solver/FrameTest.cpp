@@ -3,6 +3,7 @@
 // and dropped files.
 #include "ShellFixture.h"
 
+#include "FakeMailClient.h"
 #include "FlowBar.h"
 #include "HelpViewer.h"
 #include "Launcher.h"
@@ -56,6 +57,16 @@ protected:
         ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine(args)));
         frame = app->GetMainFrame();
         ASSERT_NE(frame, nullptr);
+    }
+
+    // Closes the program as the user would (its settings written) and
+    // starts it again.
+    void Restart(const std::vector<std::string>& extra = {})
+    {
+        frame->Close(true);
+        app->ShutDown();
+        app->settings.reset();
+        Start(extra);
     }
 
     wxString Prompt() const { return frame->GetStatusBar()->GetStatusText(CMainFrame::PANE_PROMPT); }
@@ -277,11 +288,7 @@ TEST_F(Frame, BarsKeepWhereTheyWereDockedAndWhetherTheyShow)
     dock.GetPane(frame->GetFlowBar()).Left().Dock();
     dock.GetPane(frame->GetMainToolBar()).Bottom().Dock();
     dock.Update();
-    frame->Close(true);
-    app->ShutDown();
-    app->settings.reset();
-
-    Start();
+    Restart();
     frame->Show();
     wxYield();
     wxAuiManager& again = frame->GetDockManager();
@@ -294,10 +301,7 @@ TEST_F(Frame, BarsKeepWhereTheyWereDockedAndWhetherTheyShow)
     wxCommandEvent toggle(wxEVT_MENU, ID_VIEW_FLOWBAR);
     frame->ProcessWindowEvent(toggle);
     EXPECT_FALSE(frame->IsFlowBarShown());
-    frame->Close(true);
-    app->ShutDown();
-    app->settings.reset();
-    Start();
+    Restart();
     EXPECT_FALSE(frame->IsFlowBarShown());
     wxUpdateUIEvent update(ID_VIEW_FLOWBAR);
     frame->ProcessWindowEvent(update);
@@ -323,11 +327,8 @@ TEST_F(Frame, LockPanesShowTheKeyboardsLocks)
 
 TEST_F(Frame, SendIsEnabledWithAFileAndAMailClient)
 {
-    // A stand-in mail client that writes its arguments beside itself.
     const std::string bin = root + "/bin";
-    std::filesystem::create_directories(bin);
-    std::ofstream(bin + "/xdg-email") << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << bin << "/args.txt\"\n";
-    std::filesystem::permissions(bin + "/xdg-email", std::filesystem::perms::owner_all);
+    WriteFakeMailClient(bin);
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", bin.c_str(), 1);
     auto enabled = [this] {
@@ -338,24 +339,14 @@ TEST_F(Frame, SendIsEnabledWithAFileAndAMailClient)
 
     Start();
     EXPECT_FALSE(enabled());  // no document
-    frame->Close(true);
-    app->ShutDown();
     const std::string path = Problem("tira.gen", StripProblem(true));
-    Start({path});
+    Restart({path});
     EXPECT_TRUE(enabled());
     app->GetActiveDocument()->Modify(true);
     wxCommandEvent send(wxEVT_MENU, ID_FILE_SEND);
     frame->ProcessWindowEvent(send);
     EXPECT_FALSE(app->GetActiveDocument()->IsModified());
-    for (int k = 0; k < 500 && !std::filesystem::exists(bin + "/args.txt"); ++k)
-        wxMilliSleep(10);
-    wxMilliSleep(50);
-    std::ifstream in(bin + "/args.txt");
-    std::string attach, file;
-    std::getline(in, attach);
-    std::getline(in, file);
-    EXPECT_EQ(attach, "--attach");
-    EXPECT_EQ(file, path);
+    EXPECT_EQ(FakeMailClientArguments(bin), (std::vector<std::string>{"--attach", path}));
 
     std::filesystem::remove(bin + "/xdg-email");
     EXPECT_FALSE(enabled());  // no mail client

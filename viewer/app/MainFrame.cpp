@@ -223,8 +223,11 @@ void CMainFrame::MakeToolBar()
     tool(wxID_HELP_CONTENTS, "Ayuda", wxART_HELP);
     tool(ID_HELP_CONTEXT, "Ayuda sobre...", wxART_QUESTION);
     pToolBar->AddSeparator();
+    // One line always: a long result name is cut with an ellipsis rather
+    // than wrapped under the tools.
     pResultLabel = new wxStaticText(pToolBar, ID_RESULT_LABEL, wxString(), wxDefaultPosition,
-                                    wxSize(150, -1), wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+                                    wxSize(280, -1),
+                                    wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
     pResultLabel->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     pToolBar->AddControl(pResultLabel);
     pToolBar->Realize();
