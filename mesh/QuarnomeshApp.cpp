@@ -140,6 +140,12 @@ bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& commandLine)
             if (pMainFrame)
                 pMainFrame->GetView()->FillMaterialBox();
         };
+        doc->nodesRemoved = [this] {
+            if (pMainFrame) {
+                pMainFrame->GetView()->ForgetLostNodes();
+                pMainFrame->GetView()->Refresh();
+            }
+        };
         doc->elementTypeRead = [this](const std::string& name) {
             m_elementType = name;
             if (pMainFrame) {

@@ -1,12 +1,20 @@
 #include "QuarnomeshDoc.h"
 
+#include "ElemTri3.h"
+#include "MeshProgramStrings.h"
 #include "MeshStrings.h"
+#include "MeshText.h"
 #include "ModalRun.h"
+#include "Node.h"
+#include "NumString.h"
 #include "UserPrompt.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+
+#include <algorithm>
+#include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CQuarnomeshDoc, wxDocument);
 
@@ -93,7 +101,45 @@ bool CQuarnomeshDoc::DoOpenDocument(const wxString& file)
 
 bool CQuarnomeshDoc::DoSaveDocument(const wxString& file)
 {
-    return SaveProblemFile(file.utf8_string());
+    return CheckFreeNodes() && SaveProblemFile(file.utf8_string());
+}
+
+bool CQuarnomeshDoc::CheckFreeNodes()
+{
+    std::vector<CNode*> free;
+    for (const auto& n : m_nodes) {
+        if (n->bFixX || n->bFixY || n->dFx != 0 || n->dFy != 0)
+            continue;
+        const bool used = std::any_of(m_elements.begin(), m_elements.end(),
+                                      [&n](const std::unique_ptr<CElemTri3>& e) { return e->HasNode(n.get()); });
+        if (!used)
+            free.push_back(n.get());
+    }
+    if (free.empty())
+        return true;
+    std::string numbers;
+    for (size_t i = 0; i < free.size(); ++i) {
+        if (i == 10) {
+            numbers += ", ...";
+            break;
+        }
+        numbers += (i ? ", " : "") + std::to_string(free[i]->nNumber);
+    }
+    CNumString question;
+    question.Format(MeshText(MSTR_FREE_NODES).c_str(), numbers.c_str());
+    switch (AppMessageBox(question, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        for (CNode* n : free)
+            CElemTri3::RemoveNode(n, m_nodes);
+        SetModifiedFlag(true);
+        if (nodesRemoved)
+            nodesRemoved();
+        return true;
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CQuarnomeshDoc::SetCurrentMaterial(int n)

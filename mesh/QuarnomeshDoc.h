@@ -51,8 +51,16 @@ public:
     // Set by the main frame: refills the edit bar's material box with the
     // names of all materials and selects entry n − 1.
     std::function<void(CQuarnomeshDoc&, int n)> fillMaterialBox;
+    // Set by the application: nodes were removed from the model (the view
+    // lets go of any it held).
+    std::function<void()> nodesRemoved;
     // Set by the application: the element type of new elements ("TRI3" …).
     std::function<void(const std::string&)> elementTypeRead;
+
+    // Before a save: nodes that no element uses and that hold no support and
+    // no load make the structure singular; the user is asked to remove them
+    // (Yes), keep them (No) or not save (Cancel: false).
+    bool CheckFreeNodes();
 
 protected:
     bool DoOpenDocument(const wxString& file) override;

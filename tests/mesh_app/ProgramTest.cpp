@@ -252,6 +252,37 @@ TEST_F(Program, EditBarTypeBoxFitsItsNames)
     EXPECT_GE(box->GetSize().x, 150);
 }
 
+// Nodes that no element uses make Quarno's system singular unless a
+// support holds them: saving names them and removes them on "Yes".
+TEST_F(Program, SavingOffersToRemoveNodesThatNoElementUses)
+{
+    DrawingWindow(-1, -1, 5, 3, 0.5);
+    view->SetModeCommand(MODE_ELEMENT);
+    view->OnLButtonDown(At(3, 0));
+    view->OnLButtonDown(At(4, 0));
+    CNode* held = view->AddNodeAt(CPoint3D(4, 2, 0));
+    ASSERT_NE(held, nullptr);
+    held->bFixX = held->bFixY = 1;
+    ASSERT_EQ(doc->m_nodes.size(), 18u);
+
+    prompt.Answer(IDCANCEL);
+    EXPECT_FALSE(doc->OnSaveDocument(path));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("Los nodos 16, 17 no pertenecen"), std::string::npos)
+        << prompt.shown[0].text;
+    EXPECT_EQ(doc->m_nodes.size(), 18u);
+
+    prompt.Answer(IDYES);
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    EXPECT_EQ(doc->m_nodes.size(), 16u);
+    EXPECT_EQ(NodeNear(4, 2), held);
+    EXPECT_EQ(view->pNewElement->GetPickedCount(), 0);   // its nodes are gone
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("NPOIN=   16"), std::string::npos);
+}
+
 TEST_F(Program, NewEmptiesTheProblem)
 {
     ASSERT_EQ(doc->m_elements.size(), 16u);
