@@ -29,6 +29,7 @@ enum : unsigned {
     IDS_WRITE_FAILED = 250,
     IDS_NOT_SOLVED = 251,
     IDS_SAME_AS_RESULTS = 252,
+    IDS_LINE_FEED_IN_NAME = 253,
 };
 
 // The texts of the entries above, for a program that runs without the
@@ -282,6 +283,18 @@ int CPlaneStressProblem::WriteResults(const std::string& path, int /*kind*/)
         text.Format("\n%s", path.c_str());
         AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return 0;
+    }
+
+    // The mesh file's header holds the problem's path on one line: a line
+    // feed in it (or in the mesh file's own name) would cut that line and
+    // leave a file that the post-processor cannot read.
+    for (const std::string& name : {strPath.GetText(), path}) {
+        if (name.find('\n') != std::string::npos) {
+            CNumString text(IDS_LINE_FEED_IN_NAME);
+            text.Format("\n%s", name.c_str());
+            AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+            return 0;
+        }
     }
 
     CNumericLocaleScope cLocale;

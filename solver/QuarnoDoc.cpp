@@ -211,6 +211,8 @@ CQuarnoDoc::CQuarnoDoc() : loadMap(1), nonZeroF(1)
     Bind(wxEVT_MENU, &CQuarnoDoc::OnPostprocess, this, ID_POSTPROCESS);
     Bind(wxEVT_UPDATE_UI, &CQuarnoDoc::OnUpdateResultsCommand, this, wxID_SAVEAS);
     Bind(wxEVT_UPDATE_UI, &CQuarnoDoc::OnUpdateResultsCommand, this, ID_POSTPROCESS);
+    Bind(wxEVT_MENU, &CQuarnoDoc::OnSendMail, this, ID_FILE_SEND);
+    Bind(wxEVT_UPDATE_UI, &CQuarnoDoc::OnUpdateSendMail, this, ID_FILE_SEND);
 }
 
 CQuarnoDoc::~CQuarnoDoc()

@@ -6,6 +6,7 @@
 
 #include <wx/button.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 CMeshDialog::CMeshDialog(wxWindow* parent, int id, const std::string& caption, int width,
@@ -71,6 +72,21 @@ void CMeshDialog::PlaceBelowPoint(const wxPoint& screen)
 {
     const wxSize size = GetSize();
     Move(screen.x - size.x / 2, screen.y + size.y / 2);
+}
+
+void CMeshDialog::FitClientToControls()
+{
+    wxSize client = GetClientSize();
+    const wxSize margin = Size(7, 7);
+    for (wxWindow* child : GetChildren()) {
+        if (!child->IsShown())
+            continue;
+        const wxRect r = child->GetRect();
+        client.x = std::max(client.x, r.GetRight() + 1 + margin.x);
+        client.y = std::max(client.y, r.GetBottom() + 1 + margin.y);
+    }
+    if (client != GetClientSize())
+        SetClientSize(client);
 }
 
 void CMeshDialog::ShiftFromTemplatePlace()

@@ -38,6 +38,9 @@ protected:
     // Centred horizontally on a screen point, the top edge half the dialog's
     // height below it.
     void PlaceBelowPoint(const wxPoint& screen);
+    // Grows the client area so that every control lies inside it with the
+    // templates' margin of 7 dialog units; never shrinks it.
+    void FitClientToControls();
     // 30 pixels right and down from where it stands.
     void ShiftFromTemplatePlace();
     // The "Aceptar" and "Cancelar" buttons at (x, y) and (x2, y2).

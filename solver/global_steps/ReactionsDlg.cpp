@@ -1,6 +1,7 @@
 #include "ReactionsDlg.h"
 
 #include "FemProblem.h"
+#include "ModelessInModal.h"
 #include "NodeInfoDlg.h"
 #include "Pictures.h"
 #include "SystemGridPainter.h"
@@ -56,6 +57,7 @@ CReactionsDlg::CReactionsDlg(CFemProblem* problem, int node, const CBandMatrix* 
     SetTitle(wxString::Format(wxString::FromUTF8(LoadResourceString(STR_CAPTION)), node));
     UpdateLabel();
     nodeInfo = new CNodeInfoDlg(node, problem, this);
+    KeepInputDuringModalRun(*this, *nodeInfo);
 
     Bind(wxEVT_PAINT, &CReactionsDlg::Paint, this);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAccept(); }, SYS_ID_ACCEPT);

@@ -1,5 +1,6 @@
 #include "SideLoadDlg.h"
 
+#include "DetailRules.h"
 #include "DrawContext.h"
 #include "ElemForceVectorDlg.h"
 #include "FemElement.h"
@@ -66,7 +67,7 @@ std::string Format2(const char* format, double a, double b)
 {
     char text[64];
     std::snprintf(text, sizeof text, format, a, b);
-    return text;
+    return DropZeroSigns(text);
 }
 
 } // namespace

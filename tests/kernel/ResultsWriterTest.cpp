@@ -337,6 +337,35 @@ TEST_F(ResultsWriterTest, AMeshFileNamedLikeItsResultsIsRefused)
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.gen"}));
 }
 
+// The problem's path is a line of the mesh file's header: a name with a
+// line feed, the problem's or the mesh file's, is refused before anything
+// is written.
+TEST_F(ResultsWriterTest, ANameWithALineFeedIsRefused)
+{
+    struct Case {
+        const char* problem;
+        const char* mesh;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"pla\nca.gen", "placa.dat", "pla\nca.gen"},
+        {"placa.gen", "pla\nca.dat", "pla\nca.dat"},
+    };
+    for (const Case& c : cases) {
+        results_test::TempFolder scratch;
+        CopyFile(DataPath("patch_q4.gen"), scratch.File(c.problem));
+        auto problem = OpenProblem(scratch.File(c.problem));
+        ASSERT_TRUE(problem && !problem->bError) << c.problem;
+        ComputeProblem(*problem);
+        prompt.shown.clear();
+        EXPECT_EQ(problem->WriteResults(scratch.File(c.mesh), 2), 0) << c.mesh;
+        ASSERT_EQ(prompt.shown.size(), 1u) << c.mesh;
+        EXPECT_EQ(prompt.shown[0].text.rfind(std::string(SolverString(253)) + "\n", 0), 0u) << prompt.shown[0].text;
+        EXPECT_NE(prompt.shown[0].text.find(c.refused), std::string::npos) << prompt.shown[0].text;
+        EXPECT_EQ(scratch.Files(), (std::vector<std::string>{c.problem})) << c.mesh;
+    }
+}
+
 // A disk that fills up while the results file is written: the mesh and
 // results files of an earlier save stay as they were, and no part-written
 // file is left.
@@ -420,6 +449,8 @@ TEST_F(ResultsWriterTest, EarlierFilesKeepTheirModeAndLinks)
     for (const char* name : {"", "patch_q4.dat", "patch_q4.res", "Warnings.txt"})
         CAsOtherUser::Own(folder.File(name));
     ASSERT_EQ(::chmod(folder.path.c_str(), 0555), 0);
+    ASSERT_EQ(::stat(folder.File("patch_q4.dat").c_str(), &st), 0);
+    const ino_t meshInode = st.st_ino;
     int written = 0;
     {
         CAsOtherUser user;
@@ -428,6 +459,8 @@ TEST_F(ResultsWriterTest, EarlierFilesKeepTheirModeAndLinks)
     ::chmod(folder.path.c_str(), 0755);
     EXPECT_EQ(written, 1) << (prompt.shown.empty() ? "" : prompt.shown.back().text);
     ExpectGoldenFiles();
+    ASSERT_EQ(::stat(folder.File("patch_q4.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_ino, meshInode);   // written in place
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "kept.res", "patch_q4.dat",
                                                          "patch_q4.gen", "patch_q4.res"}));
 }

@@ -139,3 +139,31 @@ TEST_F(UnitDialogs, CoordinatesNoMeshCanHoldAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+// No list or one-line label of the unit dialogs is narrower than its text, and all
+// of them lie inside the dialog.
+TEST_F(UnitDialogs, ListsAndLabelsShowTheirWholeText)
+{
+    std::vector<wxDialog*> dialogs = {new CUnitSystemDlg(nullptr)};
+    for (UnitConversionKind kind : {UNITS_YOUNG, UNITS_LENGTH, UNITS_DENSITY, UNITS_FORCE, UNITS_SIDE_FORCE})
+        dialogs.push_back(new CUnitConvertDlg(nullptr, kind, 1.0));
+    for (wxDialog* d : dialogs) {
+        const wxRect client(wxPoint(0, 0), d->GetClientSize());
+        for (wxWindow* child : d->GetChildren()) {
+            if (!child->IsShown() || (!wxDynamicCast(child, wxChoice) && !wxDynamicCast(child, wxStaticText)))
+                continue;
+            const wxString text = wxDynamicCast(child, wxChoice) ? wxDynamicCast(child, wxChoice)->GetString(0)
+                                                                  : child->GetLabel();
+            if (text.Contains("\n"))   // a paragraph, wrapped in its box
+                continue;
+            child->InvalidateBestSize();
+            EXPECT_GE(child->GetSize().x, child->GetBestSize().x) << d->GetTitle() << ": " << text;
+            EXPECT_TRUE(client.Contains(child->GetRect())) << d->GetTitle() << ": " << text;
+        }
+        d->Destroy();
+    }
+}
+
+} // namespace

@@ -475,6 +475,24 @@ TEST_F(ProblemFile, AFailedSaveLeavesTheOldFileWhole)
     }
 }
 
+// Saving through a link writes the link's target and keeps its mode.
+TEST_F(ProblemFile, SavingKeepsTheFilesModeAndLink)
+{
+    CMeshModel model;
+    BuildGoldenModel(model);
+    const std::string target = folder.File("kept.gen"), link = folder.File("link.gen");
+    WriteText(target, "old contents\n");
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("kept.gen", link.c_str()), 0);
+    ASSERT_TRUE(model.SaveProblemFile(link));
+    struct stat st {};
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(ReadText(target), Written(model));
+}
+
 TEST_F(ProblemFile, AnElementWithoutItsNodesIsReportedWhenReadAndRefusedWhenSaved)
 {
     CMeshModel model;

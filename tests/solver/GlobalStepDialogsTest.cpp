@@ -156,6 +156,48 @@ TEST_F(GlobalStepDialogs, BoundaryDialogDrawsTheEliminationsAndRestoresOnCancel)
     d.Hide();
 }
 
+// The last elimination of node 4 is painted before message 33 asks whether
+// to finish: the student sees row and column 7 green while answering.
+TEST_F(GlobalStepDialogs, BoundaryDialogPaintsTheEliminationBeforeItAsks)
+{
+    CFemProblem* p = Open(PulledStripProblem());
+    ASSERT_NE(p, nullptr);
+    CBoundaryCondDlg d(p, 4, &doc.globalK0, &doc.globalF0, &doc.nonZeroK, &doc.nonZeroF);
+    d.Show();
+    for (int k = 0; k < 10; ++k)
+        wxYield();
+    // Each paint notes whether row 7 was drawn eliminated.
+    bool paintedEliminated = false;
+    d.Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
+        paintedEliminated = paintedEliminated || d.CellColour(7, 1) == static_cast<long>(MakeRGB(0x00, 0xFF, 0x00));
+        e.Skip();
+    });
+    const CGridRect row7 = d.Layout().Cell(7, 7);
+    d.ClickAt(wxPoint(row7.l + 2, row7.t + 2), false);
+    ASSERT_EQ(d.Step().GetSelected(), 7);
+
+    struct Peek : CUserPrompt {
+        CScriptedPrompt& base;
+        std::function<void()> onBox;
+        explicit Peek(CScriptedPrompt& b) : base(b) {}
+        int MessageBox(const std::string& text, const std::string& caption, unsigned style) override
+        {
+            onBox();
+            return base.MessageBox(text, caption, style);
+        }
+        std::string LoadString(unsigned id) override { return base.LoadString(id); }
+    } peek(prompt);
+    bool paintedBeforeQuestion = false;
+    peek.onBox = [&] { paintedBeforeQuestion = paintedEliminated; };
+    SetUserPrompt(&peek);
+    prompt.Answer(IDNO);  // message 33
+    d.OnApplyCondition();
+    SetUserPrompt(&prompt);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_TRUE(paintedBeforeQuestion);
+    d.Hide();
+}
+
 TEST_F(GlobalStepDialogs, GuidedBoundaryStepThroughTheRealDialogRecordsTheNode)
 {
     settings.nMode = MODE_EXAMPLE;

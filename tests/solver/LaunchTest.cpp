@@ -268,3 +268,22 @@ TEST_F(Launch, AnExamplesFolderThatDoesNotExistBlocksTheApplyWithMessage48)
     sheet.ShowPage(2);
     EXPECT_FALSE(static_cast<CConfigPage3*>(sheet.GetConfigPage(2))->radios[0]->IsEnabled());
 }
+
+TEST_F(Launch, ConfigurationControlsGetTheSizeTheyNeedInsideTheirPages)
+{
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    CConfigSheet sheet(app->GetMainFrame(), &app->EnsureSettings());
+    sheet.Show();
+    for (int page = 0; page < 6; ++page) {
+        sheet.ShowPage(page);
+        wxYield();
+        wxWindow* p = sheet.GetConfigPage(page);
+        const wxRect inside(wxPoint(0, 0), p->GetClientSize());
+        for (wxWindow* c : p->GetChildren()) {
+            const std::string what = std::to_string(page + 1) + ": " + std::string(c->GetLabel().utf8_str());
+            EXPECT_GE(c->GetSize().x, c->GetBestSize().x) << what;
+            EXPECT_GE(c->GetSize().y, c->GetBestSize().y) << what;
+            EXPECT_TRUE(inside.Contains(c->GetRect())) << what;
+        }
+    }
+}

@@ -176,7 +176,7 @@ CBoundaryOutcome CBoundaryElimination::Accept()
     return out;
 }
 
-CBoundaryOutcome CBoundaryElimination::ApplyCondition()
+CBoundaryOutcome CBoundaryElimination::ApplyCondition(const std::function<void()>& marked)
 {
     CBoundaryOutcome out;
     if (!CanEliminateSelected()) {
@@ -184,6 +184,8 @@ CBoundaryOutcome CBoundaryElimination::ApplyCondition()
         return out;
     }
     MarkEliminated();
+    if (marked)
+        marked();
     if (AllEliminated() &&
         AppMessageBox(LoadResourceString(STR_ALL_ELIMINATED), MB_YESNO | MB_ICONQUESTION) == IDYES) {
         bFinished = true;
