@@ -44,6 +44,20 @@ protected:
         return bitmap.ConvertToImage();
     }
 
+    // A triangle (0, 0), (6, 0), (0, 6) whose first side carries a load
+    // (its arrows clip themselves to its diagram).
+    void TriangleWithSideLoad()
+    {
+        ElementType("TRI3");
+        Mode(MODE_ELEMENT);
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 6.0}})
+            Click(x, y);
+        auto side = std::make_unique<CSide>(model.m_elements.front().get(), 1);
+        side->dNormal1 = side->dNormal2 = side->dNormal3 = -50;
+        view->AddSide(std::move(side));
+        Mode(MODE_NONE);
+    }
+
     static wxColour Pixel(const wxImage& img, const wxPoint& p)
     {
         return wxColour(img.GetRed(p.x, p.y), img.GetGreen(p.x, p.y), img.GetBlue(p.x, p.y));
@@ -54,14 +68,7 @@ protected:
 // switched on after the first paint; later changes must still show.
 TEST_F(ShownView, RulersToggledOnAShownWindowDrawAndKeepDrawing)
 {
-    ElementType("TRI3");
-    Mode(MODE_ELEMENT);
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 6.0}})
-        Click(x, y);
-    auto side = std::make_unique<CSide>(model.m_elements.front().get(), 1);
-    side->dNormal1 = side->dNormal2 = side->dNormal3 = -50;
-    view->AddSide(std::move(side));
-    Mode(MODE_NONE);
+    TriangleWithSideLoad();
     Settle();
 
     const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
@@ -112,14 +119,7 @@ TEST_F(ShownView, ConstructionLinesAreDrawnInTheGridColour)
 // ruler bands.
 TEST_F(ShownView, RulersKeepTheSceneOffTheirBandsAfterASideLoad)
 {
-    ElementType("TRI3");
-    Mode(MODE_ELEMENT);
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 6.0}})
-        Click(x, y);
-    auto side = std::make_unique<CSide>(model.m_elements.front().get(), 1);
-    side->dNormal1 = side->dNormal2 = side->dNormal3 = -50;
-    view->AddSide(std::move(side));
-    Mode(MODE_NONE);
+    TriangleWithSideLoad();
     settings.crGrid = MakeRGB(200, 0, 120);
     view->OnUpdate();
     auto line = std::make_unique<CLineHorz>();
