@@ -1,14 +1,19 @@
-// The node information windows take the student's clicks and keys while
-// their owner's modal run goes on. This shows only with real pointer and key
-// events under a window manager, so the test starts a display of its own
-// (Xvfb) with openbox on it and runs the NodeWindowInput tests of this
-// program there; run without that display they are skipped.
+// What shows only with real pointer and key events under a window manager:
+// the node information windows take the student's clicks and keys while
+// their owner's modal run goes on, and an open combo list leaves the strain
+// dialog's buttons as they were. The test starts a display of its own (Xvfb)
+// with openbox on it and runs the UnderWindowManager tests of this program
+// there; run without that display they are skipped.
 #include "AppSettings.h"
 #include "BoundaryCondDlg.h"
+#include "ElementTypes.h"
 #include "ElemNodeInfoDlg.h"
 #include "NodeInfoDlg.h"
 #include "ShellFixture.h"
+#include "StepDialogs.h"
 #include "StiffnessAssemblyDlg.h"
+
+#include <wx/choice.h>
 
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -29,7 +34,7 @@ extern char** environ;
 
 namespace {
 
-const char* const kInnerRun = "QD_NODE_WINDOW_INPUT";
+const char* const kInnerRun = "QD_REAL_INPUT_RUN";
 
 // ---- The display of the outer run -----------------------------------------------------------
 
@@ -182,14 +187,14 @@ bool Ready(wxWindow* w)
     return w && w->IsShownOnScreen() && w->IsEnabled();
 }
 
-class NodeWindowInput : public ExampleModeDocumentTest {
+class UnderWindowManager : public ExampleModeDocumentTest {
 protected:
     void SetUp() override
     {
         ExampleModeDocumentTest::SetUp();
         settings.nMode = MODE_EXERCISE;
         if (!std::getenv(kInnerRun))
-            GTEST_SKIP() << "runs on the display that NodeWindowsUnderAWindowManager starts";
+            GTEST_SKIP() << "runs on the display that RealInput starts";
     }
 };
 
@@ -198,7 +203,7 @@ protected:
 // Exercise mode, stiffness assembly of a 4-node element: "Num." opens the
 // element node window; a click on node 2 of its global picture shows the
 // node's numbers; Escape hides the window and the assembly goes on.
-TEST_F(NodeWindowInput, ElementNodeWindowTakesClicksAndEscapeWhileTheAssemblyRuns)
+TEST_F(UnderWindowManager, ElementNodeWindowTakesClicksAndEscapeWhileTheAssemblyRuns)
 {
     Open("strip.gen", StripProblem(true));
     std::unique_ptr<CStiffnessAssemblyDlg> d(static_cast<CStiffnessAssemblyDlg*>(doc.CreateAssemblyDialog(1)));
@@ -235,7 +240,7 @@ TEST_F(NodeWindowInput, ElementNodeWindowTakesClicksAndEscapeWhileTheAssemblyRun
 // Exercise mode, boundary conditions of node 1: the node window's own
 // "Cancelar" hides it; shown again, Escape in it hides it, and the boundary
 // dialog goes on.
-TEST_F(NodeWindowInput, NodeWindowCancelAndEscapeOnlyHideItWhileTheBoundaryDialogRuns)
+TEST_F(UnderWindowManager, NodeWindowCancelAndEscapeOnlyHideItWhileTheBoundaryDialogRuns)
 {
     Open("strip.gen", StripProblem(true));
     CBoundaryCondDlg d(doc.pProblem, 1, &doc.globalK0, &doc.globalF0, &doc.nonZeroK, &doc.nonZeroF);
@@ -269,8 +274,50 @@ TEST_F(NodeWindowInput, NodeWindowCancelAndEscapeOnlyHideItWhileTheBoundaryDialo
     EXPECT_EQ(d.GetReturnCode(), -7);
 }
 
+// Exercise mode, strain of a 4-node element: a click opens the Gauss-point
+// list; while it is open "Cancelar" and "Ayuda" stay enabled.
+TEST_F(UnderWindowManager, OpenComboListLeavesTheStrainButtonsEnabled)
+{
+    Open("strip.gen", StripProblem(true));
+    CStepDialogArgs args;
+    args.pDoc = &doc;
+    args.pProblem = doc.pProblem;
+    args.nNumber = 1;
+    std::unique_ptr<wxDialog> d(MakeStepDialog(FAMILY_STRAIN, ELEM_QU4, args));
+    ASSERT_TRUE(d);
+    wxChoice* combo = nullptr;
+    wxWindow *cancel = nullptr, *help = nullptr;
+    for (wxWindow* w : d->GetChildren()) {
+        if (!combo && wxDynamicCast(w, wxChoice) && w->IsEnabled())
+            combo = static_cast<wxChoice*>(w);
+        if (w->GetLabel() == "Cancelar")
+            cancel = w;
+        if (w->GetLabel() == "Ayuda")
+            help = w;
+    }
+    ASSERT_TRUE(combo && cancel && help);
+    bool enabledWithList = false;
+    auto opened = std::chrono::steady_clock::now();
+    TimedScript script({
+        {"dialog shown", [&] { return d->IsShownOnScreen() && d->IsActive(); }},
+        {"click on the Gauss-point list",
+         [&] {
+             const wxRect r = combo->GetScreenRect();
+             ClickAt(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+             opened = std::chrono::steady_clock::now();
+             return true;
+         }},
+        {"list open a while", [&] { return std::chrono::steady_clock::now() - opened > std::chrono::milliseconds(800); }},
+        {"buttons looked at", [&] { enabledWithList = cancel->IsEnabled() && help->IsEnabled(); return true; }},
+        {"Escape closes the list", [&] { PressEscape(); return true; }},
+    });
+    script.RunIn(*d);
+    EXPECT_EQ(script.failed, "");
+    EXPECT_TRUE(enabledWithList);
+}
+
 // The outer run: a display with a window manager, the inner tests on it.
-TEST(NodeWindowsUnderAWindowManager, ClicksAndEscapeReachThemWhileTheirOwnerRuns)
+TEST(RealInput, ClicksAndKeysUnderAWindowManager)
 {
     if (std::getenv(kInnerRun))
         GTEST_SKIP() << "inner run";
@@ -302,7 +349,7 @@ TEST(NodeWindowsUnderAWindowManager, ClicksAndEscapeReachThemWhileTheirOwnerRuns
     const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
     ASSERT_GT(len, 0);
     self[len] = '\0';
-    const pid_t inner = Start({self, "--gtest_filter=NodeWindowInput.*"},
+    const pid_t inner = Start({self, "--gtest_filter=UnderWindowManager.*"},
                               EnvironmentFor(display, {std::string(kInnerRun) + "=1"}));
     const int status = WaitFor(inner, 120);
     Stop(manager);
