@@ -1,5 +1,7 @@
 #include "ReplacingFile.h"
 
+#include "UserPrompt.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -116,7 +118,7 @@ CReplacingFile::~CReplacingFile()
 void CReplacingFile::Fail(int error)
 {
     if (strReason.empty())
-        strReason = std::strerror(error ? error : EIO);
+        strReason = SystemErrorText(error ? error : EIO);
 }
 
 bool CReplacingFile::Open()

@@ -32,9 +32,9 @@ std::string Formatted(unsigned id, const std::string& text)
 void WarnSystemError(int err)
 {
     const std::string format = ShellText(STR_CANNOT_RUN_SYSTEM);
-    const char* reason = std::strerror(err);
-    std::vector<char> buffer(format.size() + std::strlen(reason) + 64);
-    std::snprintf(buffer.data(), buffer.size(), format.c_str(), err, reason);
+    const std::string reason = SystemErrorText(err);
+    std::vector<char> buffer(format.size() + reason.size() + 64);
+    std::snprintf(buffer.data(), buffer.size(), format.c_str(), err, reason.c_str());
     AppMessageBox(buffer.data(), MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -269,8 +269,10 @@ CQuarnoDoc* CQuarnoApp::GetActiveDocument()
     return nullptr;
 }
 
-CQuarnoDoc* CQuarnoApp::OpenDocumentFile(const std::string& path)
+CQuarnoDoc* CQuarnoApp::OpenDocumentFile(const std::string& name)
 {
+    // Named from the working folder of this moment, which later changes.
+    const std::string path = AbsolutePath(name);
     strReadMessage = CNumString();
     CQuarnoDoc* doc = GetActiveDocument();
     if (!doc && pDocManager) {

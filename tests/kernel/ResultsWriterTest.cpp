@@ -319,8 +319,9 @@ TEST_F(ResultsWriterTest, AFileThatCannotBeCreatedIsReportedWithItsPath)
     const std::string path = folder.File("missing/patch.dat");
     EXPECT_EQ(problem->WriteResults(path, 2), 0);
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text.rfind(std::string(SolverString(250)) + "\n" + path + "\n", 0), 0u)
-        << prompt.shown[0].text;
+    // The reason in Spanish, as every other text the student reads.
+    EXPECT_EQ(prompt.shown[0].text,
+              std::string(SolverString(250)) + "\n" + path + "\nNo existe el archivo o el directorio");
     EXPECT_EQ(prompt.shown[0].style & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.gen"}));
 }
