@@ -203,10 +203,15 @@ void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
     drawContext.SetTargetDC(&dc);
     ForgetLostNodes();
 
-    if (!printing && bRulers) {
+    // While the rulers show, the scene stays inside their bands.
+    const bool clipped = !printing && bRulers;
+    auto clipToDrawingArea = [&] {
+        dc.DestroyClippingRegion();
+        dc.SetClippingRegion(nRulerWidth, nRulerWidth, client.x - 2 * nRulerWidth, client.y - 2 * nRulerWidth);
+    };
+    if (clipped) {
         DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
-        dc.SetClippingRegion(nRulerWidth, nRulerWidth, client.x - 2 * nRulerWidth,
-                             client.y - 2 * nRulerWidth);
+        clipToDrawingArea();
     }
     if (bGrid)
         DrawGrid(dc, drawContext, client, bRulers ? nRulerWidth : 0, dGridX, dGridY, penGrid, nCrossX);
@@ -229,6 +234,9 @@ void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
             dc.SetPen(penSideLoad);
             side->Draw(&dc, drawContext, *pDoc);
         }
+        // A side clips its arrows to its diagram and then lifts every clip.
+        if (clipped && !pDoc->m_sides.empty())
+            clipToDrawingArea();
         for (const auto& n : pDoc->m_nodes) {
             dc.SetPen(penNode);
             dc.SetBrush(brNode);

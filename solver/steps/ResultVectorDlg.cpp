@@ -13,6 +13,7 @@
 #include "ModalRun.h"
 #include "QuarnoDoc.h"
 #include "Pictures.h"
+#include "ReferencePicture.h"
 #include "ShowMatriuDlg.h"
 #include "SolverPictures.h"
 #include "StrainMatrixDlg.h"
@@ -660,7 +661,7 @@ void CResultVectorDlg::DrawView(wxDC& dc, bool global)
     if (r.width <= 0 || r.height <= 0)
         return;
     dc.SetClippingRegion(r);
-    c.DrawBitmap(&dc, global ? PIC_GLOBAL_FIELD : type.nReferenceBitmap, 0, 0, 0);
+    DrawReferencePicture(dc, c, global ? PIC_GLOBAL_FIELD : type.nReferenceBitmap);
     dc.SetFont(fontSymbol);
     dc.SetPen(wxPen(kCyan, 1));
     dc.SetBrush(*wxBLACK_BRUSH);

@@ -17,6 +17,7 @@
 #include "ModalRun.h"
 #include "Pictures.h"
 #include "QuarnoDoc.h"
+#include "ReferencePicture.h"
 #include "ShowMatriuDlg.h"
 #include "SolverPictures.h"
 #include "StiffnessWalk.h"
@@ -824,7 +825,7 @@ void CStiffnessDlg::DrawGlobalView(wxDC& dc)
 
 void CStiffnessDlg::DrawLocalView(wxDC& dc)
 {
-    dcLocal.DrawBitmap(&dc, type.nReference, 0, 0, 0);
+    DrawReferencePicture(dc, dcLocal, type.nReference);
     dc.SetPen(wxPen(kCyan));
     dc.SetBrush(*wxBLACK_BRUSH);
     const int outline = nNodes == 9 ? 8 : nNodes;

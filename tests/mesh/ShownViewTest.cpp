@@ -44,6 +44,20 @@ protected:
         return bitmap.ConvertToImage();
     }
 
+    // A triangle (0, 0), (6, 0), (0, 6) whose first side carries a load
+    // (its arrows clip themselves to its diagram).
+    void TriangleWithSideLoad()
+    {
+        ElementType("TRI3");
+        Mode(MODE_ELEMENT);
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 6.0}})
+            Click(x, y);
+        auto side = std::make_unique<CSide>(model.m_elements.front().get(), 1);
+        side->dNormal1 = side->dNormal2 = side->dNormal3 = -50;
+        view->AddSide(std::move(side));
+        Mode(MODE_NONE);
+    }
+
     static wxColour Pixel(const wxImage& img, const wxPoint& p)
     {
         return wxColour(img.GetRed(p.x, p.y), img.GetGreen(p.x, p.y), img.GetBlue(p.x, p.y));
@@ -54,14 +68,7 @@ protected:
 // switched on after the first paint; later changes must still show.
 TEST_F(ShownView, RulersToggledOnAShownWindowDrawAndKeepDrawing)
 {
-    ElementType("TRI3");
-    Mode(MODE_ELEMENT);
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 6.0}})
-        Click(x, y);
-    auto side = std::make_unique<CSide>(model.m_elements.front().get(), 1);
-    side->dNormal1 = side->dNormal2 = side->dNormal3 = -50;
-    view->AddSide(std::move(side));
-    Mode(MODE_NONE);
+    TriangleWithSideLoad();
     Settle();
 
     const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
@@ -105,6 +112,25 @@ TEST_F(ShownView, ConstructionLinesAreDrawnInTheGridColour)
     Settle();
     const wxImage img = Shown();
     EXPECT_EQ(Pixel(img, {view->GetClientSize().x / 3, At(0, 5).y}), wxColour(200, 0, 120));
+}
+
+// A side load clips its arrows and lifts the clip: what is drawn after it
+// (here a construction line across the whole width) still stays off the
+// ruler bands.
+TEST_F(ShownView, RulersKeepTheSceneOffTheirBandsAfterASideLoad)
+{
+    TriangleWithSideLoad();
+    settings.crGrid = MakeRGB(200, 0, 120);
+    view->OnUpdate();
+    auto line = std::make_unique<CLineHorz>();
+    line->AddPoint(At(0, 6.5), CPoint3D(0, 6.5, 0));   // between two ruler ticks
+    model.m_auxGeometry.push_back(std::move(line));
+    view->OnToggleRulers();
+    Settle();
+    const wxImage img = Shown();
+    const int y = At(0, 6.5).y;
+    EXPECT_EQ(Pixel(img, {view->GetClientSize().x / 2, y}), wxColour(200, 0, 120));
+    EXPECT_EQ(Pixel(img, {view->nRulerWidth / 2, y}), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
 }
 
 } // namespace
