@@ -117,6 +117,7 @@ private:
     void SetSashes();
     void CreateStatusPanes();
     void CreateClient();
+    void ApplyFloatingSize();
 
     wxAuiManager auiManager;  // docks the bars round the panes
     wxSplitterWindow* wndSplitter = nullptr;       // mesh view | right column
@@ -126,6 +127,9 @@ private:
     CInfoPane* pInfoPane = nullptr;
     wxAuiToolBar* wndToolBar = nullptr;  // "Barra de botones"
     CFlowBar* wndFlowBar = nullptr;      // "Flujo de cálculo"
+    // The floating flow bar's window size for its new arrangement, set once
+    // no drag is under way; wxDefaultSize when none is waiting.
+    wxSize szFloating = wxDefaultSize;
     // Sashes as fractions of the client width and of the right column's
     // height, kept when the window is resized.
     double dSashX = 0.0, dSashY = 0.0;
