@@ -495,6 +495,13 @@ void CMainFrame::SetPromptText(CNumString text)
         bar->Update();
 }
 
+void CMainFrame::DoGiveHelp(const wxString& help, bool show)
+{
+    if (show && help.empty())
+        return;
+    wxDocParentFrame::DoGiveHelp(help, show);
+}
+
 int CMainFrame::BeginProgress()
 {
     bProgress = 1;

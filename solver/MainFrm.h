@@ -60,6 +60,9 @@ public:
 
     // Writes text into pane 0, unless a progress bar is showing there.
     void SetPromptText(CNumString text);
+    // Menu items and tools without a help text of their own leave pane 0
+    // alone: it keeps telling the student what to do.
+    void DoGiveHelp(const wxString& help, bool show) override;
     // The progress bar of a reading: "Leyendo..." and a bar 0..100 in pane 0.
     int BeginProgress();
     void SetProgress(int position);
