@@ -272,7 +272,9 @@ void CMainFrame::CreateToolBarButtons()
     tool(wxID_HELP, "Ayuda", art(wxART_HELP));
     bar->Realize();
     bar->SetName(U8(ShellText(STR_TOOLBAR_TITLE)));
-    auiManager.AddPane(bar, wxAuiPaneInfo().Name("toolbar").Caption(bar->GetName()).ToolbarPane().Top().Row(0));
+    // No command shows the tool bar again: floating, it has no close box.
+    auiManager.AddPane(bar, wxAuiPaneInfo().Name("toolbar").Caption(bar->GetName()).ToolbarPane().Top().Row(0)
+                                .CloseButton(false));
 }
 
 void CMainFrame::CreateFlowBar()
@@ -468,8 +470,9 @@ void CMainFrame::RestoreBarLayout()
 {
     const std::string layout = RegReadString(kBarsKey, "Layout");
     if (!layout.empty() && auiManager.LoadPerspective(wxString::FromUTF8(layout), false)) {
-        // The captions are the program's, whatever the saved text says.
-        auiManager.GetPane(wndToolBar).Caption(wndToolBar->GetName());
+        // The captions are the program's, whatever the saved text says; the
+        // tool bar always shows (no command could show it again).
+        auiManager.GetPane(wndToolBar).Caption(wndToolBar->GetName()).CloseButton(false).Show();
         auiManager.GetPane(wndFlowBar).Caption(wndFlowBar->GetName());
     }
     auiManager.Update();

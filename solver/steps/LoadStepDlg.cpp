@@ -307,7 +307,8 @@ void CLoadStepDlg::RunDetail(wxDialog& detail)
 void CLoadStepDlg::OnActivate(wxActivateEvent& event)
 {
     event.Skip();
-    UpdateButtons(event.GetActive());
+    if (event.GetActive() || OtherDialogShown(*this))
+        UpdateButtons(event.GetActive());
 }
 
 void CLoadStepDlg::OnCharHook(wxKeyEvent& event)

@@ -20,7 +20,6 @@
 #include "UserPrompt.h"
 
 #include <wx/app.h>
-#include <wx/dialog.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
@@ -101,17 +100,6 @@ std::string AppCaption()
 wxRect DeviceRect(const CDrawContext& c)
 {
     return wxRect(c.rcDevice.left, c.rcDevice.top, c.rcDevice.Width(), c.rcDevice.Height());
-}
-
-// Another dialog of the program is shown besides this one: a detail window
-// or a message box in front of it. A combo box's open list takes the focus
-// too, but is no dialog of ours.
-bool OtherDialogShown(const wxWindow& dialog)
-{
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w != &dialog && w->IsShown() && wxDynamicCast(w, wxDialog))
-            return true;
-    return false;
 }
 
 } // namespace

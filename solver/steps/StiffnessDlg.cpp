@@ -4,6 +4,7 @@
 #include "CenterDialog.h"
 #include "ColorTable.h"
 #include "ConstitutiveMatrixDlg.h"
+#include "DetailDlg.h"
 #include "DetailRules.h"
 #include "ElemMatrixDlg.h"
 #include "FemElement.h"
@@ -742,7 +743,8 @@ void CStiffnessDlg::OnCharHook(wxKeyEvent& e)
 
 void CStiffnessDlg::OnActivate(wxActivateEvent& e)
 {
-    UpdateButtons(e.GetActive());
+    if (e.GetActive() || OtherDialogShown(*this))
+        UpdateButtons(e.GetActive());
     e.Skip();
 }
 

@@ -7,6 +7,7 @@
 #include "DetailDlg.h"
 #include "FemElement.h"
 #include "CalcFlow.h"
+#include "ElemMatrixDlg.h"
 #include "FemProblem.h"
 #include "GaussWeightDlg.h"
 #include "MessageDlg.h"
@@ -329,9 +330,17 @@ TEST_F(StiffnessDialog, GuidedIgnoresClicksAndAutoFinishesInTwoPresses)
 {
     ASSERT_NE(Open("plate_qu9.gen", MODE_EXAMPLE), nullptr);
     std::unique_ptr<CStiffnessDlg> d = Make(1);
-    // Behind a detail window the dialog's own buttons are off.
+    // Behind a detail window the dialog's own buttons are off; a deactivation
+    // with no window of ours in front (an open combo list) leaves them on.
     wxActivateEvent inactive(wxEVT_ACTIVATE, false), active(wxEVT_ACTIVATE, true);
     d->GetEventHandler()->ProcessEvent(inactive);
+    EXPECT_TRUE(d->FindWindow(STEP_ID_CANCEL)->IsEnabled());
+    {
+        CElemMatrixDlg detail(CMatrix(6, 6));
+        detail.Show();
+        d->GetEventHandler()->ProcessEvent(inactive);
+        detail.Hide();
+    }
     for (int id : {int(STEP_ID_ACCEPT), int(STEP_ID_CANCEL), int(wxID_HELP), int(STEP_ID_AUTO)})
         EXPECT_FALSE(d->FindWindow(id)->IsEnabled()) << id;
     d->GetEventHandler()->ProcessEvent(active);
