@@ -125,7 +125,7 @@ void CQuarnomeshView::OnInitialUpdate()
 {
     DropModelPointers();
     FitToNodes();
-    drawContext.SetWindow(ptMax, ptMin);
+    SetFittedWindow();
     ApplyMargin();
     drawContext.AttachToView(this);
     ComputeTickStep();
@@ -162,6 +162,17 @@ void CQuarnomeshView::FitToNodes()
     FitBoxToPoints(points, ptMax, ptMin);
     if (pDoc)
         pDoc->SetDrawingSize(DrawingSize(ptMax, ptMin));
+}
+
+void CQuarnomeshView::SetFittedWindow()
+{
+    // Side-load diagrams stand outside the nodes by up to 1.1 tenths of the
+    // drawing size (their arrows and clip regions): the window takes them in.
+    double reach = 0;
+    if (pDoc && !pDoc->m_sides.empty())
+        reach = 0.11 * DrawingSize(ptMax, ptMin);
+    drawContext.SetWindow(CPoint3D(ptMax.x + reach, ptMax.y + reach, 0),
+                          CPoint3D(ptMin.x - reach, ptMin.y - reach, 0));
 }
 
 void CQuarnomeshView::ComputeTickStep()
@@ -292,7 +303,7 @@ void CQuarnomeshView::DrawZoomBox(wxDC& dc)
 void CQuarnomeshView::OnRedraw()
 {
     FitToNodes();
-    drawContext.SetWindow(ptMax, ptMin);
+    SetFittedWindow();
     ApplyMargin();
     drawContext.AttachToView(this);
     Refresh();

@@ -46,16 +46,17 @@ protected:
         return bitmap.ConvertToImage();
     }
 
-    // A triangle (0, 0), (6, 0), (0, 6) whose first side carries a load
-    // (its arrows clip themselves to its diagram).
-    void TriangleWithSideLoad()
+    // A triangle (0, 0), (6, 0), (0, 6) whose first side carries a normal
+    // load (its arrows clip themselves to its diagram); a positive one
+    // presses from outside, its diagram below the triangle.
+    void TriangleWithSideLoad(double normal = -50)
     {
         ElementType("TRI3");
         Mode(MODE_ELEMENT);
         for (auto [x, y] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 6.0}})
             Click(x, y);
         auto side = std::make_unique<CSide>(model.m_elements.front().get(), 1);
-        side->dNormal1 = side->dNormal2 = side->dNormal3 = -50;
+        side->dNormal1 = side->dNormal2 = side->dNormal3 = normal;
         view->AddSide(std::move(side));
         Mode(MODE_NONE);
     }
@@ -110,6 +111,22 @@ TEST_F(ShownView, RulersToggledOnAShownWindowDrawAndKeepDrawing)
     img = ShownWhen([&](const wxImage& img) { return Pixel(img, leftBand) != face; });
     EXPECT_NE(Pixel(img, leftBand), face);
     EXPECT_TRUE(withAxes(img));
+}
+
+// A refit takes in the side-load diagrams, which stand outside the nodes.
+TEST_F(ShownView, RefitKeepsSideLoadDiagramsInView)
+{
+    TriangleWithSideLoad(50);
+    view->OnRedraw();
+    CDeviceRegion region;
+    ASSERT_TRUE(model.m_sides.front()->GetRegion(region, view->drawContext, model));
+    const CDeviceRect box = region.GetBox();
+    const wxSize c = view->GetClientSize();
+    EXPECT_GE(box.top, 0);
+    EXPECT_LE(box.bottom, c.y);
+    EXPECT_GE(box.left, 0);
+    EXPECT_LE(box.right, c.x);
+    EXPECT_EQ(view->ptMin.y, 0);   // the fitted box itself is the nodes'
 }
 
 // Construction lines take the colour the user gave the grid.
