@@ -270,6 +270,12 @@ CQuarnoDoc* CQuarnoApp::GetActiveDocument()
 
 CQuarnoDoc* CQuarnoApp::OpenDocumentFile(const std::string& path)
 {
+    // A reading lets window events run; an open that arrives meanwhile (a
+    // file dropped just before) waits until the reading is over.
+    if (CSplashWnd::IsReading()) {
+        CallAfter([this, path] { OpenDocumentFile(path); });
+        return nullptr;
+    }
     strReadMessage = CNumString();
     CQuarnoDoc* doc = GetActiveDocument();
     if (!doc && pDocManager) {
