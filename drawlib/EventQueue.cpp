@@ -195,14 +195,13 @@ int qread(short* value)
             int b = vdevice.dev.locator(&x, &y);
             if (k < 0 && b < 0)
                 return -1;
-            if (k > 0) {
-                if (bit(k)) {
-                    found = k;
-                    is_key = true;
-                    break;
-                }
-                continue;
+            if (k > 0 && bit(k)) {
+                found = k;
+                is_key = true;
+                break;
             }
+            // A key not asked for (one held down, or whose release went to
+            // another window) does not hide the buttons.
             int d = buttondevice(b);
             if (d && bit(d)) {
                 found = d;

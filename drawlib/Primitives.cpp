@@ -175,9 +175,28 @@ void closeclip(int k)
     p.first = true;
 }
 
+// Bytes of the character at c: two for the UTF-8 form of a Latin-1 letter
+// (a lead byte 0xC0-0xDF and a continuation byte), else one (ASCII, and
+// bytes taken as Latin-1 themselves), as the devices read texts.
+int charbytes(const char* c)
+{
+    const unsigned char lead = static_cast<unsigned char>(c[0]);
+    const unsigned char next = static_cast<unsigned char>(c[1]);
+    return (lead & 0xE0) == 0xC0 && (next & 0xC0) == 0x80 ? 2 : 1;
+}
+
+// Characters (not bytes) of a text: each takes one cell.
+int charcount(const char* text)
+{
+    int n = 0;
+    for (const char* c = text; *c; c += charbytes(c))
+        ++n;
+    return n;
+}
+
 void drawtext(const char* text)
 {
-    int len = static_cast<int>(std::strlen(text));
+    int len = charcount(text);
     int savex = vdevice.dev_x, savey = vdevice.dev_y;
     vdevice.dev_x = g_charx;
     vdevice.dev_y = g_chary;
@@ -189,10 +208,18 @@ void drawtext(const char* text)
     if (vdevice.noclip || fits) {
         vdevice.dev.string(text);
     } else {
-        for (const char* c = text; *c; ++c) {
-            if (vdevice.vp_left < vdevice.dev_x && vdevice.dev_x < vdevice.vp_right - w)
-                vdevice.dev.chr(*c);
+        for (const char* c = text; *c;) {
+            const int bytes = charbytes(c);
+            if (vdevice.vp_left < vdevice.dev_x && vdevice.dev_x < vdevice.vp_right - w) {
+                if (bytes == 1) {
+                    vdevice.dev.chr(*c);
+                } else {
+                    const char one[3] = {c[0], c[1], 0};
+                    vdevice.dev.string(one);
+                }
+            }
             vdevice.dev_x += w;
+            c += bytes;
         }
     }
     g_charx += len * w;
@@ -595,7 +622,7 @@ int getheight()
 
 int strwidth(const char* text)
 {
-    return static_cast<int>(std::strlen(text) * vdevice.char_width);
+    return static_cast<int>(charcount(text) * vdevice.char_width);
 }
 
 // ---- Line styles -------------------------------------------------------------

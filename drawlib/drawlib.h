@@ -46,12 +46,20 @@ enum : int {
 void vinit(const char* device);
 int winopen(const char* title);
 void gexit();
-// Makes path the output file of the file devices (opened for writing, text).
-// Returns 1, or 0 when the file cannot be opened (output stays as it was).
+// Makes path the output file of the file devices (opened for writing, text);
+// a file given before and not yet taken by a device is closed first.
+// Returns 1, or 0 when the file cannot be opened: that is said in the
+// warning box and on the standard error stream, vouterror answers 1, and
+// the next file device writes nowhere (not to the standard output).
 int voutput(const char* path);
 // Non-zero when the last file that a file device wrote failed: it could not
 // be opened, a write failed, or closing it failed. Cleared by voutput.
 int vouterror();
+// pushdev switches to another device, keeping the current one's state;
+// popdev closes it and gives that state back: attributes, viewport and also
+// the top of the matrix stack as it was at pushdev. The matrix stack is
+// shared by the devices, and what the other device's drawing left in it (a
+// page's projection) is not the picture of the device that comes back.
 void pushdev(const char* device);
 void popdev();
 void prefsize(long x, long y);

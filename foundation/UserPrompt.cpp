@@ -1,5 +1,7 @@
 #include "UserPrompt.h"
 
+#include <cerrno>
+
 namespace {
 
 class CSilentPrompt : public CUserPrompt {
@@ -35,4 +37,27 @@ int AppMessageBox(const std::string& text, unsigned style, const std::string& ca
 std::string LoadResourceString(unsigned id)
 {
     return UserPrompt().LoadString(id);
+}
+
+std::string SystemErrorText(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM: return "Permiso denegado";
+    case EROFS: return "Sistema de archivos de sólo lectura";
+    case ENOENT: return "No existe el archivo o el directorio";
+    case ENOTDIR: return "Una parte de la ruta no es un directorio";
+    case EISDIR: return "Es un directorio";
+    case ENOSPC: return "No queda espacio en el dispositivo";
+    case EDQUOT: return "Cuota de disco excedida";
+    case ENAMETOOLONG: return "Nombre de archivo demasiado largo";
+    case EEXIST: return "El archivo ya existe";
+    case EMFILE:
+    case ENFILE: return "Demasiados archivos abiertos";
+    case EIO: return "Error de entrada/salida";
+    case ENOEXEC: return "Formato de ejecutable incorrecto";
+    case ETXTBSY: return "Archivo ejecutable en uso";
+    case ENOMEM: return "No hay memoria suficiente";
+    default: return "Error del sistema número " + std::to_string(error);
+    }
 }

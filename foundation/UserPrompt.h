@@ -74,3 +74,8 @@ void SetUserPrompt(CUserPrompt* prompt);
 int AppMessageBox(const std::string& text, unsigned style = MB_OK,
                   const std::string& caption = std::string());
 std::string LoadResourceString(unsigned id);
+
+// The Spanish text of a system error number (errno) for the boxes that tell
+// why a file could not be written or a program started; a number without a
+// text of its own reads "Error del sistema número N".
+std::string SystemErrorText(int error);

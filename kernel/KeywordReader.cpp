@@ -102,6 +102,9 @@ bool CheckCounts(CFemProblem& p, CLineCountFile& file, CLineCountFile& warnings,
             Report(file, warnings, MSG_ELEMENT_SET, e);
             ok = false;
         }
+        // A set the reading only reported, as no element had used it yet.
+        if (ok && !ReportSetFaults(file, warnings, p.materials, set))
+            ok = false;
     }
     if (!ok) {
         Abort(warnings);

@@ -174,6 +174,42 @@ int CFemProblem::ReadGeometry(CLineCountFile& file, CLineCountFile& warnings)
     return 1;
 }
 
+namespace keyword {
+
+bool ReportSetFaults(CLineCountFile& file, CLineCountFile& warnings, const CMatrix& materials, int set)
+{
+    bool ok = true;
+    if (!(materials(set, COL_YOUNG) > 0.0)) {
+        Report(file, warnings, MSG_YOUNG, set);
+        ok = false;
+    }
+    const double nu = materials(set, COL_POISSON);
+    if (!(nu >= 0.0 && nu < 0.5)) {
+        Report(file, warnings, MSG_POISSON, set);
+        ok = false;
+    }
+    if (!(materials(set, COL_THICKNESS) > 0.0)) {
+        Report(file, warnings, MSG_THICKNESS, set);
+        ok = false;
+    }
+    if (!(materials(set, COL_DENSITY) > 0.0)) {
+        Report(file, warnings, MSG_DENSITY, set);
+        ok = false;
+    }
+    return ok;
+}
+
+bool IsSetUsed(const CIntVector& elementMaterial, int set)
+{
+    for (int e = 1; e <= elementMaterial.GetCount(); ++e) {
+        if (elementMaterial(e) == set)
+            return true;
+    }
+    return false;
+}
+
+} // namespace keyword
+
 int CFemProblem::ReadSets(CLineCountFile& file, CLineCountFile& warnings)
 {
     materials = CMatrix(nMaterials, nProperties);
@@ -183,32 +219,21 @@ int CFemProblem::ReadSets(CLineCountFile& file, CLineCountFile& warnings)
 
     // Checks the open set's properties; false after the abort line. A set
     // read before any SET (set 0) fails every check: its properties read
-    // as -1.
+    // as -1. A set that no element read so far uses is only reported (a
+    // material made and not yet given values); should an element use it
+    // after all, the check at STOP refuses it.
     auto checkSet = [&]() {
         if (!open)
             return true;
         open = false;
-        bool ok = true;
-        if (!(materials(set, COL_YOUNG) > 0.0)) {
-            Report(file, warnings, MSG_YOUNG, set);
-            ok = false;
+        if (ReportSetFaults(file, warnings, materials, set))
+            return true;
+        if (set > 0 && !IsSetUsed(elementMaterial, set)) {
+            warning = true;
+            return true;
         }
-        double nu = materials(set, COL_POISSON);
-        if (!(nu >= 0.0 && nu < 0.5)) {
-            Report(file, warnings, MSG_POISSON, set);
-            ok = false;
-        }
-        if (!(materials(set, COL_THICKNESS) > 0.0)) {
-            Report(file, warnings, MSG_THICKNESS, set);
-            ok = false;
-        }
-        if (!(materials(set, COL_DENSITY) > 0.0)) {
-            Report(file, warnings, MSG_DENSITY, set);
-            ok = false;
-        }
-        if (!ok)
-            Abort(warnings);
-        return ok;
+        Abort(warnings);
+        return false;
     };
 
     // Words after SETS on its own line are not read.

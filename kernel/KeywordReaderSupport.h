@@ -11,6 +11,7 @@
 #include <string>
 
 class CFemElement;
+class CIntVector;
 class CMatrix;
 
 namespace keyword {
@@ -109,6 +110,13 @@ int Fail(CLineCountFile& file, CLineCountFile& warnings, unsigned id, const std:
 
 // ReadLine; at the end of the file, Report of eofId and Abort as well.
 bool ReadLineOrFail(CLineCountFile& file, CLineCountFile& warnings, std::string& line, unsigned eofId);
+
+// Reports, with the line just read, each property of material set that the
+// solver cannot use (Young's modulus, thickness or density not above 0,
+// Poisson's ratio outside [0, 0.5)); false when it reported any.
+bool ReportSetFaults(CLineCountFile& file, CLineCountFile& warnings, const CMatrix& materials, int set);
+// True when an element read so far has material set.
+bool IsSetUsed(const CIntVector& elementMaterial, int set);
 
 // Largest count of nodes, elements or sets that a problem file of the given
 // size can describe; larger counts in DIMENSIONS are refused, so that no

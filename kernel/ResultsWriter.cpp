@@ -9,12 +9,9 @@
 #include "Units.h"
 #include "UserPrompt.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -32,6 +29,7 @@ enum : unsigned {
     IDS_WRITE_FAILED = 250,
     IDS_NOT_SOLVED = 251,
     IDS_SAME_AS_RESULTS = 252,
+    IDS_LINE_FEED_IN_NAME = 253,
 };
 
 // The texts of the entries above, for a program that runs without the
@@ -157,126 +155,6 @@ void WriteDateLine(std::FILE* file, const char* lead)
     localtime_r(&now, &local);
     std::fprintf(file, "%s%d-%d-%d, %d:%d\n", lead, local.tm_mday, local.tm_mon + 1,
                  local.tm_year + 1900, local.tm_hour, local.tm_min);
-}
-
-// ---- Replacing file -----------------------------------------------------------
-
-CReplacingFile::CReplacingFile(const std::string& target) : strTarget(target) {}
-
-CReplacingFile::~CReplacingFile()
-{
-    if (pFile)
-        std::fclose(pFile);
-    if (!bReplaced && !strTemporary.empty())
-        ::unlink(strTemporary.c_str());
-}
-
-void CReplacingFile::Fail(int error)
-{
-    if (strReason.empty())
-        strReason = std::strerror(error ? error : EIO);
-}
-
-bool CReplacingFile::Open()
-{
-    const std::string::size_type slash = strTarget.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : strTarget.substr(0, slash + 1);
-    static unsigned serial = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        // Short whatever the target's name: a target of the longest legal
-        // name must not give a temporary name above the limit.
-        std::string candidate =
-            folder + ".qd" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".tmp";
-        // 0666 under the user's umask, as any file the program creates.
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            Fail(errno);
-            return false;
-        }
-        pFile = ::fdopen(fd, "w");
-        if (!pFile) {
-            Fail(errno);
-            ::close(fd);
-            ::unlink(candidate.c_str());
-            return false;
-        }
-        strTemporary = candidate;
-        return true;
-    }
-    Fail(EEXIST);
-    return false;
-}
-
-bool CReplacingFile::Finish()
-{
-    if (!pFile)
-        return false;
-    bool ok = std::fflush(pFile) == 0 && !std::ferror(pFile);
-    if (!ok)
-        Fail(errno);
-    if (ok && ::fsync(::fileno(pFile)) != 0) {
-        Fail(errno);
-        ok = false;
-    }
-    if (std::fclose(pFile) != 0 && ok) {
-        Fail(errno);
-        ok = false;
-    }
-    pFile = nullptr;
-    bFinished = ok;
-    return ok;
-}
-
-bool CReplacingFile::Replace()
-{
-    if (!bFinished)
-        return false;
-    if (::rename(strTemporary.c_str(), strTarget.c_str()) != 0) {
-        Fail(errno);
-        return false;
-    }
-    bReplaced = true;
-    return true;
-}
-
-bool ReplaceBoth(CReplacingFile& first, CReplacingFile& second, std::string& failedPath)
-{
-    // The first target's earlier file is kept under a second name (a hard
-    // link, so that it never leaves its place) until the second rename is
-    // known to have worked.
-    const std::string& target = first.GetTarget();
-    const std::string::size_type slash = target.find_last_of('/');
-    const std::string keep = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
-                             ".qd" + std::to_string(::getpid()) + "-old.tmp";
-    ::unlink(keep.c_str());
-    const bool kept = ::link(target.c_str(), keep.c_str()) == 0;
-    const bool hadEarlier = kept || ::access(target.c_str(), F_OK) == 0;
-    if (hadEarlier && !kept) {
-        // No hard links here: refuse rather than risk a new first file
-        // beside old second one.
-        first.Fail(errno);
-        failedPath = target;
-        return false;
-    }
-    if (!first.Replace()) {
-        if (kept)
-            ::unlink(keep.c_str());
-        failedPath = target;
-        return false;
-    }
-    if (!second.Replace()) {
-        if (kept)
-            ::rename(keep.c_str(), target.c_str());
-        else
-            ::unlink(target.c_str());
-        failedPath = second.GetTarget();
-        return false;
-    }
-    if (kept)
-        ::unlink(keep.c_str());
-    return true;
 }
 
 // ---- Mesh file ------------------------------------------------------------------
@@ -405,6 +283,18 @@ int CPlaneStressProblem::WriteResults(const std::string& path, int /*kind*/)
         text.Format("\n%s", path.c_str());
         AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return 0;
+    }
+
+    // The mesh file's header holds the problem's path on one line: a line
+    // feed in it (or in the mesh file's own name) would cut that line and
+    // leave a file that the post-processor cannot read.
+    for (const std::string& name : {strPath.GetText(), path}) {
+        if (name.find('\n') != std::string::npos) {
+            CNumString text(IDS_LINE_FEED_IN_NAME);
+            text.Format("\n%s", name.c_str());
+            AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+            return 0;
+        }
     }
 
     CNumericLocaleScope cLocale;

@@ -5,6 +5,8 @@
 
 #include <wx/choice.h>
 
+#include <algorithm>
+
 namespace {
 
 struct ButtonDef {
@@ -60,6 +62,19 @@ void CEditBar::SetVerticalLayout(bool vertical)
         return;
     bVertical = vertical;
     Rebuild();
+}
+
+bool CEditBar::FitBox(wxChoice* box)
+{
+    box->InvalidateBestSize();
+    box->SetMinSize(wxDefaultSize);
+    const int width = std::max(150, box->GetBestSize().x);
+    box->SetMinSize(wxSize(width, -1));
+    if (box->GetSize().x == width)
+        return false;
+    box->SetSize(wxSize(width, -1));
+    Rebuild();
+    return true;
 }
 
 void CEditBar::Rebuild()

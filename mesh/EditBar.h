@@ -15,6 +15,9 @@ public:
     // Rebuilds the bar for the layout; nothing when it is in it already.
     void SetVerticalLayout(bool vertical);
     bool IsVerticalLayout() const { return bVertical != 0; }
+    // Widens one of the boxes to its longest entry (never below 150
+    // pixels); true when the bar was laid out again.
+    bool FitBox(wxChoice* box);
 
     wxChoice* boxMaterial;
     wxChoice* boxType;

@@ -54,3 +54,10 @@ void CMeshDocView::OnUpdate(wxView*, wxObject*)
     if (CQuarnomeshView* canvas = Canvas())
         canvas->OnInitialUpdate();
 }
+
+void CMeshDocView::OnChangeFilename()
+{
+    CQuarnomeshApp* app = GetMeshApp();
+    if (app && app->GetMainFrame())
+        app->GetMainFrame()->UpdateTitle();
+}

@@ -11,6 +11,9 @@ public:
     bool OnClose(bool deleteWindow) override;
     void OnDraw(wxDC* dc) override;
     void OnUpdate(wxView* sender, wxObject* hint) override;
+    // The document's name or modified flag changed: the main window's title
+    // follows (the framework's own would drop the program's name).
+    void OnChangeFilename() override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CMeshDocView);

@@ -125,6 +125,8 @@ CMeshMainFrame::CMeshMainFrame(wxDocManager* manager)
 CMeshMainFrame::~CMeshMainFrame()
 {
     auiManager.UnInit();
+    if (CQuarnomeshApp* app = GetMeshApp())
+        app->MainFrameDestroyed(this);
 }
 
 void CMeshMainFrame::CreateMenus()
@@ -203,7 +205,7 @@ void CMeshMainFrame::CreateMenus()
 
 void CMeshMainFrame::CreateBars()
 {
-    pButtonBar = MakeBar(this, 59392, kButtonBar, std::size(kButtonBar));
+    pButtonBar = MakeBar(this, MeshCommandId(59392), kButtonBar, std::size(kButtonBar));
     auiManager.AddPane(pButtonBar, wxAuiPaneInfo().Name("buttons").Caption(MeshText(MSTR_TOOLBAR)).ToolbarPane().Top().Row(0));
     pEditBar = new CEditBar(this);
     auiManager.AddPane(pEditBar, wxAuiPaneInfo().Name("edit").Caption(wxString::FromUTF8(MeshText(MSTR_EDITBAR)))
@@ -235,6 +237,13 @@ void CMeshMainFrame::FillElementTypeBox()
     box->Clear();
     for (const char* name : kTypeNames)
         box->Append(wxString::FromUTF8(name));
+    if (pEditBar->FitBox(box)) {
+        wxAuiPaneInfo& pane = auiManager.GetPane(pEditBar);
+        if (pane.IsOk()) {
+            pane.BestSize(pEditBar->GetBestSize());
+            auiManager.Update();
+        }
+    }
     const int index = ElementTypeIndex(Settings().m_elementType);
     box->SetSelection(index >= 0 ? index : wxNOT_FOUND);
 }
@@ -272,8 +281,9 @@ void CMeshMainFrame::UpdateTitle()
 {
     wxString title = wxString::FromUTF8(MeshText(MSTR_TITLE));
     if (wxDocument* doc = GetDocumentManager()->GetCurrentDocument())
-        title = doc->GetUserReadableName() + " - " + title;
-    SetTitle(title);
+        title = doc->GetUserReadableName() + (doc->IsModified() ? "*" : "") + " - " + title;
+    if (GetTitle() != title)
+        SetTitle(title);
 }
 
 void CMeshMainFrame::RestorePlacement()

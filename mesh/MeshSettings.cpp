@@ -22,19 +22,22 @@ struct ColorField {
     const char* defaultText;
 };
 
+// What lies on the background (node outlines, labels, grid and
+// construction lines) is dark by default: the background is the system's
+// window colour, white on most desktops and always white on paper.
 const ColorField kColors[CMeshSettings::NUM_COLORS] = {
     {"BackGround", &CMeshSettings::crBackground, "-1,-1,-1"},
     {"ElementBrush", &CMeshSettings::crElementBrush, "0,0,255"},
     {"ElementPen", &CMeshSettings::crElementPen, "255,255,255"},
     {"NodeBrush", &CMeshSettings::crNodeBrush, "255,255,255"},
-    {"NodePen", &CMeshSettings::crNodePen, "255,255,255"},
+    {"NodePen", &CMeshSettings::crNodePen, "0,0,0"},
     {"Supports", &CMeshSettings::crSupports, "255,0,0"},
     {"PunctualLoad", &CMeshSettings::crPointLoad, "255,0,0"},
     {"DistrLoad", &CMeshSettings::crDistrLoad, "0,255,0"},
     {"DistrLoadTan", &CMeshSettings::crDistrLoadTan, "128,0,128"},
     {"WeightLoad", &CMeshSettings::crWeightLoad, "255,0,0"},
-    {"Text", &CMeshSettings::crText, "255,255,255"},
-    {"Grid", &CMeshSettings::crGrid, "255,255,255"},
+    {"Text", &CMeshSettings::crText, "0,0,0"},
+    {"Grid", &CMeshSettings::crGrid, "128,128,128"},
     {"Axes", &CMeshSettings::crAxes, "255,0,0"},
 };
 

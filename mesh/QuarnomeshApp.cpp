@@ -28,14 +28,16 @@
 namespace {
 
 const char* const kRecentFiles = "/Software/Ostrelka/Quarnodel PreProceso/Recent File List";
-const char* const kFilter = "Formato Quarnodel (*.gen)|*.gen|Todos los archivos (*.*)|*";
 
 // One document for the whole run: new and open reuse it, as the old
 // single-document template did.
 class CMeshDocManager : public wxDocManager {
 public:
-    CMeshDocManager() : wxDocManager(0, true)
+    // The base's own initialisation would make its history before this
+    // class exists, with the toolkit's nine entries instead of four.
+    CMeshDocManager() : wxDocManager(0, false)
     {
+        Initialize();
         Bind(wxEVT_MENU, [](wxCommandEvent&) {
             if (CQuarnomeshApp* app = GetMeshApp())
                 app->NewDocument();
@@ -51,7 +53,7 @@ private:
         CQuarnomeshApp* app = GetMeshApp();
         if (!app)
             return;
-        wxFileDialog dialog(app->GetMainFrame(), wxString(), wxString(), wxString(), wxString::FromUTF8(kFilter),
+        wxFileDialog dialog(app->GetMainFrame(), wxString(), wxGetCwd(), wxString(), wxString::FromUTF8(kMeshFileFilter),
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (RunModal(dialog) == wxID_OK)
             app->OpenDocument(std::string(dialog.GetPath().utf8_str()));
@@ -138,6 +140,12 @@ bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& commandLine)
             if (pMainFrame)
                 pMainFrame->GetView()->FillMaterialBox();
         };
+        doc->nodesRemoved = [this] {
+            if (pMainFrame) {
+                pMainFrame->GetView()->ForgetLostNodes();
+                pMainFrame->GetView()->Refresh();
+            }
+        };
         doc->elementTypeRead = [this](const std::string& name) {
             m_elementType = name;
             if (pMainFrame) {
@@ -168,9 +176,24 @@ void CQuarnomeshApp::ShutDown()
         pDocManager->FileHistorySave(config);
         config.SetPath("/");
         config.Flush();
-        delete pDocManager;
-        pDocManager = nullptr;
+        // Closing the main window closed the document already; otherwise
+        // (a start-up that failed half-way) it closes here, before the
+        // frame that shows it goes.
+        pDocManager->CloseDocuments(true);
     }
+    if (pMainFrame) {
+        pMainFrame->Destroy();
+        pMainFrame = nullptr;
+    }
+    DeletePendingObjects();
+    delete pDocManager;
+    pDocManager = nullptr;
+}
+
+void CQuarnomeshApp::MainFrameDestroyed(CMeshMainFrame* frame)
+{
+    if (pMainFrame == frame)
+        pMainFrame = nullptr;
 }
 
 CQuarnomeshDoc* CQuarnomeshApp::GetDocument()
@@ -214,12 +237,17 @@ bool CQuarnomeshApp::OpenDocument(const std::string& path)
         pMainFrame->GetView()->SetDocument(nullptr);
     const bool ok = doc->OnOpenDocument(wxString::FromUTF8(path));
     if (ok) {
+        // The one document is reused: its name was the last new one's.
+        doc->SetTitle(wxFileNameFromPath(wxString::FromUTF8(path)));
         doc->SetFilename(wxString::FromUTF8(path), true);
         doc->SetDocumentSaved(true);
         doc->Modify(false);
         pDocManager->AddFileToHistory(wxString::FromUTF8(path));
-    } else if (doc->GetFilename() == wxString::FromUTF8(path)) {
-        doc->OnNewDocument();
+    } else if (doc->GetFilename() == wxString::FromUTF8(path) || !doc->GetIncompleteSource().empty()) {
+        // The model is no longer the earlier file's, nor all of this one's:
+        // it takes a new document's name (only the name: what was read
+        // stays), so that no save replaces a file with it unasked.
+        doc->wxDocument::OnNewDocument();
     }
     AfterDocumentChange();
     return ok;
@@ -236,12 +264,10 @@ void CQuarnomeshApp::CheckDocumentFiles()
     CQuarnomeshDoc* doc = GetDocument();
     if (!doc)
         return;
-    // A reading again replaces every object: the view lets go first.
-    const std::string path = std::string(doc->GetFilename().utf8_str());
-    if (path.empty())
-        return;
-    doc->CheckExternalChange();
-    if (GetDocument())
+    // Most activations find the file as it was: the view keeps its zoom,
+    // its drawing window and what is under construction. Only a model read
+    // again (or closed) is fitted afresh.
+    if (doc->CheckExternalChange() && GetDocument())
         AfterDocumentChange();
 }
 

@@ -49,6 +49,8 @@ public:
     void OnAbout();
 
     CMeshMainFrame* GetMainFrame() const { return pMainFrame; }
+    // The main window's destructor: the application stops pointing to it.
+    void MainFrameDestroyed(CMeshMainFrame* frame);
     wxDocManager* GetDocManager() const { return pDocManager; }
 
 private:

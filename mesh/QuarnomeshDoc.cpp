@@ -1,9 +1,24 @@
 #include "QuarnomeshDoc.h"
 
+#include "ElemTri3.h"
+#include "MeshProgramStrings.h"
 #include "MeshStrings.h"
+#include "MeshText.h"
+#include "ModalRun.h"
+#include "Node.h"
+#include "NumString.h"
 #include "UserPrompt.h"
 
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <vector>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CQuarnomeshDoc, wxDocument);
+
+const char* const kMeshFileFilter = "Formato Quarnodel (*.gen)|*.gen|Todos los archivos (*.*)|*";
 
 CQuarnomeshDoc::CQuarnomeshDoc()
 {
@@ -16,12 +31,65 @@ bool CQuarnomeshDoc::DeleteContents()
     return true;
 }
 
+bool CQuarnomeshDoc::OnNewDocument()
+{
+    DeleteContents();
+    if (!wxDocument::OnNewDocument())
+        return false;
+    Modify(false);
+    return true;
+}
+
 bool CQuarnomeshDoc::OnOpenDocument(const wxString& file)
 {
     if (!wxDocument::OnOpenDocument(file))
         return false;
     SetCurrentMaterial(1);
     return true;
+}
+
+bool CQuarnomeshDoc::SaveAs()
+{
+    const bool hasFile = GetDocumentSaved() && !GetFilename().empty();
+    const wxString folder = hasFile ? wxPathOnly(GetFilename()) : wxGetCwd();
+    const wxString name = hasFile ? wxFileNameFromPath(GetFilename()) : wxString();
+    wxFileDialog dialog(GetDocumentWindow(), wxGetTranslation("Save As"), folder, name,
+                        wxString::FromUTF8(kMeshFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (RunModal(dialog) != wxID_OK)
+        return false;
+    const wxString file = dialog.GetPath();
+    return !file.empty() && SaveAsFile(file);
+}
+
+bool CQuarnomeshDoc::SaveAsFile(wxString file)
+{
+    if (wxFileName(file).GetExt().empty())
+        file += ".gen";
+    if (!OnSaveDocument(file))
+        return false;
+    SetTitle(wxFileNameFromPath(file));
+    SetFilename(file, true);
+    if (wxDocManager* manager = GetDocumentManager())
+        manager->AddFileToHistory(file);
+    return true;
+}
+
+bool CQuarnomeshDoc::OnSaveModified()
+{
+    if (!IsModified())
+        return true;
+    // The toolkit's own question, asked through the program's prompt.
+    const wxString question = wxString::Format(wxGetTranslation("Do you want to save changes to %s?"),
+                                               GetUserReadableName());
+    switch (AppMessageBox(question.utf8_string(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return Save();
+    case IDNO:
+        Modify(false);
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool CQuarnomeshDoc::DoOpenDocument(const wxString& file)
@@ -33,7 +101,45 @@ bool CQuarnomeshDoc::DoOpenDocument(const wxString& file)
 
 bool CQuarnomeshDoc::DoSaveDocument(const wxString& file)
 {
-    return SaveProblemFile(file.utf8_string());
+    return CheckFreeNodes() && SaveProblemFile(file.utf8_string());
+}
+
+bool CQuarnomeshDoc::CheckFreeNodes()
+{
+    std::vector<CNode*> free;
+    for (const auto& n : m_nodes) {
+        if (n->bFixX || n->bFixY || n->dFx != 0 || n->dFy != 0)
+            continue;
+        const bool used = std::any_of(m_elements.begin(), m_elements.end(),
+                                      [&n](const std::unique_ptr<CElemTri3>& e) { return e->HasNode(n.get()); });
+        if (!used)
+            free.push_back(n.get());
+    }
+    if (free.empty())
+        return true;
+    std::string numbers;
+    for (size_t i = 0; i < free.size(); ++i) {
+        if (i == 10) {
+            numbers += ", ...";
+            break;
+        }
+        numbers += (i ? ", " : "") + std::to_string(free[i]->nNumber);
+    }
+    CNumString question;
+    question.Format(MeshText(MSTR_FREE_NODES).c_str(), numbers.c_str());
+    switch (AppMessageBox(question, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        for (CNode* n : free)
+            CElemTri3::RemoveNode(n, m_nodes);
+        SetModifiedFlag(true);
+        if (nodesRemoved)
+            nodesRemoved();
+        return true;
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CQuarnomeshDoc::SetCurrentMaterial(int n)
@@ -55,23 +161,27 @@ void CQuarnomeshDoc::OnElementTypeRead(const std::string& name)
         elementTypeRead(name);
 }
 
-void CQuarnomeshDoc::CheckExternalChange()
+bool CQuarnomeshDoc::CheckExternalChange()
 {
+    // A new document's name is no file of its own.
+    if (!GetDocumentSaved())
+        return false;
     const std::string path = GetFilename().utf8_string();
     if (path.empty() || !HasFileChanged(path))
-        return;
+        return false;
     const std::string question = path + ":\n\n" + LoadResourceString(IDS_MESH_ASK_RELOAD);
     if (AppMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
+        return false;
     if (LoadFile(path)) {
         RecordFileStatus(path);
         Modify(false);
         UpdateAllViews();
         SetCurrentMaterial(1);
-        return;
+        return true;
     }
     // What was read before the failure is not the file: the document
     // closes (in this single-document program, with the program).
     if (wxDocManager* manager = GetDocumentManager())
         manager->CloseDocument(this, true);
+    return true;
 }

@@ -12,21 +12,38 @@
 #include <functional>
 #include <string>
 
+// The file dialogs' filter: problem files, then any file.
+extern const char* const kMeshFileFilter;
+
 class CQuarnomeshDoc : public wxDocument, public CMeshModel {
 public:
     CQuarnomeshDoc();
 
     // Empties the document and gives it the defaults.
     bool DeleteContents() override;
+    // "Nuevo": the document is emptied before it takes its new name.
+    bool OnNewDocument() override;
     // Reads the file in either layout (the framework then takes its name);
     // the status of the file is kept to notice outside changes. On success
     // the first material becomes the current one.
     bool OnOpenDocument(const wxString& file) override;
+    // "Guardar como": the file dialog opens in the document's folder, or in
+    // the working folder for a problem never saved; the document then takes
+    // the chosen file's name.
+    bool SaveAs() override;
+    // Saves in file (".gen" added when it has no extension), which becomes
+    // the document's file, name and latest recent file.
+    bool SaveAsFile(wxString file);
+    // Before the problem is replaced or the program ends: asks whether to
+    // save the changes, naming the document; false on Cancel.
+    bool OnSaveModified() override;
     // Sets nCurrentMaterial and has the edit bar's material box refilled.
     void SetCurrentMaterial(int n);
     // When another program changed the open file, asks whether to read it
-    // again (string 166); a failed reading closes the document.
-    void CheckExternalChange();
+    // again (string 166); a failed reading closes the document. True when
+    // the model was replaced (read again, or closed): only then must the
+    // views let go of it and fit it afresh.
+    bool CheckExternalChange();
 
     void SetModifiedFlag(bool modified = true) override;
     void OnElementTypeRead(const std::string& name) override;
@@ -34,8 +51,16 @@ public:
     // Set by the main frame: refills the edit bar's material box with the
     // names of all materials and selects entry n − 1.
     std::function<void(CQuarnomeshDoc&, int n)> fillMaterialBox;
+    // Set by the application: nodes were removed from the model (the view
+    // lets go of any it held).
+    std::function<void()> nodesRemoved;
     // Set by the application: the element type of new elements ("TRI3" …).
     std::function<void(const std::string&)> elementTypeRead;
+
+    // Before a save: nodes that no element uses and that hold no support and
+    // no load make the structure singular; the user is asked to remove them
+    // (Yes), keep them (No) or not save (Cancel: false).
+    bool CheckFreeNodes();
 
 protected:
     bool DoOpenDocument(const wxString& file) override;

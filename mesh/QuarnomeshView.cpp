@@ -1,6 +1,7 @@
 #include "QuarnomeshView.h"
 
 #include "AuxGeometry.h"
+#include "ConstructionDrawing.h"
 #include "CrispDrawing.h"
 #include "ElemTri3.h"
 #include "MeshCommands.h"
@@ -43,7 +44,7 @@ CQuarnomeshView::CQuarnomeshView(wxWindow* parent, wxWindowID id)
     : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    nCaptionHeight = std::max(18, wxSystemSettings::GetMetric(wxSYS_CAPTION_Y, this));
+    nCaptionHeight = CaptionHeight();
     nRulerWidth = nCaptionHeight;
     fontRuler = FontFromLogFont([] {
         CLogFont lf;
@@ -105,6 +106,16 @@ void CQuarnomeshView::ForgetLostNodes()
             return;
         }
     }
+}
+
+int CQuarnomeshView::CaptionHeight() const
+{
+    // Only a top-level window has a caption: asked of a child window once it
+    // is shown, the toolkit reads the child as a top-level one, and after
+    // that nothing painted in the view reaches the screen any more.
+    wxWindow* top = wxGetTopLevelParent(const_cast<CQuarnomeshView*>(this));
+    const int height = top ? wxSystemSettings::GetMetric(wxSYS_CAPTION_Y, top) : -1;
+    return std::max(18, height);
 }
 
 void CQuarnomeshView::ApplyMargin()
@@ -259,7 +270,7 @@ void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
             n->Draw(&dc, drawContext, *pDoc, &legibility);
         }
         for (const auto& aux : pDoc->m_auxGeometry)
-            aux->Draw(dc, this, drawContext);
+            DrawConstruction(*aux, dc, this, drawContext, penGrid);
     }
     if (bAxes)
         DrawAxes(dc, drawContext, penAxes);
@@ -362,7 +373,7 @@ void CQuarnomeshView::OnZoom()
 void CQuarnomeshView::OnToggleRulers()
 {
     bRulers = !bRulers;
-    nRulerWidth = bRulers ? std::max(18, wxSystemSettings::GetMetric(wxSYS_CAPTION_Y, this)) : 0;
+    nRulerWidth = bRulers ? CaptionHeight() : 0;
     Refresh();
 }
 

@@ -164,6 +164,9 @@ private:
     void OnMouseEvent(wxMouseEvent& event);
     void OnSetCursorEvent(wxSetCursorEvent& event);
     void ApplyMargin();
+    // The system's caption height in pixels (at least 18: none is known
+    // before the main window is shown, or without a window manager).
+    int CaptionHeight() const;
     void WriteStatusCoordinates(const wxPoint& p);
     void DrawZoomBox(wxDC& dc);
     // World distance from each node to the nearest other node of the

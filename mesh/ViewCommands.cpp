@@ -2,6 +2,7 @@
 #include "QuarnomeshView.h"
 
 #include "ElemTri3.h"
+#include "FontChooserDlg.h"
 #include "MeshCommands.h"
 #include "MeshDialogs.h"
 #include "MeshSettings.h"
@@ -9,7 +10,6 @@
 
 #include <wx/app.h>
 #include <wx/choice.h>
-#include <wx/fontdlg.h>
 
 namespace {
 
@@ -133,16 +133,12 @@ void CQuarnomeshView::OnColors()
 void CQuarnomeshView::OnFont()
 {
     CMeshSettings& s = Settings();
-    wxFontData data;
-    data.SetInitialFont(s.m_font);
-    data.SetColour(ColourFromRef(s.crText));
-    data.EnableEffects(true);
-    wxFontDialog dlg(this, data);
-    if (dlg.ShowModal() != wxID_OK)
+    // The programs' own font dialog: the toolkit's has no colour here.
+    CFontChooserDlg dlg(this, s.DrawingFont(), ColourFromRef(s.crText));
+    if (RunModal(dlg) != wxID_OK)
         return;
-    s.crText = RefFromColour(dlg.GetFontData().GetColour());
-    CLogFont lf = LogFontFromFont(dlg.GetFontData().GetChosenFont());
-    s.SetDrawingFont(lf);
+    s.crText = RefFromColour(dlg.GetColour());
+    s.SetDrawingFont(LogFontFromFont(dlg.GetChosenFont()));
     OnUpdate();
 }
 

@@ -2,10 +2,15 @@
 
 #include "Registry.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace {
+
+bool (*g_writableTest)(const std::string&) = nullptr;
 
 constexpr const char* kFileTypeKey = "Quarno.Project.File";
 
@@ -39,4 +44,62 @@ std::string ExamplesFolder()
         return registered;
     const std::string installed = InstalledExamplesFolder(RunningProgram());
     return IsFolder(installed) ? installed : std::string();
+}
+
+std::string UserExamplesFolder()
+{
+    std::filesystem::path data;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && xdg[0] == '/') {
+        data = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        data = std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
+    }
+    return (data / "Quarnodel" / "ejemplos").string();
+}
+
+bool IsWritableFolder(const std::string& folder)
+{
+    if (g_writableTest)
+        return g_writableTest(folder);
+    return IsFolder(folder) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+void SetWritableFolderTest(bool (*test)(const std::string& folder))
+{
+    g_writableTest = test;
+}
+
+bool CopyExamples(const std::string& from, const std::string& to)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::create_directories(to, error);
+    if (error || !IsFolder(to))
+        return false;
+    bool copiedAll = true;
+    fs::recursive_directory_iterator it(from, error), end;
+    if (error)
+        return false;
+    for (; it != end; it.increment(error)) {
+        if (error)
+            return false;
+        const fs::path target = fs::path(to) / fs::relative(it->path(), from, error);
+        if (error)
+            return false;
+        if (it->is_directory(error)) {
+            fs::create_directories(target, error);
+        } else if (it->is_regular_file(error) && !fs::exists(target, error)) {
+            fs::copy_file(it->path(), target, error);
+            if (!error)
+                fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write,
+                                fs::perm_options::add, error);
+        }
+        if (error) {
+            copiedAll = false;
+            error.clear();
+        }
+    }
+    return copiedAll;
 }

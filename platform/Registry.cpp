@@ -162,3 +162,14 @@ bool FileExists(const std::string& path)
         return false;
     return !S_ISDIR(st.st_mode);
 }
+
+std::string AbsolutePath(const std::string& path)
+{
+    if (path.empty())
+        return path;
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (ec)
+        return path;
+    return absolute.lexically_normal().string();
+}

@@ -43,3 +43,9 @@ bool DirectoryExists(const std::string& path);
 
 // True when path names an existing file (a folder is not a file).
 bool FileExists(const std::string& path);
+
+// path made absolute from the working folder of the moment, with "." and
+// ".." parts removed; an absolute path is only tidied, an empty one stays
+// empty. A name kept this way still names the same file after the working
+// folder changes.
+std::string AbsolutePath(const std::string& path);

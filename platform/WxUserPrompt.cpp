@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -106,6 +107,14 @@ public:
         row->AddStretchSpacer();
         top->Add(row, 0, wxEXPAND | wxBOTTOM, 5);
         SetSizerAndFit(top);
+        // A window manager cuts a caption wider than its box: the box is as
+        // wide as its caption in a bold face, with room for the icon and the
+        // buttons of the title bar.
+        const int captionWidth = CaptionWidth(wxString::FromUTF8(caption));
+        if (GetSize().x < captionWidth) {
+            SetSize(wxSize(captionWidth, GetSize().y));
+            Layout();
+        }
         if (def) {
             def->SetDefault();
             def->SetFocus();
@@ -124,6 +133,21 @@ public:
                 e.Veto();
         });
         CentreOnParent();
+        // A window manager may stack the box under its owner when the owner
+        // was mapped just before (a box at start-up): once up, it is raised.
+        Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+            if (e.IsShown())
+                CallAfter([this] { Raise(); });
+            e.Skip();
+        });
+    }
+
+    int CaptionWidth(const wxString& caption)
+    {
+        wxScreenDC dc;
+        dc.SetFont(GetFont().Bold());
+        constexpr int kTitleBarExtras = 140;  // pixels: window icon, three buttons, padding
+        return dc.GetTextExtent(caption).x + kTitleBarExtras;
     }
 
 private:

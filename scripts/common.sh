@@ -2,7 +2,7 @@
 
 QD_PACKAGES=(cmake g++ make pkg-config ccache libwxgtk3.2-dev libgtest-dev libgmock-dev
   libbenchmark-dev liblapack-dev libopenblas-dev calculix-ccx wx3.2-i18n xvfb xauth clang libclang-rt-14-dev ghostscript locales
-  fonts-dejavu-core desktop-file-utils)
+  fonts-dejavu-core desktop-file-utils xdg-utils)
 
 qd_install_packages() {
   local missing=()
@@ -24,8 +24,13 @@ qd_jobs() { nproc 2>/dev/null || echo 2; }
 qd_build() {
   local dir=$1; shift
   local launcher=()
-  # ccache makes a rebuild compile only what changed since any earlier build.
-  command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # ccache makes a rebuild compile only what changed since any earlier build,
+  # in this clone or in another folder: paths below the source tree are hashed
+  # relative to it, and the build folder is left out of the hash.
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
+  fi
   cmake -S . -B "$dir" "${launcher[@]}" "$@" > /dev/null
   cmake --build "$dir" -j "$(qd_jobs)"
 }

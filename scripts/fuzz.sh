@@ -44,6 +44,8 @@ run() {
 }
 
 shopt -s nullglob
-run keyword_reader_fuzzer examples/*.gen tests/kernel/data/keyword/*.gen tests/kernel/data/*/*.gen
-run fixed_reader_fuzzer tests/kernel/data/keyword/*.fix tests/kernel/data/*/*.fix tests/kernel/data/*.fix
+run keyword_reader_fuzzer examples/*.gen tests/kernel/data/keyword/*.gen tests/kernel/data/*/*.gen \
+  tests/mesh_model/data/*.gen
+run fixed_reader_fuzzer tests/kernel/data/keyword/*.fix tests/kernel/data/*/*.fix tests/kernel/data/*.fix \
+  tests/mesh_model/data/*.fix
 run viewer_readers_fuzzer tests/viewer_model/data/*.dat tests/viewer_model/data/*.res

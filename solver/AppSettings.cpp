@@ -403,7 +403,7 @@ int CAppSettings::FirstRunSetup()
         delete progress;
         return 1;
     }
-    strPathExamples = GetRegisteredExamplesPath();
+    strPathExamples = WorkingExamplesFolder(GetRegisteredExamplesPath());
     progress->MarkRegistryRead();
     SetDefaults();
     progress->MarkDefaultsSet();
@@ -422,6 +422,14 @@ std::string GetRegisteredExamplesPath()
     if (!folder.empty())
         return folder;
     return BundledExamplesPath(wxStandardPaths::Get().GetExecutablePath().utf8_string());
+}
+
+std::string WorkingExamplesFolder(const std::string& folder)
+{
+    if (folder.empty() || IsWritableFolder(folder))
+        return folder;
+    const std::string copy = UserExamplesFolder();
+    return CopyExamples(folder, copy) ? copy : folder;
 }
 
 std::string BundledExamplesPath(const std::string& exePath)

@@ -157,6 +157,11 @@ void SetAppSettings(CAppSettings* settings);
 // the program was built in (BundledExamplesPath of the running program), or
 // an empty text when none is a folder.
 std::string GetRegisteredExamplesPath();
+// The examples folder a session can work in (the reader's warnings file and
+// the results are written beside the problems): folder itself when the user
+// may write there, else the user's own copy of it (UserExamplesFolder, made
+// now), else folder when no copy can be made.
+std::string WorkingExamplesFolder(const std::string& folder);
 // The examples folder that ships with a program at exePath that is not
 // installed: "examples" beside it, or one or two folders up (the build
 // tree's program beside the source tree); the first that exists, made

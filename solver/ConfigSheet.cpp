@@ -25,6 +25,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -50,6 +51,25 @@ public:
 private:
     wxTextCtrl* pEdit;
 };
+
+// The pages are laid out in dialog units, which here are smaller than what
+// the toolkit's buttons and entries need (it then draws a "..." button blank
+// and warns of a negative content width): every control gets at least its
+// best size, in place.
+void GrowToBestSize(wxWindow* page)
+{
+    wxRect used;
+    for (wxWindow* child : page->GetChildren()) {
+        const wxSize now = child->GetSize(), best = child->GetBestSize();
+        if (now.x < best.x || now.y < best.y)
+            child->SetSize(wxSize(std::max(now.x, best.x), std::max(now.y, best.y)));
+        used.Union(child->GetRect());
+    }
+    // The page keeps a margin of 15 x 10 dialog units right of and below
+    // its controls, as it has left of and above them.
+    const wxPoint corner = used.GetBottomRight() + wxDLG_UNIT(page, wxPoint(15, 10));
+    page->SetMinSize(wxSize(corner.x, corner.y));
+}
 
 std::string CurrentFolder()
 {
@@ -351,7 +371,7 @@ CConfigPage5::CConfigPage5(wxWindow* parent, CAppSettings& s)
                                  wxDLG_UNIT(this, wxSize(170, 12)));
         (*r.ctrl)->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { SetModified(); });
         auto* browse = new wxButton(this, r.button, "...", wxDLG_UNIT(this, wxPoint(190, r.y + 10)),
-                                    wxDLG_UNIT(this, wxSize(16, 12)));
+                                    wxDLG_UNIT(this, wxSize(16, 12)), wxBU_EXACTFIT);
         wxTextCtrl* edit = *r.ctrl;
         if (r.edit == 399) {
             edit->SetDropTarget(new CDropTarget(edit));
@@ -422,7 +442,7 @@ CConfigPage6::CConfigPage6(wxWindow* parent, CAppSettings& s)
     wndUses->SetValue(s.bUsesMORV != 0);
     new wxStaticText(this, 350, U8("Ruta de acceso a MORV:"), at(15, 26));
     wndPath = new wxTextCtrl(this, 400, U8(strMorvPath), at(15, 36), size(170, 12), wxTE_READONLY);
-    auto* browse = new wxButton(this, 192, "...", at(190, 36), size(16, 12));
+    auto* browse = new wxButton(this, 192, "...", at(190, 36), size(16, 12), wxBU_EXACTFIT);
     new wxStaticText(this, 349, U8("Línea de comandos"), at(15, 52));
     wndCmd = new wxTextCtrl(this, 398, U8(s.strMorvCmdLine), at(15, 62), size(170, 12));
     wndUsesPost = new wxCheckBox(this, 318, U8("Utilizar MORV como programa de postproceso"), at(15, 82));
@@ -431,6 +451,11 @@ CConfigPage6::CConfigPage6(wxWindow* parent, CAppSettings& s)
     wndCmdPost = new wxTextCtrl(this, 399, U8(s.strMorvCmdLinePost), at(15, 108), size(170, 12));
     auto* install = new wxButton(this, 164, U8("Instalar extensiones de MORV"), at(15, 128), size(110, 14));
     AddDefaultsButton(wxPoint(130, 128));
+    // Beside the install button, as wide as their texts need.
+    GrowToBestSize(this);
+    if (wxWindow* defaults = FindWindow(IDC_DEFAULTS))
+        defaults->Move(install->GetRect().GetRight() + 1 + wxDLG_UNIT(this, wxSize(5, 0)).x,
+                       install->GetPosition().y);
 
     for (wxCheckBox* c : {wndUses, wndUsesPost})
         c->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { SetModified(); });
@@ -505,8 +530,16 @@ CConfigSheet::CConfigSheet(wxWindow* parent, CAppSettings* given)
     pages[4] = new CConfigPage5(book, s);
     pages[5] = new CConfigPage6(book, s);
     const char* const titles[6] = {"Dibujo", "Fuerzas", "Mensajes", "Colores", "Directorios", "MORV"};
-    for (int i = 0; i < 6; ++i)
+    // The six titles side by side, without the tabs' scroll arrows: each tab
+    // is its title and the theme's padding (about 24 pixels on either side).
+    wxClientDC dc(book);
+    dc.SetFont(book->GetFont());
+    int tabsWidth = 0;
+    for (int i = 0; i < 6; ++i) {
+        GrowToBestSize(pages[i]);
         book->AddPage(pages[i], U8(titles[i]), i == 0);
+        tabsWidth += dc.GetTextExtent(U8(titles[i])).x + 48;
+    }
     for (CConfigPage* p : pages)
         p->bModified = false;
     pages[0]->bShown = true;
@@ -517,6 +550,12 @@ CConfigSheet::CConfigSheet(wxWindow* parent, CAppSettings* given)
     if (wxWindow* apply = FindWindow(wxID_APPLY))
         apply->SetLabel(U8("&Aplicar"));
     LayoutDialog();
+    if (const int wider = tabsWidth + 16 - book->GetSize().x; wider > 0) {
+        SetMinSize(GetSize() + wxSize(wider, 0));
+        SetSize(GetMinSize());
+        Layout();
+        Centre();
+    }
     UpdateApplyButton();
     Bind(wxEVT_BUTTON, &CConfigSheet::OnButton, this, wxID_OK);
     Bind(wxEVT_BUTTON, &CConfigSheet::OnButton, this, wxID_CANCEL);

@@ -1,6 +1,7 @@
 #include "Launcher.h"
 
 #include "MainFrm.h"
+#include "ModalRun.h"
 #include "Process.h"
 #include "QuarnoApp.h"
 #include "ShellStrings.h"
@@ -31,9 +32,9 @@ std::string Formatted(unsigned id, const std::string& text)
 void WarnSystemError(int err)
 {
     const std::string format = ShellText(STR_CANNOT_RUN_SYSTEM);
-    const char* reason = std::strerror(err);
-    std::vector<char> buffer(format.size() + std::strlen(reason) + 64);
-    std::snprintf(buffer.data(), buffer.size(), format.c_str(), err, reason);
+    const std::string reason = SystemErrorText(err);
+    std::vector<char> buffer(format.size() + reason.size() + 64);
+    std::snprintf(buffer.data(), buffer.size(), format.c_str(), err, reason.c_str());
     AppMessageBox(buffer.data(), MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -122,11 +123,11 @@ bool ChooseProgram(std::string& path)
     CQuarnoApp* app = GetQuarnoApp();
     std::string folder, name;
     SplitFolder(path, folder, name);
-    wxFileDialog dialog(app ? app->GetMainFrame() : nullptr, wxString(),
+    wxFileDialog dialog(app ? app->GetMainFrame() : nullptr, wxString::FromUTF8("Abrir"),
                         wxString::FromUTF8(folder), wxString::FromUTF8(name),
                         wxString::FromUTF8(ShellText(STR_PROGRAM_FILTER)),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
+    if (RunModal(dialog) != wxID_OK)
         return false;
     path = std::string(dialog.GetPath().utf8_str());
     return true;

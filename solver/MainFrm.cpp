@@ -1,6 +1,7 @@
 #include "MainFrm.h"
 
 #include "AppSettings.h"
+#include "FlowBar.h"
 #include "FlowDiagramDlg.h"
 #include "HelpViewer.h"
 #include "InfoView.h"
@@ -14,6 +15,7 @@
 #include "SplashWnd.h"
 
 #include <wx/artprov.h>
+#include <wx/aui/auibar.h>
 #include <wx/choice.h>
 #include <wx/filehistory.h>
 #include <wx/sizer.h>
@@ -26,7 +28,6 @@
 #include <wx/panel.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
-#include <wx/toolbar.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 
@@ -38,6 +39,7 @@ wxIMPLEMENT_CLASS(CMainFrame, wxDocParentFrame);
 namespace {
 
 const char* const kPositionKey = "Software\\Ostrelka\\Quarnodel\\Position";
+const char* const kBarsKey = "Software\\Ostrelka\\Quarnodel\\Bars";
 
 wxString U8(const std::string& s)
 {
@@ -89,12 +91,14 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, "Quarnodel", wxDefaultPosition, wxSize(900, 640))
 {
     SetMinSize(wxSize(300, 300));
+    auiManager.SetManagedWindow(this);
     CreateMenus();
     CreateToolBarButtons();
     CreateStatusPanes();
     RestorePosition();
     CreateFlowBar();
     CreateClient();
+    RestoreBarLayout();
 
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_ACTIVATE, &CMainFrame::OnActivate, this);
@@ -115,6 +119,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
 
 CMainFrame::~CMainFrame()
 {
+    auiManager.UnInit();
     if (CQuarnoApp* app = GetQuarnoApp())
         if (app->GetMainFrame() == this)
             app->ForgetMainFrame();
@@ -131,6 +136,8 @@ void CMainFrame::CreateMenus()
     file->Append(wxID_PRINT, U8("&Imprimir...\tCtrl+P"));
     file->Append(wxID_PREVIEW, U8("Presentación preli&minar"));
     file->Append(wxID_PRINT_SETUP, U8("Con&figurar impresora..."));
+    file->AppendSeparator();
+    file->Append(ID_FILE_SEND, U8("En&viar"));
     file->AppendSeparator();
     file->Append(wxID_EXIT, U8("&Salir"));
 
@@ -219,7 +226,9 @@ void CMainFrame::RefreshRecentFiles()
 
 void CMainFrame::CreateToolBarButtons()
 {
-    wxToolBar* bar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
+    wxAuiToolBar* bar = wndToolBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                      wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER);
+    bar->SetToolBitmapSize(wxSize(18, 18));
     const wxSize size(18, 18);
     auto art = [&](const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, size); };
     RegisterFlowPictures();
@@ -256,29 +265,55 @@ void CMainFrame::CreateToolBarButtons()
     tool(wxID_HELP, "Ayuda", art(wxART_HELP));
     bar->Realize();
     bar->SetName(U8(ShellText(STR_TOOLBAR_TITLE)));
+    auiManager.AddPane(bar, wxAuiPaneInfo().Name("toolbar").Caption(bar->GetName()).ToolbarPane().Top().Row(0));
 }
 
 void CMainFrame::CreateFlowBar()
 {
-    wndFlowBar = new wxToolBar(this, ID_FLOW_BAR, wxDefaultPosition, wxDefaultSize,
-                               wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
-    wndFlowBar->SetName(U8(ShellText(STR_FLOW_TITLE)));
-    const wxSize size(18, 18);
-    auto art = [&](const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, size); };
-    wndFlowBar->AddTool(ID_STEP_BACK, U8("Anterior"), art(wxART_GO_BACK), U8("Anterior"));
-    wndFlowBar->AddTool(ID_THEORY, U8("Teoría"), art(wxART_HELP_BOOK), U8("Teoría"));
-    wndFlowBar->AddTool(ID_STEP_FORWARD, U8("Siguiente"), art(wxART_GO_FORWARD), U8("Siguiente"));
-    wndFlowBar->AddSeparator();
-    wxArrayString steps;
-    for (unsigned id = STR_STEP_LIST_FIRST; id < STR_STEP_LIST_FIRST + 7; ++id)
-        steps.Add(U8(ShellText(id)));
-    wndStepCombo = new wxChoice(wndFlowBar, ID_FLOW_COMBO, wxDefaultPosition, wxSize(250, -1), steps);
-    wndStepCombo->SetToolTip(U8("Fase del flujo"));
-    wndStepCombo->SetSelection(wxNOT_FOUND);
-    wndFlowBar->AddControl(wndStepCombo, U8("Fase del flujo"));
-    wndFlowBar->AddSeparator();
-    wndFlowBar->AddTool(ID_FLOW_DIAGRAM, U8("Diagrama"), art(wxART_LIST_VIEW), U8("Diagrama"));
-    wndFlowBar->Realize();
+    wndFlowBar = new CFlowBar;
+    if (!wndFlowBar->Create(this))
+        return;
+    auiManager.AddPane(wndFlowBar, wxAuiPaneInfo().Name("flowbar").Caption(wndFlowBar->GetName())
+                                       .ToolbarPane().Top().Row(1));
+    // A move to another side resizes the bar; its arrangement follows once
+    // the docking has settled.
+    wndFlowBar->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        CallAfter(&CMainFrame::UpdateFlowBarLayout);
+    });
+}
+
+void CMainFrame::UpdateFlowBarLayout()
+{
+    if (!wndFlowBar)
+        return;
+    wxAuiPaneInfo& pane = auiManager.GetPane(wndFlowBar);
+    if (!pane.IsOk())
+        return;
+    int mode = CFlowBar::LM_COMMIT;
+    if (!pane.IsDocked())
+        mode |= CFlowBar::LM_HORZ;
+    else if (pane.dock_direction == wxAUI_DOCK_LEFT || pane.dock_direction == wxAUI_DOCK_RIGHT)
+        mode |= CFlowBar::LM_VERTDOCK;
+    else
+        mode |= CFlowBar::LM_HORZDOCK;
+    const int wasHidden = wndFlowBar->bComboHidden;
+    const wxSize size = wndFlowBar->CalcDynamicLayout(-1, mode);
+    if (wasHidden == wndFlowBar->bComboHidden && pane.best_size == size)
+        return;
+    pane.BestSize(size);
+    if (pane.IsFloating() && pane.frame) {
+        pane.frame->SetClientSize(size);
+        pane.FloatingSize(pane.frame->GetSize());
+    }
+    auiManager.Update();
+}
+
+bool CMainFrame::IsFlowBarShown() const
+{
+    // The manager's lookup is not const, the pane is only read.
+    auto& manager = const_cast<wxAuiManager&>(auiManager);
+    return wndFlowBar && manager.GetPane(wndFlowBar).IsShown();
 }
 
 void CMainFrame::CreateStatusPanes()
@@ -308,14 +343,11 @@ void CMainFrame::CreateClient()
     wndSplitter->SetMinimumPaneSize(20);
     wndSplitterRight->SetMinimumPaneSize(20);
 
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(wndFlowBar, 0, wxEXPAND);
-    sizer->Add(wndSplitter, 1, wxEXPAND);
-    SetSizer(sizer);
+    auiManager.AddPane(wndSplitter, wxAuiPaneInfo().Name("panes").CenterPane());
     // The panes get their sizes before anything is drawn in them: a square
     // mesh view as high as the client area, the band profile as high as the
     // right column is wide.
-    Layout();
+    auiManager.Update();
     const wxSize client = wndSplitter->GetSize();
     const int width = std::max(100, client.GetWidth());
     const int height = std::max(100, client.GetHeight());
@@ -352,9 +384,8 @@ void CMainFrame::SetSashes()
 void CMainFrame::OnSize(wxSizeEvent& event)
 {
     event.Skip();
-    if (GetSizer())
-        Layout();
-    // The right column takes its new size from the outer sash.
+    // The docking manager has laid the panes out already (it sees the size
+    // first). The right column takes its new size from the outer sash.
     SetSashes();
     if (wndSplitterRight)
         wndSplitterRight->SetSize(wndSplitterRight->GetSize());
@@ -399,6 +430,23 @@ void CMainFrame::RestorePosition()
     // known and the toolkit adds them to this size: it is set once more when
     // the window is up.
     szRestored = wxSize(placed.right - placed.left, placed.bottom - placed.top);
+}
+
+void CMainFrame::RestoreBarLayout()
+{
+    const std::string layout = RegReadString(kBarsKey, "Layout");
+    if (!layout.empty() && auiManager.LoadPerspective(wxString::FromUTF8(layout), false)) {
+        // The captions are the program's, whatever the saved text says.
+        auiManager.GetPane(wndToolBar).Caption(wndToolBar->GetName());
+        auiManager.GetPane(wndFlowBar).Caption(wndFlowBar->GetName());
+    }
+    auiManager.Update();
+    UpdateFlowBarLayout();
+}
+
+void CMainFrame::SaveBarLayout()
+{
+    RegWriteString(kBarsKey, "Layout", std::string(auiManager.SavePerspective().utf8_str()));
 }
 
 void CMainFrame::SavePosition()
@@ -467,17 +515,19 @@ int CMainFrame::EndProgress()
 
 void CMainFrame::SetFlowComboSel(int index)
 {
-    if (!wndStepCombo)
+    wxChoice* combo = wndFlowBar ? wndFlowBar->wndStepCombo : nullptr;
+    if (!combo)
         return;
-    const int count = int(wndStepCombo->GetCount());
-    wndStepCombo->SetSelection(index >= 0 && index < count ? index : wxNOT_FOUND);
+    const int count = int(combo->GetCount());
+    combo->SetSelection(index >= 0 && index < count ? index : wxNOT_FOUND);
 }
 
 int CMainFrame::GetFlowComboSel() const
 {
-    if (!wndStepCombo)
+    wxChoice* combo = wndFlowBar ? wndFlowBar->wndStepCombo : nullptr;
+    if (!combo)
         return -1;
-    const int sel = wndStepCombo->GetSelection();
+    const int sel = combo->GetSelection();
     return sel == wxNOT_FOUND ? -1 : sel;
 }
 
@@ -486,6 +536,7 @@ int CMainFrame::GetFlowComboSel() const
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
     SavePosition();
+    SaveBarLayout();
     CQuarnoApp* app = GetQuarnoApp();
     if (app && !app->SaveAllModified() && event.CanVeto()) {
         event.Veto();
@@ -525,11 +576,11 @@ void CMainFrame::OnFileChanged(wxCommandEvent&)
 
 void CMainFrame::OnViewFlowBar(wxCommandEvent&)
 {
-    bFlowBarShown = !bFlowBarShown;
-    if (wndFlowBar && GetSizer()) {
-        GetSizer()->Show(wndFlowBar, bFlowBarShown);
-        Layout();
-    }
+    if (!wndFlowBar)
+        return;
+    const bool show = !IsFlowBarShown();
+    auiManager.GetPane(wndFlowBar).Show(show);
+    auiManager.Update();
 }
 
 void CMainFrame::OnUpdateViewFlowBar(wxUpdateUIEvent& event)
@@ -540,7 +591,7 @@ void CMainFrame::OnUpdateViewFlowBar(wxUpdateUIEvent& event)
         return;
     }
     event.Enable(true);
-    event.Check(bFlowBarShown);
+    event.Check(IsFlowBarShown());
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event)
@@ -554,10 +605,16 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
     wxStatusBar* bar = GetStatusBar();
     if (!bar)
         return;
-    const wxString caps = wxGetKeyState(WXK_CAPITAL) ? "MAY" : "";
-    const wxString num = wxGetKeyState(WXK_NUMLOCK) ? "NUM" : "";
-    if (bar->GetStatusText(PANE_CAPS) != caps)
-        bar->SetStatusText(caps, PANE_CAPS);
-    if (bar->GetStatusText(PANE_NUM) != num)
-        bar->SetStatusText(num, PANE_NUM);
+    const CKeyLocks locks = readKeyLocks ? readKeyLocks() : CKeyLocks();
+    const struct {
+        int pane;
+        bool on;
+        const char* text;
+    } indicators[] = {{PANE_CAPS, locks.caps, "MAY"}, {PANE_NUM, locks.num, "NUM"},
+                      {PANE_SCROLL, locks.scroll, "SCRL"}};
+    for (const auto& i : indicators) {
+        const wxString text = i.on ? i.text : "";
+        if (bar->GetStatusText(i.pane) != text)
+            bar->SetStatusText(text, i.pane);
+    }
 }

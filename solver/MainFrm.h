@@ -6,11 +6,16 @@
 // activation whether another program changed the open problem file.
 #pragma once
 
+#include "KeyLocks.h"
 #include "NumString.h"
 
+#include <wx/aui/framemanager.h>
 #include <wx/docview.h>
 #include <wx/event.h>
 
+#include <functional>
+
+class CFlowBar;
 class CInfoPane;
 class CPerfilPane;
 class CQuarnoCanvas;
@@ -19,7 +24,7 @@ class wxGauge;
 class wxPanel;
 class wxSplitterWindow;
 class wxStatusBar;
-class wxToolBar;
+class wxAuiToolBar;
 
 // Sent with id WM_FILE_CHANGED (0x402) to the main frame when the open file
 // changed on disk; the frame hands it to the active document.
@@ -63,9 +68,14 @@ public:
     // selection); the selected position, -1 for none.
     void SetFlowComboSel(int index);
     int GetFlowComboSel() const;
-    wxToolBar* GetFlowBar() const { return wndFlowBar; }
-    wxChoice* GetFlowCombo() const { return wndStepCombo; }
-    bool IsFlowBarShown() const { return bFlowBarShown; }
+    CFlowBar* GetFlowBar() const { return wndFlowBar; }
+    wxAuiToolBar* GetMainToolBar() const { return wndToolBar; }
+    bool IsFlowBarShown() const;
+    // The docking panes of the two bars and the panes' splitter.
+    wxAuiManager& GetDockManager() { return auiManager; }
+    // Arranges the flow bar for where it now is (docked vertically: without
+    // the list) and lays the panes out again when that changed its size.
+    void UpdateFlowBarLayout();
     // The recent-file entries of the "Archivo" menu, above "Salir", renewed
     // from the file history.
     void RefreshRecentFiles();
@@ -81,6 +91,14 @@ public:
     // Saved position under "Position": read and applied, or written.
     void RestorePosition();
     void SavePosition();
+    // Where the bars are docked or float, and whether they show, saved as
+    // "Layout" under "Bars": written at close, read at start.
+    void RestoreBarLayout();
+    void SaveBarLayout();
+
+    // Reads the lock keys shown in panes 3 to 5 at idle time; tests put
+    // their own keyboard here.
+    std::function<CKeyLocks()> readKeyLocks = ReadKeyLocks;
 
     // Handlers (public so that tests can send what the toolkit would).
     void OnClose(wxCloseEvent& event);
@@ -100,13 +118,14 @@ private:
     void CreateStatusPanes();
     void CreateClient();
 
+    wxAuiManager auiManager;  // docks the bars round the panes
     wxSplitterWindow* wndSplitter = nullptr;       // mesh view | right column
     wxSplitterWindow* wndSplitterRight = nullptr;  // band profile above step text
     CQuarnoCanvas* pMeshCanvas = nullptr;
     CPerfilPane* pProfilePane = nullptr;
     CInfoPane* pInfoPane = nullptr;
-    wxToolBar* wndFlowBar = nullptr;   // "Flujo de cálculo", above the panes
-    wxChoice* wndStepCombo = nullptr;  // the step list, id 407, on the flow bar
+    wxAuiToolBar* wndToolBar = nullptr;  // "Barra de botones"
+    CFlowBar* wndFlowBar = nullptr;      // "Flujo de cálculo"
     // Sashes as fractions of the client width and of the right column's
     // height, kept when the window is resized.
     double dSashX = 0.0, dSashY = 0.0;
@@ -115,7 +134,6 @@ private:
     wxSize szRestored = wxDefaultSize;
     int bProgress = 0;
     wxGauge* pProgress = nullptr;  // owned by the status bar while it exists
-    bool bFlowBarShown = true;
 
     wxDECLARE_CLASS(CMainFrame);
 };

@@ -78,7 +78,7 @@ private:
         wxString folder = wxString::FromUTF8(app->EnsureSettings().strPathExamples);
         if (folder.empty() || !DirectoryExists(std::string(folder.utf8_str())))
             folder = wxGetCwd();
-        wxFileDialog dialog(app->GetMainFrame(), wxString(), folder, wxString(),
+        wxFileDialog dialog(app->GetMainFrame(), wxString::FromUTF8("Abrir"), folder, wxString(),
                             wxString::FromUTF8("Quarn Problema (*.gen)|*.gen|Todos los archivos (*.*)|*"),
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (RunModal(dialog) == wxID_OK)
@@ -126,6 +126,7 @@ CQuarnoApp::CQuarnoApp()
     // Without a document that has results, saving them has nothing to do.
     Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, wxID_SAVEAS);
     Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, ID_POSTPROCESS);
+    Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, ID_FILE_SEND);
 }
 
 CQuarnoApp::~CQuarnoApp()
@@ -268,8 +269,10 @@ CQuarnoDoc* CQuarnoApp::GetActiveDocument()
     return nullptr;
 }
 
-CQuarnoDoc* CQuarnoApp::OpenDocumentFile(const std::string& path)
+CQuarnoDoc* CQuarnoApp::OpenDocumentFile(const std::string& name)
 {
+    // Named from the working folder of this moment, which later changes.
+    const std::string path = AbsolutePath(name);
     // A reading lets window events run; an open that arrives meanwhile (a
     // file dropped just before) waits until the reading is over.
     if (CSplashWnd::IsReading()) {

@@ -59,6 +59,8 @@ enum : int {
     ID_RESTORE_ZOOM = CommandId(32779),      // "Restaurar zoom"
     // Results for the post-processor.
     ID_POSTPROCESS = CommandId(32789),       // "&PostProceso"
+    // The problem file as a mail attachment.
+    ID_FILE_SEND = CommandId(57612),         // "En&viar"
 };
 
 // The step (1..7) of a step command, 0 for any other id.

@@ -12,6 +12,7 @@
 #include "PlaneStressProblem.h"
 #include "QuarnoApp.h"
 #include "QuarnoView.h"
+#include "Registry.h"
 #include "ShellStrings.h"
 #include "SplashWnd.h"
 #include "UserPrompt.h"
@@ -221,6 +222,8 @@ CQuarnoDoc::CQuarnoDoc() : loadMap(1), nonZeroF(1)
     Bind(wxEVT_MENU, &CQuarnoDoc::OnPostprocess, this, ID_POSTPROCESS);
     Bind(wxEVT_UPDATE_UI, &CQuarnoDoc::OnUpdateResultsCommand, this, wxID_SAVEAS);
     Bind(wxEVT_UPDATE_UI, &CQuarnoDoc::OnUpdateResultsCommand, this, ID_POSTPROCESS);
+    Bind(wxEVT_MENU, &CQuarnoDoc::OnSendMail, this, ID_FILE_SEND);
+    Bind(wxEVT_UPDATE_UI, &CQuarnoDoc::OnUpdateSendMail, this, ID_FILE_SEND);
 }
 
 CQuarnoDoc::~CQuarnoDoc()
@@ -280,9 +283,13 @@ std::string CQuarnoDoc::GetPath() const
     return std::string(GetFilename().utf8_str());
 }
 
-bool CQuarnoDoc::OnOpenDocument(const wxString& wxpath)
+bool CQuarnoDoc::OnOpenDocument(const wxString& name)
 {
-    const std::string path(wxpath.utf8_str());
+    // The document keeps the file by its absolute name: the working folder
+    // changes during a session, and the change check, the results and the
+    // recent list must still find this file and not one of the same name.
+    const std::string path = AbsolutePath(std::string(name.utf8_str()));
+    const wxString wxpath = wxString::FromUTF8(path);
     std::FILE* probe = std::fopen(path.c_str(), "r");
     if (!probe) {
         AppMessageBox(ShellText(STR_CANNOT_OPEN) + path, MB_OK | MB_ICONEXCLAMATION);

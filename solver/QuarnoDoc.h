@@ -134,6 +134,10 @@ public:
     // post-processor without asking.
     void OnPostprocess(wxCommandEvent& event);
     void OnUpdateResultsCommand(wxUpdateUIEvent& event);
+    // "Enviar": the problem file attached to a new message of the desktop's
+    // mail client; disabled without a path or without a mail client.
+    void OnSendMail(wxCommandEvent& event);
+    void OnUpdateSendMail(wxUpdateUIEvent& event);
     // Marks every step up to the solution done when the student agrees
     // (question 118); false when the student refuses.
     bool ConfirmSolved();

@@ -6,9 +6,11 @@
 #include "CalcFlow.h"
 #include "FemProblem.h"
 #include "Launcher.h"
+#include "ModalRun.h"
 #include "MainFrm.h"
 #include "QuarnoApp.h"
 #include "ResultsPath.h"
+#include "SendMail.h"
 #include "ShellStrings.h"
 #include "UserPrompt.h"
 
@@ -82,6 +84,17 @@ void CQuarnoDoc::OnUpdateResultsCommand(wxUpdateUIEvent& event)
     event.Enable(pProblem != nullptr && pFlow != nullptr);
 }
 
+void CQuarnoDoc::OnSendMail(wxCommandEvent&)
+{
+    Modify(false);
+    SendMail(GetPath());
+}
+
+void CQuarnoDoc::OnUpdateSendMail(wxUpdateUIEvent& event)
+{
+    event.Enable(CanSendMail(GetPath()));
+}
+
 void CQuarnoDoc::OnSaveResultsAs(wxCommandEvent&)
 {
     if (!pProblem || !pFlow || !ConfirmSolved())
@@ -109,10 +122,10 @@ bool CQuarnoDoc::ChooseResultsPath(std::string& path)
     std::string folder, name;
     SplitFolder(DefaultResultsName().GetText(), folder, name);
     CMainFrame* frame = GetMainFrame();
-    wxFileDialog dialog(frame, wxString(), wxString::FromUTF8(folder), wxString::FromUTF8(name),
-                        wxString::FromUTF8(ShellText(STR_SAVE_FILTER)),
+    wxFileDialog dialog(frame, wxString::FromUTF8("Guardar como"), wxString::FromUTF8(folder),
+                        wxString::FromUTF8(name), wxString::FromUTF8(ShellText(STR_SAVE_FILTER)),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
+    if (RunModal(dialog) != wxID_OK)
         return false;
     path = std::string(dialog.GetPath().utf8_str());
     // The default extension "dat" when the name has none.

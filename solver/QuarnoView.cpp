@@ -174,6 +174,10 @@ void CQuarnoCanvas::OnSize(wxSizeEvent& event)
     if (pView && pView->drawContext.bReady) {
         const wxSize size = GetClientSize();
         pView->drawContext.ResetZoom(0, 0, size.x, size.y);
+        // The picture now fits the window: the scroll area follows, so that
+        // a size given before the final layout leaves no scroll bars behind.
+        if (size.x > 0 && size.y > 0 && GetVirtualSize() != size)
+            SetVirtualSize(size);
         Refresh();
     }
 }

@@ -203,6 +203,9 @@ public:
     void Show(bool show);
     wxPopupWindow* GetWindow() const { return pWnd; }
     std::string GetText(int index) const;  // 0 x, 1 y, 2 node or element
+    // The black frames: round the whole window and round each text (the
+    // window's paint handler; dc covers its client area).
+    void DrawFrames(wxDC& dc) const;
 
     int screenX = 0, screenY = 0;
     CPoint3D worldPoint;

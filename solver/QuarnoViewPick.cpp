@@ -13,6 +13,7 @@
 #include "SolverPictures.h"
 #include "UserPrompt.h"
 
+#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/popupwin.h>
 #include <wx/sizer.h>
@@ -67,17 +68,39 @@ wxPoint PlacePopup(const wxPoint& cursor, const wxSize& size, const wxSize& scre
 
 void CCoordPopup::Create(wxWindow* parent)
 {
-    pWnd = new wxPopupWindow(parent, wxBORDER_SIMPLE);
+    // The toolkit draws no border round a pop-up or a label here: the
+    // frames are painted (DrawFrames), the texts keep 3 pixels clear round
+    // them for it.
+    pWnd = new wxPopupWindow(parent, wxBORDER_NONE);
     pWnd->SetBackgroundColour(*wxWHITE);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     const int ids[3] = {275, 276, 277};
     for (int i = 0; i < 3; ++i) {
         pTexts[i] = new wxStaticText(pWnd, ids[i], wxString(), wxDefaultPosition,
-                                     wxDLG_UNIT(pWnd, wxSize(91, 9)), wxBORDER_SIMPLE | wxST_NO_AUTORESIZE);
-        sizer->Add(pTexts[i], 0, wxALL | wxEXPAND, 2);
+                                     wxDLG_UNIT(pWnd, wxSize(91, 9)), wxST_NO_AUTORESIZE);
+        pTexts[i]->SetForegroundColour(*wxBLACK);
+        sizer->Add(pTexts[i], 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 5);
     }
+    sizer->AddSpacer(5);
     pWnd->SetSizerAndFit(sizer);
+    pWnd->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        wxPaintDC dc(pWnd);
+        DrawFrames(dc);
+    });
     pWnd->Hide();
+}
+
+void CCoordPopup::DrawFrames(wxDC& dc) const
+{
+    if (!pWnd)
+        return;
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(*wxBLACK_PEN);
+    // The window's thin border, then one frame round each text.
+    dc.DrawRectangle(wxPoint(0, 0), pWnd->GetClientSize());
+    for (const wxStaticText* text : pTexts)
+        if (text)
+            dc.DrawRectangle(text->GetRect().Inflate(2));
 }
 
 void CCoordPopup::Update(const wxPoint& screen, const CPoint3D& world, int node, int element)

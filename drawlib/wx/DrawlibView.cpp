@@ -20,6 +20,10 @@ CDrawlibView::CDrawlibView(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     Bind(wxEVT_RIGHT_UP, &CDrawlibView::OnMouse, this);
     Bind(wxEVT_CHAR, &CDrawlibView::OnChar, this);
     Bind(wxEVT_KEY_UP, &CDrawlibView::OnKeyUp, this);
+    Bind(wxEVT_KILL_FOCUS, [](wxFocusEvent& event) {
+        mswin_releasekeys();
+        event.Skip();
+    });
 }
 
 void CDrawlibView::Resized(int width, int height)

@@ -579,6 +579,11 @@ void mswin_keyup(int keycode)
     M().held_key = 0;
 }
 
+void mswin_releasekeys()
+{
+    M().held_key = 0;
+}
+
 void mswin_errorbox(const char* text)
 {
     wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8("Error en la librería gráfica!"),

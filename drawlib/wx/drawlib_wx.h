@@ -97,6 +97,10 @@ void mswin_rightdown();
 void mswin_rightup();
 void mswin_keydown(int character);   // a character typed
 void mswin_keyup(int keycode);       // a key released (modifier keys keep the held key)
+// The view lost the keyboard (a dialog or another window took it): a key
+// held now is released where the view does not see it, so none counts as
+// held any more.
+void mswin_releasekeys();
 
 // A message box with the library's caption and the warning icon, owned by
 // the device's window.

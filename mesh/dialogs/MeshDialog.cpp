@@ -1,9 +1,12 @@
 #include "MeshDialog.h"
 
+#include "Node.h"
 #include "NumString.h"
+#include "UserPrompt.h"
 
 #include <wx/button.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 CMeshDialog::CMeshDialog(wxWindow* parent, int id, const std::string& caption, int width,
@@ -19,6 +22,17 @@ void CMeshDialog::Finish(int code)
         EndModal(code);
     else
         SetReturnCode(code);
+}
+
+bool CMeshDialog::CheckCoordinates(double x, double y)
+{
+    if (CNode::IsCoordinateValid(x) && CNode::IsCoordinateValid(y))
+        return true;
+    CNumString text;
+    text.Format("Coordenada fuera de rango: escriba un número entre %g y %g.", -CNode::kMaxCoordinate,
+                CNode::kMaxCoordinate);
+    AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
 double CMeshDialog::FirstTokenValue(const wxString& text)
@@ -58,6 +72,21 @@ void CMeshDialog::PlaceBelowPoint(const wxPoint& screen)
 {
     const wxSize size = GetSize();
     Move(screen.x - size.x / 2, screen.y + size.y / 2);
+}
+
+void CMeshDialog::FitClientToControls()
+{
+    wxSize client = GetClientSize();
+    const wxSize margin = Size(7, 7);
+    for (wxWindow* child : GetChildren()) {
+        if (!child->IsShown())
+            continue;
+        const wxRect r = child->GetRect();
+        client.x = std::max(client.x, r.GetRight() + 1 + margin.x);
+        client.y = std::max(client.y, r.GetBottom() + 1 + margin.y);
+    }
+    if (client != GetClientSize())
+        SetClientSize(client);
 }
 
 void CMeshDialog::ShiftFromTemplatePlace()

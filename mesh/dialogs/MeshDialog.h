@@ -23,6 +23,9 @@ public:
     static double FirstTokenValue(const wxString& text);
     // "%g" / "%f" / "%.2f" of a value, in the C locale.
     static wxString Format(const char* format, double value);
+    // True when a mesh can hold the point (x, y) (CNode::IsCoordinateValid);
+    // otherwise says so in a message box and answers false.
+    static bool CheckCoordinates(double x, double y);
 
 protected:
     wxPoint At(int x, int y);
@@ -35,6 +38,9 @@ protected:
     // Centred horizontally on a screen point, the top edge half the dialog's
     // height below it.
     void PlaceBelowPoint(const wxPoint& screen);
+    // Grows the client area so that every control lies inside it with the
+    // templates' margin of 7 dialog units; never shrinks it.
+    void FitClientToControls();
     // 30 pixels right and down from where it stands.
     void ShiftFromTemplatePlace();
     // The "Aceptar" and "Cancelar" buttons at (x, y) and (x2, y2).

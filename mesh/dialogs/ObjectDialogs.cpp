@@ -147,7 +147,7 @@ bool CNodeEditDlg::TransferDataFromWindow()
 {
     strX = editX->GetValue();
     strY = editY->GetValue();
-    return true;
+    return CheckCoordinates(FirstTokenValue(strX), FirstTokenValue(strY));
 }
 
 CPointForceDlg::CPointForceDlg(wxWindow* parent, CNode* node, const wxPoint& screenPoint)

@@ -210,7 +210,7 @@ void CWorkFolderDlg::OnUseCurrent(wxCommandEvent&)
 {
     char buffer[4096];
     if (!getcwd(buffer, sizeof buffer)) {
-        AppMessageBox(std::strerror(errno), MB_OK | MB_ICONWARNING);
+        AppMessageBox(SystemErrorText(errno), MB_OK | MB_ICONWARNING);
         return;
     }
     strPath = buffer;

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -51,6 +52,10 @@ wxChoice* MakeChoice(wxWindow* parent, int id, const wxPoint& at, const wxSize& 
     auto* box = new wxChoice(parent, id, at, wxSize(size.x, -1));
     for (const CUnitChoice& c : items)
         box->Append(wxString::FromUTF8(c.text));
+    // Never narrower than its longest unit ("m2 (metro cuadrado)").
+    box->SetMinSize(wxDefaultSize);
+    box->InvalidateBestSize();
+    box->SetSize(wxSize(std::max(size.x, box->GetBestSize().x), -1));
     return box;
 }
 
@@ -93,6 +98,7 @@ CUnitConvertDlg::CUnitConvertDlg(wxWindow* parent, UnitConversionKind kind, doub
     new wxStaticText(this, wxID_ANY, wxString::FromUTF8(conv.quantity), At(7, 44), Size(216, 8));
     labelResult = new wxStaticText(this, 186, wxString(), At(7, 56), Size(216, 8));
     AddOkCancel(56, 72, 124, 72);
+    FitClientToControls();
 
     editValue->ChangeValue(Format("%g", value));
     UpdateResult();
@@ -159,18 +165,24 @@ CUnitSystemDlg::CUnitSystemDlg(wxWindow* parent)
                      At(50, 7), Size(203, 48));
     const std::vector<CUnitChoice> surfaces = UnitConversion(UNITS_YOUNG).second;
     const std::vector<CUnitChoice> lengths = UnitConversion(UNITS_LENGTH).second;
-    new wxStaticText(this, wxID_ANY, "Tensiones en ", At(7, 64), Size(60, 8));
-    boxes[0] = MakeChoice(this, IDC_FORCE, At(70, 62), Size(85, 60), kForces);
-    new wxStaticText(this, wxID_ANY, "/", At(158, 64), Size(6, 8));
-    boxes[1] = MakeChoice(this, IDC_SURFACE, At(166, 62), Size(87, 60), surfaces);
-    new wxStaticText(this, wxID_ANY, "Desplazamientos en ", At(7, 82), Size(62, 8));
-    boxes[2] = MakeChoice(this, IDC_DISPLACEMENT, At(70, 80), Size(85, 60), lengths);
-    auto* reactionLabel = new wxStaticText(this, wxID_ANY, "Reacciones en ", At(7, 100), Size(60, 8));
-    boxes[3] = MakeChoice(this, IDC_REACTION, At(70, 98), Size(85, 60), kForces);
+    // The labels' column is as wide as its longest label, the boxes follow.
+    auto* stressLabel = new wxStaticText(this, wxID_ANY, "Tensiones en ", At(7, 64));
+    auto* displacementLabel = new wxStaticText(this, wxID_ANY, "Desplazamientos en ", At(7, 82));
+    auto* reactionLabel = new wxStaticText(this, wxID_ANY, "Reacciones en ", At(7, 100));
+    const int column = std::max({At(70, 0).x, stressLabel->GetBestSize().x + At(10, 0).x,
+                                 displacementLabel->GetBestSize().x + At(10, 0).x});
+    boxes[0] = MakeChoice(this, IDC_FORCE, wxPoint(column, At(0, 62).y), Size(85, 60), kForces);
+    auto* slash = new wxStaticText(this, wxID_ANY, "/", wxPoint(boxes[0]->GetRect().GetRight() + At(3, 0).x,
+                                                                 At(0, 64).y));
+    boxes[1] = MakeChoice(this, IDC_SURFACE, wxPoint(slash->GetRect().GetRight() + At(3, 0).x, At(0, 62).y),
+                          Size(87, 60), surfaces);
+    boxes[2] = MakeChoice(this, IDC_DISPLACEMENT, wxPoint(column, At(0, 80).y), Size(85, 60), lengths);
+    boxes[3] = MakeChoice(this, IDC_REACTION, wxPoint(column, At(0, 98).y), Size(85, 60), kForces);
     reactionLabel->Hide();
     boxes[3]->Hide();
     new wxButton(this, IDC_SI, "Sistema internacional de unidades (SI)", At(7, 128), Size(130, 14));
     AddOkCancel(145, 128, 203, 128);
+    FitClientToControls();
     Bind(wxEVT_BUTTON, &CUnitSystemDlg::OnSI, this, IDC_SI);
 }
 
@@ -234,6 +246,8 @@ bool CCoordinateEditDlg::TransferDataFromWindow()
         AppMessageBox(kNotANumber, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    if (!CheckCoordinates(x, y))
+        return false;
     fX = static_cast<float>(x);
     fY = static_cast<float>(y);
     return true;

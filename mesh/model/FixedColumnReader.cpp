@@ -4,6 +4,7 @@
 #include "MeshModel.h"
 
 #include "ElemTri3.h"
+#include "KeywordReaderSupport.h"
 #include "LineCountFile.h"
 #include "MeshStrings.h"
 #include "Node.h"
@@ -58,10 +59,18 @@ bool CMeshModel::IsFixedColumnFile(const std::string& path)
     return std::string(buffer) == "    1\n" || std::atoi(buffer) != 0;
 }
 
-bool CMeshModel::FixedColumnFailure(unsigned messageId)
+bool CMeshModel::RefuseAtLine(unsigned messageId)
 {
     CNumString text;
     text.Format(LoadResourceString(messageId).c_str(), nLineNumber);
+    AppMessageBox(text, MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+bool CMeshModel::RefuseCount(int line, const char* what)
+{
+    CNumString text;
+    text.Format(LoadResourceString(IDS_MESH_ERR_COUNT).c_str(), line, what);
     AppMessageBox(text, MB_OK | MB_ICONWARNING);
     return false;
 }
@@ -103,7 +112,7 @@ bool CMeshModel::ReadFixedColumnFile(const std::string& path)
         const bool ok = (this->*s.read)(file);
         nLineNumber = file.nLine;
         if (!ok)
-            return s.message ? FixedColumnFailure(s.message) : false;
+            return s.message ? RefuseAtLine(s.message) : false;
     }
     file.Close();
     OnFixedColumnRead(path);
@@ -119,6 +128,20 @@ bool CMeshModel::ReadControlLine(CLineCountFile& file)
     nElements = line.GetTokenInt(2, kDelimiters);
     nPrescribedNodes = line.GetTokenInt(3, kDelimiters);
     nMaterials = line.GetTokenInt(8, kDelimiters);
+    // Each node, element, prescribed node and material takes a line: no
+    // count may ask for more than the file could hold.
+    const int limit = keyword::CountLimit(file.GetLength());
+    const struct {
+        int count;
+        const char* what;
+    } counts[] = {{nPoints, "número de nodos"},
+                  {nElements, "número de elementos"},
+                  {nPrescribedNodes, "número de nodos prescritos"},
+                  {nMaterials, "número de materiales"}};
+    for (const auto& c : counts) {
+        if (c.count < 0 || c.count > limit)
+            return RefuseCount(nLineNumber, c.what);
+    }
     if (line.GetTokenInt(4, kDelimiters) > 1)
         AppMessageBox(LoadResourceString(IDS_MESH_WARN_LOAD_CASES), MB_OK | MB_ICONWARNING);
     if (!m_problem.SetProblemType(line.GetTokenInt(5, kDelimiters))) {
@@ -271,6 +294,9 @@ bool CMeshModel::ReadSideLoadLines(CLineCountFile& file)
         return true;
     const int count = CNumString(ReadFixedLine(file)).GetTokenInt(1, kDelimiters);
     nLineNumber = file.nLine;
+    // Each side takes two lines.
+    if (count < 0 || count > keyword::CountLimit(file.GetLength()))
+        return false;
     for (int i = 1; i <= count; ++i) {
         auto side = std::make_unique<CSide>();
         if (!side->ReadSideLoadRecord(file, i, nLineNumber))

@@ -141,7 +141,9 @@ bool CMeshModel::ReadKeywordFile(const std::string& path)
     if (!file.Open(path, CLineCountFile::modeRead))
         return false;
     bInsertAtHead = 0;
-    return ReadKeywordCards(file);
+    const bool read = ReadKeywordCards(file);
+    nLineNumber = file.nLine;
+    return read;
 }
 
 bool CMeshModel::ReadKeywordCards(CLineCountFile& file)
@@ -207,7 +209,7 @@ bool CMeshModel::ReadControlData(CLineCountFile& file)
                     break;
                 const CNumString value = walk.TakeNext();
                 walk.Skip();
-                const int n = std::atoi(value.c_str());
+                const int n = keyword::ToInt(value.GetText());
                 if (units) {
                     if (Is(key, "STRESS_FORCE"))
                         m_problem.SetForceUnit(value);
@@ -217,18 +219,13 @@ bool CMeshModel::ReadControlData(CLineCountFile& file)
                         m_problem.SetDisplacementUnit(value);
                     else if (Is(key, "REACTIONS"))
                         m_problem.SetReactionUnit(value);
-                } else if (Is(key, "NPOIN")) {
-                    if (n < 0)
-                        return false;
-                    nPoints = n;
-                } else if (Is(key, "NELEM")) {
-                    if (n < 0)
-                        return false;
-                    nElements = n;
-                } else if (Is(key, "NSETS")) {
-                    if (n < 1)
-                        return false;
-                    nMaterials = n;
+                } else if (Is(key, "NPOIN") || Is(key, "NELEM") || Is(key, "NSETS")) {
+                    // No count may ask for more objects than the file could
+                    // describe: each takes a line.
+                    const int least = Is(key, "NSETS") ? 1 : 0;
+                    if (n < least || n > keyword::CountLimit(file.GetLength()))
+                        return RefuseCount(file.nLine, key.c_str());
+                    (Is(key, "NPOIN") ? nPoints : Is(key, "NELEM") ? nElements : nMaterials) = n;
                 }
             }
         }
@@ -273,8 +270,14 @@ bool CMeshModel::ReadGeneralData(CLineCountFile& file)
 
 bool CMeshModel::ReadGeometryBlock(CLineCountFile& file)
 {
-    if (!ReadElementLines(file) || !ReadCoordinateLines(file))
-        return false;
+    if (!ReadElementLines(file)) {
+        nLineNumber = file.nLine;
+        return RefuseAtLine(IDS_MESH_ERR_CONNECTIVITY);
+    }
+    if (!ReadCoordinateLines(file)) {
+        nLineNumber = file.nLine;
+        return RefuseAtLine(IDS_MESH_ERR_COORDINATES);
+    }
     std::string line;
     return file.ReadString(line) && Is(CNumString(line).GetToken(1, kDelimiters), "END_GEOMETRY");
 }
@@ -307,7 +310,7 @@ bool CMeshModel::ReadSets(CLineCountFile& file)
             return !m_materials.empty();
         }
         if (Is(token, "SET")) {
-            k = std::atoi(walk.TakeNext().c_str());
+            k = keyword::ToInt(walk.TakeNext().GetText());
             if (k > nMaterials || k < 1)
                 return refuse(IDS_MESH_ERR_SET_NUMBER, file.nLine);
             open = std::make_unique<CElementBib>();

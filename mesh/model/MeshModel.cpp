@@ -54,6 +54,7 @@ void CMeshModel::DeleteContents()
     nPoints = nElements = nPrescribedNodes = nMaterials = 0;
     bPointLoads = bSideLoads = 0;
     nLineNumber = 0;
+    strIncompleteFrom.clear();
 }
 
 CElementBib* CMeshModel::GetMaterial(int n) const
@@ -262,11 +263,14 @@ bool CMeshModel::HasFileChanged(const std::string& path)
 bool CMeshModel::LoadFile(const std::string& path)
 {
     bool read = false;
+    bool begun = false;   // the model was emptied for this file
     if (IsFixedColumnFile(path)) {
         DeleteContents();
+        begun = true;
         read = ReadFixedColumnFile(path);
     } else if (IsKeywordFile(path)) {
         DeleteContents();
+        begun = true;
         read = ReadKeywordFile(path);
     }
     if (read) {
@@ -281,5 +285,27 @@ bool CMeshModel::LoadFile(const std::string& path)
     }
     if (!read)
         AppMessageBox(LoadResourceString(IDS_MESH_UNEXPECTED_FORMAT), MB_OK);
+    if (!read && begun) {
+        // What stays is the part before the failure: saved as it is, it
+        // would lose what the file holds after it (loads, supports).
+        strIncompleteFrom = path;
+        CNumString text;
+        text.Format(LoadResourceString(IDS_MESH_INCOMPLETE_READ).c_str(), path.c_str(), nLineNumber);
+        AppMessageBox(text, MB_OK | MB_ICONWARNING);
+    }
     return read;
+}
+
+std::string CMeshModel::DescribeIncompleteMaterials() const
+{
+    std::string list;
+    for (size_t i = 0; i < m_materials.size(); ++i) {
+        const CElementBib& m = *m_materials[i];
+        if (m.dThickness > 0.0 && m.dDensity > 0.0 && m.dYoung > 0.0 && m.dPoisson >= 0.0 && m.dPoisson < 0.5)
+            continue;
+        CNumString item;
+        item.Format("%d (%s)", static_cast<int>(i) + 1, m.m_name.c_str());
+        list += (list.empty() ? "" : ", ") + item.GetText();
+    }
+    return list;
 }

@@ -34,13 +34,22 @@ public:
 
     // Reads the file in whichever layout it is; on failure shows
     // "Formato de archivo no esperado." and answers false, keeping what was
-    // read before the failure.
+    // read before the failure. When the reading had begun, the model is then
+    // marked incomplete (GetIncompleteSource) and the user told so.
     virtual bool LoadFile(const std::string& path);
     // Saves in the keyword layout (asking question 69 when the numbering
-    // needs it). The file is written aside and put in place only when the
-    // whole of it was written, so a failed save leaves the old file whole;
-    // the failure is shown with the file's name and its reason.
+    // needs it, and asking first when the model is incomplete; materials the
+    // solver will not take are named). The file is replaced safely
+    // (CReplacingFile: a failed save leaves the old file whole, its mode and
+    // links stay); the failure is shown with the file's name and its reason.
     bool SaveProblemFile(const std::string& path);
+    // The file whose failed reading left the model, empty when the model is
+    // whole (new, read or saved since).
+    const std::string& GetIncompleteSource() const { return strIncompleteFrom; }
+    // The materials the solver refuses for an element (thickness, density or
+    // Young's modulus not above 0, Poisson's ratio outside [0, 0.5)), as
+    // "n (name)" joined by ", "; empty when there is none.
+    std::string DescribeIncompleteMaterials() const;
     // The whole keyword file as text; false (with the reason shown) when an
     // element never found its nodes.
     bool WriteProblemFile(CTextOut& file);
@@ -150,7 +159,10 @@ private:
     bool ReadPointLoads(CLineCountFile& file, const std::string& line);
     bool ReadFaceLoads(CLineCountFile& file, const std::string& line);
     bool ReadBoundary(CLineCountFile& file);
-    bool FixedColumnFailure(unsigned messageId);
+    // Show the message of id (its %d: nLineNumber) and answer false.
+    bool RefuseAtLine(unsigned messageId);
+    // Shows that the count what on line is out of range; answers false.
+    bool RefuseCount(int line, const char* what);
 
     bool WriteControlData(CTextOut& file);
     bool WriteGeneralData(CTextOut& file);
@@ -163,6 +175,7 @@ private:
     bool WriteFaceLoads(CTextOut& file);
     bool WriteBoundary(CTextOut& file);
 
+    std::string strIncompleteFrom;
     const CMeshDrawSettings* pDrawSettings = nullptr;
     bool bModified = false;
     // Creation and modification times of the open file as last seen.

@@ -39,6 +39,10 @@ enum : unsigned {
     IDS_MESH_ERR_UNRESOLVED_READ = 9514,  // %d element
     IDS_MESH_ERR_UNRESOLVED_SAVE = 9515,  // %d element
     IDS_MESH_SAVE_FAILED_REASON = 9516,   // %s file, %s reason
+    IDS_MESH_ERR_COUNT = 9517,            // %d line, %s what is counted
+    IDS_MESH_WARN_INCOMPLETE_SETS = 9518, // %s the sets, number and name
+    IDS_MESH_INCOMPLETE_READ = 9519,      // %s file, %d line
+    IDS_MESH_ASK_SAVE_INCOMPLETE = 9520,  // %s file
 };
 
 // The text of entry id of the model's texts, or nullptr when it has none.

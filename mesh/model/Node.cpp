@@ -11,6 +11,7 @@
 #include <wx/dc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -235,7 +236,12 @@ int CNode::ReadCoordinateLine(const std::string& line)
         return 0;
     dX = text.GetTokenDouble(2, kDelimiters);
     dY = text.GetTokenDouble(3, kDelimiters);
-    return 1;
+    return IsCoordinateValid(dX) && IsCoordinateValid(dY) ? 1 : 0;
+}
+
+bool CNode::IsCoordinateValid(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= kMaxCoordinate;
 }
 
 int CNode::ReadFixityLine(const std::string& line)

@@ -49,11 +49,19 @@ public:
     // that uses it; false when the model has no elements.
     bool DrawRubberBand(wxDC& dc, const CDrawContext& context, const CMeshModel& model, int x, int y) const;
 
+    // True for a coordinate a mesh can hold: a finite number within
+    // ±kMaxCoordinate. Beyond it (in any of the length units) a value is a
+    // slip of the keyboard or of a program, and squares of coordinate
+    // differences in the drawing and the element geometry would overflow.
+    static constexpr double kMaxCoordinate = 1.0e15;
+    static bool IsCoordinateValid(double value);
+
     // Lines of the keyword problem file.
     virtual int WriteCoordinateLine(CTextOut& file) const;
     virtual int WriteFixityLine(CTextOut& file, int count) const;
     virtual int WritePointLoadLine(CTextOut& file, int unused) const;
-    // Node line of either layout: number, x, y. False for a number 0.
+    // Node line of either layout: number, x, y. False for a number 0 and
+    // for a coordinate that IsCoordinateValid refuses.
     virtual int ReadCoordinateLine(const std::string& line);
     // Fixed-column prescribed line: false when token 1 names another node;
     // token 2: 10 fixes X, 1 (or 01) Y, 11 both, anything else neither.

@@ -5,15 +5,10 @@
 #include "MeshStrings.h"
 #include "Node.h"
 #include "NumString.h"
+#include "ReplacingFile.h"
 #include "Side.h"
 #include "TextOut.h"
 #include "UserPrompt.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -35,49 +30,16 @@ std::vector<T*> ByNumber(const std::list<std::unique_ptr<T>>& list, Number numbe
     return ordered;
 }
 
-std::string ErrnoText(int error)
-{
-    return std::strerror(error);
-}
-
-// Writes text as the file at path: aside first, then in place of the old
-// one. Returns an empty text on success, else the reason.
-std::string WriteAside(const std::string& path, const std::string& text)
-{
-    const std::string temporary = path + ".tmp~";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0)
-        return ErrnoText(errno);
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return ErrnoText(error);
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return ErrnoText(error);
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return ErrnoText(error);
-    }
-    return std::string();
-}
-
 } // namespace
 
 bool CMeshModel::SaveProblemFile(const std::string& path)
 {
+    if (!strIncompleteFrom.empty()) {
+        CNumString question;
+        question.Format(LoadResourceString(IDS_MESH_ASK_SAVE_INCOMPLETE).c_str(), strIncompleteFrom.c_str());
+        if (AppMessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+            return false;
+    }
     if (NeedsRenumbering()) {
         const int answer = AppMessageBox(LoadResourceString(IDS_MESH_ASK_RENUMBER),
                                          MB_YESNOCANCEL | MB_ICONQUESTION);
@@ -89,7 +51,15 @@ bool CMeshModel::SaveProblemFile(const std::string& path)
     CTextOut text;
     if (!WriteProblemFile(text))
         return false;
-    const std::string reason = WriteAside(path, text.GetText());
+    // Saved all the same: a material no element uses yet is only reported
+    // by the solver.
+    const std::string incomplete = DescribeIncompleteMaterials();
+    if (!incomplete.empty()) {
+        CNumString message;
+        message.Format(LoadResourceString(IDS_MESH_WARN_INCOMPLETE_SETS).c_str(), incomplete.c_str());
+        AppMessageBox(message, MB_OK | MB_ICONWARNING);
+    }
+    const std::string reason = ReplaceFileText(path, text.GetText());
     if (!reason.empty()) {
         CNumString message;
         message.Format(LoadResourceString(IDS_MESH_SAVE_FAILED_REASON).c_str(), path.c_str(), reason.c_str());
@@ -97,6 +67,7 @@ bool CMeshModel::SaveProblemFile(const std::string& path)
         return false;
     }
     RecordFileStatus(path);
+    strIncompleteFrom.clear();
     SetModifiedFlag(false);
     return true;
 }

@@ -37,6 +37,8 @@ const CMeshStringEntry g_meshStrings[] = {
     {77, "Está intentando crear un elemento con un nodo o más en el interior de un elemento ya existente\n\nEstá seguro ?"},
     {78, "Desea hacer coincidir los nodos % d y %d ?"},
     {79, "Seleccione el directorio (o carpeta) de ejemplos del programa"},
+    {9601, "Los nodos %s no pertenecen a ningún elemento ni tienen apoyos o cargas.\n"
+           "Quarno no podrá calcular la estructura con ellos.\n\nDesea eliminarlos antes de guardar?"},
     {57344, "Quarnodel PreProceso"},
 };
 

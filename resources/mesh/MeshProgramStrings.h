@@ -46,6 +46,7 @@ enum : unsigned {
     MSTR_MERGE_NODES = 78,         // "Desea hacer coincidir los nodos % d y %d ?"
     MSTR_CHOOSE_FOLDER = 79,
     MSTR_FILE_CHANGED = 166,
+    MSTR_FREE_NODES = 9601,        // %s the node numbers
     MSTR_TITLE = 57344,            // "Quarnodel PreProceso"
     MSTR_CANNOT_SAVE = 61698,
     MSTR_UNKNOWN_FORMAT = 61728,

@@ -17,5 +17,7 @@ const CStringEntry g_stringsResults[] = {
     {251, "La estructura no se ha podido resolver.\nNo se guardan resultados."},
     // Followed by a line feed and the path.
     {252, "El archivo de malla no puede tener el nombre del archivo de resultados:"},
+    // Followed by a line feed and the name.
+    {253, "Los nombres de archivo con saltos de línea no se pueden guardar como resultados:"},
     {0, nullptr},
 };

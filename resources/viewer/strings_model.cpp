@@ -42,6 +42,15 @@ const CViewerStringEntry g_viewerStringsModel[] = {
     {20040, "Deformada"},
     {20042, "Mostrar"},
     {20043, "Ocultar original"},
+    // The summary after the first few boxes about the lines of one file.
+    {20044, "..."},
+    {20045, "y %ld líneas más no se han podido leer"},
+    // Results whose counts of points or Gauss points are not the mesh's.
+    {20046, "Los resultados no corresponden a la malla:"},
+    {20047, "se omiten los bloques que no encajan, el primero en la línea nº. %ld."},
+    // A node or element number given twice in a mesh file.
+    {20048, "Punto repetido en la"},
+    {20049, "Elemento repetido en la"},
     {20094, "BEGIN_GEOMETRY"},
     {20101, "Error en información"},
     {20102, "de puntos y elementos."},

@@ -6,6 +6,8 @@
 #include "FemProblem.h"
 #include "HelpViewer.h"
 #include "ImageButton.h"
+#include "ModelessInModal.h"
+#include "PicturePlace.h"
 #include "Pictures.h"
 #include "SolverPictures.h"
 #include "UserPrompt.h"
@@ -14,6 +16,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -85,12 +88,16 @@ void CAssemblyDlg::Init(unsigned captionString)
     AddButton(wxID_HELP, "Ayuda", 294, x, 87, 50, 16, true);
     BuildLayout();
 
-    // The local picture keeps its bottom-right corner at the picture's size.
+    // The local picture keeps its bottom-right corner at the picture's size;
+    // one taller than its place (the force vector of 8 and 9 nodes) starts at
+    // the place's top instead, under its caption, and the dialog grows when
+    // it needs to.
     if (wxWindow* local = FindWindow(ASM_ID_LOCAL)) {
         const wxBitmap bmp = LoadPicture(GetGridBitmapId());
         const wxRect r = local->GetRect();
         const wxSize s = bmp.IsOk() ? bmp.GetSize() : r.GetSize();
-        local->SetSize(r.GetRight() + 1 - s.x, r.GetBottom() + 1 - s.y, s.x, s.y);
+        local->SetSize(FitPictureInDialog(*this, wxRect(r.GetRight() + 1 - s.x, r.GetBottom() + 1 - s.y, s.x, s.y),
+                                          r.y, Units(0, 7).y));
         ctxLocal.SetWindow(CPoint3D(0, 0, 0), CPoint3D(1, 1, 0));
         ctxLocal.AttachToControl(this, local);
     }
@@ -100,10 +107,15 @@ void CAssemblyDlg::Init(unsigned captionString)
     if (p != std::string::npos)
         format.replace(p, 2, std::to_string(nElement));
     SetTitle(wxString::FromUTF8(format));
+    // The texts of the block's numbers stay in their controls, but are drawn
+    // by the paint handler, each beside the row or column it names.
+    for (int id : {ASM_ID_ROWS, ASM_ID_COLUMNS})
+        if (wxWindow* w = FindWindow(id))
+            w->Hide();
     UpdateGridCaptions();
     RefreshButtons();
-    if (pNodeInfo)
-        pNodeInfo->Create(this);
+    if (pNodeInfo && pNodeInfo->Create(this))
+        KeepInputDuringModalRun(*this, *pNodeInfo);
 
     Bind(wxEVT_PAINT, &CAssemblyDlg::OnPaint, this);
     Bind(wxEVT_BUTTON, &CAssemblyDlg::OnButton, this);
@@ -341,6 +353,7 @@ void CAssemblyDlg::OnPaint(wxPaintEvent&)
     if (clip.IsEmpty())
         clip = wxRect(GetClientSize());
     DrawGlobal(dc, clip);
+    DrawBlockLabels(dc);
     if (pWalk->IsZoom())
         DrawZoomBox(dc);
     else
@@ -357,6 +370,90 @@ void CAssemblyDlg::DrawBlockOutline(wxDC& dc)
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     // On the block's cell borders: one pixel inside the block rectangle.
     dc.DrawRectangle(r.x + 1, r.y + 1, r.width - 2, r.height - 2);
+}
+
+namespace {
+
+std::vector<wxString> SplitLabels(const wxString& text, const wxString& separator)
+{
+    std::vector<wxString> parts;
+    if (text.empty())
+        return parts;
+    wxString rest = text;
+    for (;;) {
+        const int at = rest.Find(separator);
+        if (at == wxNOT_FOUND) {
+            parts.push_back(rest);
+            return parts;
+        }
+        parts.push_back(rest.Left(at));
+        rest = rest.Mid(at + separator.length());
+    }
+}
+
+} // namespace
+
+std::vector<wxRect> CAssemblyDlg::RowLabelRects() const
+{
+    std::vector<wxRect> rects;
+    const wxWindow* control = FindWindow(ASM_ID_ROWS);
+    const std::vector<wxString> labels = SplitLabels(GetText(ASM_ID_ROWS), "\n");
+    if (!control || labels.empty())
+        return rects;
+    const wxRect area = control->GetRect();
+    const int lineH = GetCharHeight();
+    const int r0 = std::min(pWalk->BlockRow(), pWalk->Limit());
+    std::vector<int> edges;
+    for (std::size_t k = 0; k <= labels.size(); ++k)
+        edges.push_back(grid.RowEdge(r0 - 1 + static_cast<int>(k)));
+    const int bottom = std::max(area.GetBottom() + 1, grid.Bottom());
+    for (const CLabelPlace& p : PlaceBlockLabels(edges, lineH, area.y, bottom, false))
+        rects.emplace_back(area.x, p.centre - lineH / 2, area.width, lineH);
+    return rects;
+}
+
+std::vector<wxRect> CAssemblyDlg::ColumnLabelRects() const
+{
+    std::vector<wxRect> rects;
+    const wxWindow* control = FindWindow(ASM_ID_COLUMNS);
+    const std::vector<wxString> labels = SplitLabels(GetText(ASM_ID_COLUMNS), ", ");
+    if (!control || labels.empty())
+        return rects;
+    const wxRect area = control->GetRect();
+    const int lineH = GetCharHeight();
+    int widest = 0;
+    for (const wxString& s : labels)
+        widest = std::max(widest, GetTextExtent(s).x);
+    // A number and the width of ", " apart from the next one.
+    const int size = widest + GetTextExtent(", ").x;
+    const int c0 = std::min(pWalk->BlockColumn(), pWalk->Limit());
+    std::vector<int> edges;
+    for (std::size_t k = 0; k <= labels.size(); ++k)
+        edges.push_back(grid.ColumnEdge(c0 - 1 + static_cast<int>(k)));
+    const int clientW = GetClientSize().x, clientH = GetClientSize().y;
+    const std::vector<CLabelPlace> places = PlaceBlockLabels(edges, size, area.x, clientW - area.x, true);
+    const bool two = std::any_of(places.begin(), places.end(), [](const CLabelPlace& p) { return p.line > 0; });
+    const int top = two ? std::min(area.y, clientH - 2 * lineH) : area.y;
+    for (const CLabelPlace& p : places)
+        rects.emplace_back(p.centre - size / 2, top + p.line * lineH, size, lineH);
+    return rects;
+}
+
+void CAssemblyDlg::DrawBlockLabels(wxDC& dc)
+{
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(GetForegroundColour());
+    dc.SetBackgroundMode(wxTRANSPARENT);
+    const wxWindow* rows = FindWindow(ASM_ID_ROWS);
+    const int rowAlign = rows && rows->HasFlag(wxALIGN_RIGHT) ? wxALIGN_RIGHT : wxALIGN_LEFT;
+    const std::vector<wxString> rowTexts = SplitLabels(GetText(ASM_ID_ROWS), "\n");
+    const std::vector<wxRect> rowRects = RowLabelRects();
+    for (std::size_t k = 0; k < rowRects.size() && k < rowTexts.size(); ++k)
+        dc.DrawLabel(rowTexts[k], rowRects[k], rowAlign | wxALIGN_CENTRE_VERTICAL);
+    const std::vector<wxString> columnTexts = SplitLabels(GetText(ASM_ID_COLUMNS), ", ");
+    const std::vector<wxRect> columnRects = ColumnLabelRects();
+    for (std::size_t k = 0; k < columnRects.size() && k < columnTexts.size(); ++k)
+        dc.DrawLabel(columnTexts[k], columnRects[k], wxALIGN_CENTRE);
 }
 
 void CAssemblyDlg::DrawLocalPicture(wxDC& dc)

@@ -74,6 +74,12 @@ public:
     virtual bool CellUnderCursor(const wxPoint& point, int& row, int& column) const = 0;
     virtual wxRect BlockRect() const = 0;
     virtual wxRect ZoomRect() const = 0;
+    // Where the block's row and column numbers (texts 249 and 248) are
+    // drawn: one rectangle per number, in client coordinates. Each stands
+    // beside its own row or column when these have the room, else the
+    // numbers stand packed in order as near the block as the dialog allows.
+    std::vector<wxRect> RowLabelRects() const;
+    std::vector<wxRect> ColumnLabelRects() const;
     // The dialog's result when it ended (0 while it runs).
     int GetEndCode() const { return nEndCode; }
     // Ends with code: modally run, EndModal; shown modelessly, hides.
@@ -103,6 +109,7 @@ protected:
     wxPoint At(int x, int y) { return wxDLG_UNIT(this, wxPoint(x, y)); }
     wxSize Units(int w, int h) { return wxDLG_UNIT(this, wxSize(w, h)); }
     void DrawBlockOutline(wxDC& dc);
+    void DrawBlockLabels(wxDC& dc);
     void DrawLocalPicture(wxDC& dc);
     void RefreshButtons();
     void Score(int points);

@@ -1,6 +1,7 @@
 #include "BoundaryCondDlg.h"
 
 #include "FemProblem.h"
+#include "ModelessInModal.h"
 #include "NodeInfoDlg.h"
 #include "StepMaps.h"
 #include "SystemGridPainter.h"
@@ -62,6 +63,7 @@ CBoundaryCondDlg::CBoundaryCondDlg(CFemProblem* problem, int node, const CBandMa
     UpdateLabel();
     UpdateButtons();
     nodeInfo = new CNodeInfoDlg(node, problem, this);
+    KeepInputDuringModalRun(*this, *nodeInfo);
 
     Bind(wxEVT_PAINT, &CBoundaryCondDlg::Paint, this);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAccept(); }, SYS_ID_ACCEPT);
@@ -156,7 +158,12 @@ void CBoundaryCondDlg::OnAccept()
 void CBoundaryCondDlg::OnApplyCondition()
 {
     const int before = step.GetSelected();
-    const CBoundaryOutcome out = step.ApplyCondition();
+    const CBoundaryOutcome out = step.ApplyCondition([this] {
+        // Painted now: the question that may follow waits in a run of its own.
+        RefreshEquation(step.GetSelected());
+        UpdateButtons();
+        Update();
+    });
     if (out.effect != BOUNDARY_BEEP)
         RefreshEquation(step.GetSelected());
     Handle(out, before);

@@ -1,5 +1,6 @@
 #include "ElemNodeInfoDlg.h"
 
+#include "DetailRules.h"
 #include "ElementTypes.h"
 #include "FemProblem.h"
 #include "HelpViewer.h"
@@ -24,7 +25,7 @@ wxString Format(const char* format, double a, double b)
 {
     char text[64];
     std::snprintf(text, sizeof text, format, a, b);
-    return wxString::FromUTF8(text);
+    return wxString::FromUTF8(DropZeroSigns(text));
 }
 
 } // namespace
@@ -151,8 +152,21 @@ void CElemNodeInfoDlg::Build()
         else
             e.Skip();
     });
-    // The close box and Escape come as "Cancelar" (the dialog's default).
+    // "Cancelar" is owner-drawn, so the toolkit finds no cancel button for
+    // Escape and the close box: both hide the window here.
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+        if (e.CanVeto())
+            OnCancel();
+        else
+            e.Skip();
+    });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        if (e.GetKeyCode() == WXK_ESCAPE)
+            OnCancel();
+        else
+            e.Skip();
+    });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         ShowHelpTopic(HelpTopicForTemplate(kTemplate), GetTitle().utf8_string());
     }, wxID_HELP);

@@ -1,6 +1,7 @@
 #include "ReactionsDlg.h"
 
 #include "FemProblem.h"
+#include "ModelessInModal.h"
 #include "NodeInfoDlg.h"
 #include "Pictures.h"
 #include "SystemGridPainter.h"
@@ -29,8 +30,8 @@ CGridRect FromWx(const wxRect& r)
 CReactionsDlg::CReactionsDlg(CFemProblem* problem, int node, const CBandMatrix* k0, const CVector* f0,
                              const CVector* reactions, wxWindow* parent)
     : CSystemDlg(parent, 180, wxString(), wxSize(396, 236)), pProblem(problem), nNode(node), k0(*k0), f0(*f0),
-      reactions(*reactions), n(problem->nTotalDofs > 0 ? problem->nTotalDofs : 1),
-      nBandWidth(problem->GetBandWidth()), walk(*problem, node, *reactions, ReadGuided())
+      n(problem->nTotalDofs > 0 ? problem->nTotalDofs : 1),
+      nBandWidth(problem->GetBandWidth()), walk(*problem, node, *reactions, *f0, ReadGuided())
 {
     AddArea(REACTIONS_ID_DRAWING, 3, 3, 286, 230);
     AddArea(SYS_ID_RIGHT_BOUND, 7, 7, 14, 222);
@@ -56,6 +57,7 @@ CReactionsDlg::CReactionsDlg(CFemProblem* problem, int node, const CBandMatrix* 
     SetTitle(wxString::Format(wxString::FromUTF8(LoadResourceString(STR_CAPTION)), node));
     UpdateLabel();
     nodeInfo = new CNodeInfoDlg(node, problem, this);
+    KeepInputDuringModalRun(*this, *nodeInfo);
 
     Bind(wxEVT_PAINT, &CReactionsDlg::Paint, this);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAccept(); }, SYS_ID_ACCEPT);
@@ -79,7 +81,7 @@ bool CReactionsDlg::IsCellFilled(int i, int column) const
     if (i < 1 || i > n)
         return false;
     if (column == GRID_COLUMN_R)
-        return i <= reactions.GetCount() && reactions(i) != 0.0;
+        return i <= walk.Shown().GetCount() && walk.Shown()(i) != 0.0;
     if (column == n + 1)
         return i <= pProblem->u.GetCount() && pProblem->u(i) != 0.0;
     if (column == n + 2)

@@ -49,7 +49,8 @@ public:
     CNodeInfoDlg* NodeInfo() const { return nodeInfo; }
     CGridRect SelectedRect() const;
     wxString LabelText() const;
-    // Filled: column 0 R(i), 1..n K*(i, j), n + 1 u(i), n + 2 f*(i) non-zero.
+    // Filled: column 0 R(i) as shown (CReactionWalk::Shown), 1..n K*(i, j),
+    // n + 1 u(i), n + 2 f*(i) non-zero.
     bool IsCellFilled(int i, int column) const;
 
     // Draws the picture into dc, visiting only what meets clip; the paint
@@ -67,7 +68,6 @@ private:
     int nNode;
     const CBandMatrix& k0;
     const CVector& f0;
-    const CVector& reactions;
     int n;
     int nBandWidth;
     CReactionWalk walk;

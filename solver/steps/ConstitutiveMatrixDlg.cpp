@@ -1,5 +1,6 @@
 #include "ConstitutiveMatrixDlg.h"
 
+#include "DetailRules.h"
 #include "FemProblem.h"
 #include "FormulaButton.h"
 
@@ -29,9 +30,7 @@ void CConstitutiveMatrixDlg::OnFormula()
         const int n = pProblem ? pProblem->nStressComps : matD.GetRows();
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) {
-                char text[32];
-                std::snprintf(text, sizeof text, "%.4g", matD(i, j));
-                pPicture->AddLabel(CNumString(text), double(i) / (n + 1), double(j) / (n + 1));
+                pPicture->AddLabel(CNumString(PrintNumbers("%.4g", matD(i, j))), double(i) / (n + 1), double(j) / (n + 1));
             }
     }
     pPicture->Refresh();

@@ -41,6 +41,22 @@ CElemMatrixDlg::CElemMatrixDlg(CMatrix K, wxWindow* parent)
     barV = new wxScrollBar(this, 325, At(168, 2), Units(10, 78), wxSB_VERTICAL);
     barH->SetScrollbar(0, 1, std::max(1, n - 3 + 1), 1);
     barV->SetScrollbar(0, 1, std::max(1, n - 5 + 1), 1);
+    // The toolkit's bars are thicker than the template's 11 units: they stand
+    // beside the last row and column, and the dialog grows to hold them.
+    const wxRect lastRow = FindWindow(kCells[5][3])->GetRect();
+    const int thickH = std::max(barH->GetBestSize().y, barH->GetSize().y);
+    const int thickV = std::max(barV->GetBestSize().x, barV->GetSize().x);
+    const int top = barV->GetPosition().y;
+    barV->SetSize(lastRow.GetRight() + 1, top, thickV, lastRow.GetBottom() + 1 - top);
+    barH->SetSize(barH->GetPosition().x, lastRow.GetBottom() + 1, lastRow.GetRight() + 1 - barH->GetPosition().x,
+                  thickH);
+    if (wxWindow* frame = FindWindow(251)) {
+        const wxRect f = frame->GetRect();
+        frame->SetSize(f.x, f.y, std::max(f.width, barV->GetRect().GetRight() + 2 - f.x),
+                       std::max(f.height, barH->GetRect().GetBottom() + 2 - f.y));
+    }
+    const wxSize client = GetClientSize();
+    SetClientSize(client.x, std::max(client.y, FindWindow(251)->GetRect().GetBottom() + 1));
     AddButtons(false);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(this);

@@ -1,5 +1,6 @@
 #include "GaussWeightDlg.h"
 
+#include "DetailRules.h"
 #include "FemElement.h"
 #include "FemProblem.h"
 #include "UserPrompt.h"
@@ -23,9 +24,7 @@ std::string ReplaceFirstArgument(unsigned id, const std::string& value)
 
 static std::string Fixed(double v)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", v);
-    return text;
+    return PrintNumbers("%f", v);
 }
 
 CGaussWeightDlg::CGaussWeightDlg(CFemProblem* problem, int element, int a, int b, int third, wxWindow* parent)

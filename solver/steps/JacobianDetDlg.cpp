@@ -1,5 +1,6 @@
 #include "JacobianDetDlg.h"
 
+#include "DetailRules.h"
 #include "DrawContext.h"
 #include "FemProblem.h"
 
@@ -39,15 +40,12 @@ void CJacobianDetDlg::DrawPicture(wxDC& dc)
     dc.SetFont(fontText);
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetTextForeground(*wxBLACK);
-    char text[64];
-    std::snprintf(text, sizeof text, "%5.5f =", matJ.Determinant());
-    dc.DrawText(text, r.left, r.top + H2 / 2);
+    dc.DrawText(PrintNumbers("%5.5f =", matJ.Determinant()), r.left, r.top + H2 / 2);
     dc.SetPen(*wxBLACK_PEN);
     dc.DrawLine(w, T2, w, B2);
     dc.DrawLine((n + 1) * w, T2, (n + 1) * w, B2);
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
-            std::snprintf(text, sizeof text, "%5.5f", matJ(i, j));
-            dc.DrawText(text, r.left + 10 + i * w, r.top + h / 2 - 5 + (j - 1) * h);
+            dc.DrawText(PrintNumbers("%5.5f", matJ(i, j)), r.left + 10 + i * w, r.top + h / 2 - 5 + (j - 1) * h);
         }
 }

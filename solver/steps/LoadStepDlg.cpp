@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "CenterDialog.h"
 #include "DetailDlg.h"
+#include "DetailRules.h"
 #include "DrawContext.h"
 #include "FemElement.h"
 #include "FemProblem.h"
@@ -310,6 +311,12 @@ void CLoadStepDlg::OnActivate(wxActivateEvent& event)
 
 void CLoadStepDlg::OnCharHook(wxKeyEvent& event)
 {
+    // "Cancelar" is drawn by us, not a wxButton: the toolkit's own Escape
+    // handling would find no button to press.
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+        PressCancel();
+        return;
+    }
     if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) {
         wxWindow* focus = FindFocus();
         PressEnter(focus ? focus->GetId() : 0);
@@ -370,9 +377,7 @@ std::string CLoadStepDlg::ReadoutText(int id) const
 void CLoadStepDlg::MoveAt(const wxPoint& p)
 {
     auto show = [this](int id, const char* format, double u, double v) {
-        char text[96] = "";
-        if (format)
-            std::snprintf(text, sizeof text, format, u, v);
+        const std::string text = format ? PrintNumbers(format, u, v) : std::string();
         if (wxWindow* w = FindWindow(id))
             w->SetLabel(wxString::FromUTF8(text));
     };

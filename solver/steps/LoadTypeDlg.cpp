@@ -77,6 +77,11 @@ CLoadTypeDlg::CLoadTypeDlg(CLoadTracker* tracker, wxWindow* parent)
     }, ID_HELP);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { PressCancel(); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        // "Cancelar" is owner-drawn: the toolkit's Escape finds no button to press.
+        if (e.GetKeyCode() == WXK_ESCAPE) {
+            PressCancel();
+            return;
+        }
         if (e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER) {
             wxWindow* focus = FindFocus();
             PressEnter(focus ? focus->GetId() : 0);

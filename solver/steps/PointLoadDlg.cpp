@@ -1,5 +1,6 @@
 #include "PointLoadDlg.h"
 
+#include "DetailRules.h"
 #include "DrawContext.h"
 #include "ElemForceVectorDlg.h"
 #include "FemProblem.h"
@@ -40,7 +41,7 @@ std::string Format(const char* format, double v)
 {
     char text[64];
     std::snprintf(text, sizeof text, format, v);
-    return text;
+    return DropZeroSigns(text);
 }
 
 } // namespace

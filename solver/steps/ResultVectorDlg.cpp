@@ -4,6 +4,7 @@
 #include "CenterDialog.h"
 #include "ConstitutiveMatrixDlg.h"
 #include "DetailDlg.h"
+#include "DetailRules.h"
 #include "FemElement.h"
 #include "FemProblem.h"
 #include "HelpViewer.h"
@@ -18,6 +19,7 @@
 #include "UserPrompt.h"
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
@@ -87,7 +89,7 @@ std::string Format(const char* format, double a, double b)
 {
     char text[96];
     std::snprintf(text, sizeof text, format, a, b);
-    return text;
+    return DropZeroSigns(text);
 }
 
 std::string AppCaption()
@@ -98,6 +100,17 @@ std::string AppCaption()
 wxRect DeviceRect(const CDrawContext& c)
 {
     return wxRect(c.rcDevice.left, c.rcDevice.top, c.rcDevice.Width(), c.rcDevice.Height());
+}
+
+// Another dialog of the program is shown besides this one: a detail window
+// or a message box in front of it. A combo box's open list takes the focus
+// too, but is no dialog of ours.
+bool OtherDialogShown(const wxWindow& dialog)
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w != &dialog && w->IsShown() && wxDynamicCast(w, wxDialog))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -288,7 +301,8 @@ void CResultVectorDlg::Build()
         e.Skip();
     });
     Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
-        SetActive(e.GetActive());
+        if (e.GetActive() || OtherDialogShown(*this))
+            SetActive(e.GetActive());
         e.Skip();
     });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {

@@ -8,6 +8,7 @@
 #include "GaussWeightDlg.h"
 #include "ImageButton.h"
 #include "JacobianDetDlg.h"
+#include "PicturePlace.h"
 #include "Pictures.h"
 #include "SelfWeightConstDlg.h"
 #include "SelfWeightWalk.h"
@@ -106,12 +107,6 @@ CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int elemen
     textShape = new wxStaticText(this, SELF_ID_SHAPE_LABEL, wxString(), At(219, 106), Units(100, 9), centred);
     new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Cálculo del subvector fi"), At(7, 118), Units(100, 9));
 
-    // The force-vector picture: its bottom-left corner where the template
-    // puts it, its size the cells' picture's.
-    wxWindow* vector = AddArea(SELFDLG_ID_VECTOR, 7, 160, 40, 70);
-    const wxPoint bottomLeft = At(7, 230);
-    vector->SetSize(bottomLeft.x, bottomLeft.y - szVector.y, szVector.x, szVector.y);
-
     listGauss = new wxChoice(this, SELF_ID_GAUSS, At(7, 130), wxSize(Units(100, 12).x, -1));
     listGauss->Append(wxString::FromUTF8("Punto de Gauss 1"));
     for (size_t k = 1; k < type.gaussStrings.size(); ++k)
@@ -124,6 +119,14 @@ CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int elemen
     listGauss->SetSelection(0);
     if (bGuided)
         listGauss->Disable();
+
+    // The force-vector picture: its bottom-left corner where the template
+    // puts it, its size the cells' picture's; a tall one (8 and 9 nodes)
+    // stays under the Gauss-point list and the dialog grows to hold it.
+    wxWindow* vector = AddArea(SELFDLG_ID_VECTOR, 7, 160, 40, 70);
+    const wxPoint bottomLeft = At(7, 230);
+    vector->SetSize(FitPictureInDialog(*this, wxRect(bottomLeft.x, bottomLeft.y - szVector.y, szVector.x, szVector.y),
+                                       listGauss->GetRect().GetBottom() + 1 + Units(0, 4).y, Units(0, 7).y));
 
     paneSum = new CFormulaButton;
     paneSum->Create(this, SELF_ID_PANE_SUM, wxString(), At(113, 120), Units(150, 40));
@@ -154,6 +157,13 @@ CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int elemen
     btnW = formulaButtons[4];
     btnW2 = formulaButtons[5];
     btnFi = formulaButtons[6];
+    // A triangle's Gauss point has one index: its second "W" is blank and
+    // takes no click.
+    if (!IsQuadrilateralCount(n)) {
+        formulaButtons.erase(formulaButtons.begin() + 5);
+        btnW2->Disable();
+        btnW2->Hide();
+    }
 
     AddWalkButtons(336, 14);
     btnTotal = new wxButton(this, LOADDLG_ID_TOTAL, wxString::FromUTF8("Total"), At(336, 110), Units(50, 14));

@@ -1,5 +1,6 @@
 #include "ShapeFunctionValueDlg.h"
 
+#include "DetailRules.h"
 #include "FemElement.h"
 #include "FemProblem.h"
 #include "GaussWeightDlg.h"
@@ -34,10 +35,8 @@ void CShapeFunctionValueDlg::FillLines()
         return;
     const int g = e->GetGaussPointIndex(nA, nB);
     const CElemPoint p = g >= 1 && g <= e->nGaussPoints ? e->pGaussPoints[g] : CElemPoint();
-    char x[64], y[64], v[96];
-    std::snprintf(x, sizeof x, "%f", p.x);
-    std::snprintf(y, sizeof y, "%f", p.y);
-    std::snprintf(v, sizeof v, "N(%d): %f", nNode, dValue);
+    const std::string x = PrintNumbers("%f", p.x), y = PrintNumbers("%f", p.y);
+    const std::string v = PrintNumbers("N(%d): %f", nNode, dValue);
     FindWindow(208)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(10, x)));
     FindWindow(207)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(11, y)));
     FindWindow(209)->SetLabel(wxString());

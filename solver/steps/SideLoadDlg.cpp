@@ -1,11 +1,13 @@
 #include "SideLoadDlg.h"
 
+#include "DetailRules.h"
 #include "DrawContext.h"
 #include "ElemForceVectorDlg.h"
 #include "FemElement.h"
 #include "FemProblem.h"
 #include "FormulaButton.h"
 #include "ImageButton.h"
+#include "PicturePlace.h"
 #include "Pictures.h"
 #include "ShowMatriuDlg.h"
 #include "TractionVectorDlg.h"
@@ -65,7 +67,7 @@ std::string Format2(const char* format, double a, double b)
 {
     char text[64];
     std::snprintf(text, sizeof text, format, a, b);
-    return text;
+    return DropZeroSigns(text);
 }
 
 } // namespace
@@ -177,6 +179,13 @@ CSideLoadDlg::CSideLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, i
         e.Skip();
     });
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ChooseGaussPoint(listGauss->GetSelection() + 1); }, SIDE_ID_GAUSS);
+    // By the first show the class, and so its cells' picture, is known: the
+    // dialog takes its final size before it is centred.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+        if (e.IsShown())
+            VectorRect();
+        e.Skip();
+    });
 }
 
 CSideLoadDlg::~CSideLoadDlg() = default;
@@ -553,8 +562,13 @@ const wxRect& CSideLoadDlg::VectorRect() const
         // is known: its bottom-left corner where the template puts it.
         const wxBitmap raised = LoadPicture(GetVectorBitmapId());
         const wxSize size = raised.IsOk() ? raised.GetSize() : wxSize(60, 24 * std::max(n, 1));
-        const wxPoint bottomLeft = wxDLG_UNIT(const_cast<CSideLoadDlg*>(this), wxPoint(7, 230));
-        rcVector = wxRect(bottomLeft.x, bottomLeft.y - size.y, size.x, size.y);
+        // A tall one (9 nodes) stays under the Gauss-point list and the
+        // dialog grows to hold it.
+        auto* self = const_cast<CSideLoadDlg*>(this);
+        const wxPoint bottomLeft = wxDLG_UNIT(self, wxPoint(7, 230));
+        const int top = listGauss ? listGauss->GetRect().GetBottom() + 1 + wxDLG_UNIT(self, wxSize(0, 4)).y : 0;
+        rcVector = FitPictureInDialog(*self, wxRect(bottomLeft.x, bottomLeft.y - size.y, size.x, size.y), top,
+                                      wxDLG_UNIT(self, wxSize(0, 7)).y);
         if (wxWindow* area = FindWindow(SIDEDLG_ID_VECTOR))
             area->SetSize(rcVector);
     }
@@ -606,7 +620,8 @@ void CSideLoadDlg::DrawGaussMark(wxDC& dc, const wxPoint& c)
 {
     dc.SetPen(wxPen(kCyan));
     dc.SetBrush(*wxBLACK_BRUSH);
-    dc.DrawRectangle(c.x - nNodeRadius / 2, c.y - nNodeRadius / 2, nNodeRadius + 1, nNodeRadius + 1);
+    // 8 pixels (the node radius) each way about the point.
+    dc.DrawRectangle(c.x - nNodeRadius, c.y - nNodeRadius, 2 * nNodeRadius + 1, 2 * nNodeRadius + 1);
 }
 
 void CSideLoadDlg::DrawNodeCircle(wxDC& dc, const wxPoint& c, const wxColour& pen, const wxColour& text,

@@ -4,6 +4,7 @@
 #include "CenterDialog.h"
 #include "ColorTable.h"
 #include "ConstitutiveMatrixDlg.h"
+#include "DetailRules.h"
 #include "ElemMatrixDlg.h"
 #include "FemElement.h"
 #include "FemProblem.h"
@@ -669,11 +670,8 @@ void CStiffnessDlg::ClearCursors()
 
 void CStiffnessDlg::ShowPoint(const CPoint3D& world, const CPoint3D& local)
 {
-    char text[96];
-    std::snprintf(text, sizeof text, "x: %.2f  y:%.2f", world.x, world.y);
-    FindWindow(STIFF_ID_XY)->SetLabel(text);
-    std::snprintf(text, sizeof text, "a: %.2f  b:%.2f", local.x, local.y);
-    FindWindow(STIFF_ID_AB)->SetLabel(text);
+    FindWindow(STIFF_ID_XY)->SetLabel(PrintNumbers("x: %.2f  y:%.2f", world.x, world.y));
+    FindWindow(STIFF_ID_AB)->SetLabel(PrintNumbers("a: %.2f  b:%.2f", local.x, local.y));
     ptShapeCursor = local;
     Refresh(false);
 }
@@ -727,6 +725,12 @@ void CStiffnessDlg::OnMouse(wxMouseEvent& e)
 
 void CStiffnessDlg::OnCharHook(wxKeyEvent& e)
 {
+    // "Cancelar" is drawn by us, not a wxButton: the toolkit's own Escape
+    // handling would find no button to press.
+    if (e.GetKeyCode() == WXK_ESCAPE) {
+        OnCancelPress();
+        return;
+    }
     if (e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER) {
         wxWindow* focus = FindFocus();
         OnEnter(focus ? focus->GetId() : 0);

@@ -1,5 +1,6 @@
 #include "StrainMatrixDlg.h"
 
+#include "DetailRules.h"
 #include "DrawContext.h"
 #include "FemElement.h"
 #include "FemProblem.h"
@@ -13,9 +14,7 @@ namespace {
 
 std::string Text4(double v)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.4f", v);
-    return text;
+    return PrintNumbers("%.4f", v);
 }
 
 void CentreText(wxDC& dc, const std::string& text, const wxRect& r)

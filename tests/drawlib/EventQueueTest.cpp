@@ -56,6 +56,20 @@ TEST_F(EventQueueTest, ButtonsAndKeysTogether)
     EXPECT_EQ("27 1", Read());
 }
 
+// Ctrl+F held while its dialog opened: the view goes on reporting the key,
+// whose release it never saw. A click made meanwhile is read before the
+// Escape typed after it.
+TEST_F(EventQueueTest, AKeyNotAskedForDoesNotHideTheButtons)
+{
+    qdevice(LEFTMOUSE);
+    qdevice(27);
+    for (int k : {int('f'), int('f'), int('f'), 27})
+        record_pushkey(k);
+    record_pushbuttons(1);
+    EXPECT_EQ("260 1", Read());
+    EXPECT_EQ("260 0", Read());
+}
+
 TEST_F(EventQueueTest, QtestFindsAnEventThenReportsItsDevice)
 {
     qdevice(LEFTMOUSE);

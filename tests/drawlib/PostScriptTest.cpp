@@ -211,6 +211,43 @@ TEST_F(PostScriptTest, LandscapeHeaderEscapesAndAccents)
 
 // The grey table has 8 entries: colours above take the grey of what was
 // mapped to them.
+// A text crossing the viewport's edge is written character by character:
+// "ó" stays one character (one Latin-1 code) and every character takes the
+// next cell, in UTF-8 and in Latin-1 alike.
+TEST_F(PostScriptTest, TextCrossingTheEdgeStepsByCharacter)
+{
+    for (const char* text : {"Tensi\xC3\xB3n", "Tensi\xF3n"}) {
+        std::string path = TempPath("edge.eps");
+        voutput(path.c_str());
+        pushdev("postscript");
+        viewport(0, 999, 0, 999);
+        ortho2(0, 999, 0, 999);
+        // Seven characters from seven cells before the right edge: the
+        // first six are written, the last falls outside.
+        const int cell = static_cast<int>(vdevice.char_width);
+        const int first = 1000 - 7 * cell;
+        charmove2(static_cast<float>(first), 500);
+        charstr(text);
+        popdev();
+        std::string out = ReadText(path);
+        std::istringstream in(out);
+        std::vector<std::string> cells(7);
+        int x = 0, y = 0;
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string m;
+            if (!(words >> x >> y >> m) || m != "m" || !std::getline(in, line) || line.empty() || line[0] != '(')
+                continue;
+            ASSERT_EQ(0, (x - first) % cell) << text;
+            const int index = (x - first) / cell;
+            ASSERT_TRUE(index >= 0 && index < 7) << text << " " << x;
+            cells[static_cast<std::size_t>(index)] = line.substr(1, line.find(") s") - 1);
+        }
+        const std::vector<std::string> expected = {"T", "e", "n", "s", "i", "\\363", ""};
+        EXPECT_EQ(expected, cells) << text;
+    }
+}
+
 TEST_F(PostScriptTest, GreyOfMappedColoursAboveTheFixedEight)
 {
     std::string path = TempPath("greys.eps");

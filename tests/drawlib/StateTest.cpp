@@ -3,6 +3,7 @@
 #include "DrawlibFixture.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 using ::testing::ExitedWithCode;
@@ -131,6 +132,9 @@ TEST_F(StateTest, APushedDeviceStartsCleanAndTheFirstGetsItsStateBack)
     viewport(10, 309, 20, 219);
     color(5);
     font(1);
+    ortho2(0, 640, 0, 480);
+    Matrix before;
+    std::memcpy(before, vdevice.matrix_top->m, sizeof before);
     record_setsize(1000, 800);
     pushdev("record");
     EXPECT_EQ(1000, vdevice.size_sx);
@@ -154,6 +158,7 @@ TEST_F(StateTest, APushedDeviceStartsCleanAndTheFirstGetsItsStateBack)
     EXPECT_EQ(219, vdevice.vp_top);
     EXPECT_EQ((std::vector<std::string>{"exit", "font large", "setls ffff", "setlw 1", "color 5"}),
               record_calls());
+    EXPECT_EQ(0, std::memcmp(before, vdevice.matrix_top->m, sizeof before)) << "the matrix of pushdev";
     ortho2(0, 640, 0, 480);
 }
 

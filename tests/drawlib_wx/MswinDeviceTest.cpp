@@ -60,6 +60,19 @@ TEST_F(MswinDeviceTest, AResizeReportsOneRedrawThenTheHeldKey)
     EXPECT_EQ(0, vdevice.dev.checkkey());
 }
 
+// Ctrl+F opens a dialog, which takes the keyboard and the key's release:
+// the view's losing the keyboard lets the key go.
+TEST_F(MswinDeviceTest, AKeyHeldWhenTheViewLosesTheKeyboardCountsAsReleased)
+{
+    mswin_keydown('f');
+    EXPECT_EQ('f', vdevice.dev.checkkey());
+    EXPECT_EQ('f', vdevice.dev.checkkey());
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, view->GetId());
+    lost.SetEventObject(view);
+    view->GetEventHandler()->ProcessEvent(lost);
+    EXPECT_EQ(0, vdevice.dev.checkkey());
+}
+
 TEST_F(MswinDeviceTest, AResizeKeepsTheViewportFractions)
 {
     viewport(0, 99, 0, 49);   // the left half, lower half

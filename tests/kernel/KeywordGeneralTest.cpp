@@ -241,6 +241,45 @@ TEST_F(KeywordTest, MaterialSetsAreReadAndChecked)
     EXPECT_DOUBLE_EQ(p->materials(1, 1), 7.0);
 }
 
+// A set that no element uses (a material made in the pre-processor and not
+// given its values yet: thickness and density 0) is only reported; an
+// element that uses it makes it a refusal, wherever the sets stand.
+TEST_F(KeywordTest, ASetNoElementUsesIsReportedNotRefused)
+{
+    const std::string unused =
+        "   SET= 2 TYPE=1 NODES=   3\n"
+        "     ELEMENT_DATA: INT_RULE=3 INT_POINTS= 1 MODEL=ELASTIC THICKNESS=0\n"
+        "     MATERIAL_DATA: DENSI=0 YOUNG=2.000000e+06 POISS=0.25 DESCRIPTOR='Nuevo'\n"
+        "   END_SET\n";
+    const std::string reports = "Error en el material 2: El grosor debe ser mayor que cero\n";
+    KeywordFile f;
+    f.control = Replace(f.control, "NSETS=    1", "NSETS=    2");
+    f.sets = Replace(f.sets, "  END_SETS\n", unused + "  END_SETS\n");
+    auto p = Read(f.Text());
+    EXPECT_EQ(p->bError, 0) << Warnings();
+    EXPECT_EQ(Warnings(), Prefix(32) + reports + Prefix(32) +
+                              "Error en el material 2: La densidad debe ser mayor que cero\n");
+    EXPECT_EQ(p->nMaterials, 2);
+
+    // Element 2 uses set 2: refused when the set is read, or at STOP when
+    // the sets come before the elements.
+    KeywordFile g = f;
+    g.elements = Replace(g.elements, "        2       1", "        2       2");
+    p = Read(g.Text());
+    EXPECT_EQ(p->bError, 1);
+    EXPECT_NE(Warnings().find(reports + Prefix(32)), std::string::npos) << Warnings();
+    EXPECT_EQ(Warnings().substr(Warnings().size() - Text(5000).size()), Text(5000));
+
+    KeywordFile h = g;
+    const size_t from = f.sets.find("   SET= 1"), to = f.sets.find("  END_SETS");
+    const std::string blocks = f.sets.substr(from, to - from);
+    h.generalHead = "GENERAL_DATA\n  SETS\n" + blocks + "  END_SETS\n  GEOMETRY: NO_INTERPOLATE    MESH = M\n";
+    h.sets = "  END_GEOMETRY\nEND_GENERAL_DATA\n";
+    p = Read(h.Text());
+    EXPECT_EQ(p->bError, 1) << Warnings();
+    EXPECT_EQ(Warnings().substr(Warnings().size() - Text(5000).size()), Text(5000));
+}
+
 TEST_F(KeywordTest, SetNumbersOutsideTheCountAndEndOfFileInSets)
 {
     KeywordFile f;

@@ -1,6 +1,7 @@
 // The mesh file and the results file: their layout against files worked out
 // by hand, numbers in the C locale, the choice of nodal values, and what is
 // left on disk when writing cannot be done.
+#include "OtherUser.h"
 #include "ResultsPath.h"
 #include "ResultsTestSupport.h"
 #include "ScriptedPrompt.h"
@@ -318,8 +319,9 @@ TEST_F(ResultsWriterTest, AFileThatCannotBeCreatedIsReportedWithItsPath)
     const std::string path = folder.File("missing/patch.dat");
     EXPECT_EQ(problem->WriteResults(path, 2), 0);
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text.rfind(std::string(SolverString(250)) + "\n" + path + "\n", 0), 0u)
-        << prompt.shown[0].text;
+    // The reason in Spanish, as every other text the student reads.
+    EXPECT_EQ(prompt.shown[0].text,
+              std::string(SolverString(250)) + "\n" + path + "\nNo existe el archivo o el directorio");
     EXPECT_EQ(prompt.shown[0].style & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.gen"}));
 }
@@ -334,6 +336,35 @@ TEST_F(ResultsWriterTest, AMeshFileNamedLikeItsResultsIsRefused)
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, std::string(SolverString(252)) + "\n" + path);
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.gen"}));
+}
+
+// The problem's path is a line of the mesh file's header: a name with a
+// line feed, the problem's or the mesh file's, is refused before anything
+// is written.
+TEST_F(ResultsWriterTest, ANameWithALineFeedIsRefused)
+{
+    struct Case {
+        const char* problem;
+        const char* mesh;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"pla\nca.gen", "placa.dat", "pla\nca.gen"},
+        {"placa.gen", "pla\nca.dat", "pla\nca.dat"},
+    };
+    for (const Case& c : cases) {
+        results_test::TempFolder scratch;
+        CopyFile(DataPath("patch_q4.gen"), scratch.File(c.problem));
+        auto problem = OpenProblem(scratch.File(c.problem));
+        ASSERT_TRUE(problem && !problem->bError) << c.problem;
+        ComputeProblem(*problem);
+        prompt.shown.clear();
+        EXPECT_EQ(problem->WriteResults(scratch.File(c.mesh), 2), 0) << c.mesh;
+        ASSERT_EQ(prompt.shown.size(), 1u) << c.mesh;
+        EXPECT_EQ(prompt.shown[0].text.rfind(std::string(SolverString(253)) + "\n", 0), 0u) << prompt.shown[0].text;
+        EXPECT_NE(prompt.shown[0].text.find(c.refused), std::string::npos) << prompt.shown[0].text;
+        EXPECT_EQ(scratch.Files(), (std::vector<std::string>{c.problem})) << c.mesh;
+    }
 }
 
 // A disk that fills up while the results file is written: the mesh and
@@ -391,6 +422,48 @@ TEST_F(ResultsWriterTest, TheTwoFilesChangeTogetherOrNotAtAll)
     ASSERT_EQ(std::remove(folder.File("patch_q4.dat").c_str()), 0);
     EXPECT_EQ(WritePatch(*problem), 0);
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.gen", "patch_q4.res"}));
+}
+
+// Earlier files keep what the user gave them: the mesh file its private
+// mode, the results file its link (the link's target takes the results);
+// in a folder that takes no new file, writable files are written in place.
+TEST_F(ResultsWriterTest, EarlierFilesKeepTheirModeAndLinks)
+{
+    auto problem = SolvedPatch();
+    ASSERT_TRUE(problem);
+    std::ofstream(folder.File("patch_q4.dat")) << "earlier mesh\n";
+    ASSERT_EQ(::chmod(folder.File("patch_q4.dat").c_str(), 0600), 0);
+    std::ofstream(folder.File("kept.res")) << "earlier results\n";
+    ASSERT_EQ(::symlink("kept.res", folder.File("patch_q4.res").c_str()), 0);
+
+    ASSERT_EQ(WritePatch(*problem), 1);
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.File("patch_q4.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(::lstat(folder.File("patch_q4.res").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ReadText(folder.File("kept.res")), ReadText(DataPath("patch_q4.res")));
+
+    ASSERT_EQ(std::remove(folder.File("patch_q4.res").c_str()), 0);
+    std::ofstream(folder.File("patch_q4.res")) << "earlier results\n";
+    std::ofstream(folder.File("patch_q4.dat")) << "earlier mesh\n";
+    for (const char* name : {"", "patch_q4.dat", "patch_q4.res", "Warnings.txt"})
+        CAsOtherUser::Own(folder.File(name));
+    ASSERT_EQ(::chmod(folder.path.c_str(), 0555), 0);
+    ASSERT_EQ(::stat(folder.File("patch_q4.dat").c_str(), &st), 0);
+    const ino_t meshInode = st.st_ino;
+    int written = 0;
+    {
+        CAsOtherUser user;
+        written = WritePatch(*problem);
+    }
+    ::chmod(folder.path.c_str(), 0755);
+    EXPECT_EQ(written, 1) << (prompt.shown.empty() ? "" : prompt.shown.back().text);
+    ExpectGoldenFiles();
+    ASSERT_EQ(::stat(folder.File("patch_q4.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_ino, meshInode);   // written in place
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "kept.res", "patch_q4.dat",
+                                                         "patch_q4.gen", "patch_q4.res"}));
 }
 
 // A mesh file of the longest name a folder takes is saved; the temporary

@@ -3,6 +3,7 @@
 #include "MeshViewFixture.h"
 
 #include "ElementBib.h"
+#include "FontChooserDlg.h"
 #include "HelpViewer.h"
 #include "MeshDialogs.h"
 #include "MeshMainFrame.h"
@@ -10,6 +11,8 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/clrpicker.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -166,6 +169,23 @@ TEST_F(MeshDialogs, FittingGivesTheTickAndGridSteps)
 }
 
 } // namespace
+
+// "Fuente" sets the labels' colour with their font.
+TEST_F(MeshDialogs, FontCarriesTheLabelColour)
+{
+    bool asked = false;
+    AnswerDialogs([&](wxDialog& d) {
+        auto* fonts = dynamic_cast<CFontChooserDlg*>(&d);
+        ASSERT_NE(fonts, nullptr);
+        asked = true;
+        fonts->pickColour->SetColour(wxColour(10, 20, 30));
+        fonts->spinSize->SetValue(20);
+    });
+    view->OnFont();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(settings.crText, MakeRGB(10, 20, 30));
+    EXPECT_EQ(settings.DrawingFont().GetPointSize(), 20);
+}
 
 TEST_F(MeshDialogs, AboutBoxShowsTheFileVersionAndItsFlags)
 {

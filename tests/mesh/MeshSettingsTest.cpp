@@ -48,8 +48,11 @@ TEST_F(MeshSettingsFile, FirstStartGivesTheDefaults)
     s.LoadSettings();
     EXPECT_EQ(s.crBackground, SysColor(wxSYS_COLOUR_WINDOW));
     EXPECT_EQ(s.crElementBrush, MakeRGB(0, 0, 255));
-    for (COLORREF c : {s.crElementPen, s.crNodeBrush, s.crNodePen, s.crText, s.crGrid})
+    for (COLORREF c : {s.crElementPen, s.crNodeBrush})
         EXPECT_EQ(c, MakeRGB(255, 255, 255));
+    // What lies on the window-coloured background stands out from it.
+    for (COLORREF c : {s.crNodePen, s.crText, s.crGrid})
+        EXPECT_LT(GetRValue(c) + GetGValue(c) + GetBValue(c), 3 * 160);
     for (COLORREF c : {s.crSupports, s.crPointLoad, s.crWeightLoad, s.crAxes})
         EXPECT_EQ(c, MakeRGB(255, 0, 0));
     EXPECT_EQ(s.crDistrLoad, MakeRGB(0, 255, 0));

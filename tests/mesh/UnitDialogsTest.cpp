@@ -1,5 +1,7 @@
 // The unit dialogs: conversions, the number check of the length dialog, the
 // unit system's SI button and the typed coordinates.
+#include "Node.h"
+#include "ObjectDialogs.h"
 #include "ScriptedPrompt.h"
 #include "UnitDialogs.h"
 
@@ -96,6 +98,72 @@ TEST_F(UnitDialogs, SystemOfUnitsAndCoordinates)
     ASSERT_TRUE(coords.TransferDataFromWindow());
     EXPECT_EQ(coords.fY, 0.1f);
     EXPECT_EQ(coords.fX, 1.5f);
+}
+
+// Not a number, an infinity or a value no mesh can hold is refused where it
+// is typed, in the coordinate dialog and in the node's own dialog; the
+// dialog stays open with the point unchanged.
+TEST_F(UnitDialogs, CoordinatesNoMeshCanHoldAreRefused)
+{
+    struct Case {
+        const char* x;
+        const char* y;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"nan", "0", false},   {"0", "inf", false},    {"-inf", "1", false},
+        {"1e300", "0", false}, {"0", "-1e16", false},  {"1e15", "-1e15", true},
+        {"2.5", "-3", true},
+    };
+    CNode node;
+    node.nNumber = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + ", " + c.y);
+        prompt.shown.clear();
+        CCoordinateEditDlg coords(nullptr, 1.5f, 2.0f, wxPoint(100, 100));
+        coords.editX->ChangeValue(c.x);
+        coords.editY->ChangeValue(c.y);
+        EXPECT_EQ(coords.TransferDataFromWindow(), c.taken);
+        if (!c.taken) {
+            EXPECT_EQ(coords.fX, 1.5f);
+            EXPECT_EQ(coords.fY, 2.0f);
+        }
+        CNodeEditDlg edit(nullptr, &node, wxPoint(100, 100));
+        edit.editX->ChangeValue(c.x);
+        edit.editY->ChangeValue(c.y);
+        EXPECT_EQ(edit.TransferDataFromWindow(), c.taken);
+        EXPECT_EQ(prompt.shown.size(), c.taken ? 0u : 2u);
+        for (const auto& shown : prompt.shown)
+            EXPECT_EQ(shown.text.rfind("Coordenada fuera de rango", 0), 0u) << shown.text;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// No list or one-line label of the unit dialogs is narrower than its text, and all
+// of them lie inside the dialog.
+TEST_F(UnitDialogs, ListsAndLabelsShowTheirWholeText)
+{
+    std::vector<wxDialog*> dialogs = {new CUnitSystemDlg(nullptr)};
+    for (UnitConversionKind kind : {UNITS_YOUNG, UNITS_LENGTH, UNITS_DENSITY, UNITS_FORCE, UNITS_SIDE_FORCE})
+        dialogs.push_back(new CUnitConvertDlg(nullptr, kind, 1.0));
+    for (wxDialog* d : dialogs) {
+        const wxRect client(wxPoint(0, 0), d->GetClientSize());
+        for (wxWindow* child : d->GetChildren()) {
+            if (!child->IsShown() || (!wxDynamicCast(child, wxChoice) && !wxDynamicCast(child, wxStaticText)))
+                continue;
+            const wxString text = wxDynamicCast(child, wxChoice) ? wxDynamicCast(child, wxChoice)->GetString(0)
+                                                                  : child->GetLabel();
+            if (text.Contains("\n"))   // a paragraph, wrapped in its box
+                continue;
+            child->InvalidateBestSize();
+            EXPECT_GE(child->GetSize().x, child->GetBestSize().x) << d->GetTitle() << ": " << text;
+            EXPECT_TRUE(client.Contains(child->GetRect())) << d->GetTitle() << ": " << text;
+        }
+        d->Destroy();
+    }
 }
 
 } // namespace

@@ -22,11 +22,7 @@ protected:
             materials = static_cast<int>(d.m_materials.size());
         };
         CMeshModel model;
-        AddNode(model, 1, 0, 0);
-        AddNode(model, 2, 1, 0);
-        AddNode(model, 3, 0, 1);
-        AddElement(model, ELEM_TRI3, "1 1 1 2 3");
-        model.ResolveAll();
+        AddOneTriangle(model);
         path = folder.File("doc.gen");
         ASSERT_TRUE(model.SaveProblemFile(path));
     }

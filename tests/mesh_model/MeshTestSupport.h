@@ -67,6 +67,16 @@ inline CElemTri3* AddElement(CMeshModel& model, int type, const std::string& lin
     return model.m_elements.back().get();
 }
 
+// One 3-node triangle on nodes 1 (0, 0), 2 (1, 0) and 3 (0, 1), bound.
+inline void AddOneTriangle(CMeshModel& model)
+{
+    AddNode(model, 1, 0, 0);
+    AddNode(model, 2, 1, 0);
+    AddNode(model, 3, 0, 1);
+    AddElement(model, ELEM_TRI3, "1 1 1 2 3");
+    model.ResolveAll();
+}
+
 inline std::string Written(CMeshModel& model)
 {
     CTextOut out;

@@ -269,7 +269,7 @@ TEST_F(ProblemFile, FixedColumnRefusalsNameTheirLine)
         CMeshPrompt local;
         CMeshModel model;
         EXPECT_FALSE(model.LoadFile(path)) << c.line;
-        ASSERT_EQ(local.shown.size(), 2u) << c.line;
+        ASSERT_EQ(local.shown.size(), 3u) << c.line;   // then: the problem is incomplete
         CNumString expected;
         expected.Format(MeshModelString(c.message), c.reported);
         EXPECT_EQ(local.shown[0].text, expected.GetText());
@@ -344,7 +344,8 @@ TEST_F(ProblemFile, SetNumbersMustMatchNsets)
         if (c.message) {
             EXPECT_EQ(local.shown.front().text.substr(0, 8), std::string(MeshModelString(c.message)).substr(0, 8));
         }
-        EXPECT_EQ(local.shown.back().text, "Formato de archivo no esperado.");
+        ASSERT_GE(local.shown.size(), 2u);
+        EXPECT_EQ(local.shown[local.shown.size() - 2].text, "Formato de archivo no esperado.");
     }
 }
 
@@ -474,6 +475,24 @@ TEST_F(ProblemFile, AFailedSaveLeavesTheOldFileWhole)
     }
 }
 
+// Saving through a link writes the link's target and keeps its mode.
+TEST_F(ProblemFile, SavingKeepsTheFilesModeAndLink)
+{
+    CMeshModel model;
+    BuildGoldenModel(model);
+    const std::string target = folder.File("kept.gen"), link = folder.File("link.gen");
+    WriteText(target, "old contents\n");
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("kept.gen", link.c_str()), 0);
+    ASSERT_TRUE(model.SaveProblemFile(link));
+    struct stat st {};
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(ReadText(target), Written(model));
+}
+
 TEST_F(ProblemFile, AnElementWithoutItsNodesIsReportedWhenReadAndRefusedWhenSaved)
 {
     CMeshModel model;
@@ -484,7 +503,7 @@ TEST_F(ProblemFile, AnElementWithoutItsNodesIsReportedWhenReadAndRefusedWhenSave
     WriteText(path, text);
     CMeshModel back;
     EXPECT_FALSE(back.LoadFile(path));
-    ASSERT_EQ(prompt.shown.size(), 2u);
+    ASSERT_EQ(prompt.shown.size(), 3u);   // then: the problem is incomplete
     CNumString expected;
     expected.Format(MeshModelString(IDS_MESH_ERR_UNRESOLVED_READ), 1);
     EXPECT_EQ(prompt.shown[0].text, expected.GetText());

@@ -1,7 +1,9 @@
 #include "CenterDialog.h"
+#include "FakeMailClient.h"
 #include "HelpViewer.h"
 #include "Pictures.h"
 #include "Process.h"
+#include "SendMail.h"
 #include "SpanishInterface.h"
 #include "Version.h"
 
@@ -12,10 +14,12 @@
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/translation.h>
+#include <wx/utils.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <libintl.h>
 #include <unistd.h>
 
@@ -144,4 +148,45 @@ TEST(SpanishInterface, ToolkitAndSystemDialogTextsAreSpanishUnderACLocale)
     EXPECT_STREQ(dgettext("gtk30", "_Cancel"), "_Cancelar");
     EXPECT_EQ(wxGetTranslation("Cancel").utf8_string(), "Cancelar");
     EXPECT_EQ(std::localeconv()->decimal_point[0], '.');
+}
+
+TEST(SendMail, TheMailClientGetsTheFileAsOneArgumentWithoutAShell)
+{
+    char tmpl[] = "/tmp/qd_mail_XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+
+    // A relative name is made absolute: the client runs elsewhere, and a
+    // leading '-' must not read as an option.
+    struct Case {
+        std::string path, attached;
+    } cases[] = {
+        {"/srv/ejemplos/placa.gen", "/srv/ejemplos/placa.gen"},
+        {"sub/a b.gen", dir + "/sub/a b.gen"},
+        {"-x.gen", dir + "/-x.gen"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MailCommand(c.path), (std::vector<std::string>{"xdg-email", "--attach", c.attached}))
+            << c.path;
+
+    // No mail client on PATH, or no file: nothing can be sent.
+    setenv("PATH", dir.c_str(), 1);
+    EXPECT_FALSE(CanSendMail("placa.gen"));
+    WriteFakeMailClient(dir);
+    EXPECT_FALSE(CanSendMail(""));
+    EXPECT_FALSE(SendMail(""));
+    EXPECT_TRUE(CanSendMail("placa.gen"));
+
+    const std::string name = "a b; touch injected $(touch x) `touch y`.gen";
+    EXPECT_TRUE(SendMail(name));
+    EXPECT_EQ(FakeMailClientArguments(dir), (std::vector<std::string>{"--attach", dir + "/" + name}));
+    for (const char* stray : {"injected", "x", "y"})
+        EXPECT_FALSE(std::filesystem::exists(dir + "/" + stray)) << stray;
+
+    setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_EQ(chdir(cwd), 0);
+    std::filesystem::remove_all(dir);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/stattext.h>
 
@@ -68,6 +69,18 @@ TEST(MessageBoxDialog, ShowsTextAndSpanishButtonsInOrder)
     EXPECT_EQ(dlg->GetTitle().utf8_string(), "Quarno");
     ASSERT_NE(def, nullptr);
     EXPECT_EQ(def->GetLabel().utf8_string(), "&No");
+    dlg->Destroy();
+}
+
+// A short text under a long caption: the box is wide enough for the
+// caption, which the window manager would cut otherwise.
+TEST(MessageBoxDialog, IsAtLeastAsWideAsItsCaption)
+{
+    const std::string caption = "Quarnodel PreProceso";
+    wxDialog* dlg = CreateMessageBoxDialog(nullptr, "Hecho.", caption, MessageBoxLayoutFor(MB_OK));
+    wxScreenDC dc;
+    dc.SetFont(dlg->GetFont().Bold());
+    EXPECT_GT(dlg->GetSize().x, dc.GetTextExtent(wxString::FromUTF8(caption)).x + 100);
     dlg->Destroy();
 }
 

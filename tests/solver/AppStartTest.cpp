@@ -8,10 +8,14 @@
 #include "MessageDlg.h"
 #include "SplashWnd.h"
 #include "WelcomeDlg.h"
+#include "InstallPaths.h"
 
 #include <wx/filehistory.h>
 
 #include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -84,6 +88,58 @@ TEST_F(AppStart, FirstRunSetsUpTheSettingsWhenTheSplashGoesThenWelcomes)
     int found = 0;
     RegReadDword(Key(), "Background", &found);
     EXPECT_EQ(found, 1);
+}
+
+namespace {
+
+std::string g_readOnlyFolder;
+
+// The superuser writes anywhere: the folder made read-only stands so here.
+bool WritableUnlessReadOnlyFolder(const std::string& folder)
+{
+    return folder != g_readOnlyFolder && ::access(folder.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
+TEST_F(AppStart, FirstRunCopiesExamplesThatCannotBeWrittenIntoTheUsersOwnFolder)
+{
+    const std::string installed = root + "/usr/share/quarnodel/examples";
+    WriteFile(installed + "/viga.gen", StripProblem(true));
+    WriteFile(installed + "/placas/placa.gen", StripProblem(true, "PLANE_STRAIN"));
+    RegWriteString("Quarno.Project.File", "PathExamples", installed);
+    ::chmod((installed + "/placas").c_str(), 0555);
+    ::chmod(installed.c_str(), 0555);
+    g_readOnlyFolder = installed;
+    SetWritableFolderTest(::geteuid() == 0 ? &WritableUnlessReadOnlyFolder : nullptr);
+    const char* oldData = std::getenv("XDG_DATA_HOME");
+    const std::string keptData = oldData ? oldData : "";
+    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+
+    AnswerWelcome(wxID_OK);
+    const bool started = app->InitInstance(ParseQuarnoCommandLine({"quarno"}));
+    if (started)
+        CSplashWnd::GetSplashWnd()->HideSplash();
+
+    SetWritableFolderTest(nullptr);
+    if (oldData)
+        setenv("XDG_DATA_HOME", keptData.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    ::chmod(installed.c_str(), 0755);
+    ::chmod((installed + "/placas").c_str(), 0755);
+    ASSERT_TRUE(started);
+
+    const std::string copy = root + "/data/Quarnodel/ejemplos";
+    EXPECT_EQ(app->settings->strPathExamples, copy);
+    EXPECT_EQ(RegReadString(Key(), "PathExamples"), copy);
+    EXPECT_EQ(std::filesystem::canonical(Cwd()), std::filesystem::canonical(copy));
+    EXPECT_EQ(ReadFile(copy + "/viga.gen"), StripProblem(true));
+    EXPECT_EQ(ReadFile(copy + "/placas/placa.gen"), StripProblem(true, "PLANE_STRAIN"));
+    // The student works in the copy: the reader's warnings and the results
+    // can be written beside the examples.
+    EXPECT_EQ(::access(copy.c_str(), W_OK), 0);
+    EXPECT_EQ(::access((copy + "/viga.gen").c_str(), W_OK), 0);
 }
 
 TEST_F(AppStart, WelcomeSwitchedOffStillMovesToTheExamplesFolder)

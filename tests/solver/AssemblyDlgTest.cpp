@@ -244,6 +244,25 @@ TEST_F(AssemblyDialogs, BlockCaptionsFollowTheClampedBlock)
     EXPECT_EQ(d->GetWalk().BlockColumn(), n - 5);
     EXPECT_EQ(d->GetText(ASM_ID_COLUMNS), "25, 26, 27, 28, 29, 30");
     EXPECT_EQ(d->GetText(ASM_ID_ROWS), "25\n26\n27\n28\n29\n30");
+    // The numbers stand in order, apart, inside the dialog, beside the block
+    // at the grid's end: from no lower than its first row to its last one.
+    const CGridGeometry& g = d->GetGrid();
+    const wxRect client(d->GetClientSize());
+    const std::vector<wxRect> rows = d->RowLabelRects(), columns = d->ColumnLabelRects();
+    ASSERT_EQ(rows.size(), 6u);
+    ASSERT_EQ(columns.size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_TRUE(client.Contains(rows[k])) << k;
+        EXPECT_TRUE(client.Contains(columns[k])) << k;
+        if (k > 0) {
+            EXPECT_GT(rows[k].y, rows[k - 1].GetBottom()) << k;
+            EXPECT_GT(columns[k].x, columns[k - 1].GetRight()) << k;
+        }
+    }
+    EXPECT_LE(rows.front().y, g.RowEdge(n - 6));
+    EXPECT_GE(rows.back().GetBottom(), g.RowEdge(n - 1));
+    EXPECT_LE(columns.front().x, g.ColumnEdge(n - 6));
+    EXPECT_GE(columns.back().GetRight(), g.ColumnEdge(n - 1));
     d->MoveBlock(1, 0);
     EXPECT_EQ(d->GetWalk().BlockColumn(), n - 5);
     d->MoveBlock(-1, -1);

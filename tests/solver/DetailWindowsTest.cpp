@@ -233,6 +233,14 @@ TEST_F(DetailWindows, ElementMatrixScrollsOverItsRanges)
     EXPECT_EQ(d.barV->GetRange() - d.barV->GetThumbSize(), 1);
     EXPECT_EQ(d.CellText(1, 1), "12346");
     EXPECT_EQ(d.CellText(0, 1), "1");
+    // The bars at the toolkit's thickness cover no cell and stay inside.
+    const wxRect client(d.GetClientSize());
+    for (wxScrollBar* bar : {d.barH, d.barV}) {
+        EXPECT_TRUE(client.Contains(bar->GetRect()));
+        for (int a = 0; a < 6; ++a)
+            for (int c = a == 0 ? 1 : 0; c < 4; ++c)
+                EXPECT_FALSE(d.cells[a][c].Intersects(bar->GetRect())) << a << " " << c;
+    }
     Run(d, [](CDetailDlg&) {}, "202-element-matrix");
     d.Scroll(true, SB_RIGHT, 0);
     EXPECT_EQ(d.nHOffset, 3);

@@ -14,8 +14,10 @@
 #include "ShellStrings.h"
 #include "OffscreenPicture.h"
 
+#include <wx/dcmemory.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
+#include <wx/popupwin.h>
 #include <wx/statusbr.h>
 #include <wx/time.h>
 
@@ -355,6 +357,41 @@ TEST_F(Flow, NodePicksReachNinePixelsAndTheNodeBeatsItsElement)
     view->OnRButtonDown(view->GetCanvas()->CalcScrolledPosition(outside));
     EXPECT_EQ(view->GetCoordPopup()->GetText(2), "");
     view->OnRButtonUp();
+}
+
+TEST_F(Flow, CoordPopupIsFramedAndSoIsEachText)
+{
+    Open(MODE_EXERCISE);
+    view->OnRButtonDown(view->GetCanvas()->CalcScrolledPosition(view->NodePoint(3)));
+    view->OnRButtonUp();
+    const CCoordPopup* popup = view->GetCoordPopup();
+    ASSERT_TRUE(popup && popup->GetWindow());
+    const wxSize size = popup->GetWindow()->GetClientSize();
+    wxBitmap bitmap(size);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    popup->DrawFrames(dc);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    auto black = [&](int x, int y) {
+        return image.GetRed(x, y) == 0 && image.GetGreen(x, y) == 0 && image.GetBlue(x, y) == 0;
+    };
+    // The window's edge on all four sides.
+    EXPECT_TRUE(black(0, size.y / 2));
+    EXPECT_TRUE(black(size.x - 1, size.y / 2));
+    EXPECT_TRUE(black(size.x / 2, 0));
+    EXPECT_TRUE(black(size.x / 2, size.y - 1));
+    // Round each text, with white between the frames and the edge.
+    for (int id : {275, 276, 277}) {
+        const wxRect text = popup->GetWindow()->FindWindow(id)->GetRect();
+        ASSERT_TRUE(wxRect(wxPoint(0, 0), size).Contains(wxRect(text).Inflate(3))) << id;
+        EXPECT_TRUE(black(text.x - 2, text.y + text.height / 2)) << id;
+        EXPECT_TRUE(black(text.GetRight() + 2, text.y + text.height / 2)) << id;
+        EXPECT_TRUE(black(text.x + text.width / 2, text.y - 2)) << id;
+        EXPECT_TRUE(black(text.x + text.width / 2, text.GetBottom() + 2)) << id;
+        EXPECT_FALSE(black(text.x - 3, text.y + text.height / 2)) << id;
+    }
 }
 
 TEST(CoordPopupPlace, StaysWholeOnTheScreen)

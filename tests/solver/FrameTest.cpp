@@ -3,17 +3,26 @@
 // and dropped files.
 #include "ShellFixture.h"
 
+#include "FakeMailClient.h"
+#include "FlowBar.h"
 #include "HelpViewer.h"
+#include "Launcher.h"
 #include "MainFrm.h"
+#include "QuarnoView.h"
 #include "Registry.h"
 
+#include <wx/aui/framemanager.h>
+#include <wx/choice.h>
 #include <wx/dnd.h>
+#include <wx/filedlg.h>
 #include <wx/gauge.h>
 #include <wx/print.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <fstream>
 #include <thread>
@@ -48,6 +57,16 @@ protected:
         ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine(args)));
         frame = app->GetMainFrame();
         ASSERT_NE(frame, nullptr);
+    }
+
+    // Closes the program as the user would (its settings written) and
+    // starts it again.
+    void Restart(const std::vector<std::string>& extra = {})
+    {
+        frame->Close(true);
+        app->ShutDown();
+        app->settings.reset();
+        Start(extra);
     }
 
     wxString Prompt() const { return frame->GetStatusBar()->GetStatusText(CMainFrame::PANE_PROMPT); }
@@ -197,4 +216,175 @@ TEST_F(Frame, PanesKeepTheirProportionsWhenTheWindowIsResized)
     wxYield();
     const double after = double(frame->GetSplitter()->GetSashPosition()) / frame->GetSplitter()->GetSize().x;
     EXPECT_NEAR(after, before, 0.01);
+}
+
+namespace {
+
+bool FlowBarVertical(CMainFrame* frame)
+{
+    const wxSize size = frame->GetFlowBar()->GetSize();
+    return size.y > size.x;
+}
+
+}  // namespace
+
+TEST_F(Frame, FlowBarDockedOnTheSideStandsWithoutTheList)
+{
+    Start();
+    frame->Show();
+    CFlowBar* bar = frame->GetFlowBar();
+    wxAuiManager& dock = frame->GetDockManager();
+    wxAuiPaneInfo& pane = dock.GetPane(bar);
+    ASSERT_TRUE(pane.IsOk());
+    EXPECT_EQ(bar->bComboHidden, 0);
+    EXPECT_TRUE(bar->wndStepCombo->IsShown());
+
+    // Where the bar goes, and whether the list shows there.
+    struct Case {
+        const char* where;
+        std::function<void(wxAuiPaneInfo&)> place;
+        bool listShown;
+    } cases[] = {
+        {"left", [](wxAuiPaneInfo& p) { p.Left().Dock(); }, false},
+        {"top", [](wxAuiPaneInfo& p) { p.Top().Dock(); }, true},
+        {"right", [](wxAuiPaneInfo& p) { p.Right().Dock(); }, false},
+        {"floating", [](wxAuiPaneInfo& p) { p.Float(); }, true},
+        {"bottom", [](wxAuiPaneInfo& p) { p.Bottom().Dock(); }, true},
+    };
+    for (const Case& c : cases) {
+        c.place(pane);
+        dock.Update();
+        frame->UpdateFlowBarLayout();
+        wxYield();
+        EXPECT_EQ(bar->bComboHidden, c.listShown ? 0 : 1) << c.where;
+        EXPECT_EQ(bar->wndStepCombo->IsShown(), c.listShown) << c.where;
+        EXPECT_EQ(FlowBarVertical(frame), !c.listShown) << c.where;
+        // The buttons stay on the bar either way.
+        for (int id : {int(ID_STEP_BACK), int(ID_THEORY), int(ID_STEP_FORWARD), int(ID_FLOW_DIAGRAM)})
+            EXPECT_NE(bar->FindTool(id), nullptr) << c.where << " " << id;
+    }
+}
+
+TEST_F(Frame, FlowBarMeasuresTheOtherArrangementWithoutTakingIt)
+{
+    Start();
+    CFlowBar* bar = frame->GetFlowBar();
+    const wxSize horizontal = bar->CalcDynamicLayout(-1, CFlowBar::LM_HORZ | CFlowBar::LM_HORZDOCK);
+    EXPECT_GT(horizontal.x, int(CFlowBar::LIST_WIDTH));
+    const wxSize vertical = bar->CalcDynamicLayout(-1, CFlowBar::LM_VERTDOCK);
+    EXPECT_GT(vertical.y, vertical.x);
+    EXPECT_EQ(bar->bComboHidden, 0);  // only measured
+    EXPECT_EQ(bar->CalcDynamicLayout(-1, CFlowBar::LM_VERTDOCK | CFlowBar::LM_COMMIT), vertical);
+    EXPECT_EQ(bar->bComboHidden, 1);
+    EXPECT_EQ(bar->CalcDynamicLayout(-1, CFlowBar::LM_HORZ), horizontal);
+    EXPECT_EQ(bar->bComboHidden, 1);
+}
+
+TEST_F(Frame, BarsKeepWhereTheyWereDockedAndWhetherTheyShow)
+{
+    Start();
+    frame->Show();
+    wxAuiManager& dock = frame->GetDockManager();
+    dock.GetPane(frame->GetFlowBar()).Left().Dock();
+    dock.GetPane(frame->GetMainToolBar()).Bottom().Dock();
+    dock.Update();
+    Restart();
+    frame->Show();
+    wxYield();
+    wxAuiManager& again = frame->GetDockManager();
+    EXPECT_EQ(again.GetPane(frame->GetFlowBar()).dock_direction, wxAUI_DOCK_LEFT);
+    EXPECT_EQ(again.GetPane(frame->GetMainToolBar()).dock_direction, wxAUI_DOCK_BOTTOM);
+    EXPECT_EQ(frame->GetFlowBar()->bComboHidden, 1);
+    EXPECT_FALSE(frame->GetFlowBar()->wndStepCombo->IsShown());
+
+    // Hidden through "Barra de flujo", it starts hidden.
+    wxCommandEvent toggle(wxEVT_MENU, ID_VIEW_FLOWBAR);
+    frame->ProcessWindowEvent(toggle);
+    EXPECT_FALSE(frame->IsFlowBarShown());
+    Restart();
+    EXPECT_FALSE(frame->IsFlowBarShown());
+    wxUpdateUIEvent update(ID_VIEW_FLOWBAR);
+    frame->ProcessWindowEvent(update);
+    EXPECT_FALSE(update.GetChecked());
+}
+
+TEST_F(Frame, LockPanesShowTheKeyboardsLocks)
+{
+    Start();
+    wxStatusBar* bar = frame->GetStatusBar();
+    for (int mask = 0; mask < 8; ++mask) {
+        CKeyLocks locks;
+        locks.caps = mask & 1;
+        locks.num = mask & 2;
+        locks.scroll = mask & 4;
+        frame->readKeyLocks = [locks] { return locks; };
+        frame->ProcessWindowEvent(*std::make_unique<wxIdleEvent>());
+        EXPECT_EQ(bar->GetStatusText(CMainFrame::PANE_CAPS), locks.caps ? "MAY" : "") << mask;
+        EXPECT_EQ(bar->GetStatusText(CMainFrame::PANE_NUM), locks.num ? "NUM" : "") << mask;
+        EXPECT_EQ(bar->GetStatusText(CMainFrame::PANE_SCROLL), locks.scroll ? "SCRL" : "") << mask;
+    }
+}
+
+TEST_F(Frame, SendIsEnabledWithAFileAndAMailClient)
+{
+    const std::string bin = root + "/bin";
+    WriteFakeMailClient(bin);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", bin.c_str(), 1);
+    auto enabled = [this] {
+        wxUpdateUIEvent update(ID_FILE_SEND);
+        frame->ProcessWindowEvent(update);
+        return update.GetEnabled();
+    };
+
+    Start();
+    EXPECT_FALSE(enabled());  // no document
+    const std::string path = Problem("tira.gen", StripProblem(true));
+    Restart({path});
+    EXPECT_TRUE(enabled());
+    app->GetActiveDocument()->Modify(true);
+    wxCommandEvent send(wxEVT_MENU, ID_FILE_SEND);
+    frame->ProcessWindowEvent(send);
+    EXPECT_FALSE(app->GetActiveDocument()->IsModified());
+    EXPECT_EQ(FakeMailClientArguments(bin), (std::vector<std::string>{"--attach", path}));
+
+    std::filesystem::remove(bin + "/xdg-email");
+    EXPECT_FALSE(enabled());  // no mail client
+    setenv("PATH", oldPath.c_str(), 1);
+}
+
+TEST_F(Frame, FileDialogsHaveTitles)
+{
+    const std::string path = Problem("tira.gen", StripProblem(true));
+    Start({path});
+    // Each dialog is closed unanswered; only its title (a file dialog's
+    // message) is kept.
+    SetModalResponder([this](wxDialog& dialog) {
+        auto* files = dynamic_cast<wxFileDialog*>(&dialog);
+        dialogs.push_back(std::string((files ? files->GetMessage() : dialog.GetTitle()).utf8_str()));
+        return int(wxID_CANCEL);
+    });
+    dialogs.clear();
+    wxCommandEvent open(wxEVT_MENU, wxID_OPEN);
+    frame->ProcessWindowEvent(open);
+    std::string saved;
+    app->GetActiveDocument()->ChooseResultsPath(saved);
+    std::string program = path;
+    ChooseProgram(program);
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"Abrir", "Guardar como", "Abrir"}));
+}
+
+TEST_F(Frame, MeshViewHasNoScrollBarsAfterTheWindowSettles)
+{
+    Start({Problem("tira.gen", StripProblem(true))});
+    frame->Show();
+    for (const wxSize& size : {wxSize(1100, 800), wxSize(600, 450)}) {
+        frame->SetSize(size);
+        for (int k = 0; k < 5; ++k)
+            wxYield();
+        const wxWindow* canvas = frame->GetMeshCanvas();
+        const wxSize client = canvas->GetClientSize(), scrolled = canvas->GetVirtualSize();
+        EXPECT_LE(scrolled.x, client.x) << size.x;
+        EXPECT_LE(scrolled.y, client.y) << size.x;
+    }
 }

@@ -156,6 +156,48 @@ TEST_F(GlobalStepDialogs, BoundaryDialogDrawsTheEliminationsAndRestoresOnCancel)
     d.Hide();
 }
 
+// The last elimination of node 4 is painted before message 33 asks whether
+// to finish: the student sees row and column 7 green while answering.
+TEST_F(GlobalStepDialogs, BoundaryDialogPaintsTheEliminationBeforeItAsks)
+{
+    CFemProblem* p = Open(PulledStripProblem());
+    ASSERT_NE(p, nullptr);
+    CBoundaryCondDlg d(p, 4, &doc.globalK0, &doc.globalF0, &doc.nonZeroK, &doc.nonZeroF);
+    d.Show();
+    for (int k = 0; k < 10; ++k)
+        wxYield();
+    // Each paint notes whether row 7 was drawn eliminated.
+    bool paintedEliminated = false;
+    d.Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
+        paintedEliminated = paintedEliminated || d.CellColour(7, 1) == static_cast<long>(MakeRGB(0x00, 0xFF, 0x00));
+        e.Skip();
+    });
+    const CGridRect row7 = d.Layout().Cell(7, 7);
+    d.ClickAt(wxPoint(row7.l + 2, row7.t + 2), false);
+    ASSERT_EQ(d.Step().GetSelected(), 7);
+
+    struct Peek : CUserPrompt {
+        CScriptedPrompt& base;
+        std::function<void()> onBox;
+        explicit Peek(CScriptedPrompt& b) : base(b) {}
+        int MessageBox(const std::string& text, const std::string& caption, unsigned style) override
+        {
+            onBox();
+            return base.MessageBox(text, caption, style);
+        }
+        std::string LoadString(unsigned id) override { return base.LoadString(id); }
+    } peek(prompt);
+    bool paintedBeforeQuestion = false;
+    peek.onBox = [&] { paintedBeforeQuestion = paintedEliminated; };
+    SetUserPrompt(&peek);
+    prompt.Answer(IDNO);  // message 33
+    d.OnApplyCondition();
+    SetUserPrompt(&prompt);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_TRUE(paintedBeforeQuestion);
+    d.Hide();
+}
+
 TEST_F(GlobalStepDialogs, GuidedBoundaryStepThroughTheRealDialogRecordsTheNode)
 {
     settings.nMode = MODE_EXAMPLE;
@@ -338,6 +380,41 @@ TEST_F(GlobalStepDialogs, ReactionsDialogFramesNonZeroReactionsAndSwapsForTheFor
         EXPECT_TRUE(w.IsModal());
         w.OnAccept();
     }), IDOK);
+}
+
+// le1_fine_qu8 has 506 equations: a K cell is narrower than a pixel, and the
+// R, u and f columns keep a width that a click finds; the R column is filled
+// at node 1's y reaction and nowhere at its free x equation.
+TEST_F(GlobalStepDialogs, ReactionsOfALargeProblemKeepColumnsToClick)
+{
+    ASSERT_TRUE(doc.OnOpenDocument(Example("le1_fine_qu8.gen")));
+    CFemProblem* p = doc.pProblem;
+    ASSERT_EQ(p->nTotalDofs, 506);
+    CReactionsDlg d(p, 1, &doc.globalK0, &doc.globalF0, &doc.reactions);
+    const CSystemGridLayout& g = d.Layout();
+    ASSERT_LT(g.Area().Width(), 506);
+    const struct {
+        CGridRect column;
+        int position;
+    } columns[] = {{g.RColumn(), GRID_COLUMN_R}, {g.UColumn(), 507}, {g.FColumn(), 508}};
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.position);
+        EXPECT_GE(c.column.Width(), 6);
+        // The top pixel row is equation 1's, the bottom one equation 506's.
+        d.ClickAt(wxPoint((c.column.l + c.column.r) / 2, c.column.b - 1), false);
+        EXPECT_EQ(d.Walk().Cursor().GetColumn(), c.position);
+        EXPECT_EQ(d.LabelText().utf8_string(), "Grados de libertad: 506");
+        d.ClickAt(wxPoint((c.column.l + c.column.r) / 2, c.column.t), false);
+        EXPECT_EQ(d.Walk().Cursor().GetColumn(), c.position);
+        EXPECT_EQ(d.LabelText().utf8_string(), "Grados de libertad: 1");
+    }
+    EXPECT_TRUE(d.IsCellFilled(2, GRID_COLUMN_R));
+    EXPECT_FALSE(d.IsCellFilled(1, GRID_COLUMN_R));
+    const wxImage img = Picture(d);
+    EXPECT_GT(CountColour(img, g.RColumn(), GREY), 0);
+    EXPECT_GT(CountColour(img, g.UColumn(), GREY), 0);
+    d.OnToggleDetail();
+    Shot(d, "180-reactions-le1-fine");
 }
 
 TEST_F(GlobalStepDialogs, BuiltInMakersBuildTheNodeAndSystemDialogs)

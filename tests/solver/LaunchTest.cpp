@@ -5,6 +5,7 @@
 
 #include "CalcFlow.h"
 #include "ConfigSheet.h"
+#include "FemProblem.h"
 #include "Launcher.h"
 #include "MainFrm.h"
 #include "ShellStrings.h"
@@ -18,7 +19,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -97,6 +100,49 @@ TEST_F(Launch, PostprocessWritesThePairAndStartsTheViewerInTheResultsFolder)
     EXPECT_EQ(started[0].argv, (std::vector<std::string>{viewer, "viga 1.dat"}));
     EXPECT_EQ(started[0].cwd, folder);
     EXPECT_EQ(doc->pFlow->bSolved, 1);
+}
+
+TEST_F(Launch, AProblemNamedRelativelyStaysItselfWhenTheWorkingFolderChanges)
+{
+    // Two folders, each with a "viga.gen"; the second one written later.
+    const std::string first = root + "/clase 1", second = root + "/clase 2";
+    WriteFile(first + "/viga.gen", StripProblem(true));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    WriteFile(second + "/viga.gen", StripProblem(true, "PLANE_STRAIN"));
+    ASSERT_EQ(chdir(first.c_str()), 0);
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", "viga.gen"})));
+    CQuarnoDoc* doc = app->GetActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->IsRead());
+    doc->nConfirmWaitMs = 0;
+    EXPECT_EQ(doc->GetPath(), first + "/viga.gen");
+    EXPECT_EQ(app->GetFileHistory()->GetHistoryFile(0), wxString::FromUTF8(first + "/viga.gen"));
+
+    // The session moves to the other folder: its file of the same name is
+    // not taken for a change of this one.
+    app->EnsureSettings().nMode = MODE_EXERCISE;
+    app->EnsureSettings().strPathExamples = second;
+    app->RestoreWorkingDirectory();
+    prompt.shown.clear();
+    app->CheckDocumentFiles();
+    EXPECT_TRUE(ShownTexts().empty());
+
+    // The results go beside the problem, and the viewer starts there.
+    app->EnsureSettings().strPostProceso = Program(root + "/quarnoview");
+    prompt.Answer(IDYES);  // question 118: solve now
+    wxCommandEvent post(wxEVT_MENU, ID_POSTPROCESS);
+    doc->OnPostprocess(post);
+    EXPECT_TRUE(std::filesystem::exists(first + "/viga.dat"));
+    EXPECT_FALSE(std::filesystem::exists(second + "/viga.dat"));
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].cwd, first);
+
+    // After the problem is closed, the recent list opens the same file.
+    doc->CloseProblem();
+    wxCommandEvent recent(wxEVT_MENU, wxID_FILE1);
+    app->GetDocManager()->ProcessEvent(recent);
+    EXPECT_EQ(doc->GetPath(), first + "/viga.gen");
+    EXPECT_EQ(doc->pProblem->nProblemType, 1);  // plane stress, as the first file
 }
 
 TEST_F(Launch, AProblemNamedDatIsNeverOverwrittenByItsResults)
@@ -267,4 +313,23 @@ TEST_F(Launch, AnExamplesFolderThatDoesNotExistBlocksTheApplyWithMessage48)
     // Message mode cannot be changed on page 3.
     sheet.ShowPage(2);
     EXPECT_FALSE(static_cast<CConfigPage3*>(sheet.GetConfigPage(2))->radios[0]->IsEnabled());
+}
+
+TEST_F(Launch, ConfigurationControlsGetTheSizeTheyNeedInsideTheirPages)
+{
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    CConfigSheet sheet(app->GetMainFrame(), &app->EnsureSettings());
+    sheet.Show();
+    for (int page = 0; page < 6; ++page) {
+        sheet.ShowPage(page);
+        wxYield();
+        wxWindow* p = sheet.GetConfigPage(page);
+        const wxRect inside(wxPoint(0, 0), p->GetClientSize());
+        for (wxWindow* c : p->GetChildren()) {
+            const std::string what = std::to_string(page + 1) + ": " + std::string(c->GetLabel().utf8_str());
+            EXPECT_GE(c->GetSize().x, c->GetBestSize().x) << what;
+            EXPECT_GE(c->GetSize().y, c->GetBestSize().y) << what;
+            EXPECT_TRUE(inside.Contains(c->GetRect())) << what;
+        }
+    }
 }

@@ -5,12 +5,14 @@
 // written there for a person to look at.
 #include "AppSettings.h"
 #include "FemProblem.h"
+#include "ForceAssemblyDlg.h"
 #include "ImageButton.h"
 #include "LoadTracker.h"
 #include "LoadTypeDlg.h"
 #include "ModalRun.h"
 #include "PointLoadDlg.h"
 #include "SelfWeightDlg.h"
+#include "SideLoadDlg.h"
 #include "ShellFixture.h"
 #include "SolverPictures.h"
 #include "WindowShot.h"
@@ -21,6 +23,7 @@
 #include <wx/utils.h>
 
 #include <cmath>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 
@@ -69,6 +72,34 @@ std::string TriangleProblem(const std::string& pointLoad = "      NODE= 3 FX=0 F
 }
 
 class LoadDialogs : public ExampleModeDocumentTest {};
+
+// The shown child window that a click at p (client coordinates) would land
+// on, or null when it reaches the dialog itself.
+wxWindow* ChildAt(wxWindow& dialog, const wxPoint& p)
+{
+    for (wxWindow* child : dialog.GetChildren())
+        if (child->IsShown() && child->GetRect().Contains(p))
+            return child;
+    return nullptr;
+}
+
+// Every cell of a force-vector picture lies in the dialog's client area
+// with no control over its centre.
+void ExpectCellsReachable(wxWindow& dialog, int cells, const std::function<wxRect(int)>& cell)
+{
+    std::vector<wxRect> rects;
+    for (int k = 1; k <= cells; ++k)
+        rects.push_back(cell(k));  // the side-load dialog places its picture at first use
+    const wxRect client(dialog.GetClientSize());
+    for (int k = 1; k <= cells; ++k) {
+        const wxRect& r = rects[k - 1];
+        const wxPoint centre(r.x + r.width / 2, r.y + r.height / 2);
+        EXPECT_GT(r.height, 0) << "cell " << k;
+        EXPECT_TRUE(client.Contains(r)) << "cell " << k;
+        const wxWindow* over = ChildAt(dialog, centre);
+        EXPECT_EQ(over, nullptr) << "cell " << k << " under control " << (over ? over->GetId() : 0);
+    }
+}
 
 } // namespace
 
@@ -497,5 +528,62 @@ TEST_F(LoadDialogs, EveryElementTypeWalksToTheEndAndWeighsItsArea)
             ++presses;
         }
         EXPECT_EQ(pl->GetReturnCode(), IDOK);
+    }
+}
+
+// The 8- and 9-node plates' element 7 carries a side load: in exercise mode
+// every force-vector cell of the self-weight, side-load and force assembly
+// dialogs stands clear of the Gauss-point list and inside the dialog, and a
+// click on it reaches its node.
+TEST_F(LoadDialogs, EveryForceVectorCellTakesAClick)
+{
+    settings.nMode = MODE_EXERCISE;
+    for (const char* file : {"plate_qu8.gen", "plate_qu9.gen"}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(doc.OnOpenDocument(Example(file))) << app->strReadMessage.GetText();
+        const int element = 7;
+        std::unique_ptr<wxDialog> made(doc.CreateSelfWeightDialog(element));
+        auto* weight = dynamic_cast<CSelfWeightDlg*>(made.get());
+        ASSERT_NE(weight, nullptr);
+        const int n = weight->GetNodeCount();
+        ASSERT_GE(n, 8);
+        SCOPED_TRACE("self weight");
+        ExpectCellsReachable(*weight, n, [weight](int k) { return weight->CellRect(k); });
+        for (int k : {1, 2, n}) {
+            const wxRect r = weight->CellRect(k);
+            weight->ClickAt(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+            EXPECT_EQ(weight->Walk().GetCurrent(), k);
+        }
+
+        std::unique_ptr<wxDialog> sideMade(doc.CreateSideLoadDialog(element, 1));
+        auto* side = dynamic_cast<CSideLoadDlg*>(sideMade.get());
+        ASSERT_NE(side, nullptr);
+        SCOPED_TRACE("side load");
+        ExpectCellsReachable(*side, n, [side](int k) { return side->CellRect(k); });
+        int onSide = 0;
+        for (int k = 1; k <= n; ++k) {
+            if (side->CellLook(k) == SIDE_CELL_OFF)
+                continue;
+            ++onSide;
+            const wxRect r = side->CellRect(k);
+            side->ClickAt(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+            EXPECT_EQ(side->CurrentNode(), k);
+        }
+        EXPECT_EQ(onSide, 3);
+
+        std::unique_ptr<wxDialog> asmMade(doc.CreateLoadAssemblyDialog(element));
+        auto* assembly = dynamic_cast<CForceAssemblyDlg*>(asmMade.get());
+        ASSERT_NE(assembly, nullptr);
+        SCOPED_TRACE("force assembly");
+        // The drag takes the mouse, which a window must be shown to take.
+        assembly->Show();
+        ExpectCellsReachable(*assembly, n, [assembly](int k) { return assembly->ItemRect(k); });
+        for (int k : {1, 2}) {
+            const wxRect r = assembly->ItemRect(k);
+            assembly->OnLButtonDown(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+            EXPECT_TRUE(assembly->GetWalk().IsDragging()) << k;
+            EXPECT_TRUE(assembly->GetWalk().IsMarked(k)) << k;
+            assembly->OnLButtonUp(wxPoint(-1, -1));
+        }
     }
 }

@@ -310,3 +310,43 @@ TEST(GridGeometry, EdgesHitsAndVisibleRanges)
     ASSERT_TRUE(big.RowsIn(499, 600, first, last));
     EXPECT_EQ(last, 50000);
 }
+
+// The numbers of a block's rows or columns: beside their own rows when these
+// are tall enough, else packed in order near the block and inside the room
+// given, on two lines when one does not hold them.
+TEST(GridGeometry, BlockLabelsStandBesideTheirRowsOrPackedNearTheBlock)
+{
+    auto centres = [](const std::vector<CLabelPlace>& p) {
+        std::vector<int> c;
+        for (const CLabelPlace& q : p)
+            c.push_back(q.centre);
+        return c;
+    };
+    // Rows 20 px tall, labels 14: each beside its row.
+    EXPECT_EQ(centres(PlaceBlockLabels({100, 120, 140, 160}, 14, 0, 400, false)), (std::vector<int>{110, 130, 150}));
+    // Rows 2 px tall, labels 14 apart, centred on the block (centre 103).
+    EXPECT_EQ(centres(PlaceBlockLabels({100, 102, 104, 106}, 14, 0, 400, false)), (std::vector<int>{89, 103, 117}));
+    // The same block at the bottom of the room: moved up inside it.
+    EXPECT_EQ(centres(PlaceBlockLabels({396, 397, 398, 399}, 14, 0, 400, false)), (std::vector<int>{365, 379, 393}));
+    // And at its top: moved down.
+    EXPECT_EQ(centres(PlaceBlockLabels({0, 1, 2, 3}, 14, 5, 400, false)), (std::vector<int>{12, 26, 40}));
+
+    // 18 labels 30 px wide in 300 px: two lines, 15 px apart, alternating.
+    std::vector<int> edges;
+    for (int k = 0; k <= 18; ++k)
+        edges.push_back(150 + k);
+    const std::vector<CLabelPlace> two = PlaceBlockLabels(edges, 30, 0, 300, true);
+    ASSERT_EQ(two.size(), 18u);
+    for (std::size_t k = 0; k < two.size(); ++k) {
+        EXPECT_EQ(two[k].line, static_cast<int>(k % 2)) << k;
+        EXPECT_GE(two[k].centre - 15, 0) << k;
+        EXPECT_LE(two[k].centre + 15, 300) << k;
+        if (k >= 2) {
+            EXPECT_GE(two[k].centre - two[k - 2].centre, 30) << k;  // no overlap on a line
+        }
+    }
+    // Without a second line they keep one, in order.
+    const std::vector<CLabelPlace> one = PlaceBlockLabels(edges, 30, 0, 300, false);
+    for (const CLabelPlace& p : one)
+        EXPECT_EQ(p.line, 0);
+}

@@ -31,7 +31,7 @@ TEST(DetailRules, ScrollCommandsStayInsideTheRange)
 TEST(DetailRules, ValuesAreWrittenInTheirFormats)
 {
     EXPECT_EQ(FormatMatrixEntry(12345.67), "12346");
-    EXPECT_EQ(FormatMatrixEntry(-0.4), "-0");
+    EXPECT_EQ(FormatMatrixEntry(-0.4), "0");
     EXPECT_EQ(FormatForceEntry(-2.5), "-2.5000");
     EXPECT_EQ(FormatViewerEntry(1.5), "  1.5");
     EXPECT_EQ(FormatViewerEntry(123456789.0), "1.23457e+08");
@@ -39,4 +39,20 @@ TEST(DetailRules, ValuesAreWrittenInTheirFormats)
     EXPECT_EQ(FormatTractionEntry(TangentShown(3e-17)), "= 0");
     EXPECT_EQ(FormatTractionEntry(TangentShown(-2e-10)), "= -2e-10");
     EXPECT_EQ(FormatTractionEntry(0.0), "= 0");
+}
+
+// A value that prints as zero prints without a sign; other minus signs stay.
+TEST(DetailRules, ZeroPrintsWithoutASign)
+{
+    EXPECT_EQ(PrintNumbers("%.4f", -0.00001), "0.0000");
+    EXPECT_EQ(PrintNumbers("%.4f", -0.0), "0.0000");
+    EXPECT_EQ(PrintNumbers("%.4f", -0.00005), "-0.0001");
+    EXPECT_EQ(PrintNumbers("x: %.2f  y:%.2f", -0.001, -1.5), "x: 0.00  y:-1.50");
+    EXPECT_EQ(PrintNumbers("%5.5f =", -1e-9), "0.00000 =");
+    EXPECT_EQ(PrintNumbers("N(%d): %f", 3, -1e-8), "N(3): 0.000000");
+    EXPECT_EQ(PrintNumbers("%.4g", -1e-20), "-1e-20");
+    EXPECT_EQ(PrintNumbers("%g", 1e-05), "1e-05");
+    EXPECT_EQ(FormatTractionEntry(-0.0), "= 0");
+    EXPECT_EQ(FormatForceEntry(-0.00004), "0.0000");
+    EXPECT_EQ(FormatViewerEntry(-0.0), "   0");
 }

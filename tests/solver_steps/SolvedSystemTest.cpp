@@ -1,7 +1,12 @@
 // The summary of the solved system and the reactions step, without a window.
+#include "BoundaryElimination.h"
 #include "GlobalSystemFixture.h"
 #include "ReactionWalk.h"
 #include "SolvedSystem.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -28,6 +33,14 @@ CSolvedSystemSummary SolveChain(int n)
     // Row 1 of K u = f: 3 u1 - u2 = 1.
     EXPECT_NEAR(3.0 * p.u(1) - p.u(2), 1.0, 1e-8);
     return SummarizeSolvedSystem(p);
+}
+
+std::string ExampleText(const std::string& name)
+{
+    std::ifstream in(std::string(QD_SOURCE_DIR) + "/examples/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 } // namespace
@@ -74,7 +87,7 @@ TEST_F(ReactionWalk, GuidedWalkFramesOnlyNonZeroReactions)
     CComputedSystem s = Compute(PulledStripProblem());
     ASSERT_NE(s.reactions(7), 0.0);
     ASSERT_EQ(s.reactions(8), 0.0);
-    CReactionWalk walk(*s.problem, 4, s.reactions, true);
+    CReactionWalk walk(*s.problem, 4, s.reactions, s.f0, true);
     EXPECT_EQ(walk.GetPrescribedIndex(), 2);
     EXPECT_EQ(walk.GetFramedEquation(), 0);
     EXPECT_EQ(walk.Accept().effect, REACTION_REPAINT);
@@ -92,16 +105,16 @@ TEST_F(ReactionWalk, GuidedWalkFramesOnlyNonZeroReactions)
 TEST_F(ReactionWalk, NodeWithoutReactionsFinishesAtOnce)
 {
     CComputedSystem s = Compute(PulledStripProblem("0"));
-    CReactionWalk walk(*s.problem, 1, s.reactions, true);
+    CReactionWalk walk(*s.problem, 1, s.reactions, s.f0, true);
     EXPECT_EQ(walk.Accept().effect, REACTION_FINISH);
-    CReactionWalk unknown(*s.problem, 3, s.reactions, true);
+    CReactionWalk unknown(*s.problem, 3, s.reactions, s.f0, true);
     EXPECT_EQ(unknown.GetPrescribedIndex(), 0);
 }
 
 TEST_F(ReactionWalk, FormulaRefusesMovesAndClicks)
 {
     CComputedSystem s = Compute(PulledStripProblem());
-    CReactionWalk walk(*s.problem, 4, s.reactions, false);
+    CReactionWalk walk(*s.problem, 4, s.reactions, s.f0, false);
     ASSERT_EQ(walk.Click(3, 5, false).effect, REACTION_REPAINT);
     walk.SetFormula(true);
     EXPECT_EQ(walk.Move(1, 0).effect, REACTION_IGNORED);
@@ -119,4 +132,46 @@ TEST_F(ReactionWalk, FormulaRefusesMovesAndClicks)
     // Exercise mode: cancel closes at once, with nothing asked.
     EXPECT_EQ(walk.Cancel(), IDCANCEL);
     EXPECT_TRUE(prompt.shown.empty());
+}
+
+// The bundled plates are pulled along x and held at x = 0: node 1 in x and y,
+// the nodes above it in x only. The kernel's R keeps the solution's
+// round-off at the free equations; the dialog shows R only at the prescribed
+// ones, and node 1's y reaction, which balances no load, as zero: node 1's
+// walk frames its x row alone, node 2's its x row, then the check mark.
+TEST_F(ReactionWalk, ShowsReactionsOnlyAtPrescribedEquations)
+{
+    for (const char* file : {"plate_qu4.gen", "plate_qu8.gen", "plate_qu9.gen"}) {
+        SCOPED_TRACE(file);
+        CComputedSystem s = Compute(ExampleText(file));
+        const CFemProblem& p = *s.problem;
+        ASSERT_GT(p.nTotalDofs, 20);
+        const CVector shown = ShownReactions(p, s.reactions, s.f0);
+        ASSERT_EQ(shown.GetCount(), p.nTotalDofs);
+        int roundOff = 0;
+        double loadX = 0.0, reactionX = 0.0;
+        for (int e = 1; e <= p.nTotalDofs; ++e) {
+            if (!CBoundaryElimination::IsPrescribedEquation(p, e)) {
+                EXPECT_EQ(shown(e), 0.0) << "free equation " << e;
+                roundOff += s.reactions(e) != 0.0;
+            }
+            if (e % 2 == 1) {
+                loadX += s.f0(e);
+                reactionX += shown(e);
+            }
+        }
+        EXPECT_GT(roundOff, 0) << "the kernel's R is clean: nothing to hide";
+        EXPECT_NEAR(reactionX, -loadX, 1e-9 * std::fabs(loadX));
+        EXPECT_NE(shown(1), 0.0);
+        EXPECT_EQ(shown(2), 0.0);
+
+        for (int node : {1, 2}) {
+            SCOPED_TRACE(node);
+            CReactionWalk walk(p, node, s.reactions, s.f0, true);
+            EXPECT_EQ(walk.Accept().effect, REACTION_REPAINT);
+            EXPECT_EQ(walk.GetFramedEquation(), 2 * node - 1);
+            EXPECT_EQ(walk.Accept().effect, REACTION_FINISH);
+            EXPECT_EQ(walk.TipText(s.k0, s.f0, GRID_COLUMN_R, 2 * node), "R (" + std::to_string(2 * node) + "): 0");
+        }
+    }
 }

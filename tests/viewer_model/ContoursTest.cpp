@@ -214,3 +214,32 @@ TEST_F(DrawingTest, ContoursWithoutAStepWarn)
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, "Escoja un estado de carga y un paso primero.");
 }
+
+// A uniform field (Sx = 100 everywhere) and a sub-triangle lying at the
+// minimum of another field fill with the scale's colour of their value,
+// never with entry 0 (black); the legend keeps the bands of the count.
+TEST_F(DrawingTest, TrianglesAtTheMinimumTakeTheScalesFirstColour)
+{
+    const Punto p[3] = {{0, 0}, {10, 0}, {0, 10}};
+    struct Case {
+        const char* why;
+        float min, max;
+        float v[3];
+    };
+    const Case cases[] = {
+        {"uniform field", 100, 100, {100, 100, 100}},
+        {"corner field at its minimum", 0, 10, {0, 0, 0}},
+    };
+    for (const Case& k : cases) {
+        float levels[256];
+        int bands = 0;
+        const int count = contour_levels(false, k.min, k.max, levels, bands);
+        define_colores(static_cast<unsigned>(bands));
+        Collect c;
+        isoareas_triangle(p, k.v, levels, count, c);
+        ASSERT_EQ(c.polygons.size(), 1u) << k.why;
+        EXPECT_EQ(c.polygons[0].colour, scale_index[1]) << k.why;
+        EXPECT_NE(c.polygons[0].colour, 0) << k.why;
+        EXPECT_EQ(legend_layout(false, bands, levels).bars.size(), static_cast<std::size_t>(bands)) << k.why;
+    }
+}

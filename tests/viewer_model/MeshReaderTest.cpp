@@ -135,7 +135,14 @@ TEST_F(ViewerModelTest, BadFilesAreRefusedAndTheModelShownStays)
         {"element missing", MeshFile("2 3 3", "1 0 0\n2 1 0\n3 0 1\n", "1 1 2 3\n"),
          "Error en elemento[ 2]."},
         {"counts the file cannot hold", MeshFile("900000000 900000000 8", "", ""),
-         "Reservando memoria"},
+         "Error en información de puntos y elementos."},
+        {"more elements than the lines left", MeshFile("9 3 3", "1 0 0\n2 1 0\n3 0 1\n", "1 1 2 3\n"),
+         "Error en información de puntos y elementos."},
+        {"node number given twice", MeshFile("1 3 3", "1 0 0\n1 1 0\n3 0 1\n", "1 1 2 3\n"),
+         "Punto repetido en la línea nº. 10."},
+        {"element number given twice",
+         MeshFile("2 4 3", "1 0 0\n2 1 0\n3 0 1\n4 1 1\n", "1 1 2 3\n1 2 4 3\n"),
+         "Elemento repetido en la línea nº. 15."},
         {"header cut short", "# one\n# two\n", "Error en línea nº. 2."},
     };
     for (const Case& c : cases) {

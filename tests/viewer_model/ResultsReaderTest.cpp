@@ -2,7 +2,13 @@
 // points, Gauss points, grouping, and files it must refuse.
 #include "ViewerTestSupport.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -344,4 +350,125 @@ TEST_F(ResultsReaderTest, FileBesideTheModelIsLookedForOnRequest)
     found = open_with_retry(folder.File("other.dat"), ".res");
     ASSERT_NE(found, nullptr);
     std::fclose(found);
+}
+
+namespace {
+
+// A mesh of count 3-node elements, all over the same three nodes.
+std::string ManyTrianglesMesh(int count)
+{
+    std::string elements;
+    for (int e = 1; e <= count; ++e)
+        elements += std::to_string(e) + " 1 2 3 1\n";
+    return MeshFile(std::to_string(count) + " 3 3", "1 0 0\n2 1 0\n3 0 1\n", elements);
+}
+
+// Runs body in a child process whose address space may grow by 256 MB at
+// most (not under AddressSanitizer, whose shadow memory needs far more);
+// the child's exit status: 0 when body returned true, 1 when false, other
+// when it ran out of memory or crashed.
+int UnderMemoryLimit(const std::function<bool()>& body)
+{
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+#if !defined(__SANITIZE_ADDRESS__)
+        long pages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (256u << 20);
+        const struct rlimit rl = {limit, limit};
+        setrlimit(RLIMIT_AS, &rl);
+#endif
+        bool ok = false;
+        try {
+            ok = body();
+        } catch (...) {
+            std::_Exit(3);
+        }
+        std::_Exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+} // namespace
+
+// Hostile pairs whose counts would need gigabytes: each is refused from the
+// counts, with memory limited to a fraction of what they ask, and no message
+// names an impossible count.
+TEST_F(ResultsReaderTest, HostileCountsAreRefusedBeforeAnythingIsAllocated)
+{
+    struct Case {
+        const char* why;
+        std::string mesh;
+        std::string results;
+        const char* message;
+    };
+    const Case cases[] = {
+        // 1 000 elements x 999 999 computed points: 8 GB of positions.
+        {"computed Gauss points of no rule", ManyTrianglesMesh(1000),
+         Header("Puntos de Gauss", "    0 999999    1") +
+             Header("T", "    2    1    1    1    0") + "1 1\n2 2\n3 3\n",
+         "Imposible calc 999999 GaussP."},
+        // Listed positions that the file has no lines for.
+        {"listed Gauss points past the file", ManyTrianglesMesh(1000),
+         Header("Puntos de Gauss", "    0 999999    0") + "1 0 0\n", "Final de archivo  línea nº. 1."},
+    };
+    for (const Case& c : cases) {
+        const int status = UnderMemoryLimit([&] {
+            prompt.shown.clear();
+            Load(c.mesh, c.results);
+            const std::string shown = Shown();
+            return shown.find(c.message) != std::string::npos &&
+                   shown.find("Reservando memoria") == std::string::npos;
+        });
+        EXPECT_EQ(status, 0) << c.why;
+    }
+}
+
+// Many bad lines in one file: a few boxes, then one summary, and the
+// reading goes on to the good block.
+TEST_F(ResultsReaderTest, ManyBadLinesEndInOneSummary)
+{
+    std::string junk;
+    for (int k = 0; k < 10; ++k)
+        junk += "basura sin sentido\n";
+    const std::string good = Header("Bueno", "    2    1    1    1    0") + "1 1\n2 2\n3 3\n4 4\n";
+    ASSERT_EQ(Load(OneQuadMesh(), good + junk), 1) << Shown();
+    ASSERT_EQ(prompt.shown.size(), 4u) << Shown();
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(prompt.shown[static_cast<std::size_t>(k)].text.find("Error de formato en linea"), 0u);
+    EXPECT_EQ(prompt.shown[3].text, "... y 7 líneas más no se han podido leer");
+    EXPECT_EQ(Result(0, 0, 0).name, "Bueno          ");
+}
+
+// Results written for another mesh: said once, and only the blocks that fit
+// the mesh shown are kept; a Gauss block with no positions is not offered.
+TEST_F(ResultsReaderTest, BlocksThatDoNotFitTheMeshAreRefusedAndSaidOnce)
+{
+    const std::string good = Header("Bueno", "    2    1    1    1    0") + "1 1\n2 2\n3 3\n4 4\n";
+    const std::string sixNodes = Header("Seis", "    2    1    1    1    0") + "1 1\n2 2\n3 3\n4 4\n5 5\n6 6\n";
+    const std::string threeNodes = Header("Tres", "    2    1    1    1    0") + "1 1\n2 2\n3 3\n";
+    const std::string gaussWithout = Header("SinPuntos", "    2    1    2    2    0") + "1 1 1\n";
+    const std::string centre = Header("Centro", "    2    1    1    1    0") + "1 1\n2 2\n3 3\n5 5\n";
+    ASSERT_EQ(Load(OneQuadMesh(), sixNodes + threeNodes + gaussWithout + good + centre), 1) << Shown();
+    std::size_t told = 0;
+    for (const auto& s : prompt.shown)
+        if (s.text.find("Los resultados no corresponden a la malla:") == 0)
+            ++told;
+    EXPECT_EQ(told, 1u) << Shown();
+    EXPECT_NE(Shown().find("el primero en la línea nº. 1."), std::string::npos) << Shown();
+    // The centre point 5 of the quadrilateral is not a node of the file.
+    EXPECT_NE(Shown().find("Formato incorrecto línea nº. 23."), std::string::npos) << Shown();
+    const Paso& step = modelo->analyses[0].steps[0];
+    ASSERT_EQ(step.n_results, 1);
+    EXPECT_EQ(step.results[0]->name, "Bueno          ");
+    for (int menu : {RESULTS_ALL, RESULTS_VECTORS_MATRICES, RESULTS_GAUSS})
+        for (const auto& r : step.results)
+            EXPECT_FALSE(r->location == LOCATION_GAUSS && result_in_menu(*r, menu));
 }

@@ -9,6 +9,8 @@
 #include "ValuesPanel.h"
 #include "drawlib_wx.h"
 
+#include <wx/dcclient.h>
+
 namespace {
 
 using PanelWindows = PanelsFixture;
@@ -119,6 +121,35 @@ TEST_F(PanelWindows, FirstShowingPlacesThePanelsAgainstTheView)
     values->Show();
     Settle(20);
     EXPECT_NEAR(values->GetScreenRect().x, rv.x - 50, 12);
+}
+
+// A long result title widens the values panel (its legend stays where it
+// was), and a view that runs past the screen's bottom keeps the panel on it.
+TEST_F(PanelWindows, TheValuesPanelFitsItsTitleAndTheScreen)
+{
+    CValuesPanel* values = new CValuesPanel(frame);
+    const wxSize before = values->GetClientSize();
+    const wxRect bar = values->rcBar;
+    const ValuesTexts texts = contour_texts(2, "Tensiones", "Sxx-Tensiones", -1234.5, 98765.25);
+    values->SetTexts(texts.title, texts.min, texts.max);
+    wxClientDC dc(values);
+    wxFont bold = values->GetFont();
+    bold.MakeBold();
+    dc.SetFont(bold);
+    EXPECT_GT(values->GetClientSize().x, dc.GetTextExtent(values->GetTitle()).x);
+    EXPECT_GE(values->GetClientSize().x, before.x);
+    EXPECT_EQ(values->GetClientSize().y, before.y);
+    EXPECT_EQ(values->GetPicture().GetWidth(), values->GetClientSize().x);
+    EXPECT_EQ(values->rcBar, bar);
+
+    wxWindow* view = new wxWindow(frame, wxID_ANY);
+    frame->SetSize(0, 0, 800, wxGetDisplaySize().y + 300);
+    frame->SendSizeEvent();
+    Settle();
+    values->SetAnchor(view);
+    values->Show();
+    Settle(30);
+    EXPECT_LE(values->GetScreenRect().GetBottom(), wxGetDisplaySize().y - 1);
 }
 
 TEST_F(PanelWindows, EscAndTheCloseBoxCallTheOwnerEnterDoesNothing)

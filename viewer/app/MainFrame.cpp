@@ -15,6 +15,7 @@
 #include "drawlib_wx.h"
 
 #include <wx/artprov.h>
+#include <wx/button.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -58,7 +59,7 @@ CMainFrame::CMainFrame(CQuarnoviewDoc* document)
     CreateStatusBar(4);
     const int widths[4] = {-1, 40, 40, 40};
     GetStatusBar()->SetStatusWidths(4, widths);
-    SetStatusText(U8("MAJ"), 1);
+    SetStatusText(U8("MAY"), 1);
     SetStatusText(U8("NUM"), 2);
     SetStatusText(U8("SCRL"), 3);
     SetStatusMessage(std::string());
@@ -77,6 +78,14 @@ CMainFrame::CMainFrame(CQuarnoviewDoc* document)
          ID_DROP_ISOLINES + ID_DROP_COUNT - 1);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { PressBarButton(e.GetId() - ID_BAR_FIRST); },
          ID_BAR_FIRST, ID_BAR_LAST);
+    // "Postproceso" has nothing to work on until a model is read: greyed.
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
+        wxButton* button = pButtonBar->GetButton(e.GetId() - ID_BAR_FIRST);
+        if (button && button->GetLabel() == U8("Postproceso"))
+            e.Enable(modelo && !modelo->file_name.empty());
+        else
+            e.Enable(true);
+    }, ID_BAR_FIRST, ID_BAR_FIRST + CButtonBar::BUTTONS - 1);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowButtonBar(!pButtonBar->IsShown()); }, ID_VIEW_BUTTONBAR);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(pButtonBar->IsShown()); }, ID_VIEW_BUTTONBAR);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
@@ -214,8 +223,11 @@ void CMainFrame::MakeToolBar()
     tool(wxID_HELP_CONTENTS, "Ayuda", wxART_HELP);
     tool(ID_HELP_CONTEXT, "Ayuda sobre...", wxART_QUESTION);
     pToolBar->AddSeparator();
+    // One line always: a long result name is cut with an ellipsis rather
+    // than wrapped under the tools.
     pResultLabel = new wxStaticText(pToolBar, ID_RESULT_LABEL, wxString(), wxDefaultPosition,
-                                    wxSize(150, -1), wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+                                    wxSize(280, -1),
+                                    wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
     pResultLabel->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     pToolBar->AddControl(pResultLabel);
     pToolBar->Realize();

@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "AppLinks.h"
+#include "CommandLine.h"
 #include "FrameHooks.h"
 #include "InstallPaths.h"
 #include "MainFrame.h"
@@ -67,15 +68,12 @@ CQuarnoviewApp* GetViewApp()
 
 CViewCommandLine ParseViewCommandLine(const std::vector<std::string>& args)
 {
+    // The splash switch is the only one; an absolute path (what a file
+    // manager passes) is a file like any other.
+    const CProgramCommandLine parsed = ParseProgramCommandLine(args);
     CViewCommandLine line;
-    for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool option = !a.empty() && (a[0] == '-' || a[0] == '/');
-        if (option && (a.find("nosplash") != std::string::npos || a.find("nologo") != std::string::npos))
-            line.bShowSplash = false;
-        else if (!option && line.strFile.empty())
-            line.strFile = a;
-    }
+    line.bShowSplash = parsed.bShowSplash;
+    line.strFile = parsed.strFile;
     return line;
 }
 
@@ -199,6 +197,12 @@ bool CQuarnoviewApp::InitInstance(const CViewCommandLine& given, bool startDrawi
     pFileHistory->AddFilesToMenu();
     InstallAppLinks(*pMainFrame);
     show_splash(pMainFrame);
+    // A file dropped on the window opens as if chosen with "Abrir".
+    pMainFrame->DragAcceptFiles(true);
+    pMainFrame->Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& event) {
+        if (event.GetNumberOfFiles() > 0)
+            OpenDocumentFile(std::string(event.GetFiles()[0].utf8_str()));
+    });
     pMainFrame->Show();
     if (CSplashWnd* splash = splash_window())
         splash->Raise();

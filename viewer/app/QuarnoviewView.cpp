@@ -7,7 +7,9 @@
 #include "ModelDrawing.h"
 #include "Modelo.h"
 #include "QuarnoviewApp.h"
+#include "QuarnoviewDoc.h"
 #include "ResultsReader.h"
+#include "SendMail.h"
 #include "Vectors.h"
 #include "ViewCommands.h"
 #include "ViewPrintout.h"
@@ -36,6 +38,14 @@ bool ModelLoaded()
 bool ResultsLoaded()
 {
     return ModelLoaded() && modelo->results_loaded;
+}
+
+// The mesh file shown; empty while none is.
+std::string DocumentPath()
+{
+    const CQuarnoviewApp* app = GetViewApp();
+    const CQuarnoviewDoc* doc = app ? app->GetDocument() : nullptr;
+    return doc && ModelLoaded() ? doc->GetPathName() : std::string();
 }
 
 // The first word of text, words ending at any of delimiters.
@@ -152,8 +162,9 @@ void CQuarnoviewView::BindCommands(CMainFrame& frame)
         if (dialog.ShowModal() == wxID_OK)
             ViewPageSetupData() = dialog.GetPageSetupData();
     }, always);
-    // No mail service on this platform: the command stays greyed.
-    frame.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, ID_FILE_SEND);
+    frame.Bind(wxEVT_MENU, [](wxCommandEvent&) { SendMail(DocumentPath()); }, ID_FILE_SEND);
+    frame.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(CanSendMail(DocumentPath())); },
+               ID_FILE_SEND);
     for (int id : {static_cast<int>(wxID_HELP_CONTENTS), static_cast<int>(ID_HELP_USING),
                    static_cast<int>(ID_HELP_CONTEXT)})
         command(id, [] { ShowViewerHelp(); }, always);

@@ -69,7 +69,7 @@ bool splash_filter(const wxEvent& event)
 
 CSplashWnd::CSplashWnd(wxWindow* owner_)
     : wxFrame(owner_, wxID_ANY, wxString(), wxDefaultPosition, LoadPicture(154).GetSize(),
-              wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT | wxBORDER_NONE),
+              wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT | wxSTAY_ON_TOP | wxBORDER_NONE),
       timer(this), owner(owner_)
 {
     bitmap = LoadPicture(154);

@@ -206,11 +206,23 @@ int Menu::Loop(bool once)
     int result = NO_RESULT;
     bool stop = once;
     unqdevice(INPUTCHANGE);
+    // Input from before the loop is forgotten, but not a redraw that the
+    // window asked for meanwhile: a size change while a model was read (the
+    // window manager placing the window) leaves a new, empty picture.
+    short value = 0;
+    unqdevice(KEYBOARD);
+    qdevice(REDRAW);
+    const bool redraw = qtest() && qread(&value) == REDRAW;
     qreset();
     qdevice(REDRAW);
     qdevice(LEFTMOUSE);
     qdevice(ESCAPE);
-    short value = 0;
+    if (redraw) {
+        fullviewport();
+        reset_view();
+        redraw_mesh();
+        Show();
+    }
     // An event left from before is dropped; a bar press that arrived while
     // looking is kept for the loop.
     if (qtest() && !g_pending)

@@ -233,7 +233,10 @@ void isoareas_triangle(const Punto p[3], const float v[3], const float* levels, 
     const Ordered o = OrderByValue(p, v, levels, count);
     const int kL = o.k[L], kM = o.k[M], kH = o.k[H];
     if (kL == kM && kM == kH) {
-        sink.Polygon(ScaleEntry(kL + 1), o.p, 3);
+        // A sub-triangle at the minimum (band -1: a uniform field, or a
+        // supported corner of the modulus) shows the scale's first colour,
+        // the colour of its value.
+        sink.Polygon(ScaleEntry(std::max(kL + 1, 1)), o.p, 3);
         return;
     }
     // The strip below level j: from the last cut (p1 on L-H, p2 on the other

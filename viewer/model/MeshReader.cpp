@@ -19,7 +19,7 @@ enum {
     MSG_COUNTS = 101, MSG_COUNTS_2 = 102, MSG_FORMAT = 103, MSG_UNSUPPORTED = 104,
     MSG_ELEMENT_TYPE = 105, MSG_UNKNOWN_TYPE = 106, MSG_POINTS = 109, MSG_ELEMENT = 110,
     MSG_POINT_NO = 116, MSG_AT_POINT = 117, MSG_LINE_ERROR = 118, MSG_AFTER_POINTS = 119,
-    MSG_GEOMETRY_MARKER = 94,
+    MSG_GEOMETRY_MARKER = 94, MSG_REPEATED_POINT = 48, MSG_REPEATED_ELEMENT = 49,
 };
 
 // Sub-triangles of an element by its node count: vertex positions in the
@@ -155,12 +155,18 @@ bool ReadInto(Modelo& m, std::FILE* file, UnitList& units, int& combined)
         return false;
     }
 
-    // Every node and element needs a line of its own: counts that the rest
-    // of the file cannot hold are not allocated.
+    // Every node and element needs a line of its own, of two bytes at least
+    // per number: counts that the rest of the file cannot hold are refused
+    // as counts, before anything is allocated.
     const long long left = bytes_left(file);
-    const bool fits = nodes <= left && elements <= left - nodes;
-    const long long points = fits ? nodes + (centre ? elements : 0) : LLONG_MAX;
-    if (!fits || points > INT_MAX || elements * 8 > INT_MAX) {
+    const long long nodeBytes = 6, elementBytes = 2 * (perElement + 1);
+    const bool fits = nodes <= left / nodeBytes && elements <= (left + 1 - nodes * nodeBytes) / elementBytes;
+    if (!fits) {
+        warning(get_msg(MSG_COUNTS), get_msg(MSG_COUNTS_2), 0, 0L);
+        return false;
+    }
+    const long long points = nodes + (centre ? elements : 0);
+    if (points > INT_MAX || elements * 8 > INT_MAX) {
         warning_msg(MSG_MEMORY, MSG_POINTS, static_cast<long>(std::min<long long>(points, LONG_MAX)));
         return false;
     }
@@ -182,6 +188,11 @@ bool ReadInto(Modelo& m, std::FILE* file, UnitList& units, int& combined)
         return false;
     }
 
+    // Lines of the file before the first node line: the header lines, the
+    // marker of a combined file and the caption.
+    const long before = 1 + headerLines + 1;
+    // Node and element numbers seen so far: each is given once.
+    std::vector<bool> seen(static_cast<std::size_t>(std::max(m.n_nodes, m.n_elements)), false);
     m.x_max = m.y_max = -FLOAT_BIG;
     m.x_min = m.y_min = FLOAT_BIG;
     for (int j = 1; j <= m.n_nodes; ++j) {
@@ -197,6 +208,11 @@ bool ReadInto(Modelo& m, std::FILE* file, UnitList& units, int& combined)
             warning_msg(MSG_BAD_FORMAT, MSG_AT_POINT, j);
             return false;
         }
+        if (seen[static_cast<std::size_t>(number - 1)]) {
+            warning_msg(MSG_REPEATED_POINT, MSG_LINE_NO, before + j);
+            return false;
+        }
+        seen[static_cast<std::size_t>(number - 1)] = true;
         m.x_max = std::max(m.x_max, p.x);
         m.x_min = std::min(m.x_min, p.x);
         m.y_max = std::max(m.y_max, p.y);
@@ -213,6 +229,7 @@ bool ReadInto(Modelo& m, std::FILE* file, UnitList& units, int& combined)
 
     const int npe = m.nodes_per_element;
     const int segments = npe == 9 ? 8 : npe;
+    seen.assign(seen.size(), false);
     for (int k = 1; k <= m.n_elements; ++k) {
         if (read_line(file, line) < 0) {
             warning_msg(MSG_ERROR_IN, MSG_ELEMENT, k);
@@ -235,6 +252,11 @@ bool ReadInto(Modelo& m, std::FILE* file, UnitList& units, int& combined)
             warning_msg(MSG_BAD_FORMAT, MSG_ELEMENT, k);
             return false;
         }
+        if (seen[static_cast<std::size_t>(number - 1)]) {
+            warning_msg(MSG_REPEATED_ELEMENT, MSG_LINE_NO, before + m.n_nodes + 1 + k);
+            return false;
+        }
+        seen[static_cast<std::size_t>(number - 1)] = true;
         int p[9];
         for (int i = 0; i < npe; ++i)
             p[i] = static_cast<int>(node[i] - 1);

@@ -20,8 +20,13 @@ enum {
     MSG_BAD_FORMAT = 14, MSG_CANNOT = 15, MSG_CANNOT_GAUSS = 16, MSG_GAUSS_KIND = 17,
     MSG_MISSING_POINTS = 18, MSG_REPEATED = 19, MSG_PROCESSING = 22, MSG_RESULTS = 23,
     MSG_RESULTS_EXTENSION = 24, MSG_CANNOT_ADD = 25, MSG_OPEN_FIRST = 26, MSG_RESULTS_MARKER = 27,
-    MSG_READ_FAILED = 28, MSG_TEMPORAL = 141,
+    MSG_READ_FAILED = 28, MSG_ELLIPSIS = 44, MSG_MORE_LINES = 45, MSG_OTHER_MESH = 46,
+    MSG_BLOCKS_LEFT_OUT = 47, MSG_TEMPORAL = 141,
 };
+
+// Boxes about the lines of one file before the rest are only counted and
+// told in one summary at the end of the reading.
+const int BOXES_PER_FILE = 3;
 
 enum { HEADER_READ = 1, HEADER_END = -1, READ_FATAL = -2, BLOCK_REFUSED = -5 };
 
@@ -43,6 +48,13 @@ struct Reading {
     std::FILE* file = nullptr;
     long counter = 0;
     bool noHeaders = false;
+    // A header line met while reading a block's values, read again as the
+    // next header (the counter already holds it).
+    std::string held;
+    bool hasHeld = false;
+    int boxes = 0;             // boxes shown about lines of this file
+    long untold = 0;           // messages left out after them
+    bool mismatchTold = false; // the results were said not to match the mesh
     std::vector<Punto> gauss;
     int gaussTotal = 0;
     int gaussPerElement = 0;
@@ -50,20 +62,76 @@ struct Reading {
 
 // Reads lines up to the next header line: a non-empty line that does not
 // begin with a non-zero integer.
+// The next line of the file (the held one first): its length, -1 at the end
+// of the file, -2 on a read error.
+int NextLine(Reading& r, std::string& line)
+{
+    if (r.hasHeld) {
+        r.hasHeld = false;
+        line.swap(r.held);
+        return static_cast<int>(line.size());
+    }
+    const int n = read_line(r.file, line);
+    if (n >= 0)
+        ++r.counter;
+    return n;
+}
+
+void HoldLine(Reading& r, std::string& line)
+{
+    r.held.swap(line);
+    r.hasHeld = true;
+}
+
+// Whether one more box about a line of this file may be shown; past the
+// first few they are counted for the summary.
+bool MayTell(Reading& r)
+{
+    if (r.boxes < BOXES_PER_FILE) {
+        ++r.boxes;
+        return true;
+    }
+    ++r.untold;
+    return false;
+}
+
+void Tell(Reading& r, int first, int second, long number)
+{
+    if (MayTell(r))
+        warning_msg(first, second, number);
+}
+
+// A block whose count of values does not fit the mesh: said once per file
+// (with the block's header line), and the block is refused.
+int OtherMesh(Reading& r, long headerLine)
+{
+    if (!r.mismatchTold) {
+        r.mismatchTold = true;
+        warning_msg(MSG_OTHER_MESH, MSG_BLOCKS_LEFT_OUT, headerLine);
+    }
+    return BLOCK_REFUSED;
+}
+
+// A line that begins a block (or is not a value line at all): a non-empty
+// line that does not begin with a non-zero integer.
+bool IsHeaderLine(const std::string& line)
+{
+    if (line.empty())
+        return false;
+    LineScanner scan(line);
+    long number;
+    return !scan.Long(number) || number == 0;
+}
+
 int FindHeader(Reading& r, std::string& line)
 {
     for (;;) {
-        const int n = read_line(r.file, line);
+        const int n = NextLine(r, line);
         if (n == -2)
             return READ_FATAL;
         if (n == -1)
             return HEADER_END;
-        ++r.counter;
-        if (line.empty())
-            continue;
-        LineScanner scan(line);
-        long number;
-        if (scan.Long(number) && number != 0)
+        if (!IsHeaderLine(line))
             continue;
         return HEADER_READ;
     }
@@ -102,7 +170,7 @@ int ReadHeader(Reading& r, bool first, Header& h)
         return HEADER_READ;
     }
     if (fields != 2) {
-        warning_msg(MSG_FORMAT_ERROR, MSG_CONTINUING, r.counter);
+        Tell(r, MSG_FORMAT_ERROR, MSG_CONTINUING, r.counter);
         return BLOCK_REFUSED;
     }
     long kind = 0, location = 0, names = 0;
@@ -119,11 +187,11 @@ int ReadHeader(Reading& r, bool first, Header& h)
         ++fields;
     const int needed = type == 4 ? 7 : (type == 0 && first ? 4 : 6);
     if (fields < needed) {
-        warning_msg(MSG_MISSING_FIELDS, MSG_CONTINUING, r.counter);
+        Tell(r, MSG_MISSING_FIELDS, MSG_CONTINUING, r.counter);
         return BLOCK_REFUSED;
     }
     if (type < 0 || type > 4) {
-        warning_msg(MSG_UNKNOWN_ANALYSIS, MSG_AT_LINE_CONTINUING, r.counter);
+        Tell(r, MSG_UNKNOWN_ANALYSIS, MSG_AT_LINE_CONTINUING, r.counter);
         return BLOCK_REFUSED;
     }
     h.type = static_cast<int>(type) - 1;
@@ -134,11 +202,11 @@ int ReadHeader(Reading& r, bool first, Header& h)
         return HEADER_READ;
     }
     if (kind < 1 || kind > 4) {
-        warning_msg(MSG_UNKNOWN_KIND, MSG_AT_LINE_CONTINUING, r.counter);
+        Tell(r, MSG_UNKNOWN_KIND, MSG_AT_LINE_CONTINUING, r.counter);
         return BLOCK_REFUSED;
     }
     if (location < 1 || location > 2) {
-        warning_msg(MSG_UNKNOWN_LOCATION, MSG_AT_LINE_CONTINUING, r.counter);
+        Tell(r, MSG_UNKNOWN_LOCATION, MSG_AT_LINE_CONTINUING, r.counter);
         return BLOCK_REFUSED;
     }
     h.kind = static_cast<int>(kind) - 1;
@@ -164,47 +232,113 @@ int MissingLine(Reading& r)
     return READ_FATAL;
 }
 
-int ReadGaussPoints(Reading& r, float perElement, int kind)
+// Whether the rest of the file can hold count lines of the given number of
+// numbers each (a number and its separator take two bytes at least); a
+// block that it cannot hold ends at the end of the file, and nothing is
+// allocated for it.
+bool FileHolds(Reading& r, long long count, int numbers)
 {
+    const long long left = bytes_left(r.file) + (r.hasHeld ? static_cast<long long>(r.held.size()) + 1 : 0);
+    return count <= (left + 1) / (2 * numbers);
+}
+
+enum { VALUE_LINE = 1, NEXT_HEADER = 0 };
+
+// Whether a line inside a block is one of its values (good or bad): an
+// empty line, or one that begins with a number, 0 included.
+bool InBlock(const std::string& line)
+{
+    LineScanner scan(line);
+    long number;
+    return line.empty() || scan.Long(number);
+}
+
+// The next line of a block's values: VALUE_LINE, or NEXT_HEADER when a header
+// line comes first (it is held for the header reader), or what NextLine
+// gives at the end of the file or on a read error.
+int ValueLine(Reading& r, std::string& line)
+{
+    const int n = NextLine(r, line);
+    if (n < 0)
+        return n;
+    if (!InBlock(line)) {
+        HoldLine(r, line);
+        return NEXT_HEADER;
+    }
+    return VALUE_LINE;
+}
+
+// After a block's last expected value line: true when more value lines
+// follow (the block holds more values than the mesh has).
+bool MoreValuesFollow(Reading& r)
+{
+    std::string line;
+    for (;;) {
+        const int n = NextLine(r, line);
+        if (n < 0)
+            return false;
+        if (line.empty())
+            continue;
+        if (!InBlock(line)) {
+            HoldLine(r, line);
+            return false;
+        }
+        return true;
+    }
+}
+
+int ReadGaussPoints(Reading& r, const Header& h)
+{
+    const float perElement = h.step;
+    const int kind = h.kind;
     r.gauss.clear();
     r.gaussTotal = r.gaussPerElement = 0;
     const Modelo& m = *modelo;
     if (kind != 0 && kind != 1) {
-        warning_msg(MSG_GAUSS_KIND, MSG_LINE_NO, r.counter);
+        Tell(r, MSG_GAUSS_KIND, MSG_LINE_NO, r.counter);
         return BLOCK_REFUSED;
     }
     if (!(perElement >= 1.0f && perElement < 1.0e6f)) {
         const float shown = std::isfinite(perElement) ? std::clamp(perElement, -1e9f, 1e9f) : 0.0f;
-        warning_msg(MSG_CANNOT, MSG_CANNOT_GAUSS, static_cast<long>(shown));
+        Tell(r, MSG_CANNOT, MSG_CANNOT_GAUSS, static_cast<long>(shown));
         return BLOCK_REFUSED;
     }
     const int c = static_cast<int>(perElement);
     const long long total = static_cast<long long>(m.n_elements) * c;
-    // Listed positions need a line each.
-    if (total > INT_MAX || (kind == 0 && total > bytes_left(r.file))) {
-        warning_msg(MSG_MEMORY, MSG_GAUSS_COUNT, static_cast<long>(std::min<long long>(total, LONG_MAX)));
-        return READ_FATAL;
-    }
-    std::vector<Punto> positions(static_cast<std::size_t>(total));
-    if (kind == 0) {
+    std::vector<Punto> positions;
+    if (kind == 1) {
+        // Only the rules of the element family are computed: the count is
+        // checked before anything is allocated.
+        if (!compute_gauss_points(m, c, positions)) {
+            Tell(r, MSG_CANNOT, MSG_CANNOT_GAUSS, c);
+            return BLOCK_REFUSED;
+        }
+    } else {
+        // Listed positions need a line each.
+        if (total > INT_MAX || !FileHolds(r, total, 3)) {
+            warning_msg(MSG_END_OF_FILE, MSG_LINE_NO, r.counter);
+            return READ_FATAL;
+        }
+        positions.resize(static_cast<std::size_t>(total));
         std::string line;
         for (long long g = 0; g < total; ++g) {
-            if (read_line(r.file, line) < 0)
+            const int got = ValueLine(r, line);
+            if (got == NEXT_HEADER)
+                return OtherMesh(r, h.line);
+            if (got < 0)
                 return MissingLine(r);
-            ++r.counter;
             LineScanner scan(line);
             long number;
             Punto p;
             if (!scan.Long(number) || !scan.Real(p.x) || !scan.Real(p.y) || number < 1 ||
                 number > total) {
-                warning_msg(MSG_BAD_FORMAT, MSG_LINE_NO, r.counter);
+                Tell(r, MSG_BAD_FORMAT, MSG_LINE_NO, r.counter);
                 return BLOCK_REFUSED;
             }
             positions[static_cast<std::size_t>(number - 1)] = p;
         }
-    } else if (!compute_gauss_points(m, c, positions)) {
-        warning_msg(MSG_CANNOT, MSG_CANNOT_GAUSS, c);
-        return BLOCK_REFUSED;
+        if (MoreValuesFollow(r))
+            return OtherMesh(r, h.line);
     }
     r.gauss = std::move(positions);
     r.gaussTotal = static_cast<int>(total);
@@ -240,44 +374,65 @@ std::vector<int> ReadComponents(int kind)
     }
 }
 
-int ReadResultBlock(Reading& r, Resultado& R, int names, int count)
+// Reads the block after header h into a new result. count: the values the
+// file gives (the mesh's nodes, or its Gauss points); values: the result's
+// size (the points, centre points included, or the Gauss points).
+int ReadResultBlock(Reading& r, const Header& h, int count, int values,
+                    std::unique_ptr<Resultado>& made)
 {
     std::string line;
-    if (names) {
-        static const int named[] = {0, 1, 2, 6};
-        for (int k = 0; k <= R.kind; ++k) {
-            if (read_line(r.file, line) < 0)
+    std::string componentNames[4];
+    if (h.names) {
+        for (int k = 0; k <= h.kind; ++k) {
+            if (NextLine(r, line) < 0)
                 return MissingLine(r);
-            ++r.counter;
             LineScanner scan(line);
             scan.SkipBlanks();
             std::string rest;
             scan.Chars(line.size(), rest);
             if (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest[0]))) {
-                warning_msg(MSG_BAD_FORMAT, MSG_LINE_NO, r.counter);
+                Tell(r, MSG_BAD_FORMAT, MSG_LINE_NO, r.counter);
                 return BLOCK_REFUSED;
             }
-            const int c = named[k];
-            if (c < R.n_components)
-                R.components[static_cast<std::size_t>(c)].name = rest;
+            componentNames[k] = rest;
         }
+    }
+
+    // The counts are checked before anything is allocated: a block of
+    // another mesh, or of no values, is refused; one that the rest of the
+    // file cannot hold ends at the end of the file.
+    const int numbers = h.kind == KIND_SCALAR ? 1 : h.kind == KIND_VECTOR ? 2 : h.kind == KIND_MATRIX ? 3 : 4;
+    if (count <= 0)
+        return OtherMesh(r, h.line);
+    if (!FileHolds(r, count, numbers + 1)) {
+        warning_msg(MSG_END_OF_FILE, MSG_LINE_NO, h.line);
+        return READ_FATAL;
+    }
+    made = std::make_unique<Resultado>(h.name, h.kind, h.location, values);
+    Resultado& R = *made;
+    if (h.names) {
+        static const int named[] = {0, 1, 2, 6};
+        for (int k = 0; k <= h.kind; ++k)
+            if (named[k] < R.n_components)
+                R.components[static_cast<std::size_t>(named[k])].name = componentNames[k];
     }
 
     Componente& first = R.components[0];
     std::vector<unsigned char> listed(static_cast<std::size_t>(first.n_values), 0);
-    const int numbers = R.kind == KIND_SCALAR ? 1 : R.kind == KIND_VECTOR ? 2 : R.kind == KIND_MATRIX ? 3 : 4;
     for (int j = 0; j < count; ++j) {
-        if (read_line(r.file, line) < 0)
+        const int got = ValueLine(r, line);
+        if (got == NEXT_HEADER)
+            return OtherMesh(r, h.line);
+        if (got < 0)
             return MissingLine(r);
-        ++r.counter;
         LineScanner scan(line);
         long number;
         float v[4];
-        bool ok = scan.Long(number) && number >= 1 && number <= first.n_values;
+        bool ok = scan.Long(number) && number >= 1 && number <= count;
         for (int k = 0; ok && k < numbers; ++k)
             ok = scan.Real(v[k]);
         if (!ok) {
-            warning_msg(MSG_BAD_FORMAT, MSG_LINE_NO, r.counter);
+            Tell(r, MSG_BAD_FORMAT, MSG_LINE_NO, r.counter);
             return BLOCK_REFUSED;
         }
         const std::size_t i = static_cast<std::size_t>(number - 1);
@@ -294,6 +449,9 @@ int ReadResultBlock(Reading& r, Resultado& R, int names, int count)
                 R.components[6].values[i] = v[3];
         }
     }
+
+    if (MoreValuesFollow(r))
+        return OtherMesh(r, h.line);
 
     // Centre points of 4- and 8-node elements: the mean of the element's
     // node values.
@@ -324,8 +482,10 @@ int ReadResultBlock(Reading& r, Resultado& R, int names, int count)
     const long reached = static_cast<long>(std::count(listed.begin(), listed.end(), 1));
     if (reached < first.n_values) {
         // Values the file does not give stay 0.
-        warning(get_msg(MSG_MISSING_POINTS), "%ld", 1, static_cast<long>(first.n_values));
-        warning(get_msg(MSG_MISSING_POINTS), "%ld", 1, reached);
+        if (MayTell(r)) {
+            warning(get_msg(MSG_MISSING_POINTS), "%ld", 1, static_cast<long>(first.n_values));
+            warning(get_msg(MSG_MISSING_POINTS), "%ld", 1, reached);
+        }
         result = 0;
     }
     for (Componente& c : R.components)
@@ -345,7 +505,7 @@ int ReadAll(Reading& r, std::vector<Cabecera>& table)
     int found = ReadHeaderAgain(r, true, h);
     while (found == HEADER_READ) {
         if (h.type == -1) {
-            if (ReadGaussPoints(r, h.step, h.kind) == READ_FATAL)
+            if (ReadGaussPoints(r, h) == READ_FATAL)
                 return 0;
         } else {
             if (static_cast<int>(table.size()) >= MAX_BLOCKS) {
@@ -361,12 +521,11 @@ int ReadAll(Reading& r, std::vector<Cabecera>& table)
             entry.step = h.step;
             entry.analysis = AnalysisName(h);
             entry.line = h.line;
-            entry.result = std::make_unique<Resultado>(h.name, h.kind, h.location,
-                                                       nodal ? m.n_points : r.gaussTotal);
             char step[32];
             std::snprintf(step, sizeof step, "%g", static_cast<double>(h.step));
             status_text3(entry.analysis, step, h.name);
-            const int read = ReadResultBlock(r, *entry.result, h.names, nodal ? m.n_nodes : r.gaussTotal);
+            const int read = ReadResultBlock(r, h, nodal ? m.n_nodes : r.gaussTotal,
+                                             nodal ? m.n_points : r.gaussTotal, entry.result);
             if (read == READ_FATAL)
                 return 0;
             if (read != BLOCK_REFUSED)
@@ -487,6 +646,8 @@ int read_results(std::FILE* file)
     std::vector<Cabecera> table;
     const int read = ReadAll(r, table);
     std::fclose(file);
+    if (r.untold > 0)
+        warning(get_msg(MSG_ELLIPSIS), get_msg(MSG_MORE_LINES), 1, r.untold);
     // A file without blocks has no results to show: the tree shown stays.
     if (!read || table.empty())
         return 0;

@@ -56,16 +56,21 @@ bool CBoundaryElimination::Move(int step)
 }
 
 // A node may be listed more than once (one entry fixing x, another y).
+bool CBoundaryElimination::IsPrescribedEquation(const CFemProblem& problem, int e)
+{
+    const int ndofn = problem.nDofPerNode;
+    if (e < 1 || e > problem.nTotalDofs || ndofn < 1)
+        return false;
+    const int node = (e - 1) / ndofn + 1, d = (e - 1) % ndofn + 1;
+    for (int k = 1; k <= problem.nPrescribed; ++k)
+        if (problem.prescribedNodes(k) == node && problem.fixity(k, d) == 1)
+            return true;
+    return false;
+}
+
 bool CBoundaryElimination::IsPrescribedEquation(int e) const
 {
-    for (int k = 1; k <= problem.nPrescribed; ++k) {
-        if (problem.prescribedNodes(k) != nNode)
-            continue;
-        for (int d = 1; d <= nDofn; ++d)
-            if (problem.fixity(k, d) == 1 && (nNode - 1) * nDofn + d == e)
-                return true;
-    }
-    return false;
+    return e > (nNode - 1) * nDofn && e <= nNode * nDofn && IsPrescribedEquation(problem, e);
 }
 
 bool CBoundaryElimination::CanEliminateSelected() const
@@ -171,7 +176,7 @@ CBoundaryOutcome CBoundaryElimination::Accept()
     return out;
 }
 
-CBoundaryOutcome CBoundaryElimination::ApplyCondition()
+CBoundaryOutcome CBoundaryElimination::ApplyCondition(const std::function<void()>& marked)
 {
     CBoundaryOutcome out;
     if (!CanEliminateSelected()) {
@@ -179,6 +184,8 @@ CBoundaryOutcome CBoundaryElimination::ApplyCondition()
         return out;
     }
     MarkEliminated();
+    if (marked)
+        marked();
     if (AllEliminated() &&
         AppMessageBox(LoadResourceString(STR_ALL_ELIMINATED), MB_YESNO | MB_ICONQUESTION) == IDYES) {
         bFinished = true;

@@ -15,6 +15,8 @@
 #include "Matrix.h"
 #include "StepMaps.h"
 
+#include <functional>
+
 class CFemProblem;
 
 // What the dialog must do after a press.
@@ -44,6 +46,8 @@ public:
     // 0 when it is not prescribed.
     static int GetPrescribedIndex(const CFemProblem& problem, int node);
     int GetPrescribedIndex() const;
+    // Equation e (from 1) is a prescribed degree of freedom of its node.
+    static bool IsPrescribedEquation(const CFemProblem& problem, int e);
 
     // ---- Selection ------------------------------------------------------------
     int GetSelected() const { return nSelected; }
@@ -76,8 +80,10 @@ public:
     // every degree of freedom is eliminated, otherwise message 34.
     CBoundaryOutcome Accept();
     // "RVC" or a double click: eliminates the selection, and once the node is
-    // complete asks message 33 ("Sí" accepts as "Aceptar" would).
-    CBoundaryOutcome ApplyCondition();
+    // complete asks message 33 ("Sí" accepts as "Aceptar" would). marked, when
+    // given, runs between the elimination and the question, so that the
+    // student sees the eliminated row and column while answering.
+    CBoundaryOutcome ApplyCondition(const std::function<void()>& marked = {});
     // "Auto": everything at once.
     CBoundaryOutcome Auto();
     // "Cancelar": guided asks question 63 first; IDCANCEL with the maps

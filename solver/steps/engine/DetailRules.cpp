@@ -1,6 +1,7 @@
 #include "DetailRules.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 int ScrollOffset(int code, int offset, int thumb, int last)
@@ -22,17 +23,41 @@ int ScrollOffset(int code, int offset, int thumb, int last)
     return next < 0 ? 0 : (next > last ? last : next);
 }
 
-static std::string Format(const char* format, double v)
+std::string DropZeroSigns(std::string text)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, format, v);
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] != '-' || (k > 0 && (digit(text[k - 1]) || text[k - 1] == '.' || text[k - 1] == 'e' ||
+                                         text[k - 1] == 'E')))
+            continue;
+        // The mantissa after the sign: digits and one point, up to an exponent.
+        std::size_t e = k + 1;
+        bool digits = false, nonZero = false;
+        while (e < text.size() && (digit(text[e]) || text[e] == '.')) {
+            digits = digits || digit(text[e]);
+            nonZero = nonZero || (digit(text[e]) && text[e] != '0');
+            ++e;
+        }
+        if (digits && !nonZero)
+            text.erase(k, 1);
+    }
     return text;
 }
 
-std::string FormatMatrixEntry(double v) { return Format("%.0f", v); }
-std::string FormatForceEntry(double v) { return Format("%.4f", v); }
-std::string FormatViewerEntry(double v) { return Format("%5g", v); }
-std::string FormatTractionEntry(double v) { return Format("= %g", v); }
+std::string PrintNumbers(const char* format, ...)
+{
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return DropZeroSigns(text);
+}
+
+std::string FormatMatrixEntry(double v) { return PrintNumbers("%.0f", v); }
+std::string FormatForceEntry(double v) { return PrintNumbers("%.4f", v); }
+std::string FormatViewerEntry(double v) { return PrintNumbers("%5g", v); }
+std::string FormatTractionEntry(double v) { return PrintNumbers("= %g", v); }
 
 double TangentShown(double v)
 {

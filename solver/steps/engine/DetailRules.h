@@ -30,6 +30,12 @@ enum : int {
 // counts as 0): one line or page per step, the thumb's position, or an end.
 int ScrollOffset(int code, int offset, int thumb, int last);
 
+// printf into a string, where a number that prints as zero loses its sign:
+// "-0.0000" is written "0.0000", "x: -0.00  y:-1.50" "x: 0.00  y:-1.50".
+std::string PrintNumbers(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same for text already written.
+std::string DropZeroSigns(std::string text);
+
 // How the tables write their values.
 std::string FormatMatrixEntry(double v);   // "%.0f": element matrix, whole numbers
 std::string FormatForceEntry(double v);    // "%.4f": element force vector

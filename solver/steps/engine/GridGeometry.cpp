@@ -71,3 +71,38 @@ bool CGridGeometry::ColumnsIn(int x0, int x1, int& first, int& last) const
 {
     return Range(x0, x1, left, width, columns, first, last);
 }
+
+std::vector<CLabelPlace> PlaceBlockLabels(const std::vector<int>& edges, int size, int lo, int hi, bool twoLines)
+{
+    std::vector<CLabelPlace> places;
+    const int m = static_cast<int>(edges.size()) - 1;
+    if (m < 1)
+        return places;
+    bool roomy = true;
+    for (int k = 0; k < m; ++k)
+        roomy = roomy && edges[k + 1] - edges[k] >= size;
+    places.resize(m);
+    if (roomy) {
+        for (int k = 0; k < m; ++k)
+            places[k].centre = (edges[k] + edges[k + 1]) / 2;
+        return places;
+    }
+    int pitch = size;
+    bool two = false;
+    if (twoLines && m > 1 && m * size > hi - lo) {
+        two = true;
+        pitch = (size + 1) / 2;
+    }
+    // The span from the first label's start to the last one's end.
+    const int span = (m - 1) * pitch + size;
+    int start = (edges.front() + edges.back()) / 2 - span / 2;
+    if (start + span > hi)
+        start = hi - span;
+    if (start < lo)
+        start = lo;
+    for (int k = 0; k < m; ++k) {
+        places[k].centre = start + k * pitch + size / 2;
+        places[k].line = two ? k % 2 : 0;
+    }
+    return places;
+}

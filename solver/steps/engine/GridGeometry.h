@@ -9,6 +9,8 @@
 // Rows and columns count from 1.
 #pragma once
 
+#include <vector>
+
 struct CGridGeometry {
     int left = 0, top = 0, width = 0, height = 0;
     int rows = 1, columns = 1;
@@ -30,3 +32,17 @@ struct CGridGeometry {
     bool RowsIn(int y0, int y1, int& first, int& last) const;
     bool ColumnsIn(int x0, int x1, int& first, int& last) const;
 };
+
+// Where the labels of a block of consecutive rows (or columns) stand along
+// their axis, in pixels: centre of each label and its line (0, or 1 for the
+// second line). edges: the block's m + 1 edges; size: the room one label
+// needs along the axis. Each label stands beside its own row when every row
+// of the block has that room. Otherwise the labels stand size apart, in
+// order, centred on the block and moved inside lo .. hi; when they do not
+// fit there and twoLines is allowed, every second label goes to a second
+// line and the labels stand size / 2 apart.
+struct CLabelPlace {
+    int centre = 0;
+    int line = 0;
+};
+std::vector<CLabelPlace> PlaceBlockLabels(const std::vector<int>& edges, int size, int lo, int hi, bool twoLines);

@@ -6,6 +6,9 @@
 #include "SolvedSystem.h"
 #include "UserPrompt.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 enum : unsigned { STR_CANCEL_REACTIONS = 84 };
@@ -13,8 +16,28 @@ enum : int { PICTURE_DONE = 293, PICTURE_NEXT = 311, SCORE_DONE = 25 };
 
 } // namespace
 
-CReactionWalk::CReactionWalk(const CFemProblem& problem, int node, const CVector& reactions, bool guided)
-    : problem(problem), nNode(node), reactions(reactions), bGuided(guided),
+CVector ShownReactions(const CFemProblem& problem, const CVector& reactions, const CVector& f0)
+{
+    const int n = std::max(problem.nTotalDofs, 0);
+    CVector shown(n);
+    double scale = 0.0;
+    for (int e = 1; e <= n && e <= f0.GetCount(); ++e)
+        scale = std::max(scale, std::fabs(f0(e)));
+    for (int e = 1; e <= n && e <= reactions.GetCount(); ++e) {
+        if (CBoundaryElimination::IsPrescribedEquation(problem, e)) {
+            shown(e) = reactions(e);
+            scale = std::max(scale, std::fabs(reactions(e)));
+        }
+    }
+    for (int e = 1; e <= n; ++e)
+        if (std::fabs(shown(e)) <= REACTION_ZERO_RATIO * scale)
+            shown(e) = 0.0;
+    return shown;
+}
+
+CReactionWalk::CReactionWalk(const CFemProblem& problem, int node, const CVector& reactions, const CVector& f0,
+                             bool guided)
+    : problem(problem), nNode(node), shown(ShownReactions(problem, reactions, f0)), bGuided(guided),
       cursor(problem.nTotalDofs, GRID_COLUMN_R)
 {
 }
@@ -32,7 +55,7 @@ bool CReactionWalk::StepToNextReaction()
     while (nEquation <= n) {
         ++nEquation;
         if (nEquation >= first && nEquation <= last && nEquation <= n &&
-            nEquation <= reactions.GetCount() && reactions(nEquation) != 0.0)
+            shown(nEquation) != 0.0)
             return true;
     }
     return false;
@@ -106,5 +129,5 @@ CReactionOutcome CReactionWalk::ToggleTip()
 
 std::string CReactionWalk::TipText(const CBandMatrix& k0, const CVector& f0, int column, int row) const
 {
-    return SystemTipText(k0, problem.u, f0, &reactions, problem.nTotalDofs, column, row);
+    return SystemTipText(k0, problem.u, f0, &shown, problem.nTotalDofs, column, row);
 }

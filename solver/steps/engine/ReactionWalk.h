@@ -1,7 +1,9 @@
 // CReactionWalk: the reactions step of one prescribed node, without window
 // code. In guided mode each "Aceptar" frames the next of the node's equations
 // whose reaction is non-zero; when none is left "Aceptar" takes its check
-// mark and the next press ends the step. "Fórmula" swaps the grid for the
+// mark and the next press ends the step. The reactions it shows and walks are
+// those of ShownReactions: the kernel's R at prescribed equations only, with
+// its round-off taken as zero. "Fórmula" swaps the grid for the
 // formula picture and, meanwhile, refuses moves and clicks.
 #pragma once
 
@@ -27,10 +29,23 @@ struct CReactionOutcome {
     int nScore = 0;
 };
 
+// The ratio to the larger of the largest load |f0(i)| and the largest
+// reaction at a prescribed equation below which a reaction shows as zero: the
+// tips print six digits, and the iterative solution leaves residuals near
+// 1e-9 of the loads' norm at every equation.
+constexpr double REACTION_ZERO_RATIO = 1e-6;
+
+// R as the reactions dialog shows it: R(e) at the prescribed equations
+// (any node's), 0 at the free ones, where R holds only the solution's
+// residual, and 0 wherever |R(e)| is within REACTION_ZERO_RATIO of the
+// scale. The kernel's R is left as it is.
+CVector ShownReactions(const CFemProblem& problem, const CVector& reactions, const CVector& f0);
+
 class CReactionWalk {
 public:
-    // problem and reactions (R = K u - f, one entry per equation) are borrowed.
-    CReactionWalk(const CFemProblem& problem, int node, const CVector& reactions, bool guided);
+    // problem is borrowed; reactions (R = K u - f) and f0 (f before the
+    // supports), one entry per equation, are read here only.
+    CReactionWalk(const CFemProblem& problem, int node, const CVector& reactions, const CVector& f0, bool guided);
 
     int GetPrescribedIndex() const;
 
@@ -60,6 +75,8 @@ public:
     CReactionOutcome Click(int column, int row, bool doubleClick);
     CReactionOutcome ToggleTip();
     const CGridCursor& Cursor() const { return cursor; }
+    // The reactions shown (ShownReactions), one per equation.
+    const CVector& Shown() const { return shown; }
 
     // The value a position shows in its tip, and the tip's text:
     // "K (%d,%d): %g", "u (%d): %g", "f (%d): %g", "R (%d): %g".
@@ -68,7 +85,7 @@ public:
 private:
     const CFemProblem& problem;
     int nNode;
-    const CVector& reactions;
+    CVector shown;
     bool bGuided;
     int nEquation = 0;
     bool bFinished = false;

@@ -44,11 +44,14 @@ CSystemGridLayout CSystemGridLayout::Reactions(int n, const CGridRect& kArea, co
     g.bHasR = true;
     g.area = kArea;
     const int cell = kArea.Width() / g.n;
+    // Past a few hundred equations a cell is narrower than a pixel: a
+    // column keeps the global system's least width, where it has it.
     auto narrow = [cell](CGridRect c) {
-        if (cell < c.Width()) {
-            const int cut = c.Width() - cell;
+        const int width = std::min(c.Width(), std::max(cell, 2 * MIN_HALF_WIDTH));
+        if (width < c.Width()) {
+            const int cut = c.Width() - width;
             c.l += cut / 2;
-            c.r = c.l + cell;
+            c.r = c.l + width;
         }
         return c;
     };

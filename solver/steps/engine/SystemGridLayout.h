@@ -43,7 +43,8 @@ public:
     static CSystemGridLayout Square(int n, int clientHeight, int h, int right250);
     // The reactions picture: the K area, u, f and R columns are the given
     // rectangles; a column wider than one K cell is narrowed equally on both
-    // sides to the cell width.
+    // sides to the cell width, but not below the square grid's least column
+    // width (2 x 3 pixels) so that a large system keeps columns to click.
     static CSystemGridLayout Reactions(int n, const CGridRect& kArea, const CGridRect& u, const CGridRect& f,
                                        const CGridRect& r);
 

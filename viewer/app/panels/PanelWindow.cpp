@@ -4,8 +4,11 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
+
+#include <algorithm>
 
 CPanelWindow::CPanelWindow(wxWindow* parent, int id, const std::string& caption, int width,
                            int height, EPlace place)
@@ -62,6 +65,35 @@ void CPanelWindow::DrawText(const std::string& text, int x, int y, bool centred)
     dc.DrawText(s, x, centred ? y - extent.y / 2 : y - extent.y + 1);
 }
 
+void CPanelWindow::FitTitle(const wxString& title)
+{
+    // The title bar's own font is the window manager's: the title is
+    // measured in a bold one, with room for the bar's icon and three boxes.
+    wxClientDC measure(this);
+    wxFont bold = GetFont();
+    bold.MakeBold();
+    measure.SetFont(bold);
+    const int wanted = measure.GetTextExtent(title).x + 5 * measure.GetCharHeight() + 16;
+    const wxSize old = bmpPanel.GetSize();
+    if (wanted <= old.x)
+        return;
+    wxBitmap wider(wanted, old.y, 24);
+    {
+        wxMemoryDC to(wider);
+        const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+        to.SetPen(wxPen(face));
+        to.SetBrush(wxBrush(face));
+        to.DrawRectangle(0, 0, wanted, old.y);
+        wxMemoryDC from(bmpPanel);
+        to.Blit(0, 0, old.x, old.y, &from, 0, 0);
+    }
+    bmpPanel = wider;
+    SetClientSize(wanted, old.y);
+    if (bPlaced)
+        Place();
+    Refresh(false);
+}
+
 void CPanelWindow::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
@@ -83,17 +115,26 @@ void CPanelWindow::Place()
         return;
     const wxRect view(pAnchor->GetScreenPosition(), pAnchor->GetClientSize());
     const wxSize size = GetSize();
+    wxPoint at;
     switch (ePlace) {
     case PLACE_BOTTOM_RIGHT:
-        Move(view.GetRight() + 1 - size.x, view.GetBottom() + 1 - size.y);
+        at = wxPoint(view.GetRight() + 1 - size.x, view.GetBottom() + 1 - size.y);
         break;
     case PLACE_TOP_RIGHT:
-        Move(view.GetRight() + 1 - size.x, view.GetTop());
+        at = wxPoint(view.GetRight() + 1 - size.x, view.GetTop());
         break;
     case PLACE_BOTTOM_LEFT:
-        Move(view.GetLeft(), view.GetBottom() + 1 - size.y);
+        at = wxPoint(view.GetLeft(), view.GetBottom() + 1 - size.y);
         break;
     }
+    // A view that runs past the screen's edge (a small screen) keeps the
+    // panel, title bar included, on the screen.
+    const int display = wxDisplay::GetFromWindow(pAnchor);
+    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const int titleBar = std::max(0, GetSize().y - GetClientSize().y);
+    at.x = std::max(screen.GetLeft(), std::min(at.x, screen.GetRight() + 1 - size.x));
+    at.y = std::max(screen.GetTop() + titleBar, std::min(at.y, screen.GetBottom() + 1 - size.y));
+    Move(at);
 }
 
 void CPanelWindow::OnCharHook(wxKeyEvent& event)

@@ -48,6 +48,9 @@ protected:
     // at x; centred on row y, or with its bottom on row y.
     void DrawText(const std::string& text, int x, int y, bool centred);
     wxSize ClientPixels() const { return bmpPanel.GetSize(); }
+    // Widens the panel, never narrows it, so that the window manager's
+    // title bar shows the whole title (the new columns in the face colour).
+    void FitTitle(const wxString& title);
 
 private:
     void OnPaint(wxPaintEvent& event);

@@ -65,6 +65,7 @@ void CValuesPanel::SetTexts(const std::string& title, const std::string& min,
     textMin->SetLabel(wxString::FromUTF8(strMin));
     textMax->SetLabel(wxString::FromUTF8(strMax));
     SetTitle(wxString::FromUTF8(title));
+    FitTitle(wxString::FromUTF8(title));
 }
 
 void CValuesPanel::DrawLegend(const Legend& legend)

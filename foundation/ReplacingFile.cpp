@@ -1,0 +1,318 @@
+#include "ReplacingFile.h"
+
+#include "UserPrompt.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The folder part of path with its final slash; empty for a bare name.
+std::string FolderOf(const std::string& path)
+{
+    const std::string::size_type slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// path with every symbolic link along its last component followed; a link
+// to nothing yet gives the path it names. A loop of links stops after a
+// fixed number of steps (the open then reports it).
+std::string FollowLinks(const std::string& path)
+{
+    std::string place = path;
+    std::vector<char> buffer(PATH_MAX + 1);
+    for (int step = 0; step < 40; ++step) {
+        struct stat st {};
+        if (::lstat(place.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return place;
+        const ssize_t n = ::readlink(place.c_str(), buffer.data(), buffer.size() - 1);
+        if (n <= 0)
+            return place;
+        const std::string link(buffer.data(), static_cast<size_t>(n));
+        place = link[0] == '/' ? link : FolderOf(place) + link;
+    }
+    return place;
+}
+
+// A name beside place for a file of this process; serial keeps the names of
+// one run apart. Short whatever the target's name: a target of the longest
+// legal name must not give a name above the limit.
+std::string NameBeside(const std::string& place, const char* kind)
+{
+    static unsigned serial = 0;
+    return FolderOf(place) + ".qd" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + kind;
+}
+
+// True when this process may write the file at path (opened to try, which
+// changes nothing; access() would answer for the real user instead).
+bool IsWritable(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+bool WriteAll(int fd, const char* data, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool ReadAll(int fd, std::string& text)
+{
+    text.clear();
+    char chunk[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, chunk, sizeof chunk, at);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return true;
+        text.append(chunk, static_cast<size_t>(n));
+        at += n;
+    }
+}
+
+// Writes data as the whole content of the open file fd; false (errno set)
+// on failure.
+bool SetContent(int fd, const char* data, size_t size)
+{
+    return WriteAll(fd, data, size) && ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ::fsync(fd) == 0;
+}
+
+} // namespace
+
+CReplacingFile::CReplacingFile(const std::string& target) : strTarget(target) {}
+
+CReplacingFile::~CReplacingFile()
+{
+    if (pFile)
+        std::fclose(pFile);
+    std::free(pBuffer);
+    if (!bReplaced && !strTemporary.empty())
+        ::unlink(strTemporary.c_str());
+    if (!strKept.empty())
+        ::unlink(strKept.c_str());
+}
+
+void CReplacingFile::Fail(int error)
+{
+    if (strReason.empty())
+        strReason = SystemErrorText(error ? error : EIO);
+}
+
+bool CReplacingFile::Open()
+{
+    strPlace = FollowLinks(strTarget);
+    struct stat st {};
+    if (::stat(strPlace.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        bExisted = true;
+        nMode = st.st_mode & 07777;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = NameBeside(strPlace, ".tmp");
+        // 0666 under the user's umask, as any file the program creates; an
+        // existing file's own bits below.
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            const int error = errno;
+            if ((error == EACCES || error == EPERM || error == EROFS) && bExisted && IsWritable(strPlace))
+                return OpenInPlace();
+            Fail(error);
+            return false;
+        }
+        if (bExisted && ::fchmod(fd, nMode) != 0) {
+            Fail(errno);
+            ::close(fd);
+            ::unlink(candidate.c_str());
+            return false;
+        }
+        pFile = ::fdopen(fd, "w");
+        if (!pFile) {
+            Fail(errno);
+            ::close(fd);
+            ::unlink(candidate.c_str());
+            return false;
+        }
+        strTemporary = candidate;
+        return true;
+    }
+    Fail(EEXIST);
+    return false;
+}
+
+bool CReplacingFile::OpenInPlace()
+{
+    pFile = ::open_memstream(&pBuffer, &nBufferSize);
+    if (!pFile) {
+        Fail(errno);
+        return false;
+    }
+    bInPlace = true;
+    return true;
+}
+
+bool CReplacingFile::Finish()
+{
+    if (!pFile)
+        return false;
+    bool ok = std::fflush(pFile) == 0 && !std::ferror(pFile);
+    if (!ok)
+        Fail(errno);
+    if (ok && !bInPlace && ::fsync(::fileno(pFile)) != 0) {
+        Fail(errno);
+        ok = false;
+    }
+    if (std::fclose(pFile) != 0 && ok) {
+        Fail(errno);
+        ok = false;
+    }
+    pFile = nullptr;
+    bFinished = ok;
+    return ok;
+}
+
+bool CReplacingFile::Replace(bool keepEarlier)
+{
+    if (!bFinished || bReplaced)
+        return false;
+    if (bInPlace)
+        return ReplaceInPlace(keepEarlier);
+    if (keepEarlier) {
+        // The earlier file is kept under a second name (a hard link, so that
+        // it never leaves its place) for Restore.
+        const std::string keep = NameBeside(strPlace, "-old.tmp");
+        if (::link(strPlace.c_str(), keep.c_str()) == 0) {
+            strKept = keep;
+        } else if (::access(strPlace.c_str(), F_OK) == 0) {
+            // No hard links here: refuse rather than risk a change that
+            // cannot be undone.
+            Fail(errno);
+            return false;
+        }
+    }
+    if (::rename(strTemporary.c_str(), strPlace.c_str()) != 0) {
+        Fail(errno);
+        if (!strKept.empty())
+            ::unlink(strKept.c_str());
+        strKept.clear();
+        return false;
+    }
+    bReplaced = true;
+    return true;
+}
+
+bool CReplacingFile::ReplaceInPlace(bool keepEarlier)
+{
+    const int fd = ::open(strPlace.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(errno);
+        return false;
+    }
+    if (!ReadAll(fd, strEarlier)) {
+        Fail(errno);
+        ::close(fd);
+        return false;
+    }
+    // Room for the longer text is taken first, beyond the earlier end, where
+    // nothing is overwritten: a full disk is found before any byte changes.
+    const off_t earlierSize = static_cast<off_t>(strEarlier.size());
+    if (static_cast<off_t>(nBufferSize) > earlierSize) {
+        const int error = ::posix_fallocate(fd, earlierSize, static_cast<off_t>(nBufferSize) - earlierSize);
+        if (error != 0 && error != EOPNOTSUPP && error != EINVAL) {
+            if (::ftruncate(fd, earlierSize) != 0) {
+                // The size stays; the earlier bytes were not touched.
+            }
+            Fail(error);
+            ::close(fd);
+            return false;
+        }
+    }
+    if (!SetContent(fd, pBuffer, nBufferSize)) {
+        Fail(errno);
+        SetContent(fd, strEarlier.data(), strEarlier.size());
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        Fail(errno);
+        WriteInPlace(strEarlier.data(), strEarlier.size());
+        return false;
+    }
+    bEarlierKept = keepEarlier;
+    if (!keepEarlier)
+        std::string().swap(strEarlier);
+    bReplaced = true;
+    return true;
+}
+
+bool CReplacingFile::WriteInPlace(const char* data, size_t size)
+{
+    const int fd = ::open(strPlace.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = SetContent(fd, data, size);
+    return ::close(fd) == 0 && ok;
+}
+
+bool CReplacingFile::Restore()
+{
+    if (!bReplaced)
+        return false;
+    if (bInPlace)
+        return bEarlierKept && WriteInPlace(strEarlier.data(), strEarlier.size());
+    if (strKept.empty())
+        return !bExisted && ::unlink(strPlace.c_str()) == 0;
+    const bool ok = ::rename(strKept.c_str(), strPlace.c_str()) == 0;
+    if (ok)
+        strKept.clear();
+    return ok;
+}
+
+bool ReplaceBoth(CReplacingFile& first, CReplacingFile& second, std::string& failedPath)
+{
+    if (!first.Replace(true)) {
+        failedPath = first.GetTarget();
+        return false;
+    }
+    if (!second.Replace()) {
+        first.Restore();
+        failedPath = second.GetTarget();
+        return false;
+    }
+    return true;
+}
+
+std::string ReplaceFileText(const std::string& path, const std::string& text)
+{
+    CReplacingFile file(path);
+    if (file.Open()) {
+        if (std::fwrite(text.data(), 1, text.size(), file.Get()) != text.size())
+            file.Fail(errno);
+        if (file.Finish())
+            file.Replace();
+    }
+    return file.GetErrorText();
+}

@@ -1,0 +1,88 @@
+// Safe saving of a file that the programs write whole (problem, mesh and
+// results files).
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <sys/types.h>
+
+// A file written aside and put in its target's place only once every byte
+// has reached the disk, so a failed write (no room, no right) never leaves a
+// half-written file where a good one stood.
+//
+// The target keeps what the user gave it: a symbolic link is followed and
+// its final target rewritten (the link stays a link); an existing file keeps
+// its permission bits. Where the target's folder takes no new file but the
+// existing file is writable, the new text is gathered in memory and written
+// over the file in place, its earlier content being kept in memory and
+// written back when any step fails. The caller sets the C numeric locale
+// for what it writes.
+class CReplacingFile {
+public:
+    // target: the path the user named (kept as given, for messages).
+    explicit CReplacingFile(const std::string& target);
+    // Removes the temporary file unless Replace succeeded, and forgets a
+    // kept earlier file.
+    ~CReplacingFile();
+    CReplacingFile(const CReplacingFile&) = delete;
+    CReplacingFile& operator=(const CReplacingFile&) = delete;
+
+    // Prepares the writing; false when neither a file beside the target nor
+    // the target itself can be written.
+    bool Open();
+    // The open file to write into (owned by this object), or null.
+    std::FILE* Get() const { return pFile; }
+    // Flushes, syncs and closes what was written; false when any write since
+    // Open failed.
+    bool Finish();
+    // Puts the finished text in the target's place; false on failure, the
+    // target then holding its earlier content. With keepEarlier, the earlier
+    // content stays at hand for Restore until this object goes.
+    bool Replace(bool keepEarlier = false);
+    // After Replace(true): gives the target its earlier content back (or
+    // removes it when there was none). False when that failed.
+    bool Restore();
+
+    const std::string& GetTarget() const { return strTarget; }
+    // The file actually written: the target with its links followed.
+    const std::string& GetPlace() const { return strPlace; }
+    // The system's text for the first failure, empty while there is none.
+    const std::string& GetErrorText() const { return strReason; }
+    // True when the target is rewritten in place (its folder takes no new
+    // file).
+    bool IsInPlace() const { return bInPlace; }
+
+    // Keeps the system's text for error as the first failure.
+    void Fail(int error);
+
+private:
+    bool OpenInPlace();
+    bool ReplaceInPlace(bool keepEarlier);
+    bool WriteInPlace(const char* data, size_t size);
+
+    std::string strTarget;
+    std::string strPlace;
+    std::string strTemporary;
+    std::string strKept;          // hard link to the earlier file (aside mode)
+    std::FILE* pFile = nullptr;
+    bool bExisted = false;        // the place held a file when opened
+    mode_t nMode = 0;             // its permission bits
+    bool bInPlace = false;
+    char* pBuffer = nullptr;      // in-place text (open_memstream)
+    size_t nBufferSize = 0;
+    std::string strEarlier;       // in-place: the earlier content
+    bool bEarlierKept = false;
+    bool bFinished = false;
+    bool bReplaced = false;
+    std::string strReason;
+};
+
+// Puts first and then second in place so that both change or neither does:
+// when the second fails, the first target gets its earlier content back (or
+// goes, when it had none). False on failure, with failedPath the target that
+// failed.
+bool ReplaceBoth(CReplacingFile& first, CReplacingFile& second, std::string& failedPath);
+
+// Writes text as the file at path through a CReplacingFile. Returns an empty
+// text on success, else the system's reason.
+std::string ReplaceFileText(const std::string& path, const std::string& text);

@@ -1,0 +1,35 @@
+#include "SendMail.h"
+
+#include "Process.h"
+
+#include <wx/filename.h>
+
+namespace {
+
+const char* const kMailLauncher = "xdg-email";
+
+}  // namespace
+
+std::vector<std::string> MailCommand(const std::string& path)
+{
+    wxFileName name(wxString::FromUTF8(path));
+    name.MakeAbsolute();
+    return {kMailLauncher, "--attach", std::string(name.GetFullPath().utf8_str())};
+}
+
+bool CanSendMail(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    wxPathList dirs;
+    dirs.AddEnvList("PATH");
+    const wxString launcher = dirs.FindAbsoluteValidPath(kMailLauncher);
+    return !launcher.empty() && wxFileName::IsFileExecutable(launcher);
+}
+
+bool SendMail(const std::string& path)
+{
+    if (!CanSendMail(path))
+        return false;
+    return StartProcess(MailCommand(path)) != 0;
+}

@@ -1,0 +1,358 @@
+// Quarnomesh as a program: the main window with its document, driven as a
+// user drives it. Activating the main window (every dialog or message box
+// that closes does) asks the document whether its file changed; "Nuevo"; the
+// window's title.
+#include "EditBar.h"
+#include "ElemTri3.h"
+#include "MeshCommands.h"
+#include "MeshDialogs.h"
+#include "MeshProgramStrings.h"
+#include "MeshMainFrame.h"
+#include "MeshStrings.h"
+#include "MeshText.h"
+#include "ModalRun.h"
+#include "Node.h"
+#include "QuarnomeshApp.h"
+#include "QuarnomeshDoc.h"
+#include "QuarnomeshView.h"
+#include "ScriptedPrompt.h"
+#include "Side.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/filehistory.h>
+#include <wx/utils.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char cwd[PATH_MAX];
+        if (getcwd(cwd, sizeof cwd))
+            oldCwd = cwd;
+        folder = "/tmp/quarnomesh_program_XXXXXX";
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        path = folder + "/plate.gen";
+        std::filesystem::copy_file(std::string(QD_SOURCE_DIR) + "/examples/plate_tri3.gen", path);
+        prompt.SetTable(QuarnomeshString);
+        app = GetMeshApp();
+        ASSERT_NE(app, nullptr);
+        ASSERT_TRUE(app->InitInstance(ParseMeshCommandLine({"quarnomesh", "--nosplash", path})));
+        frame = app->GetMainFrame();
+        ASSERT_NE(frame, nullptr);
+        view = frame->GetView();
+        doc = app->GetDocument();
+        ASSERT_NE(doc, nullptr);
+        Settle();
+    }
+
+    void TearDown() override
+    {
+        SetModalResponder({});
+        prompt.SetFallback(IDNO);
+        if (app)
+            app->ShutDown();
+        if (!oldCwd.empty() && chdir(oldCwd.c_str()) != 0)
+            ADD_FAILURE() << "cannot return to " << oldCwd;
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    void Settle()
+    {
+        for (int i = 0; i < 20; ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+    }
+
+    // What the toolkit sends whenever the main window becomes active again.
+    void Activate()
+    {
+        wxActivateEvent event(wxEVT_ACTIVATE, true, frame->GetId());
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        Settle();
+    }
+
+    // Moves the file's modification time, as another program's write does.
+    void TouchLater(int seconds)
+    {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        struct utimbuf times {st.st_atime, st.st_mtime + seconds};
+        ::utime(path.c_str(), &times);
+    }
+
+    wxPoint At(double x, double y) { return view->drawContext.WorldToDevice(CPoint3D(x, y, 0)); }
+
+    // The drawing window widened with "Opciones → Dibujo".
+    void DrawingWindow(double xmin, double ymin, double xmax, double ymax, double grid)
+    {
+        SetModalResponder([=](wxDialog& d) {
+            auto* dlg = dynamic_cast<CDrawOptionsDlg*>(&d);
+            if (!dlg)
+                return int(wxID_CANCEL);
+            dlg->dXMin = xmin;
+            dlg->dYMin = ymin;
+            dlg->dXMax = xmax;
+            dlg->dYMax = ymax;
+            dlg->dGridX = dlg->dGridY = grid;
+            return int(wxID_OK);
+        });
+        view->OnDrawingOptions();
+        SetModalResponder({});
+        Activate();
+    }
+
+    // A point typed in the coordinate dialog (right button).
+    void Type(double x, double y)
+    {
+        SetModalResponder([=](wxDialog& d) {
+            auto* dlg = dynamic_cast<CCoordinateEditDlg*>(&d);
+            if (!dlg)
+                return int(wxID_CANCEL);
+            dlg->fX = static_cast<float>(x);
+            dlg->fY = static_cast<float>(y);
+            return int(wxID_OK);
+        });
+        view->OnRButtonDown(At(1.0, 0.5));
+        SetModalResponder({});
+        Activate();
+    }
+
+    CNode* NodeNear(double x, double y)
+    {
+        for (auto& n : doc->m_nodes)
+            if (std::abs(n->dX - x) < 1e-6 && std::abs(n->dY - y) < 1e-6)
+                return n.get();
+        return nullptr;
+    }
+
+    CScriptedPrompt prompt;
+    std::string oldCwd, folder, path;
+    CQuarnomeshApp* app = nullptr;
+    CMeshMainFrame* frame = nullptr;
+    CQuarnomeshView* view = nullptr;
+    CQuarnomeshDoc* doc = nullptr;
+};
+
+// The plate lies in (0, 0)-(2, 1); the drawing window is widened to the
+// right of it and an element is built there, click by click and point by
+// typed point, with the main window activated after each step.
+TEST_F(Program, ActivationWithTheFileUnchangedKeepsTheViewAndTheElementUnderConstruction)
+{
+    DrawingWindow(-1, -1, 5, 3, 0.5);
+    EXPECT_EQ(view->ptMax.x, 5);
+    EXPECT_EQ(view->ptMin.y, -1);
+    EXPECT_EQ(view->dGridX, 0.5);
+    const wxPoint origin = At(0, 0), far = At(4, 2);
+    EXPECT_TRUE(view->IsInDrawingArea(far));
+
+    view->SetModeCommand(MODE_ELEMENT);
+    view->OnLButtonDown(At(3, 0));
+    Activate();
+    view->OnLButtonDown(At(4, 0));
+    Activate();
+    EXPECT_EQ(view->pNewElement->GetPickedCount(), 2);
+    view->OnLButtonDown(At(3.5, 1));
+    Activate();
+    ASSERT_EQ(doc->m_elements.size(), 17u);
+    EXPECT_EQ(At(0, 0), origin);
+    EXPECT_EQ(At(4, 2), far);
+
+    // Typed points: a triangle beside it.
+    for (auto [x, y] : {std::pair{4.0, 1.0}, {4.5, 1.0}})
+        Type(x, y);
+    EXPECT_EQ(view->pNewElement->GetPickedCount(), 2);
+    Type(4.5, 2.0);
+    ASSERT_EQ(doc->m_elements.size(), 18u);
+    const CElemTri3& typed = *doc->m_elements.back();
+    EXPECT_EQ(typed.GetNode(1), NodeNear(4, 1));
+    EXPECT_EQ(typed.GetNode(3), NodeNear(4.5, 2));
+
+    // A zoom survives as well.
+    view->SetModeCommand(MODE_ELEMENT);
+    const wxPoint a = At(0, 0), b = At(2, 1);
+    ASSERT_TRUE(view->drawContext.ZoomToRect(a.x, b.y, b.x, a.y));
+    const wxPoint zoomed = At(1, 1);
+    Activate();
+    EXPECT_EQ(At(1, 1), zoomed);
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+// Message 76 and "No" to question 77 leave the element under construction
+// with its other nodes, also once the box has gone and the window is active.
+TEST_F(Program, MessagesOfTheElementModeKeepTheElementUnderConstruction)
+{
+    DrawingWindow(-1, -1, 5, 3, 0.5);
+    view->SetModeCommand(MODE_ELEMENT);
+    view->OnLButtonDown(At(3, 0));
+    view->OnLButtonDown(At(4, 0));
+    view->OnLButtonDown(At(0.6, 0.3));   // inside the plate: message 76
+    Activate();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, MeshText(MSTR_NODE_IN_ELEMENT));
+    EXPECT_EQ(view->pNewElement->GetPickedCount(), 2);
+
+    prompt.Answer(IDNO);
+    view->OnLButtonDown(At(1.0, 1.0));   // the plate's corner: overlaps, question 77
+    Activate();
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(prompt.shown[1].text, MeshText(MSTR_ELEMENT_OVERLAP));
+    EXPECT_EQ(view->pNewElement->GetPickedCount(), 2);
+    view->OnLButtonDown(At(3.5, 1));
+    EXPECT_EQ(doc->m_elements.size(), 17u);
+}
+
+// A change made by another program is still noticed: read again, fitted
+// afresh, and what was under construction in the old model is let go.
+TEST_F(Program, ActivationAfterAnOutsideChangeReadsAgainAndFits)
+{
+    DrawingWindow(-1, -1, 5, 3, 0.5);
+    view->SetModeCommand(MODE_ELEMENT);
+    view->OnLButtonDown(At(3, 0));
+    TouchLater(10);
+    prompt.Answer(IDYES);
+    Activate();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, path + ":\n\n" + MeshModelString(IDS_MESH_ASK_RELOAD));
+    EXPECT_EQ(view->ptMax.x, 2);
+    EXPECT_EQ(view->ptMin.y, 0);
+    EXPECT_EQ(view->pNewElement->GetPickedCount(), 0);
+    EXPECT_EQ(doc->m_nodes.size(), 15u);
+}
+
+TEST_F(Program, RecentFilesKeepFour)
+{
+    ASSERT_NE(app->GetDocManager()->GetFileHistory(), nullptr);
+    EXPECT_EQ(app->GetDocManager()->GetFileHistory()->GetMaxFiles(), 4u);
+}
+
+// The element-type box shows its longest name ("Cuadrilátero 9 nodos") whole.
+TEST_F(Program, EditBarTypeBoxFitsItsNames)
+{
+    wxChoice* box = frame->GetEditBar()->boxType;
+    ASSERT_EQ(box->GetCount(), 5u);
+    box->InvalidateBestSize();
+    EXPECT_GE(box->GetSize().x, box->GetBestSize().x);
+    EXPECT_GE(box->GetSize().x, 150);
+}
+
+// Nodes that no element uses make Quarno's system singular unless a
+// support holds them: saving names them and removes them on "Yes".
+TEST_F(Program, SavingOffersToRemoveNodesThatNoElementUses)
+{
+    DrawingWindow(-1, -1, 5, 3, 0.5);
+    view->SetModeCommand(MODE_ELEMENT);
+    view->OnLButtonDown(At(3, 0));
+    view->OnLButtonDown(At(4, 0));
+    CNode* held = view->AddNodeAt(CPoint3D(4, 2, 0));
+    ASSERT_NE(held, nullptr);
+    held->bFixX = held->bFixY = 1;
+    ASSERT_EQ(doc->m_nodes.size(), 18u);
+
+    prompt.Answer(IDCANCEL);
+    EXPECT_FALSE(doc->OnSaveDocument(path));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("Los nodos 16, 17 no pertenecen"), std::string::npos)
+        << prompt.shown[0].text;
+    EXPECT_EQ(doc->m_nodes.size(), 18u);
+
+    prompt.Answer(IDYES);
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    EXPECT_EQ(doc->m_nodes.size(), 16u);
+    EXPECT_EQ(NodeNear(4, 2), held);
+    EXPECT_EQ(view->pNewElement->GetPickedCount(), 0);   // its nodes are gone
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("NPOIN=   16"), std::string::npos);
+}
+
+TEST_F(Program, NewEmptiesTheProblem)
+{
+    ASSERT_EQ(doc->m_elements.size(), 16u);
+    doc->m_problem.m_title = "Placa";
+    ASSERT_TRUE(app->NewDocument());
+    EXPECT_TRUE(doc->m_nodes.empty());
+    EXPECT_TRUE(doc->m_elements.empty());
+    EXPECT_TRUE(doc->m_sides.empty());
+    ASSERT_EQ(doc->m_materials.size(), 1u);
+    EXPECT_EQ(std::string(doc->m_materials[0]->m_name.GetText()), "Material1");
+    EXPECT_NE(std::string(doc->m_problem.m_title.GetText()), "Placa");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(prompt.shown.empty());
+
+    // What "Guardar" then writes is the empty problem.
+    const std::string saved = folder + "/nuevo.gen";
+    ASSERT_TRUE(doc->OnSaveDocument(saved));
+    std::ifstream in(saved);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("NPOIN=    0"), std::string::npos) << text.str();
+}
+
+// The title names the document, marks unsaved changes with "*", and the
+// question before the problem is replaced names the document too.
+TEST_F(Program, TitleNamesTheFileAndMarksChanges)
+{
+    const wxString program = " - Quarnodel PreProceso";
+    EXPECT_EQ(frame->GetTitle(), "plate.gen" + program);
+    view->SetModeCommand(MODE_ELEMENT);
+    DrawingWindow(-1, -1, 5, 3, 0.5);
+    for (auto [x, y] : {std::pair{3.0, 0.0}, {4.0, 0.0}, {3.5, 1.0}})
+        view->OnLButtonDown(At(x, y));
+    EXPECT_EQ(frame->GetTitle(), "plate.gen*" + program);
+
+    // "Guardar como" starts in the file's folder, or in the working folder
+    // for a problem never saved; the document takes the new name.
+    const std::string other = folder + "/edit2";
+    wxString shownFolder;
+    SetModalResponder([&](wxDialog& d) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(&d))
+            shownFolder = files->GetDirectory();
+        return int(wxID_CANCEL);
+    });
+    EXPECT_FALSE(doc->SaveAs());
+    EXPECT_EQ(shownFolder, folder);
+    ASSERT_TRUE(doc->SaveAsFile(other));
+    EXPECT_EQ(doc->GetFilename(), folder + "/edit2.gen");
+    EXPECT_EQ(frame->GetTitle(), "edit2.gen" + program);
+    ASSERT_TRUE(app->NewDocument());
+    EXPECT_EQ(frame->GetTitle().Find("edit2"), wxNOT_FOUND);
+    EXPECT_FALSE(doc->SaveAs());
+    EXPECT_EQ(shownFolder, wxGetCwd());
+    SetModalResponder({});
+
+    ASSERT_TRUE(app->OpenDocument(other + ".gen"));
+    EXPECT_EQ(frame->GetTitle(), "edit2.gen" + program);
+    doc->SetModifiedFlag();
+    EXPECT_EQ(frame->GetTitle(), "edit2.gen*" + program);
+
+    prompt.Answer(IDCANCEL);
+    EXPECT_FALSE(app->NewDocument());
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("edit2.gen"), std::string::npos) << prompt.shown[0].text;
+    EXPECT_EQ(doc->m_elements.size(), 17u);
+
+    prompt.Answer(IDNO);
+    ASSERT_TRUE(app->NewDocument());
+    EXPECT_EQ(frame->GetTitle().Find("edit2"), wxNOT_FOUND);
+    EXPECT_EQ(frame->GetTitle().Find("*"), wxNOT_FOUND);
+}
+
+} // namespace

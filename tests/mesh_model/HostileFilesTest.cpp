@@ -1,0 +1,245 @@
+// Files that no program of the suite writes: counts beyond what the file can
+// hold, negative counts and coordinates that are no usable number are
+// refused with their line before anything is sized by them; a model left by
+// a failed reading says it is incomplete before a save could lose the rest.
+#include "KeywordReaderSupport.h"
+#include "MeshTestSupport.h"
+#include "PlaneStressProblem.h"
+#include "TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace mesh_test;
+
+namespace {
+
+std::string DataPath(const std::string& name)
+{
+    return std::string(QD_SOURCE_DIR) + "/tests/mesh_model/data/" + name;
+}
+
+std::string LineMessage(unsigned id, int line)
+{
+    CNumString text;
+    text.Format(MeshModelString(id), line);
+    return text.GetText();
+}
+
+std::string CountMessage(int line, const char* what)
+{
+    CNumString text;
+    text.Format(MeshModelString(IDS_MESH_ERR_COUNT), line, what);
+    return text.GetText();
+}
+
+// One triangle, its three nodes and one material, as the writer lays it out.
+std::string SmallKeywordFile()
+{
+    CMeshModel model;
+    AddOneTriangle(model);
+    return Written(model);
+}
+
+const char kFixed[] =
+    "    1\n"
+    "Titulo\n"
+    "    3    1    0    1    1    0    2    1    0    0    2    3    0\n"
+    "    1    1    1    2    3\n"
+    "    1  0.0 0.0\n"
+    "    2  1.0 0.0\n"
+    "    3  0.0 1.0\n"
+    "    1 2.0e6 0.25 1.0 1.0\n"
+    "Carga\n"
+    "    0    0    0\n";
+
+class HostileFiles : public ::testing::Test {
+protected:
+    // Loads text (or the fixture named by file) and answers the messages
+    // shown; the load must fail.
+    std::vector<std::string> Refusals(const std::string& text, const std::string& file = "")
+    {
+        std::string path = file.empty() ? folder.File("hostile.txt") : DataPath(file);
+        if (file.empty())
+            WriteText(path, text);
+        CMeshPrompt local;
+        CMeshModel model;
+        EXPECT_FALSE(model.LoadFile(path));
+        std::vector<std::string> shown;
+        for (const auto& s : local.shown)
+            shown.push_back(s.text);
+        return shown;
+    }
+
+    CMeshPrompt prompt;
+    CTempFolder folder;
+};
+
+// A 202-byte file that declares two thousand million sets, and fixed-column
+// files whose counts are negative or beyond the file: each is refused at the
+// line of the count, before any array is sized by it.
+TEST_F(HostileFiles, CountsBeyondTheFileAreRefusedWithTheirLine)
+{
+    const std::string keyword = SmallKeywordFile();
+    struct Case {
+        const char* fixture;   // a file of data/, or
+        const char* from;      // a replacement in the small file of its layout
+        const char* to;
+        bool fixed;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"huge-sets.gen", "", "", false, CountMessage(5, "NSETS")},
+        {"materials-minus-one.fix", "", "", true, CountMessage(3, "número de materiales")},
+        {nullptr, "NPOIN=    3", "NPOIN=2000000000", false, CountMessage(9, "NPOIN")},
+        {nullptr, "NELEM=    1", "NELEM=   -1", false, CountMessage(9, "NELEM")},
+        {nullptr, "NSETS=    1", "NSETS=99999", false, CountMessage(10, "NSETS")},
+        {nullptr, "    3    1    0", "   -3    1    0", true, CountMessage(3, "número de nodos")},
+        {nullptr, "    3    1    0", "    3 2000000000    0", true, CountMessage(3, "número de elementos")},
+        {nullptr, "    1    0    2    1", "    1    0    2    1000", true, CountMessage(3, "número de materiales")},
+        {nullptr, "    3    1    0", "    3    1   -2", true, CountMessage(3, "número de nodos prescritos")},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        if (!c.fixture) {
+            text = c.fixed ? std::string(kFixed) : keyword;
+            const size_t at = text.find(c.from);
+            ASSERT_NE(at, std::string::npos) << c.from;
+            text.replace(at, std::string(c.from).size(), c.to);
+        }
+        SCOPED_TRACE(c.fixture ? c.fixture : c.to);
+        const std::vector<std::string> shown = Refusals(text, c.fixture ? c.fixture : "");
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[0], c.expected);
+        EXPECT_EQ(shown[1], "Formato de archivo no esperado.");
+    }
+}
+
+// Not a number, an infinity or a value no mesh can hold, in either layout,
+// is refused with the coordinate line.
+TEST_F(HostileFiles, CoordinatesThatAreNoUsableNumberAreRefused)
+{
+    const std::string keyword = SmallKeywordFile();
+    const size_t second = keyword.find("        2        1.000000");
+    ASSERT_NE(second, std::string::npos);
+    const int keywordLine = static_cast<int>(std::count(keyword.begin(), keyword.begin() + second, '\n')) + 1;
+    for (const char* value : {"nan", "inf", "-inf", "1e300", "-2e15"}) {
+        SCOPED_TRACE(value);
+        std::string fixed = kFixed;
+        fixed.replace(fixed.find("    2  1.0 0.0"), 14, std::string("    2  ") + value + " 0.0");
+        std::vector<std::string> shown = Refusals(fixed);
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown[0], LineMessage(IDS_MESH_ERR_COORDINATES, 6));
+
+        std::string text = keyword;
+        text.replace(second, 25, std::string("        2 ") + value);
+        shown = Refusals(text);
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown[0], LineMessage(IDS_MESH_ERR_COORDINATES, keywordLine));
+    }
+    // The largest value taken reads back as itself.
+    std::string text = keyword;
+    text.replace(second, 25, "        2 1e15");
+    const std::string path = folder.File("large.gen");
+    WriteText(path, text);
+    CMeshModel model;
+    ASSERT_TRUE(model.LoadFile(path));
+    EXPECT_EQ(model.m_nodes.size(), 3u);
+}
+
+// After a reading that failed half-way the model holds what came before the
+// failure: the user is told it is incomplete and where the reading stopped,
+// and a save asks first (No keeps the file as it was); a save that went
+// ahead makes the model whole again.
+TEST_F(HostileFiles, APartlyReadModelSaysItIsIncomplete)
+{
+    std::string text = SmallKeywordFile();
+    const size_t boundary = text.find("  BOUNDARY: NEW_BOUNDARY\n");
+    ASSERT_NE(boundary, std::string::npos);
+    text.replace(boundary, 25, "  BOUNDARY: NEW_BOUNDARY\n       1 2  0.0 0.0\n");
+    const std::string path = folder.File("broken.gen");
+    WriteText(path, text);
+    const int line = static_cast<int>(std::count(text.begin(), text.begin() + boundary, '\n')) + 2;
+
+    CMeshModel model;
+    EXPECT_FALSE(model.LoadFile(path));
+    EXPECT_EQ(model.m_elements.size(), 1u);   // what came before stays
+    EXPECT_EQ(model.GetIncompleteSource(), path);
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    CNumString told;
+    told.Format(MeshModelString(IDS_MESH_INCOMPLETE_READ), path.c_str(), line);
+    EXPECT_EQ(prompt.shown[1].text, told.GetText());
+
+    prompt.Answer(IDNO);
+    EXPECT_FALSE(model.SaveProblemFile(path));
+    EXPECT_EQ(ReadText(path), text);
+    CNumString asked;
+    asked.Format(MeshModelString(IDS_MESH_ASK_SAVE_INCOMPLETE), path.c_str());
+    EXPECT_EQ(prompt.shown.back().text, asked.GetText());
+
+    model.ResolveAll();
+    prompt.Answer(IDYES);
+    const std::string copy = folder.File("copy.gen");
+    EXPECT_TRUE(model.SaveProblemFile(copy));
+    EXPECT_EQ(model.GetIncompleteSource(), "");
+
+    // A file of neither layout leaves the model as it was, whole.
+    WriteText(path, "");
+    EXPECT_FALSE(model.LoadFile(path));
+    EXPECT_EQ(model.GetIncompleteSource(), "");
+    EXPECT_EQ(model.m_elements.size(), 1u);
+}
+
+// A material made and not given its values yet ("Nuevo": thickness and
+// density 0) is named when saving, and the file is saved all the same.
+TEST_F(HostileFiles, IncompleteMaterialsAreNamedWhenSaving)
+{
+    CMeshModel model;
+    auto fresh = std::make_unique<CElementBib>();
+    fresh->m_name = "Nuevo material";
+    model.m_materials.push_back(std::move(fresh));
+    auto soft = CMeshModel::MakeDefaultMaterial();
+    soft->m_name = "Goma";
+    soft->dPoisson = 0.5;
+    model.m_materials.push_back(std::move(soft));
+    const std::string path = folder.File("sets.gen");
+    ASSERT_TRUE(model.SaveProblemFile(path));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    CNumString expected;
+    expected.Format(MeshModelString(IDS_MESH_WARN_INCOMPLETE_SETS), "2 (Nuevo material), 3 (Goma)");
+    EXPECT_EQ(prompt.shown[0].text, expected.GetText());
+    EXPECT_NE(ReadText(path).find("DESCRIPTOR='Nuevo material'"), std::string::npos);
+
+    prompt.shown.clear();
+    model.m_materials.resize(1);
+    ASSERT_TRUE(model.SaveProblemFile(path));
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+// Saved beside a whole problem, a material no element uses yet reaches
+// Quarno as a warning; once an element uses it, Quarno refuses the problem.
+TEST_F(HostileFiles, AnIncompleteMaterialStopsQuarnoOnlyWhenUsed)
+{
+    CMeshModel model;
+    ASSERT_TRUE(model.LoadFile(std::string(QD_SOURCE_DIR) + "/examples/plate_qu4.gen"));
+    ASSERT_EQ(model.m_materials.size(), 1u);
+    auto fresh = std::make_unique<CElementBib>();
+    fresh->m_name = "Nuevo";
+    model.m_materials.push_back(std::move(fresh));
+    const std::string path = folder.File("new-material.gen");
+    ASSERT_TRUE(model.SaveProblemFile(path));
+    {
+        CPlaneStressProblem problem(path, FORMAT_KEYWORD);
+        EXPECT_FALSE(problem.bError) << problem.GetErrorText().GetText();
+        EXPECT_EQ(problem.bReaderMessages, 1);
+        EXPECT_NE(ReadText(keyword::WarningsPath()).find("Error en el material 2: El grosor debe ser mayor que cero"),
+                  std::string::npos);
+    }
+    model.m_elements.front()->SetMaterial(model.m_materials.back().get());
+    ASSERT_TRUE(model.SaveProblemFile(path));
+    CPlaneStressProblem problem(path, FORMAT_KEYWORD);
+    EXPECT_TRUE(problem.bError);
+}
+
+} // namespace

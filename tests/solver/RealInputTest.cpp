@@ -1,0 +1,359 @@
+// What shows only with real pointer and key events under a window manager:
+// the node information windows take the student's clicks and keys while
+// their owner's modal run goes on, and an open combo list leaves the strain
+// dialog's buttons as they were. The test starts a display of its own (Xvfb)
+// with openbox on it and runs the UnderWindowManager tests of this program
+// there; run without that display they are skipped.
+#include "AppSettings.h"
+#include "BoundaryCondDlg.h"
+#include "ElementTypes.h"
+#include "ElemNodeInfoDlg.h"
+#include "NodeInfoDlg.h"
+#include "ShellFixture.h"
+#include "StepDialogs.h"
+#include "StiffnessAssemblyDlg.h"
+
+#include <wx/choice.h>
+
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const char* const kInnerRun = "QD_REAL_INPUT_RUN";
+
+// ---- The display of the outer run -----------------------------------------------------------
+
+std::string FindProgram(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        const std::size_t end = dirs.find(':', start);
+        const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string full = (dir.empty() ? "." : dir) + "/" + name;
+        if (access(full.c_str(), X_OK) == 0)
+            return full;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return std::string();
+}
+
+// Starts argv with the environment given (name=value), keeping stdout and
+// stderr; the process id, or -1.
+pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd = -1)
+{
+    std::vector<char*> a, e;
+    for (const std::string& s : argv)
+        a.push_back(const_cast<char*>(s.c_str()));
+    a.push_back(nullptr);
+    for (const std::string& s : env)
+        e.push_back(const_cast<char*>(s.c_str()));
+    e.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (int fd = 3; fd < 256; ++fd)
+            if (fd != keepFd)
+                close(fd);
+        execve(a[0], a.data(), e.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// The environment of this process with DISPLAY replaced and extra added.
+std::vector<std::string> EnvironmentFor(const std::string& display, const std::vector<std::string>& extra)
+{
+    std::vector<std::string> env;
+    for (char** p = environ; *p; ++p) {
+        const std::string s = *p;
+        if (s.rfind("DISPLAY=", 0) != 0 && s.rfind("GDK_BACKEND=", 0) != 0 && s.rfind("QD_SHOTS=", 0) != 0)
+            env.push_back(s);
+    }
+    env.push_back("DISPLAY=" + display);
+    env.push_back("GDK_BACKEND=x11");
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
+}
+
+// Waits for pid up to seconds; kills it when it is still running. Its exit
+// status as waitpid gives it, or -1.
+int WaitFor(pid_t pid, int seconds)
+{
+    int status = -1;
+    for (int k = 0; k < seconds * 10; ++k) {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+void Stop(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    if (WaitFor(pid, 5) == -1)
+        ADD_FAILURE() << "process " << pid << " had to be killed";
+}
+
+// ---- The inner run ------------------------------------------------------------------------------
+
+// Steps run from a timer inside a modal run: each returns true when done;
+// a step that is not done within its time is recorded and the script ends.
+class TimedScript {
+public:
+    struct Step {
+        std::string name;
+        std::function<bool()> done;
+    };
+
+    explicit TimedScript(std::vector<Step> steps) : steps(std::move(steps))
+    {
+        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
+    }
+
+    // Runs the steps while dialog runs modally; ends the run at the end.
+    void RunIn(wxDialog& dialog)
+    {
+        pDialog = &dialog;
+        clock = std::chrono::steady_clock::now();
+        timer.Start(50);
+        dialog.ShowModal();
+        timer.Stop();
+    }
+
+    std::string failed;  // the step that timed out, or empty
+
+private:
+    void Tick()
+    {
+        if (next < steps.size() && steps[next].done()) {
+            ++next;
+            clock = std::chrono::steady_clock::now();
+        } else if (next < steps.size() && std::chrono::steady_clock::now() - clock > std::chrono::seconds(5)) {
+            failed = steps[next].name;
+            next = steps.size();
+        }
+        if (next >= steps.size()) {
+            timer.Stop();
+            if (pDialog->IsModal())
+                pDialog->EndModal(-7);
+        }
+    }
+
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    wxTimer timer;
+    wxDialog* pDialog = nullptr;
+    std::chrono::steady_clock::time_point clock;
+};
+
+void ClickAt(const wxPoint& screen)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(screen);
+    sim.MouseClick();
+}
+
+void PressEscape()
+{
+    wxUIActionSimulator sim;
+    sim.Char(WXK_ESCAPE);
+}
+
+bool Ready(wxWindow* w)
+{
+    return w && w->IsShownOnScreen() && w->IsEnabled();
+}
+
+class UnderWindowManager : public ExampleModeDocumentTest {
+protected:
+    void SetUp() override
+    {
+        ExampleModeDocumentTest::SetUp();
+        settings.nMode = MODE_EXERCISE;
+        if (!std::getenv(kInnerRun))
+            GTEST_SKIP() << "runs on the display that RealInput starts";
+    }
+};
+
+} // namespace
+
+// Exercise mode, stiffness assembly of a 4-node element: "Num." opens the
+// element node window; a click on node 2 of its global picture shows the
+// node's numbers; Escape hides the window and the assembly goes on.
+TEST_F(UnderWindowManager, ElementNodeWindowTakesClicksAndEscapeWhileTheAssemblyRuns)
+{
+    Open("strip.gen", StripProblem(true));
+    std::unique_ptr<CStiffnessAssemblyDlg> d(static_cast<CStiffnessAssemblyDlg*>(doc.CreateAssemblyDialog(1)));
+    ASSERT_TRUE(d);
+    CElemNodeInfoDlg* info = d->GetNodeInfo();
+    ASSERT_NE(info, nullptr);
+    const int g = info->GetGlobalNode(2);
+    const wxString equations = wxString::Format("%d, %d", 2 * g - 1, 2 * g);
+    bool modalAfterEscape = false;
+    TimedScript script({
+        {"Num.", [&] { d->OnNodeInfo(); return true; }},
+        {"window shown and enabled", [&] { return Ready(info); }},
+        {"click on node 2", [&] { ClickAt(info->ClientToScreen(info->GlobalNodePoint(2))); return true; }},
+        {"node 2 picked", [&] { return info->GetPickedNode() == 2; }},
+        {"mouse over the reference element",
+         [&] {
+             const wxPoint a = info->LocalNodePoint(1), b = info->LocalNodePoint(3);
+             wxUIActionSimulator().MouseMove(info->ClientToScreen((a + b) / 2));
+             return true;
+         }},
+        {"read-out under the reference element", [&] { return !info->GetText(NODEINFO_ID_LOCAL_COORDS).empty(); }},
+        {"focused", [&] { return info->IsActive(); }},
+        {"Escape", [&] { PressEscape(); return true; }},
+        {"window hidden", [&] { return !info->IsShown(); }},
+        {"assembly still running", [&] { modalAfterEscape = d->IsModal(); return true; }},
+    });
+    script.RunIn(*d);
+    EXPECT_EQ(script.failed, "");
+    EXPECT_EQ(info->GetText(NODEINFO_ID_EQUATIONS), equations);
+    EXPECT_TRUE(modalAfterEscape);
+    EXPECT_EQ(d->GetReturnCode(), -7);
+}
+
+// Exercise mode, boundary conditions of node 1: the node window's own
+// "Cancelar" hides it; shown again, Escape in it hides it, and the boundary
+// dialog goes on.
+TEST_F(UnderWindowManager, NodeWindowCancelAndEscapeOnlyHideItWhileTheBoundaryDialogRuns)
+{
+    Open("strip.gen", StripProblem(true));
+    CBoundaryCondDlg d(doc.pProblem, 1, &doc.globalK0, &doc.globalF0, &doc.nonZeroK, &doc.nonZeroF);
+    CNodeInfoDlg* info = d.NodeInfo();
+    ASSERT_NE(info, nullptr);
+    bool modalAfterEscape = false;
+    auto centre = [](wxWindow* w) {
+        const wxRect r = w->GetScreenRect();
+        return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
+    };
+    TimedScript script({
+        {"Num.", [&] { d.OnNodeInfo(); return true; }},
+        {"window shown and enabled", [&] { return Ready(info); }},
+        {"click on its Cancelar", [&] { ClickAt(centre(info->FindWindow(SYS_ID_CANCEL))); return true; }},
+        {"hidden by Cancelar", [&] { return !info->IsShown(); }},
+        {"Num. again", [&] { d.OnNodeInfo(); return true; }},
+        {"shown and enabled again", [&] { return Ready(info); }},
+        {"click on its picture",
+         [&] {
+             ClickAt(info->ClientToScreen(info->ControlRect(NODEINFO_ID_PICTURE).GetTopLeft() + wxPoint(4, 4)));
+             return true;
+         }},
+        {"focused", [&] { return info->IsActive(); }},
+        {"Escape", [&] { PressEscape(); return true; }},
+        {"hidden by Escape", [&] { return !info->IsShown(); }},
+        {"boundary dialog still running", [&] { modalAfterEscape = d.IsModal(); return true; }},
+    });
+    script.RunIn(d);
+    EXPECT_EQ(script.failed, "");
+    EXPECT_TRUE(modalAfterEscape);
+    EXPECT_EQ(d.GetReturnCode(), -7);
+}
+
+// Exercise mode, strain of a 4-node element: a click opens the Gauss-point
+// list; while it is open "Cancelar" and "Ayuda" stay enabled.
+TEST_F(UnderWindowManager, OpenComboListLeavesTheStrainButtonsEnabled)
+{
+    Open("strip.gen", StripProblem(true));
+    CStepDialogArgs args;
+    args.pDoc = &doc;
+    args.pProblem = doc.pProblem;
+    args.nNumber = 1;
+    std::unique_ptr<wxDialog> d(MakeStepDialog(FAMILY_STRAIN, ELEM_QU4, args));
+    ASSERT_TRUE(d);
+    wxChoice* combo = nullptr;
+    wxWindow *cancel = nullptr, *help = nullptr;
+    for (wxWindow* w : d->GetChildren()) {
+        if (!combo && wxDynamicCast(w, wxChoice) && w->IsEnabled())
+            combo = static_cast<wxChoice*>(w);
+        if (w->GetLabel() == "Cancelar")
+            cancel = w;
+        if (w->GetLabel() == "Ayuda")
+            help = w;
+    }
+    ASSERT_TRUE(combo && cancel && help);
+    bool enabledWithList = false;
+    auto opened = std::chrono::steady_clock::now();
+    TimedScript script({
+        {"dialog shown", [&] { return d->IsShownOnScreen() && d->IsActive(); }},
+        {"click on the Gauss-point list",
+         [&] {
+             const wxRect r = combo->GetScreenRect();
+             ClickAt(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+             opened = std::chrono::steady_clock::now();
+             return true;
+         }},
+        {"list open a while", [&] { return std::chrono::steady_clock::now() - opened > std::chrono::milliseconds(800); }},
+        {"buttons looked at", [&] { enabledWithList = cancel->IsEnabled() && help->IsEnabled(); return true; }},
+        {"Escape closes the list", [&] { PressEscape(); return true; }},
+    });
+    script.RunIn(*d);
+    EXPECT_EQ(script.failed, "");
+    EXPECT_TRUE(enabledWithList);
+}
+
+// The outer run: a display with a window manager, the inner tests on it.
+TEST(RealInput, ClicksAndKeysUnderAWindowManager)
+{
+    if (std::getenv(kInnerRun))
+        GTEST_SKIP() << "inner run";
+    const std::string xvfb = FindProgram("Xvfb"), openbox = FindProgram("openbox");
+    if (xvfb.empty() || openbox.empty())
+        GTEST_SKIP() << "needs Xvfb and openbox";
+
+    int pipeFd[2];
+    ASSERT_EQ(pipe(pipeFd), 0);
+    const pid_t server = Start({xvfb, "-displayfd", std::to_string(pipeFd[1]), "-screen", "0", "1280x1024x24",
+                                "-nolisten", "tcp"},
+                               EnvironmentFor(":0", {}), pipeFd[1]);
+    close(pipeFd[1]);
+    ASSERT_GT(server, 0);
+    std::string number;
+    char c;
+    while (read(pipeFd[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(pipeFd[0]);
+    if (number.empty()) {
+        Stop(server);
+        FAIL() << "Xvfb gave no display";
+    }
+    const std::string display = ":" + number;
+    const pid_t manager = Start({openbox}, EnvironmentFor(display, {}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+    char self[4096];
+    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(len, 0);
+    self[len] = '\0';
+    const pid_t inner = Start({self, "--gtest_filter=UnderWindowManager.*"},
+                              EnvironmentFor(display, {std::string(kInnerRun) + "=1"}));
+    const int status = WaitFor(inner, 120);
+    Stop(manager);
+    Stop(server);
+    ASSERT_NE(status, -1) << "the inner run did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the inner run failed (its output is above)";
+}

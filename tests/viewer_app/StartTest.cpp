@@ -1,0 +1,118 @@
+// The program's start: the file that a file manager passes through the
+// installed desktop entry (an absolute path), the boxes of a bad results
+// file owned by the main window, and the bar before a model is read.
+#include "ProgramFixture.h"
+
+#include "ButtonBar.h"
+#include "MainFrame.h"
+#include "Modelo.h"
+#include "QuarnoviewApp.h"
+#include "UserPrompt.h"
+#include "ViewerUtil.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+using namespace viewer_test;
+
+namespace {
+
+const char* const kAskQuit = "Desea salir  de Quarnodel PostProceso ?";
+
+// The arguments that the desktop entry's command line gives for file, the
+// program's own name left out.
+std::vector<std::string> DesktopArguments(const std::string& file)
+{
+    std::ifstream in(std::string(QD_SOURCE_DIR) + "/resources/desktop/quarnoview.desktop");
+    std::string line;
+    while (std::getline(in, line) && line.rfind("Exec=", 0) != 0) {
+    }
+    std::istringstream words(line.substr(5));
+    std::vector<std::string> args;
+    for (std::string word; words >> word;)
+        args.push_back(word == "%f" ? file : word);
+    if (!args.empty())
+        args.erase(args.begin());
+    return args;
+}
+
+}  // namespace
+
+TEST_F(ProgramTest, TheDesktopEntryOpensAFileGivenByItsAbsolutePath)
+{
+    const std::string mesh = folder.File(Example("cook_qu4"));
+    ASSERT_EQ('/', mesh[0]);
+    const std::vector<std::string> args = DesktopArguments(mesh);
+    ASSERT_EQ(std::vector<std::string>{mesh}, args);
+    const Outcome out = Run(args, {
+        WaitBar(1, "Postproceso"),
+        WaitMs(300),
+        Do([](Script& s) {
+            s.Log("model " + (modelo ? modelo->file_name : std::string("none")));
+        }),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("model " + mesh)) << ::testing::PrintToString(out.log);
+}
+
+TEST_F(ProgramTest, TheBoxesOfABadResultsFileBelongToTheMainWindow)
+{
+    const std::string mesh = Example("cook_qu4");
+    // A block that the file cannot hold.
+    const std::string results = mesh.substr(0, mesh.rfind('.')) + ".res";
+    std::FILE* f = std::fopen(folder.File(results).c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fputs("Desplazamientos    2    1    2    1    0\n1 0 0\n", f);
+    std::fclose(f);
+    auto owned = [](const std::string& text) {
+        return [text](Script& s) {
+            wxDialog* d = s.Modal();
+            if (!d || Script::Texts(*d).find(text) == std::string::npos)
+                return false;
+            s.Log(text + (d->GetParent() == &s.Frame() ? " owned" : " not owned"));
+            d->EndModal(IDOK);
+            return true;
+        };
+    };
+    const Outcome out = Run({"--nosplash", mesh}, {
+        owned("Final de archivo"),
+        owned("Error leyendo resultados"),
+        WaitBar(1, "Postproceso"),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("Final de archivo owned")) << ::testing::PrintToString(out.log);
+    EXPECT_TRUE(out.Logged("Error leyendo resultados owned")) << ::testing::PrintToString(out.log);
+}
+
+TEST_F(ProgramTest, PostprocesoIsGreyedUntilAModelIsRead)
+{
+    auto logEnabled = [](const std::string& when) {
+        return Do([when](Script& s) {
+            wxButton* b = s.Frame().GetButtonBar()->GetButton(1);
+            s.Log(when + (b->IsEnabled() ? " enabled" : " greyed"));
+        });
+    };
+    const std::string mesh = folder.File(Example("cook_qu4"));
+    const Outcome out = Run({"--nosplash"}, {
+        WaitBar(1, "Postproceso"),
+        WaitMs(300),
+        logEnabled("no model"),
+        Do([mesh](Script&) { wxTheApp->CallAfter([mesh] { GetViewApp()->OpenDocumentFile(mesh); }); }),
+        WaitMs(1000),
+        logEnabled("model"),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("no model greyed")) << ::testing::PrintToString(out.log);
+    EXPECT_TRUE(out.Logged("model enabled")) << ::testing::PrintToString(out.log);
+}
