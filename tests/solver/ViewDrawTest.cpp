@@ -289,8 +289,8 @@ TEST_F(ShellTest, RollersFaceAwayFromTheCentreOfTheMesh)
     EXPECT_NE(PixelAt(image, n6 + wxPoint(-8, 13)), kRed);
 }
 
-// 40 x 40 elements in a small window: nodes about 6 pixels apart, elements
-// smaller than a number. Node circles, node numbers and element numbers (all
+// 50 x 50 elements in a small window: nodes at most 8 pixels apart,
+// elements smaller than a number. Node circles, node numbers and element numbers (all
 // in black) cannot be read and are left out; zoomed in on a corner they are
 // drawn again.
 TEST_F(ViewDraw, CrowdedCirclesAndNumbersAreLeftOutUntilZoomedIn)
@@ -298,10 +298,10 @@ TEST_F(ViewDraw, CrowdedCirclesAndNumbersAreLeftOutUntilZoomedIn)
     app->GetMainFrame()->SetSize(0, 0, 400, 420);
     wxYield();
     prompt.Answer(IDYES);  // the strip's example is left
-    ASSERT_NE(app->OpenDocumentFile(Problem("rejilla.gen", GridProblem(40))), nullptr);
+    ASSERT_NE(app->OpenDocumentFile(Problem("rejilla.gen", GridProblem(50))), nullptr);
     view->OnInitialUpdate();
     const wxSize size = view->GetClientSize();
-    ASSERT_LT(std::max(size.x, size.y), 300);
+    ASSERT_LT(std::max(size.x, size.y), 400);
     struct Case {
         const char* what;
         int* setting;
