@@ -127,7 +127,7 @@ void CQuarnomeshView::OnInitialUpdate()
 {
     DropModelPointers();
     FitToNodes();
-    drawContext.SetWindow(ptMax, ptMin);
+    SetFittedWindow();
     ApplyMargin();
     drawContext.AttachToView(this);
     ComputeTickStep();
@@ -164,6 +164,17 @@ void CQuarnomeshView::FitToNodes()
     FitBoxToPoints(points, ptMax, ptMin);
     if (pDoc)
         pDoc->SetDrawingSize(DrawingSize(ptMax, ptMin));
+}
+
+void CQuarnomeshView::SetFittedWindow()
+{
+    // Side-load diagrams stand outside the nodes by up to 1.1 tenths of the
+    // drawing size (their arrows and clip regions): the window takes them in.
+    double reach = 0;
+    if (pDoc && !pDoc->m_sides.empty())
+        reach = 0.11 * DrawingSize(ptMax, ptMin);
+    drawContext.SetWindow(CPoint3D(ptMax.x + reach, ptMax.y + reach, 0),
+                          CPoint3D(ptMin.x - reach, ptMin.y - reach, 0));
 }
 
 void CQuarnomeshView::ComputeTickStep()
@@ -205,10 +216,15 @@ void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
     drawContext.SetTargetDC(&dc);
     ForgetLostNodes();
 
-    if (!printing && bRulers) {
+    // While the rulers show, the scene stays inside their bands.
+    const bool clipped = !printing && bRulers;
+    auto clipToDrawingArea = [&] {
+        dc.DestroyClippingRegion();
+        dc.SetClippingRegion(nRulerWidth, nRulerWidth, client.x - 2 * nRulerWidth, client.y - 2 * nRulerWidth);
+    };
+    if (clipped) {
         DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
-        dc.SetClippingRegion(nRulerWidth, nRulerWidth, client.x - 2 * nRulerWidth,
-                             client.y - 2 * nRulerWidth);
+        clipToDrawingArea();
     }
     if (bGrid)
         DrawGrid(dc, drawContext, client, bRulers ? nRulerWidth : 0, dGridX, dGridY, penGrid, nCrossX);
@@ -247,12 +263,13 @@ void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
             dc.SetPen(penSideLoad);
             side->Draw(&dc, drawContext, *pDoc);
         }
+        // A side clips its arrows to its diagram and then lifts every clip.
+        if (clipped && !pDoc->m_sides.empty())
+            clipToDrawingArea();
         const std::unordered_map<const CNode*, double> gaps = NodeGaps(*pDoc);
         const double unit = drawContext.PixelsToWorld(1000) / 1000.0;
         const double pixelsPerUnit = unit > 0.0 ? 1.0 / unit : 0.0;
-        dc.SetPen(penNode);
-        dc.SetBrush(brNode);
-        dc.SetTextForeground(Colour(s.crText));
+        const wxColour text = Colour(s.crText);
         for (const auto& n : pDoc->m_nodes) {
             // Load arrows, supports and the number reach about 50 pixels
             // from the node.
@@ -264,9 +281,12 @@ void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
             const double gap = found == gaps.end() ? 1e9 : found->second * pixelsPerUnit;
             // A circle is 6 pixels across; a number is read when it fits
             // between its node and the nearest one.
-            const wxSize text = labels.Extent(n->nNumber);
+            const wxSize label = labels.Extent(n->nNumber);
             legibility.bNodeCircle = gap >= 8.0;
-            legibility.bNodeNumber = gap >= std::max(text.x, text.y) + 2;
+            legibility.bNodeNumber = gap >= std::max(label.x, label.y) + 2;
+            dc.SetPen(penNode);
+            dc.SetBrush(brNode);
+            dc.SetTextForeground(text);
             n->Draw(&dc, drawContext, *pDoc, &legibility);
         }
         for (const auto& aux : pDoc->m_auxGeometry)
@@ -346,7 +366,7 @@ void CQuarnomeshView::DrawZoomBox(wxDC& dc)
 void CQuarnomeshView::OnRedraw()
 {
     FitToNodes();
-    drawContext.SetWindow(ptMax, ptMin);
+    SetFittedWindow();
     ApplyMargin();
     drawContext.AttachToView(this);
     Refresh();

@@ -47,6 +47,9 @@ public:
     // Pens and brushes again from the settings colours; repaint.
     void OnUpdate();
     void FitToNodes();
+    // The drawing context's window from ptMax and ptMin, grown by the reach
+    // of the side-load diagrams when there are loaded sides.
+    void SetFittedWindow();
     void ComputeTickStep();
     void ComputeGridSteps();
     // Draws everything into dc (the screen's, or a printer's).

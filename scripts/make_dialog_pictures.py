@@ -72,12 +72,17 @@ def symbols():
 
 # ---- Backgrounds of the element pictures (158 x 138) ------------------------------
 #
-# The step dialogs stretch these over their picture controls and draw the
-# element on top, with a world window fitted 20 pixels inside the control:
-# the square of the reference element takes the middle 98 x 98 pixels.
+# The step dialogs stretch the global background over their picture controls.
+# They scale the reference pictures instead so that the reference element's
+# box, the middle 98 x 98 pixels from (30, 20) to (128, 118), lands on the
+# element they draw, 20 pixels or more inside the control at up to about
+# one and a half times the size: axes, arrows and labels keep within 12
+# pixels of the box, and clear of the 8-pixel node circles at its corners
+# and mid-sides.
 
 W, H = 158, 138
 CX, CY, HALF = 79, 69, 49
+REACH = 12  # the arrow tips' distance from the box
 
 
 def label(c, text, size, x, y, colour="#c0c0c0", style="r"):
@@ -95,18 +100,29 @@ def global_background():
     save(120, "global-background", c)
 
 
+def axis_arrows(c, x0, y0, left, bottom):
+    """The horizontal axis through y0 from left to the box's right side plus
+    REACH, the vertical one through x0 from bottom up to REACH above the box,
+    each with its arrow head."""
+    right, top = CX + HALF + REACH, CY - HALF - REACH
+    c.raw('<path d="M%s %s H%s M%s %s V%s" stroke="#808080"/>'
+          % (_n(left), _n(y0), _n(right - 4), _n(x0), _n(bottom), _n(top + 4)))
+    c.raw('<path d="M%s %s l-5 -2.5 v5 Z M%s %s l-2.5 5 h5 Z" fill="#808080"/>'
+          % (_n(right), _n(y0), _n(x0), _n(top)))
+
+
 def reference_triangle():
     c = Canvas(W, H, background="#000")
     x0, y0 = CX - HALF, CY + HALF      # (0, 0)
     x1, y1 = CX + HALF, CY - HALF      # (1, 1)
-    c.raw('<path d="M%s %s H%s M%s %s V%s" stroke="#808080"/>' % (_n(x0 - 6), _n(y0), _n(x1 + 12), _n(x0), _n(y0 + 6), _n(y1 - 10)))
-    c.raw('<path d="M%s %s l-5 -2.5 v5 Z M%s %s l-2.5 5 h5 Z" fill="#808080"/>'
-          % (_n(x1 + 17), _n(y0), _n(x0), _n(y1 - 15)))
-    label(c, "α", 11, x1 + 12, y0 - 4, style="i")
-    label(c, "β", 11, x0 + 4, y1 - 10, style="i")
-    label(c, "(0,0)", 8, x0 - 24, y0 + 14)
-    label(c, "(1,0)", 8, x1 - 10, y0 + 14)
-    label(c, "(0,1)", 8, x0 - 28, y1 + 3)
+    axis_arrows(c, x0, y0, x0 - 6, y0 + 6)
+    # The axis names beside their arrows, the corners' coordinates beside
+    # their nodes, all beyond the node circles.
+    label(c, "α", 9, x1 + 8, y0 - 4, style="i")
+    label(c, "β", 9, x0 - 12, y1 - 5, style="i")
+    label(c, "(0,0)", 7, x0 - 16, y0 + 13)
+    label(c, "(1,0)", 7, x1 - 8, y0 + 13)
+    label(c, "(0,1)", 7, x0 + 9, y1 + 3)
     # The side opposite the first node: 1 − α − β = 0, along the hypotenuse.
     c.raw('<g transform="translate(%s %s) rotate(45)">' % (_n(CX + 9), _n(CY - 9)))
     t = Row(*[Text(ch, 8, "i" if ch in "αβ" else "r", "#c0c0c0") for ch in "1−α−β=0"])
@@ -117,11 +133,9 @@ def reference_triangle():
 
 def reference_square():
     c = Canvas(W, H, background="#000")
-    c.raw('<path d="M%s %s H%s M%s %s V%s" stroke="#808080"/>' % (_n(CX - HALF - 10), _n(CY), _n(CX + HALF + 12), _n(CX), _n(CY + HALF + 10), _n(CY - HALF - 12)))
-    c.raw('<path d="M%s %s l-5 -2.5 v5 Z M%s %s l-2.5 5 h5 Z" fill="#808080"/>'
-          % (_n(CX + HALF + 17), _n(CY), _n(CX), _n(CY - HALF - 17)))
-    label(c, "ξ", 11, CX + HALF + 10, CY - 5, style="i")
-    label(c, "η", 11, CX + 5, CY - HALF - 10, style="i")
+    axis_arrows(c, CX, CY, CX - HALF - 10, CY + HALF + 10)
+    label(c, "ξ", 9, CX + HALF + 6, CY + 12, style="i")
+    label(c, "η", 9, CX + 6, CY - HALF - 5, style="i")
     save(225, "reference-square", c)
 
 

@@ -167,7 +167,8 @@ def derivative_chain():
 
 def self_weight_constants():
     c = Canvas(257, 127)
-    # The window writes the values with their tops 15 and 43 pixels down.
+    # The window writes the values from x = 60 on the baselines of ρ = and g =
+    # (27 and 55), scaled as it stretches the picture.
     s = 15
     c.put(Row(T("ρ", s), T(" =", s, "r")), 22, 27)
     c.put(Row(T("g", s), T(" =", s, "r")), 22, 55)
@@ -193,8 +194,8 @@ def traction():
     # quarter and three quarters of the width, a quarter and three quarters
     # of the height.
     c = Canvas(257, 127)
-    # The numbers start a few pixels up and left of those points (the
-    # window measures from its client origin), so the symbols keep clear.
+    # The window writes the numbers from those points on the symbols'
+    # baselines (38 and 100).
     for sym, x, y in ((T("τ", s), 64, 38), (T("σ", s), 192, 38), (J("11"), 64, 100), (J("12"), 192, 100)):
         c.put(sym, x - 10 - sym.w, y)
     save(164, "traction-symbols", c)

@@ -86,7 +86,10 @@ void CFlowBar::Rebuild()
     tool(ID_FLOW_DIAGRAM, "Diagrama", wxArtProvider::GetBitmap(wxART_LIST_VIEW, wxART_TOOLBAR, size));
     SetOrientation(bComboHidden ? wxVERTICAL : wxHORIZONTAL);
     Realize();
+    // Measured now: once placed, the bar may be stretched to its dock or
+    // its floating window, and its best size then follows that.
     InvalidateBestSize();
+    szLayout = GetBestSize();
 }
 
 wxSize CFlowBar::CalcDynamicLayout(int, int mode)
@@ -98,14 +101,14 @@ wxSize CFlowBar::CalcDynamicLayout(int, int mode)
         } else if (bComboHidden) {
             ShowCombo();
         }
-        return GetBestSize();
+        return szLayout;
     }
     const bool horizontal = (mode & (LM_HORZ | LM_HORZDOCK)) != 0 && !(mode & LM_VERTDOCK);
     if (horizontal == !bComboHidden)
-        return GetBestSize();
+        return szLayout;
     const int had = bComboHidden;
     horizontal ? ShowCombo() : HideCombo();
-    const wxSize size = GetBestSize();
+    const wxSize size = szLayout;
     had ? HideCombo() : ShowCombo();
     return size;
 }

@@ -46,4 +46,6 @@ public:
 
 private:
     void Rebuild();
+
+    wxSize szLayout;  // the size of the present arrangement, pixels
 };

@@ -10,6 +10,9 @@
 
 #include <wx/settings.h>
 #include <wx/stattext.h>
+#include <wx/dcclient.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CInfoView, wxView);
 
@@ -37,12 +40,15 @@ unsigned StepTextId(int step)
 
 // ---- CInfoPane ------------------------------------------------------------------
 
-CInfoPane::CInfoPane(wxWindow* parent) : wxPanel(parent, wxID_ANY)
+CInfoPane::CInfoPane(wxWindow* parent)
+    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL)
 {
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    SetScrollRate(0, 8);
     pText = new wxStaticText(this, 296, wxString(), wxDLG_UNIT(this, wxPoint(5, 5)), wxDefaultSize,
                              wxALIGN_LEFT | wxST_NO_AUTORESIZE);
     Bind(wxEVT_SIZE, &CInfoPane::OnSize, this);
+    Bind(wxEVT_PAINT, &CInfoPane::OnPaint, this);
 }
 
 void CInfoPane::SetText(const std::string& text)
@@ -50,23 +56,43 @@ void CInfoPane::SetText(const std::string& text)
     if (text == strShown)
         return;
     strShown = text;
+    Scroll(0, 0);
     Wrap();
 }
 
 void CInfoPane::Wrap()
 {
     const wxPoint at = wxDLG_UNIT(this, wxPoint(5, 5));
-    const wxSize client = GetClientSize();
-    const int width = std::max(20, client.x - 2 * at.x);
+    // Room for the scroll bar is kept whether it shows or not, so that its
+    // coming does not wrap the text anew.
+    const int bar = std::max(0, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this));
+    const int width = std::max(20, GetSize().x - 2 * at.x - bar);
     pText->SetLabel(wxString::FromUTF8(strShown));
     pText->Wrap(width);
-    pText->SetSize(at.x, at.y, width, std::max(20, client.y - 2 * at.y));
+    wxClientDC dc(pText);
+    dc.SetFont(pText->GetFont());
+    wxCoord textWidth = 0, textHeight = 0;
+    dc.GetMultiLineTextExtent(pText->GetLabel(), &textWidth, &textHeight);
+    const int height = std::max(20, int(textHeight));
+    pText->SetSize(wxRect(CalcScrolledPosition(at), wxSize(width, height)));
+    // A scroll bar squeezed below its own least length upsets the toolkit:
+    // a pane that small shows the top of the text only.
+    const bool roomy = GetSize().y >= 4 * std::max(bar, 12);
+    ShowScrollbars(wxSHOW_SB_NEVER, roomy ? wxSHOW_SB_DEFAULT : wxSHOW_SB_NEVER);
+    SetVirtualSize(width + 2 * at.x, height + 2 * at.y);
 }
 
 void CInfoPane::OnSize(wxSizeEvent& event)
 {
     event.Skip();
     Wrap();
+}
+
+void CInfoPane::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    if (pView)
+        pView->UpdateStepText();
 }
 
 // ---- CInfoView ------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <wx/docview.h>
-#include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include <string>
 
@@ -15,8 +15,9 @@ class wxStaticText;
 
 // The window of the pane (template 195: one left-aligned text, control 296,
 // 5 dialog units from the top-left corner); it lives in the main frame and
-// serves whichever view is attached.
-class CInfoPane : public wxPanel {
+// serves whichever view is attached. The text wraps at the pane's width and
+// scrolls when it is taller than the pane.
+class CInfoPane : public wxScrolledWindow {
 public:
     explicit CInfoPane(wxWindow* parent);
     void SetView(CInfoView* view) { pView = view; }
@@ -28,6 +29,8 @@ public:
 
 private:
     void OnSize(wxSizeEvent& event);
+    // The text follows the flow at every repaint.
+    void OnPaint(wxPaintEvent& event);
     void Wrap();
 
     CInfoView* pView = nullptr;

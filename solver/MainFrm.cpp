@@ -16,6 +16,7 @@
 
 #include <wx/artprov.h>
 #include <wx/aui/auibar.h>
+#include <wx/aui/floatpane.h>
 #include <wx/choice.h>
 #include <wx/filehistory.h>
 #include <wx/sizer.h>
@@ -265,7 +266,9 @@ void CMainFrame::CreateToolBarButtons()
     tool(wxID_HELP, "Ayuda", art(wxART_HELP));
     bar->Realize();
     bar->SetName(U8(ShellText(STR_TOOLBAR_TITLE)));
-    auiManager.AddPane(bar, wxAuiPaneInfo().Name("toolbar").Caption(bar->GetName()).ToolbarPane().Top().Row(0));
+    // No command shows the tool bar again: floating, it has no close box.
+    auiManager.AddPane(bar, wxAuiPaneInfo().Name("toolbar").Caption(bar->GetName()).ToolbarPane().Top().Row(0)
+                                .CloseButton(false));
 }
 
 void CMainFrame::CreateFlowBar()
@@ -302,11 +305,36 @@ void CMainFrame::UpdateFlowBarLayout()
     if (wasHidden == wndFlowBar->bComboHidden && pane.best_size == size)
         return;
     pane.BestSize(size);
-    if (pane.IsFloating() && pane.frame) {
-        pane.frame->SetClientSize(size);
-        pane.FloatingSize(pane.frame->GetSize());
+    // A floating bar's window lays the bar out with its own manager, which
+    // keeps the size of the arrangement the bar had when it was floated:
+    // both take the new one, the window with its caption and border round it.
+    // The window manager resizes no window that the user is dragging: the
+    // window's size waits for the button's release (OnIdle).
+    if (auto* floating = wxDynamicCast(pane.frame, wxAuiFloatingFrame); floating && pane.IsFloating()) {
+        floating->GetAuiManager().GetPane(wndFlowBar).BestSize(size).MinSize(size);
+        floating->GetAuiManager().Update();
+        szFloating = size + floating->GetSize() - floating->GetClientSize();
     }
     auiManager.Update();
+}
+
+void CMainFrame::ApplyFloatingSize()
+{
+    // The toolkit keeps a window without a resizing border at the size it
+    // was made with: the bar is floated anew, where it is, in a window made
+    // for its new size.
+    wxAuiPaneInfo& pane = auiManager.GetPane(wndFlowBar);
+    if (pane.IsOk() && pane.IsFloating() && pane.frame && pane.frame->GetSize() != szFloating) {
+        const wxPoint at = pane.frame->GetPosition();
+        pane.Dock();
+        auiManager.Update();
+        // The bar's own idle handling may have put the old arrangement's
+        // size back into the pane meanwhile.
+        pane.BestSize(wndFlowBar->CalcDynamicLayout(-1, CFlowBar::LM_HORZ));
+        pane.Float().FloatingPosition(at).FloatingSize(wxDefaultSize);
+        auiManager.Update();
+    }
+    szFloating = wxDefaultSize;
 }
 
 bool CMainFrame::IsFlowBarShown() const
@@ -436,8 +464,9 @@ void CMainFrame::RestoreBarLayout()
 {
     const std::string layout = RegReadString(kBarsKey, "Layout");
     if (!layout.empty() && auiManager.LoadPerspective(wxString::FromUTF8(layout), false)) {
-        // The captions are the program's, whatever the saved text says.
-        auiManager.GetPane(wndToolBar).Caption(wndToolBar->GetName());
+        // The captions are the program's, whatever the saved text says; the
+        // tool bar always shows (no command could show it again).
+        auiManager.GetPane(wndToolBar).Caption(wndToolBar->GetName()).CloseButton(false).Show();
         auiManager.GetPane(wndFlowBar).Caption(wndFlowBar->GetName());
     }
     auiManager.Update();
@@ -467,6 +496,13 @@ void CMainFrame::SetPromptText(CNumString text)
     SetStatusText(U8(text.GetText()), PANE_PROMPT);
     if (wxStatusBar* bar = GetStatusBar())
         bar->Update();
+}
+
+void CMainFrame::DoGiveHelp(const wxString& help, bool show)
+{
+    if (show && help.empty())
+        return;
+    wxDocParentFrame::DoGiveHelp(help, show);
 }
 
 int CMainFrame::BeginProgress()
@@ -602,6 +638,8 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
             SetSize(szRestored);
         szRestored = wxDefaultSize;
     }
+    if (szFloating != wxDefaultSize && !wxGetMouseState().LeftIsDown())
+        ApplyFloatingSize();
     wxStatusBar* bar = GetStatusBar();
     if (!bar)
         return;

@@ -60,6 +60,9 @@ public:
 
     // Writes text into pane 0, unless a progress bar is showing there.
     void SetPromptText(CNumString text);
+    // Menu items and tools without a help text of their own leave pane 0
+    // alone: it keeps telling the student what to do.
+    void DoGiveHelp(const wxString& help, bool show) override;
     // The progress bar of a reading: "Leyendo..." and a bar 0..100 in pane 0.
     int BeginProgress();
     void SetProgress(int position);
@@ -117,6 +120,7 @@ private:
     void SetSashes();
     void CreateStatusPanes();
     void CreateClient();
+    void ApplyFloatingSize();
 
     wxAuiManager auiManager;  // docks the bars round the panes
     wxSplitterWindow* wndSplitter = nullptr;       // mesh view | right column
@@ -126,6 +130,9 @@ private:
     CInfoPane* pInfoPane = nullptr;
     wxAuiToolBar* wndToolBar = nullptr;  // "Barra de botones"
     CFlowBar* wndFlowBar = nullptr;      // "Flujo de cálculo"
+    // The floating flow bar's window size for its new arrangement, set once
+    // no drag is under way; wxDefaultSize when none is waiting.
+    wxSize szFloating = wxDefaultSize;
     // Sashes as fractions of the client width and of the right column's
     // height, kept when the window is resized.
     double dSashX = 0.0, dSashY = 0.0;

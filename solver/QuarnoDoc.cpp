@@ -506,6 +506,11 @@ void CQuarnoDoc::OnFileChanged()
     if (ok) {
         if (CQuarnoView* view = GetMainView())
             view->OnInitialUpdate();
+        // The new flow stands before its first step: no step is selected
+        // and nothing is to be picked.
+        if (CMainFrame* frame = GetMainFrame())
+            frame->SetFlowComboSel(-1);
+        ShowIdlePrompt();
         UpdateAllViews();
         return;
     }
@@ -517,6 +522,7 @@ void CQuarnoDoc::OnFileChanged()
         AppMessageBox(text, MB_OK);
     }
     OnNewDocument();
+    ShowIdlePrompt();
     UpdateAllViews();
 }
 
@@ -525,6 +531,7 @@ void CQuarnoDoc::CloseProblem()
     OnNewDocument();
     if (CMainFrame* frame = GetMainFrame())
         frame->SetFlowComboSel(-1);
+    ShowIdlePrompt();
     UpdateAllViews();
 }
 

@@ -106,6 +106,9 @@ public:
     void OnFlowComboChange();
     // Every view but the mesh view is updated (the mesh view is the sender).
     void UpdateOtherViews();
+    // Pane 0 of the status bar back to the help prompt, when there is nothing
+    // to pick (no problem, a flow not started or finished).
+    void ShowIdlePrompt();
     // Guided mode (the settings' mode is not exercise).
     static bool IsGuided();
     // Holds the wait cursor until nConfirmWaitMs have passed since start

@@ -12,8 +12,11 @@
 #include "ShellStrings.h"
 #include "UserPrompt.h"
 
+#include <wx/evtloop.h>
 #include <wx/time.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,9 +47,18 @@ bool CQuarnoDoc::IsGuided()
 void CQuarnoDoc::HoldWaitCursor(long long start)
 {
     wxBusyCursor busy;
-    const long long left = start + nConfirmWaitMs - wxGetLocalTimeMillis().GetValue();
-    if (left > 0)
-        wxMilliSleep(static_cast<unsigned long>(left));
+    // The cursor reaches the display only while the event loop runs: window
+    // events (paint, the cursor) are handled until the time is up, the
+    // student's input waits for the end.
+    wxEventLoopGuarantor loop;
+    for (;;) {
+        if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
+            active->YieldFor(wxEVT_CATEGORY_UI);
+        const long long left = start + nConfirmWaitMs - wxGetLocalTimeMillis().GetValue();
+        if (left <= 0)
+            break;
+        wxMilliSleep(static_cast<unsigned long>(std::min(left, 20LL)));
+    }
 }
 
 void CQuarnoDoc::ClearStepModes()
@@ -73,6 +85,8 @@ void CQuarnoDoc::SetCurrentStep(int step)
     SetStepMode(step - 1);
     if (CMainFrame* frame = GetMainFrame())
         frame->SetFlowComboSel(step - 1);
+    // The band profile and the step text show the new step at once.
+    UpdateOtherViews();
 }
 
 void CQuarnoDoc::UpdateOtherViews()
@@ -105,6 +119,14 @@ void CQuarnoDoc::PromptNextStep()
     AppMessageBox(ShellText(STR_FLOW_FINISHED), MB_OK | MB_ICONINFORMATION);
     Modify(false);
     SetStepMode(7);
+    // Nothing is to be picked any more.
+    ShowIdlePrompt();
+}
+
+void CQuarnoDoc::ShowIdlePrompt()
+{
+    if (CMainFrame* frame = GetMainFrame())
+        frame->SetPromptText(CNumString(ShellText(STR_HELP_PROMPT)));
 }
 
 void CQuarnoDoc::AdvanceStep()

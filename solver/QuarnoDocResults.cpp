@@ -62,6 +62,8 @@ bool CQuarnoDoc::ConfirmSolved()
     const long long start = wxGetLocalTimeMillis().GetValue();
     pFlow->CompleteUpToSolve();
     HoldWaitCursor(start);
+    // The band profile now shows the solved matrix.
+    UpdateOtherViews();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "HelpViewer.h"
 #include "ImageButton.h"
 #include "Pictures.h"
+#include "ReferencePicture.h"
 #include "SolverPictures.h"
 #include "UserPrompt.h"
 
@@ -219,7 +220,7 @@ void CElemNodeInfoDlg::DrawView(wxDC& dc, const CDrawContext& ctx, const std::ve
 {
     CDrawContext c = ctx;
     c.bTransparent = 0;
-    c.DrawBitmap(&dc, bitmap, 0, 0, 0);
+    DrawReferencePicture(dc, c, bitmap);
     const CDeviceRect& r = ctx.rcDevice;
     dc.SetClippingRegion(r.left, r.top, r.Width(), r.Height());
     dc.SetPen(wxPen(wxColour(0, 255, 255), 1));   // 0xFFFF00 as a COLORREF

@@ -10,6 +10,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/toplevel.h>
 #include <wx/stattext.h>
 
 CDetailDlg::CDetailDlg(wxWindow* parent, int templateId, const wxString& caption, const wxSize& dlu)
@@ -142,3 +143,11 @@ int ScrollCommand(wxEventType t)
     return SB_ENDSCROLL;
 }
 
+
+bool OtherDialogShown(const wxWindow& dialog)
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w != &dialog && w->IsShown() && wxDynamicCast(w, wxDialog))
+            return true;
+    return false;
+}

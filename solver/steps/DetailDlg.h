@@ -24,6 +24,12 @@ enum : int {
     DETAIL_ID_PICTURE2 = 267,
 };
 
+// Whether a deactivation of dialog comes from a window of the program in
+// front of it (a detail window or a message box: another dialog is shown).
+// The step dialogs grey their buttons then; an open combo list also takes the
+// focus, but is no dialog of ours.
+bool OtherDialogShown(const wxWindow& dialog);
+
 class CDetailDlg : public wxDialog {
 public:
     // dlu: the template's size in dialog units.

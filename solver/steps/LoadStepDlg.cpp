@@ -12,6 +12,7 @@
 #include "ModalRun.h"
 #include "Pictures.h"
 #include "QuarnoDoc.h"
+#include "ReferencePicture.h"
 #include "UserPrompt.h"
 
 #include <wx/button.h>
@@ -306,7 +307,8 @@ void CLoadStepDlg::RunDetail(wxDialog& detail)
 void CLoadStepDlg::OnActivate(wxActivateEvent& event)
 {
     event.Skip();
-    UpdateButtons(event.GetActive());
+    if (event.GetActive() || OtherDialogShown(*this))
+        UpdateButtons(event.GetActive());
 }
 
 void CLoadStepDlg::OnCharHook(wxKeyEvent& event)
@@ -429,7 +431,7 @@ void CLoadStepDlg::DrawNodePicture(wxDC& dc, bool global, int bitmap, const std:
     dc.SetBrush(*wxBLACK_BRUSH);
     dc.SetPen(*wxBLACK_PEN);
     dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
-    c.DrawBitmap(&dc, bitmap, 0, 0, 0);
+    DrawReferencePicture(dc, c, bitmap);
     dc.SetPen(wxPen(kCyan, 1));
     const int outline = n == 9 ? 8 : n;
     for (int k = 0; k < outline; ++k)

@@ -13,13 +13,13 @@
 #include "ModalRun.h"
 #include "QuarnoDoc.h"
 #include "Pictures.h"
+#include "ReferencePicture.h"
 #include "ShowMatriuDlg.h"
 #include "SolverPictures.h"
 #include "StrainMatrixDlg.h"
 #include "UserPrompt.h"
 
 #include <wx/app.h>
-#include <wx/dialog.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
@@ -100,17 +100,6 @@ std::string AppCaption()
 wxRect DeviceRect(const CDrawContext& c)
 {
     return wxRect(c.rcDevice.left, c.rcDevice.top, c.rcDevice.Width(), c.rcDevice.Height());
-}
-
-// Another dialog of the program is shown besides this one: a detail window
-// or a message box in front of it. A combo box's open list takes the focus
-// too, but is no dialog of ours.
-bool OtherDialogShown(const wxWindow& dialog)
-{
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w != &dialog && w->IsShown() && wxDynamicCast(w, wxDialog))
-            return true;
-    return false;
 }
 
 } // namespace
@@ -660,7 +649,7 @@ void CResultVectorDlg::DrawView(wxDC& dc, bool global)
     if (r.width <= 0 || r.height <= 0)
         return;
     dc.SetClippingRegion(r);
-    c.DrawBitmap(&dc, global ? PIC_GLOBAL_FIELD : type.nReferenceBitmap, 0, 0, 0);
+    DrawReferencePicture(dc, c, global ? PIC_GLOBAL_FIELD : type.nReferenceBitmap);
     dc.SetFont(fontSymbol);
     dc.SetPen(wxPen(kCyan, 1));
     dc.SetBrush(*wxBLACK_BRUSH);

@@ -7,6 +7,8 @@
 
 #include <wx/font.h>
 
+#include <string>
+
 class CFemProblem;
 class wxDC;
 
@@ -15,6 +17,10 @@ public:
     CSelfWeightConstDlg(CFemProblem* problem, double density, double thickness, wxWindow* parent = nullptr);
 
     void DrawPicture(wxDC& dc);
+    // Row 1 ρ, row 2 g = 1: the text (2 decimals) and where it is written,
+    // on the baseline of its symbol in the stretched picture.
+    std::string ValueText(int row) const;
+    wxRect ValueRect(wxDC& dc, int row) const;
 
     wxFont fontText;
     CFemProblem* pProblem;  // borrowed

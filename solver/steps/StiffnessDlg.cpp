@@ -4,6 +4,7 @@
 #include "CenterDialog.h"
 #include "ColorTable.h"
 #include "ConstitutiveMatrixDlg.h"
+#include "DetailDlg.h"
 #include "DetailRules.h"
 #include "ElemMatrixDlg.h"
 #include "FemElement.h"
@@ -17,6 +18,7 @@
 #include "ModalRun.h"
 #include "Pictures.h"
 #include "QuarnoDoc.h"
+#include "ReferencePicture.h"
 #include "ShowMatriuDlg.h"
 #include "SolverPictures.h"
 #include "StiffnessWalk.h"
@@ -741,7 +743,8 @@ void CStiffnessDlg::OnCharHook(wxKeyEvent& e)
 
 void CStiffnessDlg::OnActivate(wxActivateEvent& e)
 {
-    UpdateButtons(e.GetActive());
+    if (e.GetActive() || OtherDialogShown(*this))
+        UpdateButtons(e.GetActive());
     e.Skip();
 }
 
@@ -824,7 +827,7 @@ void CStiffnessDlg::DrawGlobalView(wxDC& dc)
 
 void CStiffnessDlg::DrawLocalView(wxDC& dc)
 {
-    dcLocal.DrawBitmap(&dc, type.nReference, 0, 0, 0);
+    DrawReferencePicture(dc, dcLocal, type.nReference);
     dc.SetPen(wxPen(kCyan));
     dc.SetBrush(*wxBLACK_BRUSH);
     const int outline = nNodes == 9 ? 8 : nNodes;

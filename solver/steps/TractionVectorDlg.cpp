@@ -36,6 +36,29 @@ std::string CTractionVectorDlg::ValueText(int k)
     return FormatTractionEntry(vec(k));
 }
 
+namespace {
+
+// Picture 164 (257 x 127) puts τ and σ before the quarter and three-quarter
+// points of its width on the baseline y = 38, J11 and J12 on y = 100; the
+// values follow them from those points.
+constexpr int kUpperBaseline = 38, kLowerBaseline = 100;
+
+} // namespace
+
+wxRect CTractionVectorDlg::ValueRect(wxDC& dc, int k)
+{
+    const wxBitmap bmp = LoadPicture(164);
+    const int bw = bmp.IsOk() ? bmp.GetWidth() : 0, bh = bmp.IsOk() ? bmp.GetHeight() : 0;
+    // The picture's top-left corner in client coordinates: the values are
+    // placed from it, so that they stand beside their symbols.
+    const int left = rcPicture.x + (rcPicture.width - bw) / 2, top = rcPicture.y + (rcPicture.height - bh) / 2;
+    const int q = bw / 4;
+    wxCoord w = 0, h = 0, descent = 0;
+    dc.GetTextExtent(wxString::FromUTF8(ValueText(k)), &w, &h, &descent);
+    const bool upper = k == 1 || k == 2, right = k == 1 || k == 4;
+    return wxRect(left + (right ? 3 * q : q), top + (upper ? kUpperBaseline : kLowerBaseline) - (h - descent), w, h);
+}
+
 void CTractionVectorDlg::DrawPicture(wxDC& dc)
 {
     wxBitmap bmp = LoadPicture(IsFormulaShown() ? 163 : 164);
@@ -50,10 +73,6 @@ void CTractionVectorDlg::DrawPicture(wxDC& dc)
         return;
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetTextForeground(*wxBLACK);
-    const int q = bw / 4, s = bh / 4;
-    // Offsets from the window's client origin.
-    dc.DrawText(ValueText(2), mx + q, my + s);
-    dc.DrawText(ValueText(1), mx + 3 * q, my + s);
-    dc.DrawText(ValueText(3), mx + q, my + 3 * s);
-    dc.DrawText(ValueText(4), mx + 3 * q, my + 3 * s);
+    for (int k = 1; k <= 4; ++k)
+        dc.DrawText(wxString::FromUTF8(ValueText(k)), ValueRect(dc, k).GetPosition());
 }

@@ -20,6 +20,9 @@ public:
     void DrawPicture(wxDC& dc);
     // The text written for entry k (1 σ, 2 τ, 3 J11, 4 J12).
     std::string ValueText(int k);
+    // Where the text of entry k is written: after its symbol in picture 164,
+    // on the symbol's baseline, in dc's font.
+    wxRect ValueRect(wxDC& dc, int k);
 
     CVector vec;
     wxRect rcPicture;  // client coordinates

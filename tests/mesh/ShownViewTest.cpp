@@ -11,6 +11,8 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
+#include <functional>
+
 namespace {
 
 class ShownView : public MeshViewFixture {
@@ -44,6 +46,33 @@ protected:
         return bitmap.ConvertToImage();
     }
 
+    // A triangle (0, 0), (6, 0), (0, 6) whose first side carries a normal
+    // load (its arrows clip themselves to its diagram); a positive one
+    // presses from outside, its diagram below the triangle.
+    void TriangleWithSideLoad(double normal = -50)
+    {
+        ElementType("TRI3");
+        Mode(MODE_ELEMENT);
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 6.0}})
+            Click(x, y);
+        auto side = std::make_unique<CSide>(model.m_elements.front().get(), 1);
+        side->dNormal1 = side->dNormal2 = side->dNormal3 = normal;
+        view->AddSide(std::move(side));
+        Mode(MODE_NONE);
+    }
+
+    // The view's pixels once shown holds for them, or after 3 seconds: the
+    // toolkit paints on its own clock, later on a busy machine.
+    wxImage ShownWhen(const std::function<bool(const wxImage&)>& shown)
+    {
+        wxImage img = Shown();
+        for (int i = 0; i < 60 && !shown(img); ++i) {
+            Settle();
+            img = Shown();
+        }
+        return img;
+    }
+
     static wxColour Pixel(const wxImage& img, const wxPoint& p)
     {
         return wxColour(img.GetRed(p.x, p.y), img.GetGreen(p.x, p.y), img.GetBlue(p.x, p.y));
@@ -54,14 +83,7 @@ protected:
 // switched on after the first paint; later changes must still show.
 TEST_F(ShownView, RulersToggledOnAShownWindowDrawAndKeepDrawing)
 {
-    ElementType("TRI3");
-    Mode(MODE_ELEMENT);
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 6.0}})
-        Click(x, y);
-    auto side = std::make_unique<CSide>(model.m_elements.front().get(), 1);
-    side->dNormal1 = side->dNormal2 = side->dNormal3 = -50;
-    view->AddSide(std::move(side));
-    Mode(MODE_NONE);
+    TriangleWithSideLoad();
     Settle();
 
     const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
@@ -74,22 +96,37 @@ TEST_F(ShownView, RulersToggledOnAShownWindowDrawAndKeepDrawing)
     ASSERT_GE(w, 18);
     // Inside each band, between two ticks of the model's size.
     const wxPoint leftBand(w / 4, c.y / 2 + 3), bottomBand(c.x / 2 + 3, c.y - w / 4);
-    wxImage img = Shown();
-    EXPECT_EQ(Pixel(img, leftBand), face);
-    EXPECT_EQ(Pixel(img, bottomBand), face);
+    auto banded = [&](const wxImage& img) { return Pixel(img, leftBand) == face && Pixel(img, bottomBand) == face; };
+    wxImage img = ShownWhen(banded);
+    EXPECT_TRUE(banded(img));
 
     view->OnToggleAxes();
-    Settle();
-    img = Shown();
-    const wxPoint o = At(0, 0);
-    EXPECT_EQ(Pixel(img, {o.x, o.y - 15}), axes);   // the y arrow's left edge
-    EXPECT_EQ(Pixel(img, leftBand), face);
+    const wxPoint arrow = At(0, 0) + wxPoint(0, -15);   // the y arrow's left edge
+    auto withAxes = [&](const wxImage& img) { return Pixel(img, arrow) == axes; };
+    img = ShownWhen(withAxes);
+    EXPECT_TRUE(withAxes(img));
+    EXPECT_TRUE(banded(img));
 
     view->OnToggleRulers();
-    Settle();
-    img = Shown();
+    img = ShownWhen([&](const wxImage& img) { return Pixel(img, leftBand) != face; });
     EXPECT_NE(Pixel(img, leftBand), face);
-    EXPECT_EQ(Pixel(img, {o.x, o.y - 15}), axes);
+    EXPECT_TRUE(withAxes(img));
+}
+
+// A refit takes in the side-load diagrams, which stand outside the nodes.
+TEST_F(ShownView, RefitKeepsSideLoadDiagramsInView)
+{
+    TriangleWithSideLoad(50);
+    view->OnRedraw();
+    CDeviceRegion region;
+    ASSERT_TRUE(model.m_sides.front()->GetRegion(region, view->drawContext, model));
+    const CDeviceRect box = region.GetBox();
+    const wxSize c = view->GetClientSize();
+    EXPECT_GE(box.top, 0);
+    EXPECT_LE(box.bottom, c.y);
+    EXPECT_GE(box.left, 0);
+    EXPECT_LE(box.right, c.x);
+    EXPECT_EQ(view->ptMin.y, 0);   // the fitted box itself is the nodes'
 }
 
 // Construction lines take the colour the user gave the grid.
@@ -102,9 +139,28 @@ TEST_F(ShownView, ConstructionLinesAreDrawnInTheGridColour)
     ASSERT_TRUE(line->IsComplete());
     model.m_auxGeometry.push_back(std::move(line));
     view->Refresh();
-    Settle();
-    const wxImage img = Shown();
-    EXPECT_EQ(Pixel(img, {view->GetClientSize().x / 3, At(0, 5).y}), wxColour(200, 0, 120));
+    const wxPoint onLine(view->GetClientSize().x / 3, At(0, 5).y);
+    const wxImage img = ShownWhen([&](const wxImage& img) { return Pixel(img, onLine) == wxColour(200, 0, 120); });
+    EXPECT_EQ(Pixel(img, onLine), wxColour(200, 0, 120));
+}
+
+// A side load clips its arrows and lifts the clip: what is drawn after it
+// (here a construction line across the whole width) still stays off the
+// ruler bands.
+TEST_F(ShownView, RulersKeepTheSceneOffTheirBandsAfterASideLoad)
+{
+    TriangleWithSideLoad();
+    settings.crGrid = MakeRGB(200, 0, 120);
+    view->OnUpdate();
+    auto line = std::make_unique<CLineHorz>();
+    line->AddPoint(At(0, 6.5), CPoint3D(0, 6.5, 0));   // between two ruler ticks
+    model.m_auxGeometry.push_back(std::move(line));
+    view->OnToggleRulers();
+    const int y = At(0, 6.5).y;
+    const wxPoint inside(view->GetClientSize().x / 2, y), band(view->nRulerWidth / 2, y);
+    const wxImage img = ShownWhen([&](const wxImage& img) { return Pixel(img, inside) == wxColour(200, 0, 120); });
+    EXPECT_EQ(Pixel(img, inside), wxColour(200, 0, 120));
+    EXPECT_EQ(Pixel(img, band), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "WindowShot.h"
 
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
 #include <wx/utils.h>
@@ -135,6 +136,69 @@ TEST_F(DetailWindows, FormulaWindowsToggleAndClose)
         EXPECT_EQ(d.ValueText(1), "= 0");
         EXPECT_EQ(d.ValueText(2), "= -100");
         EXPECT_EQ(d.ValueText(3), "= 0.5");
+    }
+}
+
+// The numbers the constants and traction windows write stand beside their
+// symbols: a gap of white between symbol and number, the symbol's ink on the
+// number's own rows within a few pixels to its left.
+TEST_F(DetailWindows, ValuesStandBesideTheirSymbols)
+{
+    CFemProblem* p = Open(Problem("strip.gen", StripProblem(true)));
+    ASSERT_NE(p, nullptr);
+    CSelfWeightConstDlg constants(p, 7850.0, 0.1);
+    CVector v(4);
+    v(1) = 0.0;
+    v(2) = -100.0;
+    v(3) = 0.5;
+    v(4) = 0.0;
+    CTractionVectorDlg traction(v);
+    traction.OnAccept();  // guided: from the formula to the numbers
+    ASSERT_FALSE(traction.IsFormulaShown());
+    struct Case {
+        wxDialog* window;
+        std::vector<int> entries;
+        std::function<void(wxDC&)> draw;
+        std::function<wxRect(wxDC&, int)> rect;
+    };
+    const Case cases[] = {
+        {&constants, {1, 2}, [&](wxDC& dc) { constants.DrawPicture(dc); },
+         [&](wxDC& dc, int k) { return constants.ValueRect(dc, k); }},
+        {&traction, {1, 2, 3, 4}, [&](wxDC& dc) { traction.DrawPicture(dc); },
+         [&](wxDC& dc, int k) { return traction.ValueRect(dc, k); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window->GetTitle().utf8_string());
+        const wxSize size = c.window->GetClientSize();
+        wxBitmap bitmap(size.x, size.y, 24);
+        std::vector<wxRect> rects;
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetFont(c.window->GetFont());
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            c.draw(dc);
+            for (int k : c.entries)
+                rects.push_back(c.rect(dc, k));
+        }
+        const wxImage img = bitmap.ConvertToImage();
+        auto ink = [&img](int x, int y) { return img.GetRed(x, y) < 128; };
+        for (const wxRect& r : rects) {
+            SCOPED_TRACE(r.x);
+            ASSERT_TRUE(wxRect(size).Contains(r));
+            int gap = 0, symbol = 0;
+            for (int x = r.x - 1; x >= r.x - 30 && x >= 0 && !symbol; --x) {
+                bool any = false;
+                for (int y = r.y; y < r.y + r.height; ++y)
+                    any = any || ink(x, y);
+                if (any)
+                    symbol = x;
+                else
+                    ++gap;
+            }
+            EXPECT_GE(gap, 3);
+            EXPECT_GT(symbol, 0);
+        }
     }
 }
 

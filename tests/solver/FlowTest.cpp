@@ -19,7 +19,12 @@
 #include <wx/menu.h>
 #include <wx/popupwin.h>
 #include <wx/statusbr.h>
+#include <wx/stattext.h>
 #include <wx/time.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -228,6 +233,159 @@ TEST_F(Flow, BackAndForwardAskFirstAndStopAtTheEnds)
     EXPECT_EQ(info->strStepText, ShellText(STR_FLOW_FINISHED));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->bPickReactions, 0);
+}
+
+namespace {
+
+std::string Utf8(const wxString& s)
+{
+    return std::string(s.utf8_str());
+}
+
+// Lets the display handle what is pending (paints, sizes).
+void Pump()
+{
+    for (int i = 0; i < 5; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+
+}  // namespace
+
+// Every change of step renews the step text and the band profile's caption
+// and picture at once, the first step of an open included; so does the
+// solution that a results command offers.
+TEST_F(Flow, PanesFollowEveryChangeOfStepAndOfTheSolvedState)
+{
+    Open(MODE_EXAMPLE);
+    CInfoView* info = doc->GetInfoView();
+    CPerfilPane* profile = doc->GetPerfilView()->GetPane();
+    const struct {
+        const char* what;
+        int answer;
+        bool forward;
+        unsigned text, caption;
+    } walk[] = {
+        {"opened", 0, true, STR_TEXT_STIFFNESS, STR_PROFILE_CAPTION},
+        {"Siguiente", IDYES, true, STR_TEXT_LOADS, STR_FORCE_CAPTION},
+        {"Siguiente", IDYES, true, STR_TEXT_BOUNDARY, STR_PROFILE_CAPTION},
+        {"Anterior", IDYES, false, STR_TEXT_LOADS, STR_FORCE_CAPTION},
+        {"Anterior refused", IDNO, false, STR_TEXT_LOADS, STR_FORCE_CAPTION},
+        {"Anterior", IDYES, false, STR_TEXT_STIFFNESS, STR_PROFILE_CAPTION},
+    };
+    for (const auto& step : walk) {
+        SCOPED_TRACE(step.what);
+        if (step.answer) {
+            prompt.Answer(step.answer);
+            if (step.forward)
+                info->StepForward(doc);
+            else
+                info->StepBack(doc);
+        }
+        EXPECT_EQ(info->GetPane()->GetText(), ShellText(step.text));
+        EXPECT_EQ(Utf8(profile->GetCaption()), ShellText(step.caption));
+    }
+
+    int paints = 0;
+    profile->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
+        ++paints;
+        e.Skip();
+    });
+    Pump();
+    paints = 0;
+    prompt.Answer(IDYES);  // question 118 of "PostProceso": solve now
+    ASSERT_TRUE(doc->ConfirmSolved());
+    Pump();
+    EXPECT_GT(paints, 0);
+}
+
+// Pane 0 says what the student can do: the flow's prompt stays while the
+// pointer passes over tools and menu items without a text of their own, and
+// once there is nothing to pick it goes back to the help prompt.
+TEST_F(Flow, StatusPromptAlwaysSaysWhatCanBeDoneNow)
+{
+    Open(MODE_EXAMPLE);
+    auto pane0 = [&] { return Utf8(frame->GetStatusBar()->GetStatusText(0)); };
+    EXPECT_EQ(pane0(), ShellText(STR_PROMPT_STIFFNESS_MENU));
+    frame->DoGiveHelp(wxString(), true);
+    EXPECT_EQ(pane0(), ShellText(STR_PROMPT_STIFFNESS_MENU));
+    frame->DoGiveHelp(wxString(), false);
+    EXPECT_EQ(pane0(), ShellText(STR_PROMPT_STIFFNESS_MENU));
+
+    // The end of the flow.
+    doc->pFlow->nStep = STEP_REACTIONS;
+    doc->pFlow->CompleteUpToSolve();
+    view->BeginReactionStep();
+    EXPECT_EQ(pane0(), ShellText(STR_PICK_NODE));
+    prompt.Answer(IDYES);
+    doc->GetInfoView()->StepForward(doc);
+    ASSERT_EQ(doc->pFlow->nStep, STEP_FINISHED);
+    EXPECT_EQ(pane0(), ShellText(STR_HELP_PROMPT));
+
+    // A re-read puts the flow before its first step: no step selected in
+    // the list, nothing to pick.
+    view->BeginDisplacements();
+    EXPECT_EQ(pane0(), ShellText(STR_PICK_NODE));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    WriteFile(doc->GetPath(), StripProblem(true));
+    prompt.Answer(IDYES);
+    doc->CheckFileChanged();
+    ASSERT_EQ(doc->pFlow->nStep, STEP_NONE);
+    EXPECT_EQ(frame->GetFlowComboSel(), -1);
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_EQ(frame->GetFlowComboSel(), -1);
+    EXPECT_EQ(pane0(), ShellText(STR_HELP_PROMPT));
+
+    // "Nueva sesión" closes the problem.
+    doc->pFlow->nStep = STEP_BOUNDARY;
+    prompt.Answer(IDYES);  // question 116: mark the element steps done
+    view->BeginBoundaryStep();
+    EXPECT_EQ(pane0(), ShellText(STR_PICK_NODE));
+    doc->CloseProblem();
+    EXPECT_EQ(pane0(), ShellText(STR_HELP_PROMPT));
+}
+
+// The one-second wait of a confirmation shows the wait cursor: the display
+// is served meanwhile (a window waiting to be painted is painted while the
+// cursor is the wait cursor), and the wait lasts its time.
+TEST_F(Flow, ConfirmationWaitLetsTheDisplayShowTheWaitCursor)
+{
+    Open(MODE_EXAMPLE);
+    Pump();
+    bool paintedBusy = false;
+    CPerfilPane* profile = doc->GetPerfilView()->GetPane();
+    profile->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
+        paintedBusy = paintedBusy || wxIsBusy();
+        e.Skip();
+    });
+    profile->Refresh();
+    doc->nConfirmWaitMs = 300;
+    const long long start = wxGetLocalTimeMillis().GetValue();
+    doc->HoldWaitCursor(start);
+    EXPECT_GE(wxGetLocalTimeMillis().GetValue() - start, 300);
+    EXPECT_TRUE(paintedBusy);
+    EXPECT_FALSE(wxIsBusy());
+}
+
+// The step text wraps at the pane's width and scrolls when it is taller.
+TEST_F(Flow, StepTextWrapsAndScrollsInASmallPane)
+{
+    Open(MODE_EXAMPLE);
+    frame->SetSize(0, 0, 640, 480);
+    Pump();
+    CInfoPane* pane = doc->GetInfoView()->GetPane();
+    pane->SetSize(160, 90);
+    prompt.Answer(IDYES);
+    doc->GetInfoView()->StepForward(doc);
+    ASSERT_EQ(pane->GetText(), ShellText(STR_TEXT_LOADS));
+    Pump();
+    wxStaticText* text = pane->GetTextControl();
+    EXPECT_LE(text->GetRect().GetRight(), pane->GetClientSize().x);
+    EXPECT_GT(text->GetSize().y, pane->GetClientSize().y);
+    EXPECT_GT(pane->GetVirtualSize().y, pane->GetClientSize().y);
+    pane->Scroll(0, 1000);
+    EXPECT_GT(pane->GetViewStart().y, 0);
 }
 
 TEST_F(Flow, SolveStepQuestion117AndYesMarksEverythingUpToTheSolution)

@@ -286,7 +286,8 @@ TEST_F(Frame, BarsKeepWhereTheyWereDockedAndWhetherTheyShow)
     frame->Show();
     wxAuiManager& dock = frame->GetDockManager();
     dock.GetPane(frame->GetFlowBar()).Left().Dock();
-    dock.GetPane(frame->GetMainToolBar()).Bottom().Dock();
+    // A hidden tool bar could never be shown again: it comes back.
+    dock.GetPane(frame->GetMainToolBar()).Bottom().Dock().Hide();
     dock.Update();
     Restart();
     frame->Show();
@@ -294,6 +295,8 @@ TEST_F(Frame, BarsKeepWhereTheyWereDockedAndWhetherTheyShow)
     wxAuiManager& again = frame->GetDockManager();
     EXPECT_EQ(again.GetPane(frame->GetFlowBar()).dock_direction, wxAUI_DOCK_LEFT);
     EXPECT_EQ(again.GetPane(frame->GetMainToolBar()).dock_direction, wxAUI_DOCK_BOTTOM);
+    EXPECT_TRUE(again.GetPane(frame->GetMainToolBar()).IsShown());
+    EXPECT_FALSE(again.GetPane(frame->GetMainToolBar()).HasCloseButton());
     EXPECT_EQ(frame->GetFlowBar()->bComboHidden, 1);
     EXPECT_FALSE(frame->GetFlowBar()->wndStepCombo->IsShown());
 

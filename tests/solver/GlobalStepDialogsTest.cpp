@@ -400,10 +400,12 @@ TEST_F(GlobalStepDialogs, ReactionsOfALargeProblemKeepColumnsToClick)
     for (const auto& c : columns) {
         SCOPED_TRACE(c.position);
         EXPECT_GE(c.column.Width(), 6);
-        // The top pixel row is equation 1's, the bottom one equation 506's.
+        // The top pixel row is equation 1's, the bottom one among the last
+        // (a pixel row holds more than one equation).
         d.ClickAt(wxPoint((c.column.l + c.column.r) / 2, c.column.b - 1), false);
         EXPECT_EQ(d.Walk().Cursor().GetColumn(), c.position);
-        EXPECT_EQ(d.LabelText().utf8_string(), "Grados de libertad: 506");
+        EXPECT_GE(d.Walk().Cursor().GetRow(), 505);
+        EXPECT_EQ(d.LabelText().utf8_string(), "Grados de libertad: " + std::to_string(d.Walk().Cursor().GetRow()));
         d.ClickAt(wxPoint((c.column.l + c.column.r) / 2, c.column.t), false);
         EXPECT_EQ(d.Walk().Cursor().GetColumn(), c.position);
         EXPECT_EQ(d.LabelText().utf8_string(), "Grados de libertad: 1");

@@ -83,6 +83,13 @@ wxWindow* ChildAt(wxWindow& dialog, const wxPoint& p)
     return nullptr;
 }
 
+// With QD_SHOTS set, the dialog shown and captured there.
+void ShowAndSnap(wxWindow& dialog, const std::string& name)
+{
+    dialog.Show();
+    SnapWindow(dialog, name.c_str());
+}
+
 // Every cell of a force-vector picture lies in the dialog's client area
 // with no control over its centre.
 void ExpectCellsReachable(wxWindow& dialog, int cells, const std::function<wxRect(int)>& cell)
@@ -554,6 +561,7 @@ TEST_F(LoadDialogs, EveryForceVectorCellTakesAClick)
             weight->ClickAt(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
             EXPECT_EQ(weight->Walk().GetCurrent(), k);
         }
+        ShowAndSnap(*weight, std::string("149-self-weight-") + file);
 
         std::unique_ptr<wxDialog> sideMade(doc.CreateSideLoadDialog(element, 1));
         auto* side = dynamic_cast<CSideLoadDlg*>(sideMade.get());
@@ -570,6 +578,7 @@ TEST_F(LoadDialogs, EveryForceVectorCellTakesAClick)
             EXPECT_EQ(side->CurrentNode(), k);
         }
         EXPECT_EQ(onSide, 3);
+        ShowAndSnap(*side, std::string("146-side-load-") + file);
 
         std::unique_ptr<wxDialog> asmMade(doc.CreateLoadAssemblyDialog(element));
         auto* assembly = dynamic_cast<CForceAssemblyDlg*>(asmMade.get());
@@ -585,5 +594,6 @@ TEST_F(LoadDialogs, EveryForceVectorCellTakesAClick)
             EXPECT_TRUE(assembly->GetWalk().IsMarked(k)) << k;
             assembly->OnLButtonUp(wxPoint(-1, -1));
         }
+        ShowAndSnap(*assembly, std::string("164-force-assembly-") + file);
     }
 }

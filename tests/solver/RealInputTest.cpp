@@ -274,46 +274,55 @@ TEST_F(UnderWindowManager, NodeWindowCancelAndEscapeOnlyHideItWhileTheBoundaryDi
     EXPECT_EQ(d.GetReturnCode(), -7);
 }
 
-// Exercise mode, strain of a 4-node element: a click opens the Gauss-point
-// list; while it is open "Cancelar" and "Ayuda" stay enabled.
-TEST_F(UnderWindowManager, OpenComboListLeavesTheStrainButtonsEnabled)
+// Exercise mode, a 4-node element: in the stiffness, self-weight and strain
+// dialogs a click opens the Gauss-point list; while it is open "Cancelar" and
+// "Ayuda" stay enabled.
+TEST_F(UnderWindowManager, OpenComboListLeavesTheStepButtonsEnabled)
 {
     Open("strip.gen", StripProblem(true));
     CStepDialogArgs args;
     args.pDoc = &doc;
     args.pProblem = doc.pProblem;
     args.nNumber = 1;
-    std::unique_ptr<wxDialog> d(MakeStepDialog(FAMILY_STRAIN, ELEM_QU4, args));
-    ASSERT_TRUE(d);
-    wxChoice* combo = nullptr;
-    wxWindow *cancel = nullptr, *help = nullptr;
-    for (wxWindow* w : d->GetChildren()) {
-        if (!combo && wxDynamicCast(w, wxChoice) && w->IsEnabled())
-            combo = static_cast<wxChoice*>(w);
-        if (w->GetLabel() == "Cancelar")
-            cancel = w;
-        if (w->GetLabel() == "Ayuda")
-            help = w;
+    for (EStepFamily family : {FAMILY_STIFFNESS, FAMILY_SELF_WEIGHT, FAMILY_STRAIN}) {
+        SCOPED_TRACE(family);
+        std::unique_ptr<wxDialog> d(MakeStepDialog(family, ELEM_QU4, args));
+        ASSERT_TRUE(d);
+        wxChoice* combo = nullptr;
+        wxWindow *cancel = nullptr, *help = nullptr;
+        for (wxWindow* w : d->GetChildren()) {
+            if (!combo && wxDynamicCast(w, wxChoice) && w->IsEnabled())
+                combo = static_cast<wxChoice*>(w);
+            if (w->GetLabel() == "Cancelar")
+                cancel = w;
+            if (w->GetLabel() == "Ayuda")
+                help = w;
+        }
+        ASSERT_TRUE(combo && cancel && help);
+        bool enabledWithList = false;
+        auto opened = std::chrono::steady_clock::now();
+        TimedScript script({
+            {"dialog shown", [&] { return d->IsShownOnScreen() && d->IsActive(); }},
+            {"click on the Gauss-point list",
+             [&] {
+                 const wxRect r = combo->GetScreenRect();
+                 ClickAt(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+                 opened = std::chrono::steady_clock::now();
+                 return true;
+             }},
+            {"list open a while",
+             [&] { return std::chrono::steady_clock::now() - opened > std::chrono::milliseconds(800); }},
+            {"buttons looked at",
+             [&] {
+                 enabledWithList = cancel->IsEnabled() && help->IsEnabled();
+                 return true;
+             }},
+            {"Escape closes the list", [&] { PressEscape(); return true; }},
+        });
+        script.RunIn(*d);
+        EXPECT_EQ(script.failed, "");
+        EXPECT_TRUE(enabledWithList);
     }
-    ASSERT_TRUE(combo && cancel && help);
-    bool enabledWithList = false;
-    auto opened = std::chrono::steady_clock::now();
-    TimedScript script({
-        {"dialog shown", [&] { return d->IsShownOnScreen() && d->IsActive(); }},
-        {"click on the Gauss-point list",
-         [&] {
-             const wxRect r = combo->GetScreenRect();
-             ClickAt(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
-             opened = std::chrono::steady_clock::now();
-             return true;
-         }},
-        {"list open a while", [&] { return std::chrono::steady_clock::now() - opened > std::chrono::milliseconds(800); }},
-        {"buttons looked at", [&] { enabledWithList = cancel->IsEnabled() && help->IsEnabled(); return true; }},
-        {"Escape closes the list", [&] { PressEscape(); return true; }},
-    });
-    script.RunIn(*d);
-    EXPECT_EQ(script.failed, "");
-    EXPECT_TRUE(enabledWithList);
 }
 
 // The outer run: a display with a window manager, the inner tests on it.

@@ -7,6 +7,7 @@
 #include "DetailDlg.h"
 #include "FemElement.h"
 #include "CalcFlow.h"
+#include "ElemMatrixDlg.h"
 #include "FemProblem.h"
 #include "GaussWeightDlg.h"
 #include "MessageDlg.h"
@@ -23,6 +24,7 @@
 
 #include <wx/app.h>
 #include <wx/choice.h>
+#include <wx/dcmemory.h>
 
 #include <algorithm>
 #include <cmath>
@@ -328,9 +330,17 @@ TEST_F(StiffnessDialog, GuidedIgnoresClicksAndAutoFinishesInTwoPresses)
 {
     ASSERT_NE(Open("plate_qu9.gen", MODE_EXAMPLE), nullptr);
     std::unique_ptr<CStiffnessDlg> d = Make(1);
-    // Behind a detail window the dialog's own buttons are off.
+    // Behind a detail window the dialog's own buttons are off; a deactivation
+    // with no window of ours in front (an open combo list) leaves them on.
     wxActivateEvent inactive(wxEVT_ACTIVATE, false), active(wxEVT_ACTIVATE, true);
     d->GetEventHandler()->ProcessEvent(inactive);
+    EXPECT_TRUE(d->FindWindow(STEP_ID_CANCEL)->IsEnabled());
+    {
+        CElemMatrixDlg detail(CMatrix(6, 6));
+        detail.Show();
+        d->GetEventHandler()->ProcessEvent(inactive);
+        detail.Hide();
+    }
     for (int id : {int(STEP_ID_ACCEPT), int(STEP_ID_CANCEL), int(wxID_HELP), int(STEP_ID_AUTO)})
         EXPECT_FALSE(d->FindWindow(id)->IsEnabled()) << id;
     d->GetEventHandler()->ProcessEvent(active);
@@ -421,6 +431,44 @@ TEST_F(StiffnessDialog, FactoryMakesEveryTypeWithItsGrid)
         for (int id : {c.raised, c.done, c.current})
             EXPECT_EQ(LoadPicture(id).GetSize(), wxSize(c.grid, c.grid)) << id;
         EXPECT_EQ(d->FindWindow(STIFF_ID_W2)->IsShown(), c.nodes != 3 && c.nodes != 6);
+    }
+}
+
+// The reference picture lies on the element drawn over it, however the
+// picture control is shaped: its axes run along the triangle's legs and
+// through the square's middle, on past the node circles of (1, 0) and
+// (0, 1) to their arrows.
+TEST_F(StiffnessDialog, ReferenceAxesRunThroughTheDrawnElement)
+{
+    for (const char* file : {"plate_tri3.gen", "plate_qu4.gen"}) {
+        SCOPED_TRACE(file);
+        ASSERT_NE(Open(file, MODE_EXERCISE), nullptr);
+        std::unique_ptr<CStiffnessDlg> d = Make(1);
+        ASSERT_NE(d, nullptr);
+        const wxSize size = d->GetClientSize();
+        wxBitmap bitmap(size.x, size.y, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            d->PaintAll(dc);
+        }
+        const wxImage img = bitmap.ConvertToImage();
+        // Something drawn (not the black ground) at p or a pixel beside it.
+        auto drawn = [&img](const wxPoint& p) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (img.GetRed(p.x + dx, p.y + dy) > 60)
+                        return true;
+            return false;
+        };
+        const bool square = std::string(file).find("qu4") != std::string::npos;
+        // Where (1, 0) and (0, 1) are drawn: nodes 2 and 3 of the triangle,
+        // the middles of the square's sides.
+        const wxPoint xEnd = square ? (d->LocalNodePoint(2) + d->LocalNodePoint(3)) / 2 : d->LocalNodePoint(2);
+        const wxPoint yEnd = square ? (d->LocalNodePoint(3) + d->LocalNodePoint(4)) / 2 : d->LocalNodePoint(3);
+        EXPECT_TRUE(drawn(xEnd + wxPoint(12, 0)));
+        EXPECT_TRUE(drawn(yEnd - wxPoint(0, 12)));
     }
 }
 

@@ -116,3 +116,24 @@ TEST_F(ProgramTest, PostprocesoIsGreyedUntilAModelIsRead)
     EXPECT_TRUE(out.Logged("no model greyed")) << ::testing::PrintToString(out.log);
     EXPECT_TRUE(out.Logged("model enabled")) << ::testing::PrintToString(out.log);
 }
+
+TEST_F(ProgramTest, AFileDroppedOnTheWindowOpens)
+{
+    const std::string mesh = folder.File(Example("cook_qu4"));
+    const Outcome out = Run({"--nosplash"}, {
+        WaitBar(1, "Postproceso"),
+        Do([mesh](Script& s) {
+            // The event owns the list of names.
+            wxString* files = new wxString[1]{wxString::FromUTF8(mesh)};
+            wxDropFilesEvent drop(wxEVT_DROP_FILES, 1, files);
+            drop.SetEventObject(&s.Frame());
+            wxPostEvent(&s.Frame(), drop);
+        }),
+        WaitMs(1500),
+        Do([](Script& s) { s.Log("model " + (modelo ? modelo->file_name : std::string("none"))); }),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("model " + mesh)) << ::testing::PrintToString(out.log);
+}

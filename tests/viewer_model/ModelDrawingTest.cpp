@@ -85,6 +85,20 @@ TEST_F(DrawingTest, DeformationFactorAndTheDisplacementsTaken)
     EXPECT_TRUE(undeformed_points.empty());
 }
 
+// Node labels drawn while the deformed shape is switched on and off stand
+// at the points of the picture drawn, in that same redraw.
+TEST_F(DrawingTest, LabelsFollowTheDeformedShapeAtOnce)
+{
+    ASSERT_EQ(Load(WideTwoQuadsMesh(), TwoQuadsResults()), 1);
+    first_drawing();
+    label_nodes();
+    ASSERT_EQ(modelo->node_labels_built, 1);
+    EXPECT_EQ(deform_first_result(), 255);
+    EXPECT_EQ(modelo->node_labels_built, 1) << "labels built for the deformed points";
+    show_undeformed();
+    EXPECT_EQ(modelo->node_labels_built, 1) << "labels built for the undeformed points";
+}
+
 TEST_F(DrawingTest, SameModulusEverywhereAsksForTheFactor)
 {
     const std::string results = Header("Despl", "    2    1    2    1    0") + "1 1 0\n2 1 0\n3 1 0\n4 1 0\n";

@@ -285,6 +285,17 @@ TEST_F(ResultsReaderTest, FailedReadingKeepsTheResultsShown)
     }
 }
 
+// A reading that fails leaves the status bar's idle text, not the name of
+// the block it stopped in.
+TEST_F(ResultsReaderTest, AFailedReadingClearsTheStatusText)
+{
+    std::string status = "none";
+    viewer_hooks().status = [&status](const std::string& text) { status = text; };
+    const std::string cut = Header("Corto", "    2    1    1    1    0") + "1 1\n2 2\n";
+    EXPECT_EQ(Load(OneQuadMesh(), cut), 0);
+    EXPECT_EQ(status, "");
+}
+
 TEST_F(ResultsReaderTest, CombinedFileReadsItsResultsAfterTheMarker)
 {
     const std::string results = Header("T", "    2    1    1    1    0") + "1 1\n2 2\n3 3\n4 4\n";

@@ -237,6 +237,12 @@ void CMainFrame::SetStatusMessage(const std::string& text)
 {
     if (!GetStatusBar())
         return;
+    // Before the window system has given the bar its size (a file read
+    // while the window is being mapped) its field has no room: a passing
+    // text is not written, and no empty rectangle is redrawn.
+    wxRect field;
+    if (GetStatusBar()->GetFieldRect(0, field) && (field.width <= 0 || field.height <= 0))
+        return;
     SetStatusText(wxString::FromUTF8(text.empty() ? get_string(57345) : text), 0);
 }
 

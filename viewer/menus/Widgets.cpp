@@ -433,6 +433,13 @@ void Label2::SetTextSize(float w, float h)
 void Label2::Rebuild()
 {
     Record(object);
+    // The label's own ground under its texts, wide enough for the longer
+    // one: its text colour (white) on the window's colour would not show.
+    const float w1 = static_cast<float>(first.size()) * world_char_width;
+    const float w2 = static_cast<float>(second.size()) * world_char_width;
+    color(colour1);
+    polymode(1);
+    rectf(std::min({x1, first_x, second_x}), y1, std::max({x2, first_x + w1, second_x + w2}), y2);
     color(text_colour);
     TextAt(first_x, first_y, first);
     TextAt(second_x, second_y, second);

@@ -183,6 +183,8 @@ void Deform(const Resultado& r, float factor)
         m.puntos[i].y = undeformed_points[i].y + factor * r.components[1].values[i];
     }
     RebuildEdges();
+    // The labels follow the points in this very redraw.
+    ClearLabelFlags(m);
     redraw_model();
 }
 
@@ -216,7 +218,6 @@ int Deformed(const Resultado* r)
             answer.clear();
         }
     }
-    ClearLabelFlags(m);
     clear_prompt();
     SwitchMenu(SWITCH_SHOW_UNDEFORMED);
     return 255;
@@ -653,8 +654,8 @@ int show_undeformed()
     if (undeformed_points.size() == m.puntos.size())
         m.puntos = undeformed_points;
     RebuildEdges();
-    redraw_model();
     ClearLabelFlags(m);
+    redraw_model();
     SwitchMenu(SWITCH_SHOW_DEFORMED);
     return 255;
 }

@@ -648,9 +648,12 @@ int read_results(std::FILE* file)
     std::fclose(file);
     if (r.untold > 0)
         warning(get_msg(MSG_ELLIPSIS), get_msg(MSG_MORE_LINES), 1, r.untold);
-    // A file without blocks has no results to show: the tree shown stays.
-    if (!read || table.empty())
+    // A file without blocks has no results to show: the tree shown stays,
+    // and the status bar no longer names the block that was being read.
+    if (!read || table.empty()) {
+        status_clear();
         return 0;
+    }
     status_text2(get_msg(MSG_PROCESSING), get_msg(MSG_RESULTS));
     std::stable_sort(table.begin(), table.end(), compare_headers);
     const int grouped = group_results(table);
