@@ -134,12 +134,20 @@ def self_weight_panes():
     save(181, "self-weight-c", c)
 
 
+# The force-vector pictures' sizes by node count (width, height): one cell
+# per node, stacked, each a whole number of pixels high. The self-weight,
+# side-load and force assembly dialogs share them.
+VECTOR_SIZES = {3: (150, 150), 6: (150, 150), 4: (148, 148), 8: (138, 144), 9: (138, 144)}
+
+
 def vector_cells(n, raised, done, current):
     """One cell per node, fi of node k in cell k: raised (to do), greyed
     (marked) and sunken (current), one layout for the three."""
-    cw, ch = 50, 18
+    cw, h = VECTOR_SIZES[n]
+    ch = h // n
+    size = min(12 + (ch - 16) * 0.25, 18)
     for number, look in ((raised, "raised"), (done, "done"), (current, "current")):
-        c = Canvas(cw, ch * n, background="#c0c0c0")
+        c = Canvas(cw, h, background="#c0c0c0")
         for k in range(n):
             y0 = k * ch
             light, dark = ("#ffffff", "#808080") if look != "current" else ("#808080", "#ffffff")
@@ -147,7 +155,7 @@ def vector_cells(n, raised, done, current):
             c.raw('<path fill="none" stroke="%s" d="M0.5 %.1fV%.1fH%.1f"/>' % (light, y0 + ch - 0.5, y0 + 0.5, cw - 1))
             c.raw('<path fill="none" stroke="%s" d="M%.1f %.1fV%.1fH0.5"/>' % (dark, cw - 0.5, y0 + 0.5, y0 + ch - 0.5))
             color = "#808080" if look == "done" else "#000"
-            c.centre(f_i(12, str(k + 1), color=color), cw / 2 + (1 if look == "current" else 0),
+            c.centre(f_i(size, str(k + 1), color=color), cw / 2 + (1 if look == "current" else 0),
                      y0 + ch / 2 + (1 if look == "current" else 0))
         save(number, "self-weight-vector-%d-%s" % (n, look), c)
 

@@ -157,15 +157,18 @@ def formulas():
 def off_cells():
     """The force vector's cells of nodes off the loaded side: flat, dark and
     without a bevel, in the layout of the other looks of the element types'
-    cell pictures (18 pixels a node, 50 wide)."""
-    cw, ch = 50, 18
+    cell pictures (make_load_pictures.VECTOR_SIZES)."""
+    from make_load_pictures import VECTOR_SIZES
     for number, n in ((182, 3), (214, 6), (240, 4), (261, 8), (278, 9)):
-        c = Canvas(cw, ch * n, background="#808080")
+        cw, h = VECTOR_SIZES[n]
+        ch = h // n
+        size = min(12 + (ch - 16) * 0.25, 18)
+        c = Canvas(cw, h, background="#808080")
         for k in range(n):
             y0 = k * ch
             c.raw('<rect x="0.5" y="%s" width="%d" height="%d" fill="none" stroke="#606060"/>'
                   % (_n(y0 + 0.5), cw - 1, ch - 1))
-            f = Sub(T("f", 12), T(str(k + 1), 12 * 0.68))
+            f = Sub(T("f", size), T(str(k + 1), size * 0.68))
             f.base.color = "#c0c0c0"
             f.sub.color = "#c0c0c0"
             c.centre(f, cw / 2, y0 + ch / 2)

@@ -5,6 +5,7 @@
 #include "FlowDiagramDlg.h"
 #include "HelpViewer.h"
 #include "InfoView.h"
+#include "MenuKeyText.h"
 #include "PerfilView.h"
 #include "Pictures.h"
 #include "QuarnoApp.h"
@@ -14,6 +15,7 @@
 #include "ShellStrings.h"
 #include "SplashWnd.h"
 
+#include <wx/accel.h>
 #include <wx/artprov.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/floatpane.h>
@@ -159,9 +161,13 @@ void CMainFrame::CreateMenus()
     control->AppendSeparator();
     control->Append(ID_DISPLACEMENTS, U8("D&esplazamientos"));
     control->AppendSeparator();
-    // The keys are the numeric keypad's minus and plus.
-    control->Append(ID_STEP_BACK, U8("&Anterior\tKP_Subtract"));
-    control->Append(ID_STEP_FORWARD, U8("&Siguiente\tKP_Add"));
+    // The keys are the numeric keypad's minus and plus, taken by the
+    // frame's accelerator table; the menu shows them as "-" and "+".
+    ShowMenuKeyText(control->Append(ID_STEP_BACK, U8("&Anterior")), 0x2d);
+    ShowMenuKeyText(control->Append(ID_STEP_FORWARD, U8("&Siguiente")), 0x2b);
+    wxAcceleratorEntry keypad[] = {{wxACCEL_NORMAL, WXK_NUMPAD_SUBTRACT, ID_STEP_BACK},
+                                   {wxACCEL_NORMAL, WXK_NUMPAD_ADD, ID_STEP_FORWARD}};
+    SetAcceleratorTable(wxAcceleratorTable(2, keypad));
     control->Append(ID_THEORY, U8("&Teoría"));
     control->Append(ID_FLOW_DIAGRAM, U8("&Diagrama"));
 

@@ -21,6 +21,7 @@
 #include <wx/statusbr.h>
 #include <wx/stattext.h>
 #include <wx/time.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -344,6 +345,54 @@ TEST_F(Flow, StatusPromptAlwaysSaysWhatCanBeDoneNow)
     EXPECT_EQ(pane0(), ShellText(STR_PICK_NODE));
     doc->CloseProblem();
     EXPECT_EQ(pane0(), ShellText(STR_HELP_PROMPT));
+}
+
+// Real key presses reach whatever window has the display's keyboard: these
+// tests run on the display with a window manager that RealInput starts.
+class UnderWindowManagerKeys : public Flow {
+protected:
+    void SetUp() override
+    {
+        Flow::SetUp();
+        if (!std::getenv("QD_REAL_INPUT_RUN"))
+            GTEST_SKIP() << "runs on the display that RealInput starts";
+    }
+};
+
+// "Anterior" and "Siguiente" answer the keypad's minus and plus, pressed on
+// the display's keyboard; the main keyboard's minus is no step key.
+TEST_F(UnderWindowManagerKeys, KeypadMinusAndPlusStepBackAndForward)
+{
+    Open(MODE_EXAMPLE);
+    frame->Raise();
+    frame->GetMeshCanvas()->SetFocus();
+    Pump();
+    wxUIActionSimulator keyboard;
+    const struct {
+        const char* what;
+        int key;
+        bool asked;
+        int step;
+    } presses[] = {
+        {"keypad plus", WXK_NUMPAD_ADD, true, STEP_LOADS},
+        {"keypad plus", WXK_NUMPAD_ADD, true, STEP_BOUNDARY},
+        {"keypad minus", WXK_NUMPAD_SUBTRACT, true, STEP_LOADS},
+        {"minus", '-', false, STEP_LOADS},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.what);
+        prompt.shown.clear();
+        prompt.Answer(IDYES);
+        keyboard.Char(p.key);
+        Pump();
+        EXPECT_EQ(!prompt.shown.empty(), p.asked);
+        EXPECT_EQ(doc->pFlow->nStep, p.step);
+    }
+    // The menu names the keys as "-" and "+", and its items carry no
+    // accelerator of their own.
+    wxMenuItem* back = frame->GetMenuBar()->FindItem(ID_STEP_BACK);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetAccel(), nullptr);
 }
 
 // The one-second wait of a confirmation shows the wait cursor: the display

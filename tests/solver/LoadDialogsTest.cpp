@@ -10,6 +10,7 @@
 #include "LoadTracker.h"
 #include "LoadTypeDlg.h"
 #include "ModalRun.h"
+#include "Pictures.h"
 #include "PointLoadDlg.h"
 #include "SelfWeightDlg.h"
 #include "SideLoadDlg.h"
@@ -595,5 +596,27 @@ TEST_F(LoadDialogs, EveryForceVectorCellTakesAClick)
             assembly->OnLButtonUp(wxPoint(-1, -1));
         }
         ShowAndSnap(*assembly, std::string("164-force-assembly-") + file);
+    }
+}
+
+// The force-vector pictures of each element type, in their four looks
+// (raised, greyed, sunken, off the side), share one size that splits into
+// one whole-pixel cell per node.
+TEST_F(LoadDialogs, ForceVectorPicturesShareTheirTypesSize)
+{
+    struct Case {
+        int nodes;
+        wxSize size;
+        std::vector<int> pictures;
+    };
+    const Case cases[] = {
+        {3, {150, 150}, {152, 196, 153, 182}}, {6, {150, 150}, {203, 205, 204, 214}},
+        {4, {148, 148}, {237, 239, 238, 240}}, {8, {138, 144}, {258, 260, 259, 261}},
+        {9, {138, 144}, {275, 277, 276, 278}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.size.y % c.nodes, 0) << c.nodes;
+        for (int id : c.pictures)
+            EXPECT_EQ(LoadPicture(id).GetSize(), c.size) << id;
     }
 }

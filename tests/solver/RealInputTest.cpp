@@ -358,7 +358,7 @@ TEST(RealInput, ClicksAndKeysUnderAWindowManager)
     const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
     ASSERT_GT(len, 0);
     self[len] = '\0';
-    const pid_t inner = Start({self, "--gtest_filter=UnderWindowManager.*"},
+    const pid_t inner = Start({self, "--gtest_filter=UnderWindowManager*.*"},
                               EnvironmentFor(display, {std::string(kInnerRun) + "=1"}));
     const int status = WaitFor(inner, 120);
     Stop(manager);
