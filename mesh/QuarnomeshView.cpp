@@ -492,7 +492,7 @@ void CQuarnomeshView::OnSetCursorEvent(wxSetCursorEvent& event)
 
 void CQuarnomeshView::WriteStatusCoordinates(const wxPoint& p)
 {
-    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
     wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
     if (!bar || bar->GetFieldsCount() < 3)
         return;

@@ -5,11 +5,15 @@
 
 #include "UserPrompt.h"
 
+#include <wx/image.h>
+
 #include <wx/defs.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 using namespace viewer_test;
 
@@ -23,6 +27,49 @@ std::string Head(const std::string& path)
     std::string line;
     std::getline(in, line);
     return line;
+}
+
+// The confirmation drawn in the view after an export: the rows and columns
+// of its white text inside its green ground. Logs "whole" when both lines
+// are apart, clear of the view's bottom and right edges, else what is cut.
+void CheckConfirmation(Script& s)
+{
+    const wxImage picture = ViewPicture();
+    const int w = picture.GetWidth(), h = picture.GetHeight();
+    int left = w, right = -1, top = h, bottom = -1;
+    std::vector<bool> textRow(static_cast<size_t>(h), false);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int r = picture.GetRed(x, y), g = picture.GetGreen(x, y), b = picture.GetBlue(x, y);
+            if (g > 90 && r < 60 && b < 60) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    int textRight = -1, textBottom = -1;
+    for (int y = std::max(top, 0); y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            if (picture.GetRed(x, y) > 230 && picture.GetGreen(x, y) > 230 && picture.GetBlue(x, y) > 230) {
+                textRow[static_cast<size_t>(y)] = true;
+                textRight = std::max(textRight, x);
+                textBottom = std::max(textBottom, y);
+            }
+    int bands = 0;
+    for (int y = 0; y < h; ++y)
+        if (textRow[static_cast<size_t>(y)] && (y == 0 || !textRow[static_cast<size_t>(y - 1)]))
+            ++bands;
+    if (bottom < 0)
+        s.Log("no confirmation");
+    else if (bands != 2)
+        s.Log("text bands " + std::to_string(bands));
+    else if (textBottom >= h - 2 || textBottom >= bottom - 1)
+        s.Log("cut at the bottom");
+    else if (textRight >= w - 2 || textRight >= right - 1)
+        s.Log("cut at the right");
+    else
+        s.Log("whole");
 }
 
 }  // namespace
@@ -62,4 +109,24 @@ TEST_F(ProgramTest, PostScriptFromTheMenusWritesThePrinterFiles)
     c << colour.rdbuf();
     EXPECT_GT(g.str().size(), 500u);
     EXPECT_GT(c.str().size(), 500u);
+}
+
+// The two lines of the confirmation ("Archivo '...' " and "creado.") are
+// drawn whole in the default window, a long path included.
+TEST_F(ProgramTest, TheExportConfirmationShowsBothLinesWhole)
+{
+    const std::string mesh = Example("cook_qu4");
+    const Outcome out = Run({"--nosplash", mesh}, {
+        WaitBar(1, "Postproceso"), Click(1),
+        WaitBar(0, "Geometría"), Click(9),
+        WaitBar(0, "Postscript"), Click(0),
+        WaitBar(0, "Laser Writer II"), Click(0),
+        Type(folder.File("una_placa_de_nombre_largo")),
+        WaitBar(0, "Geometría"), WaitMs(300),
+        Do(CheckConfirmation),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("whole")) << ::testing::PrintToString(out.log);
 }

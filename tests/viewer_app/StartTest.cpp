@@ -12,7 +12,9 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/dialog.h>
+#include <wx/statusbr.h>
 
 #include <cstdio>
 #include <fstream>
@@ -115,6 +117,39 @@ TEST_F(ProgramTest, PostprocesoIsGreyedUntilAModelIsRead)
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("no model greyed")) << ::testing::PrintToString(out.log);
     EXPECT_TRUE(out.Logged("model enabled")) << ::testing::PrintToString(out.log);
+}
+
+// The lock panes of the status bar in the window's default size: each holds
+// its text with the field's text margins (2 px a side), the last one also beside
+// the size grip (a square as high as the bar) drawn over its right end.
+TEST_F(ProgramTest, TheStatusBarLockPanesHoldTheirTexts)
+{
+    const Outcome out = Run({"--nosplash"}, {
+        WaitBar(1, "Postproceso"),
+        WaitMs(300),
+        Do([](Script& s) {
+            wxStatusBar* bar = s.Frame().GetStatusBar();
+            wxClientDC dc(bar);
+            dc.SetFont(bar->GetFont());
+            const int last = bar->GetFieldsCount() - 1;
+            for (int pane = 1; pane <= last; ++pane) {
+                wxRect field;
+                bar->GetFieldRect(pane, field);
+                const wxString text = bar->GetStatusText(pane);
+                int room = field.GetWidth() - 4;
+                if (pane == last)
+                    room -= bar->GetClientSize().GetHeight();
+                const int need = dc.GetTextExtent(text).GetWidth();
+                s.Log(text.ToStdString() + (need <= room ? " fits" : " cut: " + std::to_string(need) +
+                                                                         " > " + std::to_string(room)));
+            }
+        }),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_EQ(0, out.status);
+    for (const char* text : {"MAY fits", "NUM fits", "SCRL fits"})
+        EXPECT_TRUE(out.Logged(text)) << ::testing::PrintToString(out.log);
 }
 
 TEST_F(ProgramTest, AFileDroppedOnTheWindowOpens)

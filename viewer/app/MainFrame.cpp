@@ -16,6 +16,7 @@
 
 #include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -56,12 +57,20 @@ CMainFrame::CMainFrame(CQuarnoviewDoc* document)
     SetMinSize(wxSize(400, 300));
     MakeMenus();
     MakeToolBar();
-    CreateStatusBar(4);
-    const int widths[4] = {-1, 40, 40, 40};
-    GetStatusBar()->SetStatusWidths(4, widths);
-    SetStatusText(U8("MAY"), 1);
-    SetStatusText(U8("NUM"), 2);
-    SetStatusText(U8("SCRL"), 3);
+    wxStatusBar* bar = CreateStatusBar(4);
+    // The lock panes as wide as their texts in the bar's font, with room for
+    // the field's margins (12 px); the last one also leaves the size grip
+    // drawn over its right end (a square as high as the bar).
+    const char* const locks[3] = {"MAY", "NUM", "SCRL"};
+    int widths[4] = {-1, 0, 0, 0};
+    wxClientDC dc(bar);
+    dc.SetFont(bar->GetFont());
+    for (int pane = 1; pane < 4; ++pane)
+        widths[pane] = dc.GetTextExtent(U8(locks[pane - 1])).GetWidth() + 12;
+    widths[3] += bar->GetSize().GetHeight();
+    bar->SetStatusWidths(4, widths);
+    for (int pane = 1; pane < 4; ++pane)
+        SetStatusText(U8(locks[pane - 1]), pane);
     SetStatusMessage(std::string());
 
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);

@@ -389,20 +389,40 @@ Label2::~Label2()
         delobj(object);
 }
 
+// Both lines whole inside the label: each text hangs from its position, one
+// character height (the current font's, in world units) apart with a
+// quarter of it as margin; a label lower than that grows upwards, and one
+// narrower than its longer text is widened to the left, so that both stay
+// on the view.
 void Label2::Place()
 {
-    first_x = CentredX(x1, x2, first);
-    second_x = CentredX(x1, x2, second);
-    first_y = LineY(y1, y2, 0.875f);
-    second_y = LineY(y1, y2, 0.125f);
+    float w1 = static_cast<float>(first.size()) * world_char_width;
+    float w2 = static_cast<float>(second.size()) * world_char_width;
+    float line = world_char_height;
+    if (graficos && vdevice_open()) {
+        float dx = static_cast<float>(strwidth(first.c_str()));
+        float dy = static_cast<float>(getheight());
+        graficos->ScaleToWorld(dx, dy);
+        w1 = dx;
+        line = dy;
+        float dx2 = static_cast<float>(strwidth(second.c_str())), unused = 0;
+        graficos->ScaleToWorld(dx2, unused);
+        w2 = dx2;
+    }
+    const float margin = line * 0.25f;
+    ground_y2 = std::max(y2, y1 + 2.0f * line + 3.0f * margin);
+    const float wide = std::max(w1, w2) + 2.0f * margin;
+    ground_x1 = std::min(x1, x2 - wide);
+    first_x = ground_x1 + (x2 - ground_x1 - w1) * 0.5f;
+    second_x = ground_x1 + (x2 - ground_x1 - w2) * 0.5f;
+    first_y = ground_y2 - margin;
+    second_y = first_y - line - margin;
 }
 
 void Label2::SetFont(const std::string& name)
 {
     font_name = name;
     Place();
-    first_y = y1 + (y2 - y1) * 0.75f;
-    second_y = y1 + (y2 - y1) * 0.25f;
     Rebuild();
 }
 
@@ -410,36 +430,26 @@ void Label2::SetTexts(const std::string& first_, const std::string& second_)
 {
     first = first_;
     second = second_;
-    const float fy = first_y, sy = second_y;
     Place();
-    if (!font_name.empty()) {
-        first_y = fy;
-        second_y = sy;
-    }
     Rebuild();
 }
 
 void Label2::SetTextSize(float w, float h)
 {
-    if (alignment == 0 || alignment == 1) {
-        first_y -= (h - text_h) * 0.5f;
-        second_y -= (h - text_h) * 0.5f;
-    }
     text_w = w;
     text_h = h;
+    Place();
     Rebuild();
 }
 
 void Label2::Rebuild()
 {
     Record(object);
-    // The label's own ground under its texts, wide enough for the longer
-    // one: its text colour (white) on the window's colour would not show.
-    const float w1 = static_cast<float>(first.size()) * world_char_width;
-    const float w2 = static_cast<float>(second.size()) * world_char_width;
+    // The label's own ground under its texts: its text colour (white) on the
+    // window's colour would not show.
     color(colour1);
     polymode(1);
-    rectf(std::min({x1, first_x, second_x}), y1, std::max({x2, first_x + w1, second_x + w2}), y2);
+    rectf(ground_x1, y1, x2, ground_y2);
     color(text_colour);
     TextAt(first_x, first_y, first);
     TextAt(second_x, second_y, second);

@@ -138,6 +138,8 @@ public:
     short text_colour = 0;
     short alignment = 2;  // 0 left, 1 right, 2 centre
     float first_x = 0, first_y = 0, second_x = 0, second_y = 0;
+    // The ground's left and top edges, beyond x1 and y2 when the texts need.
+    float ground_x1 = 0, ground_y2 = 0;
     float text_w = 0, text_h = 0;
     int object = 0;
 
