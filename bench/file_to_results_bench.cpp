@@ -15,27 +15,19 @@
 //
 // Where ccx is not installed, the comparison is skipped with a line that says
 // so and only the solver's figures are reported.
-#include "FemProblem.h"
-#include "PlaneStressProblem.h"
-#include "ScratchFolder.h"
-#include "ProblemComputation.h"
-#include "StringTable.h"
-#include "UserPrompt.h"
+#include "PlateProblem.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,104 +35,6 @@
 extern char** environ;
 
 namespace {
-
-
-// Node numbering of an m x m plate of eight-node quadrilaterals, column by
-// column: corner column i (x = i/m) holds 2m + 1 nodes at y = r/(2m), the
-// middle column i (x = (i + 1/2)/m) holds m + 1 nodes at y = r/m.
-struct Plate {
-    int m;
-    int CornerColumn(int i) const { return i * (3 * m + 2); }
-    int Corner(int i, int r) const { return CornerColumn(i) + r + 1; }
-    int Middle(int i, int r) const { return CornerColumn(i) + 2 * m + 1 + r + 1; }
-    int Nodes() const { return 3 * m * m + 4 * m + 1; }
-    // Element (i, j), i along x, j along y, counter-clockwise from its lower
-    // left corner, each side's middle node after the corner it starts from.
-    std::vector<int> Element(int i, int j) const
-    {
-        return {Corner(i, 2 * j),     Middle(i, j),     Corner(i + 1, 2 * j),     Corner(i + 1, 2 * j + 1),
-                Corner(i + 1, 2 * j + 2), Middle(i, j + 1), Corner(i, 2 * j + 2), Corner(i, 2 * j + 1)};
-    }
-    struct Point {
-        int node;
-        double x;
-        double y;
-    };
-    std::vector<Point> Points() const
-    {
-        std::vector<Point> points;
-        for (int i = 0; i <= m; ++i) {
-            for (int r = 0; r <= 2 * m; ++r)
-                points.push_back({Corner(i, r), double(i) / m, double(r) / (2 * m)});
-            if (i < m)
-                for (int r = 0; r <= m; ++r)
-                    points.push_back({Middle(i, r), (i + 0.5) / m, double(r) / m});
-        }
-        return points;
-    }
-    // Nodal forces in y along x = 1: each side carries P/m, a sixth at each
-    // corner and two thirds at its middle.
-    std::vector<std::pair<int, double>> Loads(double total) const
-    {
-        std::vector<double> load(2 * m + 1, 0.0);
-        const double side = total / m;
-        for (int j = 0; j < m; ++j) {
-            load[2 * j] += side / 6.0;
-            load[2 * j + 1] += side * 2.0 / 3.0;
-            load[2 * j + 2] += side / 6.0;
-        }
-        std::vector<std::pair<int, double>> loads;
-        for (int r = 0; r <= 2 * m; ++r)
-            loads.push_back({Corner(m, r), load[r]});
-        return loads;
-    }
-};
-
-constexpr double YOUNG = 2.1e11, POISSON = 0.3, THICKNESS = 0.01, SHEAR = 1.0e5;
-
-std::FILE* OpenForWriting(const std::string& path)
-{
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    if (!f)
-        throw std::runtime_error("cannot write " + path);
-    return f;
-}
-
-std::string WriteKeywordFile(const Plate& plate)
-{
-    const std::string path = Folder().File("plate" + std::to_string(plate.m) + ".gen");
-    std::FILE* f = OpenForWriting(path);
-    const int m = plate.m;
-    std::fprintf(f, "QUARNODEL: placa de %d x %d cuadrilateros de 8 nodos\nSTART:\nCONTROL_DATA\n", m, m);
-    std::fprintf(f, "   GEOMETRY: 2D\n   PROBLEM_TYPE: PLANE_STRESS\n");
-    std::fprintf(f, "   DIMENSIONS: NPOIN=%7d NELEM=%7d /\n               NSETS=    1\n", plate.Nodes(), m * m);
-    std::fprintf(f, "END_CONTROL_DATA\nGENERAL_DATA\n  GEOMETRY: NO_INTERPOLATE    MESH = M\n");
-    int e = 0;
-    for (int i = 0; i < m; ++i)
-        for (int j = 0; j < m; ++j) {
-            std::fprintf(f, "%9d%8d", ++e, 1);
-            for (int node : plate.Element(i, j))
-                std::fprintf(f, "%7d", node);
-            std::fprintf(f, "\n");
-        }
-    for (const Plate::Point& p : plate.Points())
-        std::fprintf(f, "%9d %17.10f %17.10f\n", p.node, p.x, p.y);
-    std::fprintf(f, "  END_GEOMETRY\n  SETS\n   SET= 1 TYPE=1 NODES=   8\n");
-    std::fprintf(f, "     ELEMENT_DATA: INT_RULE=3 INT_POINTS= 9 MODEL=ELASTIC THICKNESS=%g\n", THICKNESS);
-    // The reader asks for a positive density; this one's self weight is
-    // 1e-13 of the load, so that both programs carry the same forces.
-    std::fprintf(f, "     MATERIAL_DATA: DENSI=1e-9 YOUNG=%e POISS=%g DESCRIPTOR='Acero'\n", YOUNG, POISSON);
-    std::fprintf(f, "   END_SET\n  END_SETS\nEND_GENERAL_DATA\nINTERVAL_DATA: NSTEP=1\n");
-    std::fprintf(f, "  LOAD: NEW_LOAD\n    POINT_LOAD\n");
-    for (const auto& load : plate.Loads(SHEAR))
-        std::fprintf(f, "      NODE=%7d FX=0 FY=%.12g\n", load.first, load.second);
-    std::fprintf(f, "\tEND_POINT_LOAD\n  END_LOAD\n  BOUNDARY: NEW_BOUNDARY\n");
-    for (int r = 0; r <= 2 * m; ++r)
-        std::fprintf(f, "%8d 11  0.000000  0.000000\n", plate.Corner(0, r));
-    std::fprintf(f, "  END_BOUNDARY\nEND_INTERVAL_DATA\nSTOP\n");
-    std::fclose(f);
-    return path;
-}
 
 // The same plate as a CalculiX deck: plane-stress eight-node elements (CPS8:
 // corners first, then the middle nodes), the same supports and loads,
@@ -150,7 +44,7 @@ std::string WriteCcxDeck(const Plate& plate)
     const std::string job = "plate" + std::to_string(plate.m) + "_ccx";
     std::FILE* f = OpenForWriting(Folder().File(job + ".inp"));
     std::fprintf(f, "*HEADING\nPlate of %d x %d eight-node quadrilaterals\n*NODE\n", plate.m, plate.m);
-    for (const Plate::Point& p : plate.Points())
+    for (const PlatePoint& p : plate.Points())
         std::fprintf(f, "%d, %.10f, %.10f, 0.0\n", p.node, p.x, p.y);
     std::fprintf(f, "*ELEMENT, TYPE=CPS8, ELSET=EALL\n");
     int e = 0;
@@ -160,109 +54,16 @@ std::string WriteCcxDeck(const Plate& plate)
             std::fprintf(f, "%d, %d, %d, %d, %d, %d, %d, %d, %d\n", ++e, n[0], n[2], n[4], n[6], n[1], n[3],
                          n[5], n[7]);
         }
-    std::fprintf(f, "*MATERIAL, NAME=STEEL\n*ELASTIC\n%e, %g\n", YOUNG, POISSON);
-    std::fprintf(f, "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n%g\n*BOUNDARY\n", THICKNESS);
+    std::fprintf(f, "*MATERIAL, NAME=STEEL\n*ELASTIC\n%e, %g\n", PLATE_YOUNG, PLATE_POISSON);
+    std::fprintf(f, "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n%g\n*BOUNDARY\n", PLATE_THICKNESS);
     for (int r = 0; r <= 2 * plate.m; ++r)
         std::fprintf(f, "%d, 1, 2, 0.0\n", plate.Corner(0, r));
     std::fprintf(f, "*STEP\n*STATIC\n*CLOAD\n");
-    for (const auto& load : plate.Loads(SHEAR))
+    for (const auto& load : plate.Loads(PLATE_SHEAR))
         std::fprintf(f, "%d, 2, %.12g\n", load.first, load.second);
     std::fprintf(f, "*NODE FILE\nU\n*EL FILE\nS, E\n*END STEP\n");
     std::fclose(f);
     return job;
-}
-
-// Messages of the solver go to the standard error; questions are answered
-// Yes.
-class CStderrPrompt : public CUserPrompt {
-public:
-    int MessageBox(const std::string& text, const std::string&, unsigned) override
-    {
-        std::fprintf(stderr, "%s\n", text.c_str());
-        return IDYES;
-    }
-    std::string LoadString(unsigned id) override
-    {
-        const char* text = SolverString(id);
-        return text ? text : "";
-    }
-};
-
-// What one run of the solver tells its parent through a pipe.
-struct SolverReport {
-    int ok = 0;
-    int equations = 0;
-    int diagonals = 0;
-    int iterations = 0;
-    double residual = 0.0;
-    double tipDisplacement = 0.0; // y displacement of the loaded edge's lower corner, m
-};
-
-struct Run {
-    double seconds = 0.0;
-    long peakKilobytes = 0;
-    int status = -1;
-};
-
-// Runs work in a child process; returns its wall time, peak resident set and
-// exit status.
-template <typename Work>
-Run InChild(Work work)
-{
-    Run run;
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child < 0)
-        throw std::runtime_error("fork failed");
-    if (child == 0)
-        ::_exit(work());
-    int status = 0;
-    struct rusage usage {};
-    if (::wait4(child, &status, 0, &usage) != child)
-        throw std::runtime_error("wait failed");
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakKilobytes = usage.ru_maxrss;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-Run SolverRun(const std::string& problemFile, const Plate& plate, SolverReport& report)
-{
-    int fds[2];
-    if (::pipe(fds) != 0)
-        throw std::runtime_error("pipe failed");
-    const std::string meshFile = Folder().File("plate" + std::to_string(plate.m) + ".dat");
-    const Run run = InChild([&] {
-        ::close(fds[0]);
-        SolverReport r;
-        CStderrPrompt prompt;
-        SetUserPrompt(&prompt);
-        CPlaneStressProblem problem(problemFile, FORMAT_KEYWORD);
-        if (problem.bError == 0) {
-            AssembleProblem(problem);
-            const CBandMatrix K0 = problem.GetGlobalStiffness();
-            const CVector f0 = problem.GetGlobalForces();
-            if (!ConstrainAndSolve(problem))
-                std::fprintf(stderr, "%s\n", problem.GetSolveErrorText().GetText().c_str());
-            problem.ComputeReactions(K0, f0);
-            r.ok = problem.WriteResults(meshFile, 2);
-            r.equations = problem.nTotalDofs;
-            r.diagonals = problem.K.GetDiagonals();
-            r.iterations = problem.GetSolveIterations();
-            r.residual = problem.GetSolveResidual();
-            r.tipDisplacement = problem.GetNodeDisplacements(plate.Corner(plate.m, 0))(2);
-        } else {
-            std::fprintf(stderr, "%s\n", problem.GetErrorText().GetText().c_str());
-        }
-        const bool sent = ::write(fds[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
-        return r.ok && sent ? 0 : 1;
-    });
-    ::close(fds[1]);
-    const bool received = ::read(fds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report);
-    ::close(fds[0]);
-    if (run.status != 0 || !received || !report.ok)
-        throw std::runtime_error("the solver failed on " + problemFile + " (status " + std::to_string(run.status) + ")");
-    return run;
 }
 
 // The ccx program on the search path, or empty.
@@ -343,14 +144,15 @@ double CcxDisplacement(const std::string& job, int node)
 void BM_FileToResultsVsCcx(benchmark::State& state)
 {
     const Plate plate{static_cast<int>(state.range(0))};
-    const std::string problemFile = WriteKeywordFile(plate);
+    const std::string name = "plate" + std::to_string(plate.m);
+    const std::string problemFile = WriteKeywordFile(plate, name);
     const std::string ccx = FindCcx();
     const std::string job = ccx.empty() ? std::string() : WriteCcxDeck(plate);
     double ours = 1e300, theirs = 1e300;
     long ourPeak = 0, theirPeak = 0;
     SolverReport report;
     for (auto _ : state) {
-        const Run run = SolverRun(problemFile, plate, report);
+        const Run run = SolverRun(problemFile, Folder().File(name + ".dat"), plate.TipNode(), report);
         state.SetIterationTime(run.seconds);
         ours = std::min(ours, run.seconds);
         ourPeak = std::max(ourPeak, run.peakKilobytes);

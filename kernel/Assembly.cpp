@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 int CFemProblem::GetNodeSpread(int e) const {
     const CFemElement* element = Element(e);
@@ -131,36 +132,51 @@ CVector CFemProblem::ComputeSelfWeightVector(int e, int g) {
     return v;
 }
 
-CMatrix CFemProblem::GetElementPointLoads(int e) {
-    const CFemElement* shown = Element(e);
-    const int rows = shown != nullptr ? shown->nNodes : nElemNodes;
-    CMatrix M(rows, nDofPerNode);
-    if (shown == nullptr)
-        return M;
+CIntMatrix CFemProblem::GetPointLoadCells() const {
     // Each point load is shown at the first cell of the connectivity, in
     // element then column order, that holds its node; a later load on the
-    // same node replaces an earlier one there.
-    CIntMatrix marks(nElements, 9);
-    for (int i = 1; i <= nPointLoads; ++i) {
-        bool found = false;
-        for (int j = 1; j <= nElements && !found; ++j) {
-            const CFemElement* element = Element(j);
-            const int count = element != nullptr ? element->nNodes : 0;
-            for (int k = 1; k <= count && !found; ++k) {
-                if (connectivity(j, k) == pointLoadNodes(i)) {
-                    marks(j, k) = i;
-                    found = true;
-                }
+    // same node replaces an earlier one there. The first cell of every node
+    // is found in one pass over the connectivity, then each load is placed
+    // in one pass over the loads.
+    CIntMatrix marks(std::max(1, nElements), 9);
+    std::vector<int> firstElement(std::max(0, nPoints) + 1, 0);
+    std::vector<unsigned char> firstColumn(firstElement.size(), 0);
+    for (int j = 1; j <= nElements; ++j) {
+        const CFemElement* element = Element(j);
+        const int count = element != nullptr ? std::min(element->nNodes, 9) : 0;
+        for (int k = 1; k <= count; ++k) {
+            const int node = connectivity(j, k);
+            if (node >= 1 && node <= nPoints && firstElement[node] == 0) {
+                firstElement[node] = j;
+                firstColumn[node] = static_cast<unsigned char>(k);
             }
         }
     }
-    for (int k = 1; k <= rows; ++k) {
-        const int i = marks(e, k);
+    for (int i = 1; i <= nPointLoads; ++i) {
+        const int node = pointLoadNodes(i);
+        if (node >= 1 && node <= nPoints && firstElement[node] != 0)
+            marks(firstElement[node], firstColumn[node]) = i;
+    }
+    return marks;
+}
+
+CMatrix CFemProblem::ElementPointLoadsFrom(int e, const CIntMatrix& cells) const {
+    const CFemElement* shown = Element(e);
+    const int rows = shown != nullptr ? shown->nNodes : nElemNodes;
+    CMatrix M(rows, nDofPerNode);
+    if (shown == nullptr || e > cells.GetRows())
+        return M;
+    for (int k = 1; k <= rows && k <= cells.GetCols(); ++k) {
+        const int i = cells(e, k);
         if (i > 0)
             for (int j = 1; j <= nDofPerNode; ++j)
                 M(k, j) = pointLoadValues(i, j);
     }
     return M;
+}
+
+CMatrix CFemProblem::GetElementPointLoads(int e) {
+    return ElementPointLoadsFrom(e, GetPointLoadCells());
 }
 
 CMatrix CFemProblem::ClcN(double, double) {

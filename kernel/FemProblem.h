@@ -256,6 +256,15 @@ public:
     virtual void AddSideLoads(int e);
     virtual CVector ComputeReactions(const CBandMatrix& K0, const CVector& f0);
     virtual CMatrix GetElementPointLoads(int e);
+    // Which point load every element node shows: row = element, column =
+    // the node's place in the element (1..9), value = the load's number
+    // (from 1) or 0. A load shows at the first cell of the connectivity, in
+    // element then column order, that holds its node; GetElementPointLoads
+    // reads one row of it. Costs one pass over the connectivity and one over
+    // the loads: build it once to ask about every element.
+    CIntMatrix GetPointLoadCells() const;
+    // Element e's point loads (as GetElementPointLoads) read from cells.
+    CMatrix ElementPointLoadsFrom(int e, const CIntMatrix& cells) const;
     // Gauss point g of element e, or every point when g is 0.
     virtual CVector ComputeSelfWeightVector(int e, int g);
 

@@ -25,6 +25,7 @@
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/statusbr.h>
+#include <wx/wupdlock.h>
 
 namespace {
 
@@ -119,7 +120,7 @@ CMeshMainFrame::CMeshMainFrame(wxDocManager* manager)
     FillElementTypeBox();
     BindCommands();
     RestorePlacement();
-    auiManager.Update();
+    UpdateDocking();
 }
 
 CMeshMainFrame::~CMeshMainFrame()
@@ -228,7 +229,7 @@ void CMeshMainFrame::UpdateEditBarLayout()
         return;
     pEditBar->SetVerticalLayout(vertical);
     pane.BestSize(pEditBar->GetBestSize());
-    auiManager.Update();
+    UpdateDocking();
 }
 
 void CMeshMainFrame::FillElementTypeBox()
@@ -241,7 +242,7 @@ void CMeshMainFrame::FillElementTypeBox()
         wxAuiPaneInfo& pane = auiManager.GetPane(pEditBar);
         if (pane.IsOk()) {
             pane.BestSize(pEditBar->GetBestSize());
-            auiManager.Update();
+            UpdateDocking();
         }
     }
     const int index = ElementTypeIndex(Settings().m_elementType);
@@ -274,7 +275,7 @@ void CMeshMainFrame::ToggleBar(wxWindow* bar)
 {
     wxAuiPaneInfo& pane = auiManager.GetPane(bar);
     pane.Show(!pane.IsShown());
-    auiManager.Update();
+    UpdateDocking();
 }
 
 void CMeshMainFrame::UpdateTitle()
@@ -315,6 +316,12 @@ void CMeshMainFrame::SavePlacement()
     RegWriteDword(key, "Height", r.height);
 }
 
+void CMeshMainFrame::UpdateDocking()
+{
+    wxWindowUpdateLocker deferred(pView);
+    auiManager.Update();
+}
+
 void CMeshMainFrame::OnShowFirst()
 {
     if (!bFirstShow)
@@ -323,7 +330,7 @@ void CMeshMainFrame::OnShowFirst()
     const wxRect r = GetRect();
     wxAuiPaneInfo& pane = auiManager.GetPane(pToolsBar);
     pane.Float().FloatingPosition(r.x + r.width * 3 / 4, r.y + r.height / 4);
-    auiManager.Update();
+    UpdateDocking();
 }
 
 void CMeshMainFrame::OnPrint()
@@ -339,14 +346,14 @@ void CMeshMainFrame::OnPrintPreview()
     pView->bEditBarWasVisible = pane.IsShown();
     if (pane.IsShown()) {
         pane.Hide();
-        auiManager.Update();
+        UpdateDocking();
     }
     auto* preview = new wxPrintPreview(new CMeshPrintout(pView), new CMeshPrintout(pView));
     auto* frame = new wxPreviewFrame(preview, this, wxString::FromUTF8("Presentación preliminar"));
     frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         if (pView->bEditBarWasVisible) {
             auiManager.GetPane(pEditBar).Show();
-            auiManager.Update();
+            UpdateDocking();
             pView->bEditBarWasVisible = 0;
         }
         e.Skip();

@@ -53,6 +53,9 @@ private:
     void CreateBars();
     void BindCommands();
     void OnShowFirst();
+    // Lays the docked bars out again; the view repaints once afterwards,
+    // from the event loop, instead of during each layout pass.
+    void UpdateDocking();
 
     wxAuiManager auiManager;
     CQuarnomeshView* pView = nullptr;

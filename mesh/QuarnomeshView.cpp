@@ -11,6 +11,7 @@
 #include "Side.h"
 #include "ViewDecorations.h"
 #include "ViewGeometry.h"
+#include "MeshPaint.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
@@ -19,6 +20,7 @@
 #include <wx/statusbr.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -232,12 +234,28 @@ void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
         dc.SetPen(penElement);
         dc.SetBrush(brElement);
         dc.SetTextForeground(Colour(s.crText));
+        labels.Measure(dc);
+        // Only what meets the painted part of the drawing area is drawn.
+        CDeviceRect painted;
+        painted.right = client.x;
+        painted.bottom = client.y;
+        wxCoord cx = 0, cy = 0, cw = 0, ch = 0;
+        dc.GetClippingBox(&cx, &cy, &cw, &ch);
+        if (cw > 0 && ch > 0) {
+            painted.left = std::max(painted.left, int(cx));
+            painted.top = std::max(painted.top, int(cy));
+            painted.right = std::min(painted.right, int(cx + cw));
+            painted.bottom = std::min(painted.bottom, int(cy + ch));
+        }
+        CPaintLegibility legibility;
+        legibility.pPainted = &painted;
+        legibility.pLabels = &labels;
         for (const auto& e : pDoc->m_elements) {
             if (e->NeedsResolve())
                 e->ResolveNodes(pDoc->m_nodes, pDoc->m_materials);
             dc.SetPen(penElement);
             dc.SetBrush(brElement);
-            e->Draw(&dc, drawContext, *pDoc);
+            e->Draw(&dc, drawContext, *pDoc, &legibility);
         }
         for (const auto& side : pDoc->m_sides) {
             if (side->bUnresolved)
@@ -248,11 +266,28 @@ void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
         // A side clips its arrows to its diagram and then lifts every clip.
         if (clipped && !pDoc->m_sides.empty())
             clipToDrawingArea();
+        const std::unordered_map<const CNode*, double> gaps = NodeGaps(*pDoc);
+        const double unit = drawContext.PixelsToWorld(1000) / 1000.0;
+        const double pixelsPerUnit = unit > 0.0 ? 1.0 / unit : 0.0;
+        const wxColour text = Colour(s.crText);
         for (const auto& n : pDoc->m_nodes) {
+            // Load arrows, supports and the number reach about 50 pixels
+            // from the node.
+            const wxPoint p = drawContext.WorldToDevice(CPoint3D(n->dX, n->dY, 0.0));
+            if (p.x < painted.left - 60 || p.x >= painted.right + 60 || p.y < painted.top - 60 ||
+                p.y >= painted.bottom + 60)
+                continue;
+            const auto found = gaps.find(n.get());
+            const double gap = found == gaps.end() ? 1e9 : found->second * pixelsPerUnit;
+            // A circle is 6 pixels across; a number is read when it fits
+            // between its node and the nearest one.
+            const wxSize label = labels.Extent(n->nNumber);
+            legibility.bNodeCircle = gap >= 8.0;
+            legibility.bNodeNumber = gap >= std::max(label.x, label.y) + 2;
             dc.SetPen(penNode);
             dc.SetBrush(brNode);
-            dc.SetTextForeground(Colour(s.crText));
-            n->Draw(&dc, drawContext, *pDoc);
+            dc.SetTextForeground(text);
+            n->Draw(&dc, drawContext, *pDoc, &legibility);
         }
         for (const auto& aux : pDoc->m_auxGeometry)
             DrawConstruction(*aux, dc, this, drawContext, penGrid);
@@ -285,6 +320,34 @@ void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
             DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
     }
     drawContext.SetTargetDC(nullptr);
+}
+
+std::unordered_map<const CNode*, double> CQuarnomeshView::NodeGaps(const CMeshModel& model)
+{
+    // World distance from each node to the nearest other node of the
+    // elements that use it; nodes of no element are left out.
+    std::unordered_map<const CNode*, double> gaps;
+    gaps.reserve(model.m_nodes.size());
+    for (const auto& e : model.m_elements) {
+        const int count = e->GetNodeCount();
+        for (int a = 1; a <= count; ++a) {
+            const CNode* na = e->GetNode(a);
+            if (!na)
+                continue;
+            for (int b = a + 1; b <= count; ++b) {
+                const CNode* nb = e->GetNode(b);
+                if (!nb || nb == na)
+                    continue;
+                const double d = std::hypot(na->dX - nb->dX, na->dY - nb->dY);
+                for (const CNode* n : {na, nb}) {
+                    auto [it, added] = gaps.emplace(n, d);
+                    if (!added && d < it->second)
+                        it->second = d;
+                }
+            }
+        }
+    }
+    return gaps;
 }
 
 void CQuarnomeshView::DrawZoomBox(wxDC& dc)
@@ -429,7 +492,7 @@ void CQuarnomeshView::OnSetCursorEvent(wxSetCursorEvent& event)
 
 void CQuarnomeshView::WriteStatusCoordinates(const wxPoint& p)
 {
-    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
     wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
     if (!bar || bar->GetFieldsCount() < 3)
         return;

@@ -15,6 +15,7 @@
 #include "DrawContext.h"
 #include "MeshGeometry.h"
 #include "MeshModel.h"
+#include "NumberLabels.h"
 #include "Point3D.h"
 
 #include <wx/font.h>
@@ -23,6 +24,7 @@
 #include <wx/window.h>
 
 #include <memory>
+#include <unordered_map>
 
 class CAuxGeometry;
 class CElemTri3;
@@ -170,6 +172,11 @@ private:
     int CaptionHeight() const;
     void WriteStatusCoordinates(const wxPoint& p);
     void DrawZoomBox(wxDC& dc);
+    // World distance from each node to the nearest other node of the
+    // elements that use it (nodes of no element are absent).
+    static std::unordered_map<const CNode*, double> NodeGaps(const CMeshModel& model);
+
+    CNumberLabels labels;  // node and element numbers, measured once per font
     void DrawElementBand(int x, int y, bool erase);
     void RefreshRect(const CDeviceRect& rc);
     bool NodeInModel(const CNode* node) const;

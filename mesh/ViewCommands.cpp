@@ -70,7 +70,7 @@ void CQuarnomeshView::OnMaterial()
 
 void CQuarnomeshView::FillMaterialBox()
 {
-    auto* box = wxDynamicCast(wxWindow::FindWindowById(IDC_MATERIAL_BOX, wxGetTopLevelParent(this)), wxChoice);
+    auto* box = dynamic_cast<wxChoice*>(wxWindow::FindWindowById(IDC_MATERIAL_BOX, wxGetTopLevelParent(this)));
     if (!box || !pDoc)
         return;
     ClampCurrentMaterial();

@@ -18,7 +18,7 @@ bool CBandIntMatrix::InBand(int i, int k) const
     return (i > k ? i - k : k - i) < nDiagonals;
 }
 
-int& CBandIntMatrix::operator()(int i, int k)
+CBandIntMatrix::Cell& CBandIntMatrix::operator()(int i, int k)
 {
     nError = -1;
     nSpare = 0;
@@ -39,5 +39,5 @@ void CBandIntMatrix::Reset()
 {
     nOrder = 1;
     nDiagonals = 1;
-    std::vector<int>(1, 0).swap(cells);
+    std::vector<Cell>(1, 0).swap(cells);
 }

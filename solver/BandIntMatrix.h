@@ -2,7 +2,9 @@
 // band around the diagonal: the document's assembly and non-zero maps of the
 // global stiffness matrix (whose cells outside the band are zero for good).
 //
-// Memory grows with n times the band, never with n squared. Access is the
+// Memory grows with n times the band, never with n squared; a cell is one
+// byte (the maps' states are small numbers, -128..127), so that the maps of
+// a large problem cost a quarter of its band matrix each. Access is the
 // dense integer matrix's, 1-based:
 //   - a cell of the band: the cell itself;
 //   - a cell of the matrix outside the band: a spare cell set to 0 on every
@@ -22,7 +24,9 @@ public:
     // clamped to 1..n.
     CBandIntMatrix(int n, int diagonals);
 
-    int& operator()(int i, int k);
+    using Cell = signed char;
+
+    Cell& operator()(int i, int k);
     int operator()(int i, int k) const;
 
     // Back to 1 x 1 holding 0, memory released.
@@ -33,7 +37,7 @@ public:
     int GetDiagonals() const { return nDiagonals; }
     // Whether (i, k) is a stored cell (1-based).
     bool InBand(int i, int k) const;
-    // Stored cells; what the map costs in memory is this many ints.
+    // Stored cells; what the map costs in memory is this many bytes.
     std::size_t StoredCells() const { return cells.size(); }
 
 private:
@@ -41,7 +45,7 @@ private:
     int nDiagonals = 1;
     // Row i (from 1) keeps columns i - nDiagonals + 1 .. i + nDiagonals - 1,
     // 2 * nDiagonals - 1 cells, some of them beyond the matrix near its ends.
-    std::vector<int> cells;
-    mutable int nSpare = 0;
-    mutable int nError = -1;
+    std::vector<Cell> cells;
+    mutable Cell nSpare = 0;
+    mutable Cell nError = -1;
 };

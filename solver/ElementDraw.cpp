@@ -61,6 +61,8 @@ public:
             CFemProblem* problem = doc ? doc->pProblem : nullptr;
             style.bSelfWeight = problem && problem->GetLoadTypeFlags()(2) != 0;
         }
+        style.pPainted = &view->rcPainted;
+        style.pLabels = &view->elementLabels;
         return DrawPlaneElement(element, *dc, view->drawContext, style);
     }
 };
@@ -124,25 +126,42 @@ int DrawPlaneElement(const CFemElement& element, wxDC& dc, const CDrawContext& c
 {
     if (!IsPlane(element.nType) || !element.pCoordinates)
         return 0;
+    std::vector<wxPoint> outline = ElementOutline(element, context, style.bCurvedSides);
+    const wxPoint c = context.WorldToDevice(ElementCentre(element));
+    // The number box is 20 x 16 about the centre, the self-weight mark
+    // reaches 17 pixels from it.
+    bool numbers = style.bNumbers, selfWeight = style.bSelfWeight;
+    if (style.pPainted && !outline.empty()) {
+        wxRect box(outline[0], wxSize(1, 1));
+        for (const wxPoint& p : outline)
+            box.Union(wxRect(p, wxSize(1, 1)));
+        if (!box.Intersects(wxRect(style.pPainted->left - 17, style.pPainted->top - 17,
+                                   style.pPainted->Width() + 34, style.pPainted->Height() + 34)))
+            return 1;
+        numbers = numbers && box.width >= 20 && box.height >= 16;
+        selfWeight = selfWeight && box.width >= 34 && box.height >= 27;
+    }
+
     const wxPen oldPen = dc.GetPen();
     const wxBrush oldBrush = dc.GetBrush();
     CCrispDrawing crisp(dc);
     dc.SetPen(style.elementPen);
     dc.SetBrush(style.elementBrush);
-
-    std::vector<wxPoint> outline = ElementOutline(element, context, style.bCurvedSides);
     if (outline.size() >= 2)
         dc.DrawPolygon(static_cast<int>(outline.size()), outline.data());
 
-    const wxPoint c = context.WorldToDevice(ElementCentre(element));
-    if (style.bNumbers && BoxMeetsDevice(c.x - 10, c.y - 8, c.x + 10, c.y + 8, context)) {
-        CNumString text;
-        text.Format("%d", element.nNumber);
-        dc.DrawLabel(wxString::FromUTF8(text.GetText()), wxRect(c.x - 10, c.y - 8, 20, 16),
-                     wxALIGN_CENTER);
+    if (numbers && BoxMeetsDevice(c.x - 10, c.y - 8, c.x + 10, c.y + 8, context)) {
+        const wxRect box(c.x - 10, c.y - 8, 20, 16);
+        if (style.pLabels) {
+            style.pLabels->Draw(dc, element.nNumber, box);
+        } else {
+            CNumString text;
+            text.Format("%d", element.nNumber);
+            dc.DrawLabel(wxString::FromUTF8(text.GetText()), box, wxALIGN_CENTER);
+        }
     }
 
-    if (style.bSelfWeight) {
+    if (selfWeight) {
         dc.SetPen(style.selfWeightPen);
         const int l = c.x - 12, t = c.y - 10, r = c.x + 12, b = c.y + 10;
         if (BoxMeetsDevice(l, t, r, b, context)) {

@@ -8,6 +8,7 @@
 
 #include "DrawContext.h"
 #include "FemElement.h"
+#include "NumberLabels.h"
 
 #include <wx/brush.h>
 #include <wx/pen.h>
@@ -23,6 +24,13 @@ struct CElementDrawStyle {
     bool bNumbers = false;        // "DrawNosElem"
     bool bSelfWeight = false;     // "DrawForcesPes", and self weight present in the problem
     bool bCurvedSides = false;    // "DrawCostatsCorbs"
+    // Set by the mesh view for a whole picture: only an element that meets
+    // *pPainted is drawn, and its number and self-weight mark only where
+    // they fit inside the element on the screen (a smaller element could
+    // not show them legibly). Null draws everything.
+    const CDeviceRect* pPainted = nullptr;
+    // The number's text measured once (null: measured for each number).
+    const CNumberLabels* pLabels = nullptr;
 };
 
 // Nodes on the outline: all nodes but the centre of a 9-node element; 0 for

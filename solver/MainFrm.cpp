@@ -316,7 +316,7 @@ void CMainFrame::UpdateFlowBarLayout()
     // both take the new one, the window with its caption and border round it.
     // The window manager resizes no window that the user is dragging: the
     // window's size waits for the button's release (OnIdle).
-    if (auto* floating = wxDynamicCast(pane.frame, wxAuiFloatingFrame); floating && pane.IsFloating()) {
+    if (auto* floating = dynamic_cast<wxAuiFloatingFrame*>(pane.frame); floating && pane.IsFloating()) {
         floating->GetAuiManager().GetPane(wndFlowBar).BestSize(size).MinSize(size);
         floating->GetAuiManager().Update();
         szFloating = size + floating->GetSize() - floating->GetClientSize();

@@ -273,6 +273,12 @@ CQuarnoDoc* CQuarnoApp::OpenDocumentFile(const std::string& name)
 {
     // Named from the working folder of this moment, which later changes.
     const std::string path = AbsolutePath(name);
+    // A reading lets window events run; an open that arrives meanwhile (a
+    // file dropped just before) waits until the reading is over.
+    if (CSplashWnd::IsReading()) {
+        CallAfter([this, path] { OpenDocumentFile(path); });
+        return nullptr;
+    }
     strReadMessage = CNumString();
     CQuarnoDoc* doc = GetActiveDocument();
     if (!doc && pDocManager) {

@@ -73,9 +73,15 @@ CFemProblem* NewProblem(const std::string& path, int format)
 }
 
 // doc's ReadProblem, which never lets an exhausted memory escape: a problem
-// that needs more than the machine gives fails like any other reading.
+// that needs more than the machine gives fails like any other reading. The
+// splash may not start the session meanwhile.
 int ReadProblemSafely(CQuarnoDoc& doc, const std::string& path)
 {
+    // No session may start while the problem is read.
+    struct CReadingScope {
+        CReadingScope() { CSplashWnd::BeginReading(); }
+        ~CReadingScope() { CSplashWnd::EndReading(); }
+    } reading;
     try {
         return doc.ReadProblem(path);
     } catch (const std::bad_alloc&) {
@@ -180,8 +186,12 @@ void CStatusProgress::Begin()
         pFrame->BeginProgress();
 }
 
+std::function<void(int)> CStatusProgress::onStep;
+
 void CStatusProgress::SetPos(int percent)
 {
+    if (onStep)
+        onStep(percent);
     if (pFrame)
         pFrame->SetProgress(percent);
 }
@@ -248,6 +258,8 @@ bool CQuarnoDoc::DeleteContents()
     nonZeroK.Reset();
     loadMap.Reset();
     nonZeroF.Reset();
+    pointLoadCells.Reset();
+    pCellsOf = nullptr;
     return true;
 }
 
@@ -372,6 +384,8 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
     // The flow exists only once the reading is complete; until then it
     // waits here, then goes to pFlow.
     auto* flow = new CCalcFlow(problem.nElements, problem.nPrescribed, this);
+    pointLoadCells = problem.GetPointLoadCells();
+    pCellsOf = pProblem;
     CIntVector kinds(4);
     for (int j = 1; j <= problem.nElements; ++j) {
         progress.SetPos((70 * j) / problem.nElements);
@@ -382,6 +396,9 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
         if (!GetElementLoadKinds(j, kinds))
             flow->SetLoadDone(j);
     }
+    // Later questions read the problem as it then stands.
+    pointLoadCells.Reset();
+    pCellsOf = nullptr;
     for (int i = 1; i <= problem.nPoints; ++i)
         problem.AssembleNodePointLoads(i);
     progress.SetPos(75);

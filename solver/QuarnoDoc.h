@@ -269,6 +269,12 @@ private:
     void ClearPicking();
     void SetUntitled();
 
+    // The problem's point-load cells (CFemProblem::GetPointLoadCells), taken
+    // once while the reading asks every element for its loads, so that each
+    // question costs no rescan; 1 x 1 otherwise.
+    CIntMatrix pointLoadCells;
+    const CFemProblem* pCellsOf = nullptr;  // the problem pointLoadCells belongs to
+
     wxDECLARE_DYNAMIC_CLASS(CQuarnoDoc);
 };
 
@@ -280,4 +286,9 @@ public:
     void SetPos(int percent);
     void End();
     CMainFrame* pFrame = nullptr;
+
+    // Called with the new position at each step, before the bar shows it
+    // (and lets window events and timers run); tests make a reading last
+    // with it. Empty by default.
+    static std::function<void(int percent)> onStep;
 };

@@ -378,8 +378,12 @@ int CQuarnoDoc::GetElementLoadKinds(int element, CIntVector& kinds)
     // non-zero one: a load on a node that several elements share is shown by
     // the first of them only. The dialog would read the same table; no window
     // is needed to ask.
-    if (kinds(1) && !HasNodalLoads(pProblem->GetElementPointLoads(element)))
-        kinds(1) = 0;
+    if (kinds(1)) {
+        const CMatrix loads = pCellsOf == pProblem ? pProblem->ElementPointLoadsFrom(element, pointLoadCells)
+                                    : pProblem->GetElementPointLoads(element);
+        if (!HasNodalLoads(loads))
+            kinds(1) = 0;
+    }
     for (int k = 1; k <= 4; ++k)
         if (kinds(k))
             return 1;

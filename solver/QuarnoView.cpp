@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,7 @@ void CQuarnoView::OnInitialUpdate()
         nodeCoords.Reset();
     }
     ComputeExtents();
+    ComputeNodeGaps();
     drawContext.SetWindow(extentMax, extentMin);
     drawContext.nMargin = 60;
     if (pCanvas) {
@@ -351,6 +353,37 @@ wxPoint CQuarnoView::NodePoint(int n) const
     return drawContext.WorldToDevice(CPoint3D(nodeCoords(n, 1), nodeCoords(n, 2), 0.0));
 }
 
+bool CQuarnoView::IsPainted(int left, int top, int right, int bottom) const
+{
+    return ToDeviceRect(left, top, right, bottom).Intersects(rcPainted);
+}
+
+void CQuarnoView::ComputeNodeGaps()
+{
+    const int nodes = nodeCoords.GetCols() >= 2 ? nodeCoords.GetRows() : 0;
+    nodeGaps.assign(nodes + 1, std::numeric_limits<double>::infinity());
+    CQuarnoDoc* doc = GetQuarnoDoc();
+    if (!doc || !doc->pProblem || nodes == 0)
+        return;
+    for (const CFemElement* e : doc->pProblem->elements) {
+        if (!e || static_cast<int>(e->pNodes.size()) <= e->nNodes)
+            continue;
+        for (int a = 1; a <= e->nNodes; ++a) {
+            const int na = e->pNodes[a];
+            if (na < 1 || na > nodes)
+                continue;
+            for (int b = a + 1; b <= e->nNodes; ++b) {
+                const int nb = e->pNodes[b];
+                if (nb < 1 || nb > nodes || nb == na)
+                    continue;
+                const double d = std::hypot(nodeCoords(na, 1) - nodeCoords(nb, 1), nodeCoords(na, 2) - nodeCoords(nb, 2));
+                nodeGaps[na] = std::min(nodeGaps[na], d);
+                nodeGaps[nb] = std::min(nodeGaps[nb], d);
+            }
+        }
+    }
+}
+
 void CQuarnoView::OnDraw(wxDC* dc)
 {
     CQuarnoDoc* doc = GetQuarnoDoc();
@@ -360,9 +393,29 @@ void CQuarnoView::OnDraw(wxDC* dc)
     const CAppSettings& s = Settings();
     CDCState saved(dc);
 
+    // Only what meets the painted part of the view is drawn.
+    rcPainted = drawContext.rcDevice;
+    wxCoord cx = 0, cy = 0, cw = 0, ch = 0;
+    dc->GetClippingBox(&cx, &cy, &cw, &ch);
+    if (cw > 0 && ch > 0) {
+        rcPainted.left = std::max(rcPainted.left, int(cx));
+        rcPainted.top = std::max(rcPainted.top, int(cy));
+        rcPainted.right = std::min(rcPainted.right, int(cx + cw));
+        rcPainted.bottom = std::min(rcPainted.bottom, int(cy + ch));
+    }
+    if (nodeGaps.size() != static_cast<size_t>(nodeCoords.GetRows() + 1))
+        ComputeNodeGaps();
+    // Pixels per world unit at the current zoom.
+    const double unit = drawContext.PixelsToWorld(1000) / 1000.0;
+    const double pixelsPerUnit = unit > 0.0 ? 1.0 / unit : 0.0;
+    auto gapPixels = [&](int n) {
+        return n >= 1 && n < static_cast<int>(nodeGaps.size()) ? nodeGaps[n] * pixelsPerUnit : 0.0;
+    };
+
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc->SetTextForeground(ColourFromRef(s.crTextElem));
     dc->SetFont(s.fontElements);
+    elementLabels.Measure(*dc);
     for (int i = 1; i <= static_cast<int>(p.elements.size()); ++i) {
         CFemElement* element = p.elements[i - 1];
         if (!element)
@@ -371,27 +424,41 @@ void CQuarnoView::OnDraw(wxDC* dc)
     }
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 
+    // Load and support symbols reach at most 45 pixels from their node.
+    auto near = [this](int n, int reach) {
+        const wxPoint q = NodePoint(n);
+        return IsPainted(q.x - reach, q.y - reach, q.x + reach + 1, q.y + reach + 1);
+    };
     if (s.bDrawForcesPunt)
         for (int i = 1; i <= p.nPointLoads; ++i)
-            DrawPointLoad(dc, doc, i);
+            if (near(p.pointLoadNodes(i), 45))
+                DrawPointLoad(dc, doc, i);
     if (s.bDrawForcesCostat)
         for (int i = 1; i <= p.nLoadedSides; ++i)
             DrawSideLoad(dc, doc, i);
     if (s.bDrawRecolcaments)
         for (int i = 1; i <= p.nPrescribed; ++i)
-            DrawSupport(dc, doc, i);
+            if (near(p.prescribedNodes(i), 45))
+                DrawSupport(dc, doc, i);
     if (s.bDrawShowNodes) {
-        // The device context's own pen and brush: black outline, white inside.
+        // The device context's own pen and brush: black outline, white
+        // inside. A circle is 7 pixels across: closer nodes would merge.
         dc->SetPen(*wxBLACK_PEN);
         dc->SetBrush(*wxWHITE_BRUSH);
         for (int i = 1; i <= p.nPoints; ++i)
-            DrawNode(dc, doc, i);
+            if (gapPixels(i) >= 8.0 && near(i, 4))
+                DrawNode(dc, doc, i);
     }
     dc->SetTextForeground(ColourFromRef(s.crTextNodes));
     dc->SetFont(s.fontNodes);
+    nodeLabels.Measure(*dc);
     if (s.bDrawNosNodes)
-        for (int i = 1; i <= p.nPoints; ++i)
-            DrawNodeNumber(dc, doc, i);
+        for (int i = 1; i <= p.nPoints; ++i) {
+            // A number is read when it fits between its node and the next.
+            const wxSize text = nodeLabels.Extent(i);
+            if (gapPixels(i) >= std::max(text.x, text.y) + 2)
+                DrawNodeNumber(dc, doc, i);
+        }
 }
 
 void CQuarnoView::DrawElement(wxDC* dc, CQuarnoDoc* doc, int element)
@@ -451,10 +518,8 @@ void CQuarnoView::DrawNodeNumber(wxDC* dc, CQuarnoDoc*, int i)
     const CDeviceRect box = ToDeviceRect(q.x, q.y, q.x + 2 * s, q.y + 2 * s);
     if (!box.Intersects(drawContext.rcDevice))
         return;
-    CDCState saved(dc);
-    dc->SetPen(nodePen);
-    dc->SetBrush(nodeBrush);
-    dc->DrawLabel(wxString::Format("%d", i), wxRect(q.x, q.y, 2 * s, 2 * s), wxALIGN_CENTER);
+    nodeLabels.Measure(*dc);
+    nodeLabels.Draw(*dc, i, wxRect(q.x, q.y, 2 * s, 2 * s));
 }
 
 void CQuarnoView::DrawSupport(wxDC* dc, CQuarnoDoc* doc, int i)

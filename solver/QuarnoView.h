@@ -9,6 +9,7 @@
 #pragma once
 
 #include "DrawContext.h"
+#include "NumberLabels.h"
 #include "Matrix.h"
 #include "Point3D.h"
 
@@ -159,14 +160,32 @@ public:
     CMatrix nodeCoords;     // row = node, columns x, y
     CIntMatrix connectivity;
 
+    // World distance from node n (from 1) to the nearest other node of the
+    // elements that use it; index 0 unused, infinite for a node no element
+    // uses. A node's circle and number are left out where this distance is
+    // too short on the screen to read them.
+    const std::vector<double>& NodeGaps() const { return nodeGaps; }
+    // The part of the device rectangle that the last OnDraw painted (its
+    // DC's clipping box within rcDevice); the element drawer skips what
+    // lies outside.
+    CDeviceRect rcPainted;
+    // Element numbers in the element font, measured once per font.
+    CNumberLabels elementLabels;
+
 private:
     void CreateDrawingObjects();
     // Zoom off, every picking mode cleared, "Para ayuda, Pulse F1".
     CQuarnoDoc* OpenStep();
     void SetPrompt(unsigned id);
 
+    void ComputeNodeGaps();
+    // Whether a device box (left, top, right, bottom) meets rcPainted.
+    bool IsPainted(int left, int top, int right, int bottom) const;
+
     CQuarnoCanvas* pCanvas = nullptr;
     CCoordPopup* pCoordPopup = nullptr;  // owned by the canvas once created
+    std::vector<double> nodeGaps;
+    CNumberLabels nodeLabels;  // node numbers in the node font
 
     wxDECLARE_DYNAMIC_CLASS(CQuarnoView);
 };

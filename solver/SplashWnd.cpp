@@ -5,6 +5,7 @@
 #include "SessionPictures.h"
 #include "SessionText.h"
 
+#include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/fontenum.h>
 
@@ -14,6 +15,8 @@ namespace {
 
 bool g_splashEnabled = false;
 CSplashWnd* g_splash = nullptr;
+int g_readings = 0;          // readings under way (they may nest)
+bool g_hideWhenRead = false; // the splash became due to go during one
 
 wxFont VersionFont()
 {
@@ -28,6 +31,24 @@ wxFont VersionFont()
 void CSplashWnd::EnableSplash(bool enable) { g_splashEnabled = enable; }
 
 CSplashWnd* CSplashWnd::GetSplashWnd() { return g_splash; }
+
+void CSplashWnd::BeginReading() { ++g_readings; }
+
+void CSplashWnd::EndReading()
+{
+    if (g_readings > 0)
+        --g_readings;
+    if (g_readings > 0 || !g_hideWhenRead)
+        return;
+    g_hideWhenRead = false;
+    if (g_splash && wxTheApp)
+        wxTheApp->CallAfter([] {
+            if (CSplashWnd* splash = GetSplashWnd())
+                splash->HideSplash();
+        });
+}
+
+bool CSplashWnd::IsReading() { return g_readings > 0; }
 
 void CSplashWnd::ShowSplash(wxWindow* parent)
 {
@@ -68,8 +89,10 @@ CSplashWnd::CSplashWnd() : timer(this) {}
 CSplashWnd::~CSplashWnd()
 {
     timer.Stop();
-    if (g_splash == this)
+    if (g_splash == this) {
         g_splash = nullptr;
+        g_hideWhenRead = false;
+    }
 }
 
 bool CSplashWnd::Create(wxWindow* parent)
@@ -141,6 +164,10 @@ void CSplashWnd::OnCloseWindow(wxCloseEvent&)
 void CSplashWnd::HideSplash()
 {
     timer.Stop();
+    if (g_readings > 0) {
+        g_hideWhenRead = true;
+        return;
+    }
     if (g_splash == this)
         g_splash = nullptr;
     wxWindow* main = mainWnd;

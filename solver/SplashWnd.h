@@ -37,6 +37,16 @@ public:
 
     void HideSplash();
 
+    // While a problem is read nothing may start the session: the reading's
+    // progress lets timers run, and a session start there would open the
+    // welcome dialog inside the reading. Between BeginReading and the
+    // matching EndReading (they nest) a splash that is due to go stays up
+    // and only remembers it; it goes once the last reading has ended, from
+    // the event loop, unless a window has closed it meanwhile.
+    static void BeginReading();
+    static void EndReading();
+    static bool IsReading();
+
     // The version line: "Versión " followed by the program's version and
     // " Beta" / " Debug (Uso interno, no distribuir)" as its flags say.
     static std::string BuildVersionText(bool* beta);

@@ -106,12 +106,14 @@ std::vector<wxPoint> CElemTri3::BoundaryPoints(const CDrawContext& context) cons
     return points;
 }
 
-int CElemTri3::Draw(wxDC* dc, const CDrawContext& context, const CMeshModel& model) const
+int CElemTri3::Draw(wxDC* dc, const CDrawContext& context, const CMeshModel& model,
+                    const CPaintLegibility* legibility) const
 {
     if (!bComplete)
         return 0;
     const CMeshDrawSettings& s = model.GetDrawSettings();
-    const bool weight = model.m_problem.bSelfWeight && s.bWeightLoad;
+    bool weight = model.m_problem.bSelfWeight && s.bWeightLoad;
+    bool numbers = s.bElementsNumbers != 0;
     const int count = BoundaryCount();
     CPoint3D centroid;
     for (int i = 0; i < count; ++i)
@@ -119,6 +121,18 @@ int CElemTri3::Draw(wxDC* dc, const CDrawContext& context, const CMeshModel& mod
     centroid /= count;
 
     const std::vector<wxPoint> outline = GetOutline(context, model);
+    if (legibility && legibility->pPainted && !outline.empty()) {
+        // The number box is 20 x 16 about the centre; the self-weight mark
+        // reaches 17 pixels from it.
+        wxRect box(outline[0], wxSize(1, 1));
+        for (const wxPoint& p : outline)
+            box.Union(wxRect(p, wxSize(1, 1)));
+        const CDeviceRect& painted = *legibility->pPainted;
+        if (!box.Intersects(wxRect(painted.left - 17, painted.top - 17, painted.Width() + 34, painted.Height() + 34)))
+            return 1;
+        numbers = numbers && box.width >= 20 && box.height >= 16;
+        weight = weight && box.width >= 34 && box.height >= 27;
+    }
     if (dc) {
         if (s.bColorMaterial && pMaterial) {
             CPenBrushScope keep(*dc);
@@ -131,10 +145,15 @@ int CElemTri3::Draw(wxDC* dc, const CDrawContext& context, const CMeshModel& mod
     const wxPoint c = context.WorldToDevice(centroid);
     if (weight)
         DrawWeightSymbol(dc, c);
-    if (s.bElementsNumbers && dc) {
-        CNumString text;
-        text.Format("%d", nNumber);
-        dc->DrawLabel(text.GetText(), wxRect(c.x - 10, c.y - 8, 20, 16), wxALIGN_CENTER);
+    if (numbers && dc) {
+        const wxRect box(c.x - 10, c.y - 8, 20, 16);
+        if (legibility && legibility->pLabels) {
+            legibility->pLabels->Draw(*dc, nNumber, box);
+        } else {
+            CNumString text;
+            text.Format("%d", nNumber);
+            dc->DrawLabel(text.GetText(), box, wxALIGN_CENTER);
+        }
     }
     return 1;
 }

@@ -40,6 +40,7 @@ class wxDC;
 class CMeshModel;
 class CNumString;
 class CTextOut;
+struct CPaintLegibility;
 
 #include "ElementTypes.h"
 
@@ -57,7 +58,10 @@ public:
     // Draws a complete element (0 when not complete): the outline filled with
     // the material's colour under "ColorMaterial", else with the DC's pen and
     // brush; the number label and the self-weight mark at the centroid.
-    virtual int Draw(wxDC* dc, const CDrawContext& context, const CMeshModel& model) const;
+    // With legibility, an element outside its painted part is skipped and
+    // what does not fit is left out.
+    virtual int Draw(wxDC* dc, const CDrawContext& context, const CMeshModel& model,
+                     const CPaintLegibility* legibility = nullptr) const;
     // The device outline that Draw fills: the boundary nodes, or under
     // "DrawCurves" the quadratic sides as arcs of up to 10 points each.
     std::vector<wxPoint> GetOutline(const CDrawContext& context, const CMeshModel& model) const;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "ColorRef.h"
+#include "DrawContext.h"
+#include "NumberLabels.h"
 
 #include <wx/brush.h>
 #include <wx/dc.h>
@@ -29,4 +31,16 @@ private:
     wxDC& dc;
     wxPen pen;
     wxBrush brush;
+};
+
+// What one repaint of the whole view draws beyond the switches: set by the
+// view for each node and element it draws. Only an element that meets
+// *pPainted is drawn, and its number and self-weight mark only where they
+// fit inside it on the screen; a node's circle and number only where its
+// nearest neighbour is far enough on the screen to read them.
+struct CPaintLegibility {
+    const CDeviceRect* pPainted = nullptr;
+    const CNumberLabels* pLabels = nullptr;  // numbers' text measured once
+    bool bNodeCircle = true;
+    bool bNodeNumber = true;
 };

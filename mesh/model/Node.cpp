@@ -39,7 +39,8 @@ CDeviceRect CNode::LabelRect(const wxPoint& p, const CMeshModel& model) const
     return rc;
 }
 
-CDeviceRect CNode::Draw(wxDC* dc, const CDrawContext& context, const CMeshModel& model) const
+CDeviceRect CNode::Draw(wxDC* dc, const CDrawContext& context, const CMeshModel& model,
+                        const CPaintLegibility* legibility) const
 {
     const CMeshDrawSettings& s = model.GetDrawSettings();
     const wxPoint p = DevicePoint(*this, context);
@@ -48,15 +49,18 @@ CDeviceRect CNode::Draw(wxDC* dc, const CDrawContext& context, const CMeshModel&
         r = UnionRect(r, DrawPointLoad(dc, p, model));
     if ((bFixX || bFixY) && s.bBoundary)
         r = UnionRect(r, DrawSupport(dc, context, p, model));
-    if (s.bNodes && dc)
+    if (s.bNodes && dc && (!legibility || legibility->bNodeCircle))
         dc->DrawEllipse(p.x - 3, p.y - 3, 6, 6);
     if (s.bNodeNumbers) {
         const CDeviceRect label = LabelRect(p, model);
-        if (dc) {
+        const wxRect box(label.left, label.top, label.Width(), label.Height());
+        if (dc && legibility && legibility->pLabels) {
+            if (legibility->bNodeNumber)
+                legibility->pLabels->Draw(*dc, nNumber, box);
+        } else if (dc && (!legibility || legibility->bNodeNumber)) {
             CNumString text;
             text.Format("%d", nNumber);
-            dc->DrawLabel(text.GetText(), wxRect(label.left, label.top, label.Width(), label.Height()),
-                          wxALIGN_CENTER);
+            dc->DrawLabel(text.GetText(), box, wxALIGN_CENTER);
         }
         r = UnionRect(r, label);
     }

@@ -17,6 +17,7 @@ class wxDC;
 class CDeviceRegion;
 class CMeshModel;
 class CTextOut;
+struct CPaintLegibility;
 
 class CNode {
 public:
@@ -26,7 +27,10 @@ public:
     // Draws marker, point-load arrows, support symbol and number label
     // under the model's drawing switches; with no dc only measures. Returns
     // the device rectangle that the drawing covers.
-    CDeviceRect Draw(wxDC* dc, const CDrawContext& context, const CMeshModel& model) const;
+    // With legibility, what it leaves out is not drawn (the rectangle stays
+    // the whole one).
+    CDeviceRect Draw(wxDC* dc, const CDrawContext& context, const CMeshModel& model,
+                     const CPaintLegibility* legibility = nullptr) const;
     // Point (px, py): the arrows of the non-zero load components, each
     // 45 pixels long, in the PunctualLoad colour; returns their rectangle.
     CDeviceRect DrawPointLoad(wxDC* dc, const wxPoint& p, const CMeshModel& model) const;

@@ -147,7 +147,7 @@ int ScrollCommand(wxEventType t)
 bool OtherDialogShown(const wxWindow& dialog)
 {
     for (wxWindow* w : wxTopLevelWindows)
-        if (w != &dialog && w->IsShown() && wxDynamicCast(w, wxDialog))
+        if (w != &dialog && w->IsShown() && dynamic_cast<wxDialog*>(w))
             return true;
     return false;
 }

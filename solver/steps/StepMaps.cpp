@@ -20,7 +20,7 @@ void CommitNewMarks(CBandIntMatrix& map)
 
 void CommitEliminations(CBandIntMatrix& kMap, CIntVector& fMap)
 {
-    auto lower = [](int& s) {
+    auto lower = [](auto& s) {
         if (s == NZ_NEW_ZERO)
             s = NZ_DONE_ZERO;
         else if (s == NZ_NEW_NONZERO)

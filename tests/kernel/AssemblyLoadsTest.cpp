@@ -97,6 +97,35 @@ TEST_F(AssemblyLoads, PointLoadsAddUpAndShowInTheFirstElementOfTheirNode) {
         EXPECT_EQ(fe(k), 0.0);
 }
 
+TEST_F(AssemblyLoads, SeveralPointLoadsOnOneElementEachShowAtTheFirstElementOfItsNode) {
+    // Elements 1 (1 2 6 5), 2 (2 3 7 6) and 3 (3 4 8 7); node 6 is loaded
+    // twice, nodes shared by two elements show in the lower-numbered one.
+    Mesh mesh = Rectangle(Shape::Qu4, 3, 1, 3.0, 1.0);
+    mesh.pointLoads = {{6, 1.0, 2.0}, {2, 3.0, 0.0}, {5, 0.0, -1.0}, {6, -4.0, 4.0}, {7, 5.0, 5.0}, {4, 0.0, 9.0}};
+    auto p = ReadMesh(mesh);
+    ASSERT_EQ(p->bError, 0) << p->GetErrorText().GetText();
+    ASSERT_EQ(p->nPointLoads, 6);
+    const struct {
+        int element;
+        int load[4];       // load shown at each element node, 0 none
+        double fx[4], fy[4];
+    } cases[] = {
+        {1, {0, 2, 4, 3}, {0, 3, -4, 0}, {0, 0, 4, -1}},
+        {2, {0, 0, 5, 0}, {0, 0, 5, 0}, {0, 0, 5, 0}},
+        {3, {0, 6, 0, 0}, {0, 0, 0, 0}, {0, 9, 0, 0}},
+    };
+    const CIntMatrix cells = p->GetPointLoadCells();
+    for (const auto& c : cases) {
+        const CMatrix loads = p->GetElementPointLoads(c.element);
+        ASSERT_EQ(loads.GetRows(), 4);
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(cells(c.element, k), c.load[k - 1]) << c.element << "," << k;
+            EXPECT_EQ(loads(k, 1), c.fx[k - 1]) << c.element << "," << k;
+            EXPECT_EQ(loads(k, 2), c.fy[k - 1]) << c.element << "," << k;
+        }
+    }
+}
+
 TEST_F(AssemblyLoads, SelfWeightIsTheWeightOfEachElement) {
     for (Shape shape : {Shape::Tri3, Shape::Qu4, Shape::Tri6, Shape::Qu8, Shape::Qu9}) {
         Mesh mesh = StructuredMesh(shape, 1, 1, [](int i, int j) {

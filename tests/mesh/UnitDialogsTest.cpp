@@ -152,9 +152,9 @@ TEST_F(UnitDialogs, ListsAndLabelsShowTheirWholeText)
     for (wxDialog* d : dialogs) {
         const wxRect client(wxPoint(0, 0), d->GetClientSize());
         for (wxWindow* child : d->GetChildren()) {
-            if (!child->IsShown() || (!wxDynamicCast(child, wxChoice) && !wxDynamicCast(child, wxStaticText)))
+            if (!child->IsShown() || (!dynamic_cast<wxChoice*>(child) && !dynamic_cast<wxStaticText*>(child)))
                 continue;
-            const wxString text = wxDynamicCast(child, wxChoice) ? wxDynamicCast(child, wxChoice)->GetString(0)
+            const wxString text = dynamic_cast<wxChoice*>(child) ? dynamic_cast<wxChoice*>(child)->GetString(0)
                                                                   : child->GetLabel();
             if (text.Contains("\n"))   // a paragraph, wrapped in its box
                 continue;

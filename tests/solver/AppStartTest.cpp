@@ -3,6 +3,7 @@
 // reading shown after the open, and the application's session commands.
 #include "ShellFixture.h"
 
+#include "FlowDiagramDlg.h"
 #include "MainFrm.h"
 #include "MessageDlg.h"
 #include "SplashWnd.h"
@@ -189,6 +190,73 @@ TEST_F(AppStart, ProblemNamedOnTheCommandLineIsOpened)
     ASSERT_EQ(app->GetFileHistory()->GetCount(), 1u);
     EXPECT_EQ(app->GetFileHistory()->GetHistoryFile(0), wxString::FromUTF8(path));
     EXPECT_TRUE(prompt.shown.empty());
+}
+
+// The file named on the command line takes longer to read than the splash
+// stays: the splash's time runs out at the reading's first progress step,
+// which lets timers run. No session may start inside the reading. Guided,
+// the flow diagram then closes the splash and no session starts at all; in
+// exercise mode the session starts once the reading is over.
+TEST_F(AppStart, SplashTimeRunningOutWhileTheCommandLineFileIsReadStartsNoSessionInsideTheReading)
+{
+    const std::string path = Problem("tira.gen", StripProblem(true));
+    struct Case {
+        int mode;
+        int welcomesAfter;
+    } cases[] = {{MODE_EXAMPLE, 0}, {MODE_EXERCISE, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        // A first session in the case's mode, which the next start keeps.
+        AnswerWelcome(wxID_OK, c.mode);
+        ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno"})));
+        CSplashWnd::GetSplashWnd()->HideSplash();
+        app->GetMainFrame()->Close(true);
+        app->ShutDown();
+        app->settings.reset();
+
+        welcomes = 0;
+        int welcomesInsideTheReading = 0;
+        int diagrams = 0;
+        SetModalResponder([&](wxDialog& dialog) {
+            if (dynamic_cast<CWelcomeDlg*>(&dialog)) {
+                ++welcomes;
+                CQuarnoDoc* doc = app->GetActiveDocument();
+                if (doc && doc->bReading)
+                    ++welcomesInsideTheReading;
+                return int(wxID_OK);
+            }
+            if (dynamic_cast<CFlowDiagramDlg*>(&dialog)) {
+                // The flow diagram closes the splash as it shows.
+                ++diagrams;
+                wxShowEvent show(dialog.GetId(), true);
+                show.SetEventObject(&dialog);
+                dialog.ProcessWindowEvent(show);
+            }
+            return int(wxID_OK);
+        });
+        int steps = 0;
+        CStatusProgress::onStep = [&steps](int) {
+            CSplashWnd* splash = CSplashWnd::GetSplashWnd();
+            if (++steps == 1 && splash) {
+                splash->Timer().StartOnce(1);
+                wxMilliSleep(20);
+            }
+        };
+        const bool started = app->InitInstance(ParseQuarnoCommandLine({"quarno", path}));
+        CStatusProgress::onStep = nullptr;
+        ASSERT_TRUE(started);
+        EXPECT_GT(steps, 1);
+        EXPECT_EQ(welcomesInsideTheReading, 0);
+        EXPECT_TRUE(app->GetActiveDocument()->IsRead());
+        // The event loop's turn after start-up.
+        app->ProcessPendingEvents();
+        EXPECT_EQ(welcomes, c.welcomesAfter);
+        EXPECT_EQ(diagrams > 0, c.mode == MODE_EXAMPLE);
+        EXPECT_EQ(CSplashWnd::GetSplashWnd(), nullptr);
+        app->GetMainFrame()->Close(true);
+        app->ShutDown();
+        app->settings.reset();
+    }
 }
 
 TEST_F(AppStart, UnreadableProblemOnTheCommandLineEndsStartUpAfterItsMessage)

@@ -291,7 +291,7 @@ TEST_F(UnderWindowManager, OpenComboListLeavesTheStepButtonsEnabled)
         wxChoice* combo = nullptr;
         wxWindow *cancel = nullptr, *help = nullptr;
         for (wxWindow* w : d->GetChildren()) {
-            if (!combo && wxDynamicCast(w, wxChoice) && w->IsEnabled())
+            if (!combo && dynamic_cast<wxChoice*>(w) && w->IsEnabled())
                 combo = static_cast<wxChoice*>(w);
             if (w->GetLabel() == "Cancelar")
                 cancel = w;

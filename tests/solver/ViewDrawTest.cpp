@@ -3,6 +3,8 @@
 // the printed page, fitted to the paper with the screen's aspect.
 #include "ShellFixture.h"
 
+#include "GridProblem.h"
+
 #include "FontChooserDlg.h"
 #include "MainFrm.h"
 #include "QuarnoView.h"
@@ -285,4 +287,38 @@ TEST_F(ShellTest, RollersFaceAwayFromTheCentreOfTheMesh)
     EXPECT_NE(PixelAt(image, n5 + wxPoint(-13, -8)), kRed);
     EXPECT_EQ(PixelAt(image, n6 + wxPoint(-8, -13)), kRed);  // above node 6
     EXPECT_NE(PixelAt(image, n6 + wxPoint(-8, 13)), kRed);
+}
+
+// 50 x 50 elements in a small window: nodes at most 8 pixels apart,
+// elements smaller than a number. Node circles, node numbers and element numbers (all
+// in black) cannot be read and are left out; zoomed in on a corner they are
+// drawn again.
+TEST_F(ViewDraw, CrowdedCirclesAndNumbersAreLeftOutUntilZoomedIn)
+{
+    app->GetMainFrame()->SetSize(0, 0, 400, 420);
+    wxYield();
+    prompt.Answer(IDYES);  // the strip's example is left
+    ASSERT_NE(app->OpenDocumentFile(Problem("rejilla.gen", GridProblem(50))), nullptr);
+    view->OnInitialUpdate();
+    const wxSize size = view->GetClientSize();
+    ASSERT_LT(std::max(size.x, size.y), 400);
+    struct Case {
+        const char* what;
+        int* setting;
+    } cases[] = {
+        {"node circles", &app->settings->bDrawShowNodes},
+        {"node numbers", &app->settings->bDrawNosNodes},
+        {"element numbers", &app->settings->bDrawNosElem},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Case& other : cases)
+            *other.setting = &other == &c ? 1 : 0;
+        view->OnInitialUpdate();
+        EXPECT_EQ(CountDarkPixels(Render("quarno_view_crowded.png")), 0);
+        // Three elements across fill the view.
+        const wxPoint a = Device(0.0, 0.75), b = Device(0.75, 0.0);
+        ASSERT_TRUE(view->drawContext.ZoomToRect(a.x, a.y, b.x, b.y));
+        EXPECT_GT(CountDarkPixels(Render("quarno_view_crowded_zoomed.png")), 20);
+    }
 }
