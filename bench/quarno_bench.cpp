@@ -13,6 +13,7 @@
 
 #include "FemElement.h"
 #include "MainFrm.h"
+#include "ModalRun.h"
 #include "QuarnoApp.h"
 #include "QuarnoDoc.h"
 #include "QuarnoView.h"
@@ -21,6 +22,7 @@
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
 #include <wx/init.h>
 
 #include <algorithm>
@@ -140,6 +142,9 @@ CQuarnoApp* StartedProgram(const std::string& path)
         return nullptr;
     app->ShutDown();
     app->settings.reset();
+    // Dialogs that the start shows (the flow diagram of a guided open) are
+    // answered at once: nobody sits at the display.
+    SetModalResponder([](wxDialog&) { return int(wxID_OK); });
     if (!app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", path})))
         return nullptr;
     app->GetMainFrame()->SetSize(0, 0, 1024, 768);
