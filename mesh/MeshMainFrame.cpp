@@ -114,6 +114,11 @@ CMeshMainFrame::CMeshMainFrame(wxDocManager* manager)
     const int eighth = std::max(60, wxDisplay().GetGeometry().width / 8);
     SetLockPaneWidths(GetStatusBar(), {-1, eighth, eighth});
     GetStatusBar()->SetStatusText(wxString::FromUTF8("Para ayuda, Pulse F1"), 0);
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        if (wxStatusBar* bar = GetStatusBar())
+            ShowKeyLocks(bar, readKeyLocks ? readKeyLocks() : CKeyLocks());
+    });
     pView = new CQuarnomeshView(this);
     auiManager.AddPane(pView, wxAuiPaneInfo().Name("view").CenterPane());
     CreateBars();

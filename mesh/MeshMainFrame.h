@@ -1,13 +1,17 @@
 // Quarnomesh's main window: the view filling the client area, the tool bars
 // "Barra de botones", "Barra de edición" (the edit bar) and "Herramientas"
 // (construction lines), all dockable on every side, and a status bar whose
-// panes 1 and 2 show the cursor's world coordinates. It remembers its
+// panes 1 and 2 show the cursor's world coordinates and 3 to 5 the lock keys. It remembers its
 // placement among the settings and, when activated, has the document check
 // whether another program changed its file.
 #pragma once
 
+#include "KeyLocks.h"
+
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
+
+#include <functional>
 
 class CEditBar;
 class CQuarnomeshView;
@@ -24,6 +28,9 @@ public:
 
     CQuarnomeshView* GetView() const { return pView; }
     CEditBar* GetEditBar() const { return pEditBar; }
+
+    // Where the lock panes read the keyboard's locks from, when idle.
+    std::function<CKeyLocks()> readKeyLocks = ReadKeyLocks;
     wxAuiManager& GetDockManager() { return auiManager; }
 
     // The element-type box from the settings' element type.

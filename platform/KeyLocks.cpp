@@ -36,3 +36,14 @@ void SetLockPaneWidths(wxStatusBar* bar, std::vector<int> leading)
         leading.back() += bar->GetSize().GetHeight();
     bar->SetStatusWidths(static_cast<int>(leading.size()), leading.data());
 }
+
+void ShowKeyLocks(wxStatusBar* bar, const CKeyLocks& locks)
+{
+    const bool on[3] = {locks.caps, locks.num, locks.scroll};
+    const int first = bar->GetFieldsCount() - 3;
+    for (int i = 0; i < 3 && first + i >= 0; ++i) {
+        const wxString text = on[i] ? wxString::FromUTF8(kKeyLockTexts[i]) : wxString();
+        if (bar->GetStatusText(first + i) != text)
+            bar->SetStatusText(text, first + i);
+    }
+}

@@ -26,3 +26,8 @@ extern const char* const kKeyLockTexts[3];
 // plus the field's margins; the last also leaves room for the size grip
 // drawn over its right end.
 void SetLockPaneWidths(wxStatusBar* bar, std::vector<int> leading);
+
+// Shows locks in bar's last three panes: each its text of kKeyLockTexts
+// while its key is locked, empty otherwise. Only a changed pane is written,
+// so idle handlers call this freely.
+void ShowKeyLocks(wxStatusBar* bar, const CKeyLocks& locks);

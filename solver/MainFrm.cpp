@@ -645,17 +645,5 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
     wxStatusBar* bar = GetStatusBar();
     if (!bar)
         return;
-    const CKeyLocks locks = readKeyLocks ? readKeyLocks() : CKeyLocks();
-    const struct {
-        int pane;
-        bool on;
-        const char* text;
-    } indicators[] = {{PANE_CAPS, locks.caps, kKeyLockTexts[0]},
-                      {PANE_NUM, locks.num, kKeyLockTexts[1]},
-                      {PANE_SCROLL, locks.scroll, kKeyLockTexts[2]}};
-    for (const auto& i : indicators) {
-        const wxString text = i.on ? i.text : "";
-        if (bar->GetStatusText(i.pane) != text)
-            bar->SetStatusText(text, i.pane);
-    }
+    ShowKeyLocks(bar, readKeyLocks ? readKeyLocks() : CKeyLocks());
 }

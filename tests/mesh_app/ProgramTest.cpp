@@ -278,6 +278,24 @@ TEST_F(Program, StatusBarLockPanesHoldTheirTexts)
     }
 }
 
+// The lock panes show the keyboard's locks, read when the program is idle.
+TEST_F(Program, LockPanesShowTheKeyboardsLocks)
+{
+    wxStatusBar* bar = frame->GetStatusBar();
+    for (int mask = 0; mask < 8; ++mask) {
+        CKeyLocks locks;
+        locks.caps = mask & 1;
+        locks.num = mask & 2;
+        locks.scroll = mask & 4;
+        frame->readKeyLocks = [locks] { return locks; };
+        wxIdleEvent idle;
+        frame->ProcessWindowEvent(idle);
+        EXPECT_EQ(bar->GetStatusText(3), locks.caps ? "MAY" : "") << mask;
+        EXPECT_EQ(bar->GetStatusText(4), locks.num ? "NUM" : "") << mask;
+        EXPECT_EQ(bar->GetStatusText(5), locks.scroll ? "SCRL" : "") << mask;
+    }
+}
+
 // Nodes that no element uses make Quarno's system singular unless a
 // support holds them: saving names them and removes them on "Yes".
 TEST_F(Program, SavingOffersToRemoveNodesThatNoElementUses)
