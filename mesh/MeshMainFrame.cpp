@@ -2,6 +2,7 @@
 
 #include "EditBar.h"
 #include "HelpViewer.h"
+#include "KeyLocks.h"
 #include "MeshCommands.h"
 #include "MeshDialogs.h"
 #include "MeshPrintout.h"
@@ -111,8 +112,7 @@ CMeshMainFrame::CMeshMainFrame(wxDocManager* manager)
     CreateMenus();
     CreateStatusBar(6);
     const int eighth = std::max(60, wxDisplay().GetGeometry().width / 8);
-    const int widths[6] = {-1, eighth, eighth, 40, 40, 40};
-    GetStatusBar()->SetStatusWidths(6, widths);
+    SetLockPaneWidths(GetStatusBar(), {-1, eighth, eighth});
     GetStatusBar()->SetStatusText(wxString::FromUTF8("Para ayuda, Pulse F1"), 0);
     pView = new CQuarnomeshView(this);
     auiManager.AddPane(pView, wxAuiPaneInfo().Name("view").CenterPane());

@@ -1,5 +1,7 @@
 #include "KeyLocks.h"
 
+#include <wx/dcclient.h>
+#include <wx/statusbr.h>
 #include <wx/utils.h>
 
 #include <X11/XKBlib.h>
@@ -18,4 +20,19 @@ CKeyLocks ReadKeyLocks()
     if (name != None && XkbGetNamedIndicator(display, name, nullptr, &on, nullptr, nullptr))
         locks.scroll = on != False;
     return locks;
+}
+
+const char* const kKeyLockTexts[3] = {"MAY", "NUM", "SCRL"};
+
+void SetLockPaneWidths(wxStatusBar* bar, std::vector<int> leading)
+{
+    wxClientDC dc(bar);
+    dc.SetFont(bar->GetFont());
+    // 12 px: the field's text margins and borders, with some air.
+    for (const char* text : kKeyLockTexts)
+        leading.push_back(dc.GetTextExtent(wxString::FromUTF8(text)).GetWidth() + 12);
+    // The grip is a square as high as the bar.
+    if (bar->HasFlag(wxSTB_SIZEGRIP))
+        leading.back() += bar->GetSize().GetHeight();
+    bar->SetStatusWidths(static_cast<int>(leading.size()), leading.data());
 }

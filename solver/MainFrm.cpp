@@ -355,12 +355,8 @@ void CMainFrame::CreateStatusPanes()
     wxStatusBar* bar = CreateStatusBar(6);
     // Panes 1 and 2 are half of a plain pane, a quarter of the screen width.
     const int half = std::max(60, wxSystemSettings::GetMetric(wxSYS_SCREEN_X) / 8);
-    wxClientDC dc(bar);
-    dc.SetFont(bar->GetFont());
-    const int lock = dc.GetTextExtent("SCRL").GetWidth() + 12;
-    const int widths[6] = {-1, half, half, lock, lock, lock};
+    SetLockPaneWidths(bar, {-1, half, half});
     const int styles[6] = {wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL};
-    bar->SetStatusWidths(6, widths);
     bar->SetStatusStyles(6, styles);
     SetStatusText(U8(ShellText(STR_HELP_PROMPT)), PANE_PROMPT);
 }
@@ -654,8 +650,9 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
         int pane;
         bool on;
         const char* text;
-    } indicators[] = {{PANE_CAPS, locks.caps, "MAY"}, {PANE_NUM, locks.num, "NUM"},
-                      {PANE_SCROLL, locks.scroll, "SCRL"}};
+    } indicators[] = {{PANE_CAPS, locks.caps, kKeyLockTexts[0]},
+                      {PANE_NUM, locks.num, kKeyLockTexts[1]},
+                      {PANE_SCROLL, locks.scroll, kKeyLockTexts[2]}};
     for (const auto& i : indicators) {
         const wxString text = i.on ? i.text : "";
         if (bar->GetStatusText(i.pane) != text)

@@ -21,8 +21,10 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
+#include <wx/statusbr.h>
 #include <wx/utils.h>
 
 #include <sys/stat.h>
@@ -250,6 +252,30 @@ TEST_F(Program, EditBarTypeBoxFitsItsNames)
     box->InvalidateBestSize();
     EXPECT_GE(box->GetSize().x, box->GetBestSize().x);
     EXPECT_GE(box->GetSize().x, 150);
+}
+
+// The lock panes of the status bar in the window's default size: each holds
+// its indicator's text with the field's text margins (2 px a side), the last
+// one also beside the size grip (a square as high as the bar) drawn over its
+// right end.
+TEST_F(Program, StatusBarLockPanesHoldTheirTexts)
+{
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_EQ(bar->GetFieldsCount(), 6);
+    wxClientDC dc(bar);
+    dc.SetFont(bar->GetFont());
+    const struct {
+        int pane;
+        const char* text;
+    } locks[] = {{3, "MAY"}, {4, "NUM"}, {5, "SCRL"}};
+    for (const auto& lock : locks) {
+        wxRect field;
+        ASSERT_TRUE(bar->GetFieldRect(lock.pane, field));
+        int room = field.GetWidth() - 4;
+        if (lock.pane == 5)
+            room -= bar->GetClientSize().GetHeight();
+        EXPECT_LE(dc.GetTextExtent(lock.text).GetWidth(), room) << lock.text;
+    }
 }
 
 // Nodes that no element uses make Quarno's system singular unless a

@@ -187,6 +187,23 @@ bool Ready(wxWindow* w)
     return w && w->IsShownOnScreen() && w->IsEnabled();
 }
 
+// Ready, and standing still on the screen for a few ticks: the window
+// manager may still move a window after it shows, and a click aimed before
+// that lands beside it.
+std::function<bool()> Settled(wxWindow* w)
+{
+    return [w, last = wxRect(), still = 0]() mutable {
+        if (!Ready(w)) {
+            still = 0;
+            return false;
+        }
+        const wxRect r = w->GetScreenRect();
+        still = r == last ? still + 1 : 0;
+        last = r;
+        return still >= 4;
+    };
+}
+
 class UnderWindowManager : public ExampleModeDocumentTest {
 protected:
     void SetUp() override
@@ -215,7 +232,7 @@ TEST_F(UnderWindowManager, ElementNodeWindowTakesClicksAndEscapeWhileTheAssembly
     bool modalAfterEscape = false;
     TimedScript script({
         {"Num.", [&] { d->OnNodeInfo(); return true; }},
-        {"window shown and enabled", [&] { return Ready(info); }},
+        {"window shown and enabled", Settled(info)},
         {"click on node 2", [&] { ClickAt(info->ClientToScreen(info->GlobalNodePoint(2))); return true; }},
         {"node 2 picked", [&] { return info->GetPickedNode() == 2; }},
         {"mouse over the reference element",
@@ -253,11 +270,11 @@ TEST_F(UnderWindowManager, NodeWindowCancelAndEscapeOnlyHideItWhileTheBoundaryDi
     };
     TimedScript script({
         {"Num.", [&] { d.OnNodeInfo(); return true; }},
-        {"window shown and enabled", [&] { return Ready(info); }},
+        {"window shown and enabled", Settled(info)},
         {"click on its Cancelar", [&] { ClickAt(centre(info->FindWindow(SYS_ID_CANCEL))); return true; }},
         {"hidden by Cancelar", [&] { return !info->IsShown(); }},
         {"Num. again", [&] { d.OnNodeInfo(); return true; }},
-        {"shown and enabled again", [&] { return Ready(info); }},
+        {"shown and enabled again", Settled(info)},
         {"click on its picture",
          [&] {
              ClickAt(info->ClientToScreen(info->ControlRect(NODEINFO_ID_PICTURE).GetTopLeft() + wxPoint(4, 4)));
@@ -302,7 +319,7 @@ TEST_F(UnderWindowManager, OpenComboListLeavesTheStepButtonsEnabled)
         bool enabledWithList = false;
         auto opened = std::chrono::steady_clock::now();
         TimedScript script({
-            {"dialog shown", [&] { return d->IsShownOnScreen() && d->IsActive(); }},
+            {"dialog shown", [&, settled = Settled(d.get())] { return settled() && d->IsActive(); }},
             {"click on the Gauss-point list",
              [&] {
                  const wxRect r = combo->GetScreenRect();

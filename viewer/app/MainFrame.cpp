@@ -3,6 +3,7 @@
 #include "ButtonBar.h"
 #include "Contours.h"
 #include "FrameHooks.h"
+#include "KeyLocks.h"
 #include "MenuTables.h"
 #include "Modelo.h"
 #include "Pictures.h"
@@ -58,19 +59,9 @@ CMainFrame::CMainFrame(CQuarnoviewDoc* document)
     MakeMenus();
     MakeToolBar();
     wxStatusBar* bar = CreateStatusBar(4);
-    // The lock panes as wide as their texts in the bar's font, with room for
-    // the field's margins (12 px); the last one also leaves the size grip
-    // drawn over its right end (a square as high as the bar).
-    const char* const locks[3] = {"MAY", "NUM", "SCRL"};
-    int widths[4] = {-1, 0, 0, 0};
-    wxClientDC dc(bar);
-    dc.SetFont(bar->GetFont());
+    SetLockPaneWidths(bar, {-1});
     for (int pane = 1; pane < 4; ++pane)
-        widths[pane] = dc.GetTextExtent(U8(locks[pane - 1])).GetWidth() + 12;
-    widths[3] += bar->GetSize().GetHeight();
-    bar->SetStatusWidths(4, widths);
-    for (int pane = 1; pane < 4; ++pane)
-        SetStatusText(U8(locks[pane - 1]), pane);
+        SetStatusText(U8(kKeyLockTexts[pane - 1]), pane);
     SetStatusMessage(std::string());
 
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
