@@ -14,6 +14,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CQuarnomeshDoc, wxDocument);
@@ -106,13 +107,17 @@ bool CQuarnomeshDoc::DoSaveDocument(const wxString& file)
 
 bool CQuarnomeshDoc::CheckFreeNodes()
 {
+    // The nodes of every element, gathered in one pass.
+    std::unordered_set<const CNode*> used;
+    for (const auto& e : m_elements)
+        for (int k = 1; k <= e->GetNodeCount(); ++k)
+            if (const CNode* node = e->GetNode(k))
+                used.insert(node);
     std::vector<CNode*> free;
     for (const auto& n : m_nodes) {
         if (n->bFixX || n->bFixY || n->dFx != 0 || n->dFy != 0)
             continue;
-        const bool used = std::any_of(m_elements.begin(), m_elements.end(),
-                                      [&n](const std::unique_ptr<CElemTri3>& e) { return e->HasNode(n.get()); });
-        if (!used)
+        if (!used.count(n.get()))
             free.push_back(n.get());
     }
     if (free.empty())

@@ -250,9 +250,13 @@ void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
         CPaintLegibility legibility;
         legibility.pPainted = &painted;
         legibility.pLabels = &labels;
+        std::unordered_map<int, CNode*> byNumber;  // made once, when an element needs it
         for (const auto& e : pDoc->m_elements) {
-            if (e->NeedsResolve())
-                e->ResolveNodes(pDoc->m_nodes, pDoc->m_materials);
+            if (e->NeedsResolve()) {
+                if (byNumber.empty())
+                    byNumber = CElemTri3::NodesByNumber(pDoc->m_nodes);
+                e->ResolveNodes(byNumber, pDoc->m_materials);
+            }
             dc.SetPen(penElement);
             dc.SetBrush(brElement);
             e->Draw(&dc, drawContext, *pDoc, &legibility);

@@ -475,15 +475,30 @@ int CElemTri3::HasNode(const CNode* node) const
     return std::find(pNodes, pNodes + nNodes, node) != pNodes + nNodes ? 1 : 0;
 }
 
+std::unordered_map<int, CNode*> CElemTri3::NodesByNumber(const CNodeList& nodes)
+{
+    std::unordered_map<int, CNode*> byNumber;
+    byNumber.reserve(nodes.size());
+    for (const auto& node : nodes)
+        byNumber[node->nNumber] = node.get();
+    return byNumber;
+}
+
 int CElemTri3::ResolveNodes(const CNodeList& nodes, const CMaterialArray& materials)
 {
     if (!bNeedsResolve)
         return 0;
-    for (const auto& node : nodes) {
-        for (int k = 0; k < nNodes; ++k) {
-            if (node->nNumber == nLoaded[k])
-                pNodes[k] = node.get();
-        }
+    return ResolveNodes(NodesByNumber(nodes), materials);
+}
+
+int CElemTri3::ResolveNodes(const std::unordered_map<int, CNode*>& byNumber, const CMaterialArray& materials)
+{
+    if (!bNeedsResolve)
+        return 0;
+    for (int k = 0; k < nNodes; ++k) {
+        const auto found = byNumber.find(nLoaded[k]);
+        if (found != byNumber.end())
+            pNodes[k] = found->second;
     }
     pMaterial = nullptr;
     if (nMaterialIndex >= 1 && nMaterialIndex <= static_cast<int>(materials.size()))

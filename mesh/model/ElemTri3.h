@@ -34,6 +34,7 @@
 #include <wx/gdicmn.h>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class wxDC;
@@ -108,6 +109,13 @@ public:
     // there is nothing to bind or a node is missing (the element then stays
     // not complete). A material index outside the array binds set 1.
     virtual int ResolveNodes(const CNodeList& nodes, const CMaterialArray& materials);
+    // The same with the nodes found by number (NodesByNumber of the list):
+    // binding every element of a large model then costs one pass, not one
+    // pass over the nodes per element.
+    int ResolveNodes(const std::unordered_map<int, CNode*>& byNumber, const CMaterialArray& materials);
+    // The list's nodes by number; of nodes sharing a number the last wins,
+    // as a scan of the list binds it.
+    static std::unordered_map<int, CNode*> NodesByNumber(const CNodeList& nodes);
     virtual int GetType() const { return ELEM_TRI3; }
     int GetNumber() const { return nNumber; }
     void SetNumber(int number) { nNumber = number; }

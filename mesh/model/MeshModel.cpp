@@ -103,8 +103,13 @@ void CMeshModel::MergeNodes(CNode* first, CNode* second)
 CElemTri3* CMeshModel::ResolveAll()
 {
     CElemTri3* failed = nullptr;
+    std::unordered_map<int, CNode*> byNumber;
     for (auto& e : m_elements) {
-        if (e->NeedsResolve() && !e->ResolveNodes(m_nodes, m_materials) && !failed)
+        if (!e->NeedsResolve())
+            continue;
+        if (byNumber.empty())
+            byNumber = CElemTri3::NodesByNumber(m_nodes);
+        if (!e->ResolveNodes(byNumber, m_materials) && !failed)
             failed = e.get();
     }
     for (auto& s : m_sides) {
