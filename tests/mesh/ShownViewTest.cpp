@@ -108,7 +108,7 @@ TEST_F(ShownView, RulersToggledOnAShownWindowDrawAndKeepDrawing)
     EXPECT_TRUE(banded(img));
 
     view->OnToggleRulers();
-    img = ShownWhen([&](const wxImage& img) { return Pixel(img, leftBand) != face; });
+    img = ShownWhen([&](const wxImage& img) { return Pixel(img, leftBand) != face && withAxes(img); });
     EXPECT_NE(Pixel(img, leftBand), face);
     EXPECT_TRUE(withAxes(img));
 }
