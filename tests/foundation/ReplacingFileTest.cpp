@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -27,9 +28,8 @@ public:
     ~Folder()
     {
         ::chmod(path.c_str(), 0700);
-        const std::string command = "rm -rf '" + path + "'";
-        if (std::system(command.c_str()) != 0) {
-        }
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
     }
     std::string File(const std::string& name) const { return path + "/" + name; }
     // Names in the folder (hidden ones too), sorted.
