@@ -550,9 +550,10 @@ int CElemTri3::WriteConnectivity(CTextOut& file) const
     int set = pMaterial ? pMaterial->nNumber : nMaterialIndex;
     if (set == 0)
         set = -1;
-    file.Format("%9d%8d", nNumber, set);
+    file.WriteInt(nNumber, 9);
+    file.WriteInt(set, 8);
     for (int k = 0; k < nNodes; ++k)
-        file.Format(k == 0 ? "%8d" : "%7d", pNodes[k] ? pNodes[k]->nNumber : nLoaded[k]);
+        file.WriteInt(pNodes[k] ? pNodes[k]->nNumber : nLoaded[k], k == 0 ? 8 : 7);
     file.WriteString("\n");
     return 1;
 }
