@@ -1,7 +1,7 @@
 #include "MeshModel.h"
 
 #include "AuxGeometry.h"
-#include "ElemTri3.h"
+#include "ElementFactory.h"
 #include "InputFile.h"
 #include "MeshStrings.h"
 #include "Node.h"
