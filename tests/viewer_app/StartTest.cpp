@@ -7,6 +7,7 @@
 #include "MainFrame.h"
 #include "Modelo.h"
 #include "QuarnoviewApp.h"
+#include "SplashWnd.h"
 #include "UserPrompt.h"
 #include "ViewerUtil.h"
 
@@ -93,6 +94,35 @@ TEST_F(ProgramTest, TheBoxesOfABadResultsFileBelongToTheMainWindow)
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("Final de archivo owned")) << ::testing::PrintToString(out.log);
     EXPECT_TRUE(out.Logged("Error leyendo resultados owned")) << ::testing::PrintToString(out.log);
+}
+
+// The first box of a bad pair named on the command line does not open under
+// the splash window: the splash has gone when the box is up.
+TEST_F(ProgramTest, TheSplashGoesBeforeTheFirstBoxOfABadPair)
+{
+    const std::string mesh = Example("cook_qu4");
+    const std::string results = mesh.substr(0, mesh.rfind('.')) + ".res";
+    std::FILE* f = std::fopen(folder.File(results).c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fputs("Desplazamientos    2    1    2    1    0\n1 0 0\n", f);
+    std::fclose(f);
+    const Outcome out = Run({mesh}, {
+        [](Script& s) {
+            wxDialog* d = s.Modal();
+            if (!d)
+                return false;
+            const bool up = splash_window() && splash_window()->IsShown();
+            s.Log(std::string("first box, splash ") + (up ? "up" : "gone"));
+            d->EndModal(IDOK);
+            return true;
+        },
+        Answer("Error leyendo resultados", IDOK),
+        WaitBar(1, "Postproceso"),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("first box, splash gone")) << ::testing::PrintToString(out.log);
 }
 
 TEST_F(ProgramTest, PostprocesoIsGreyedUntilAModelIsRead)
