@@ -240,11 +240,35 @@ TEST_F(KeywordTest, CarriageReturnsBeforeLineEndsAreNotPartOfTheWords)
     EXPECT_EQ(p->nMaterials, 1);
 }
 
+// Both readers refuse, with the name and the reason, what cannot be read as
+// a file: a missing one, a folder, an endless device, a named pipe (which
+// would block at its open), at once and without reading.
 TEST_F(KeywordTest, ProblemFileThatCannotBeOpenedFailsWithAText)
 {
-    auto p = std::make_unique<CPlaneStressProblem>("no_such_file.gen", FORMAT_KEYWORD);
-    EXPECT_EQ(p->bError, 1);
-    EXPECT_NE(p->GetErrorText().GetText().find("no_such_file.gen"), std::string::npos);
+    ASSERT_EQ(mkdir("folder.gen", 0700), 0);
+    ASSERT_EQ(mkfifo("pipe.gen", 0600), 0);
+    struct Case {
+        const char* path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no_such_file.gen", "No existe el archivo o el directorio"},
+        {"folder.gen", "Es un directorio"},
+        {"/dev/zero", "No es un archivo: es un dispositivo"},
+        {"/dev/urandom", "No es un archivo: es un dispositivo"},
+        {"pipe.gen", "No es un archivo: es una tubería con nombre"},
+    };
+    alarm(10);   // a blocked open ends the test program instead of hanging it
+    for (const Case& c : cases) {
+        for (const int format : {FORMAT_KEYWORD, FORMAT_FIXED}) {
+            SCOPED_TRACE(std::string(c.path) + (format == FORMAT_FIXED ? " fixed" : " keyword"));
+            auto p = std::make_unique<CPlaneStressProblem>(c.path, format);
+            EXPECT_EQ(p->bError, 1);
+            EXPECT_EQ(p->GetErrorText().GetText(),
+                      "No se puede abrir el archivo de datos:\n" + std::string(c.path) + "\n" + c.reason);
+        }
+    }
+    alarm(0);
 }
 
 TEST_F(KeywordTest, UnwritableWarningsFileStillShowsTheReports)
