@@ -2,6 +2,7 @@
 // numbers, CONTROL_DATA, the problem-type probe, and the failures that must
 // neither crash nor throw.
 #include "KeywordTestSupport.h"
+#include "OtherUser.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -273,14 +274,21 @@ TEST_F(KeywordTest, ProblemFileThatCannotBeOpenedFailsWithAText)
 
 TEST_F(KeywordTest, UnwritableWarningsFileStillShowsTheReports)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "a folder cannot be made unwritable for root";
     KeywordFile f;
     f.control += "FOO_CARD\n";
     WriteText("problem.gen", f.Text());
+    // Root writes into any folder: the read runs as another user, who owns
+    // the folder and the file but may not write the folder.
+    CAsOtherUser::Own(workDir);
+    CAsOtherUser::Own("problem.gen");
     ASSERT_EQ(chmod(".", 0555), 0);
-    auto p = std::make_unique<CPlaneStressProblem>("problem.gen", FORMAT_KEYWORD);
+    std::unique_ptr<CFemProblem> p;
+    {
+        CAsOtherUser user;
+        p = std::make_unique<CPlaneStressProblem>("problem.gen", FORMAT_KEYWORD);
+    }
     chmod(".", 0755);
+    EXPECT_NE(access("Warnings.txt", F_OK), 0);
     EXPECT_EQ(p->bError, 0);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_NE(prompt.shown[0].text.find(Prefix(13) + "Targeta: FOO_CARD desconocida"),
