@@ -68,6 +68,19 @@ private:
     }
 };
 
+// Sets a flag for the scope's life, then gives it its earlier value.
+class CFlagScope {
+public:
+    explicit CFlagScope(bool& f) : flag(f), earlier(f) { flag = true; }
+    ~CFlagScope() { flag = earlier; }
+    CFlagScope(const CFlagScope&) = delete;
+    CFlagScope& operator=(const CFlagScope&) = delete;
+
+private:
+    bool& flag;
+    bool earlier;
+};
+
 } // namespace
 
 CQuarnomeshApp* GetMeshApp()
@@ -217,6 +230,7 @@ bool CQuarnomeshApp::NewDocument()
     CQuarnomeshDoc* doc = GetDocument();
     if (!doc)
         return false;
+    const CFlagScope busy(bFilesBusy);
     if (!doc->OnSaveModified())
         return false;
     if (pMainFrame)
@@ -230,7 +244,10 @@ bool CQuarnomeshApp::NewDocument()
 bool CQuarnomeshApp::OpenDocument(const std::string& path)
 {
     CQuarnomeshDoc* doc = GetDocument();
-    if (!doc || !doc->OnSaveModified())
+    if (!doc)
+        return false;
+    const CFlagScope busy(bFilesBusy);
+    if (!doc->OnSaveModified())
         return false;
     // The view lets go of the old model before the reading replaces it.
     if (pMainFrame)
@@ -262,13 +279,29 @@ void CQuarnomeshApp::UpdateAllDocumentViews()
 void CQuarnomeshApp::CheckDocumentFiles()
 {
     CQuarnomeshDoc* doc = GetDocument();
-    if (!doc)
+    // Every box the check raises activates the main window again when it
+    // closes: that activation finds the check running and does nothing.
+    if (!doc || bFilesBusy)
         return;
+    const CFlagScope busy(bFilesBusy);
     // Most activations find the file as it was: the view keeps its zoom,
     // its drawing window and what is under construction. Only a model read
-    // again (or closed) is fitted afresh.
-    if (doc->CheckExternalChange() && GetDocument())
+    // again is fitted afresh.
+    switch (doc->CheckExternalChange()) {
+    case CQuarnomeshDoc::EFileCheck::Unchanged:
+        break;
+    case CQuarnomeshDoc::EFileCheck::Reloaded:
         AfterDocumentChange();
+        break;
+    case CQuarnomeshDoc::EFileCheck::ReloadFailed:
+        // The close step: the program ends unless the question whether to
+        // save the changes is cancelled; then the model stays, savable.
+        if (pMainFrame) {
+            pMainFrame->UpdateTitle();
+            pMainFrame->Close();
+        }
+        break;
+    }
 }
 
 void CQuarnomeshApp::OnFolders()
