@@ -53,7 +53,7 @@ private:
         CQuarnomeshApp* app = GetMeshApp();
         if (!app)
             return;
-        wxFileDialog dialog(app->GetMainFrame(), wxString(), wxGetCwd(), wxString(), wxString::FromUTF8(kMeshFileFilter),
+        wxFileDialog dialog(app->GetMainFrame(), "Abrir", wxGetCwd(), wxString(), wxString::FromUTF8(kMeshFileFilter),
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (RunModal(dialog) == wxID_OK)
             app->OpenDocument(std::string(dialog.GetPath().utf8_str()));

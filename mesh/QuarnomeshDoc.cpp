@@ -53,7 +53,8 @@ bool CQuarnomeshDoc::SaveAs()
 {
     const bool hasFile = GetDocumentSaved() && !GetFilename().empty();
     const wxString folder = hasFile ? wxPathOnly(GetFilename()) : wxGetCwd();
-    const wxString name = hasFile ? wxFileNameFromPath(GetFilename()) : wxString();
+    // A problem never saved is offered under the document's own name.
+    const wxString name = hasFile ? wxFileNameFromPath(GetFilename()) : GetUserReadableName() + ".gen";
     wxFileDialog dialog(GetDocumentWindow(), wxGetTranslation("Save As"), folder, name,
                         wxString::FromUTF8(kMeshFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (RunModal(dialog) != wxID_OK)

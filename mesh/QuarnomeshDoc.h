@@ -27,9 +27,10 @@ public:
     // the status of the file is kept to notice outside changes. On success
     // the first material becomes the current one.
     bool OnOpenDocument(const wxString& file) override;
-    // "Guardar como": the file dialog opens in the document's folder, or in
-    // the working folder for a problem never saved; the document then takes
-    // the chosen file's name.
+    // "Guardar como": the file dialog opens in the document's folder with
+    // the file's name, or in the working folder with the document's name
+    // and ".gen" for a problem never saved; the document then takes the
+    // chosen file's name.
     bool SaveAs() override;
     // Saves in file (".gen" added when it has no extension), which becomes
     // the document's file, name and latest recent file.

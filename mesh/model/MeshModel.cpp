@@ -230,7 +230,7 @@ void CMeshModel::Renumber(bool announce)
         }
         m_materials = std::move(kept);
         if (m_materials.empty()) {
-            AppMessageBox(LoadResourceString(IDS_MESH_CANNOT_DELETE_ALL), MB_OK);
+            AppMessageBox(LoadResourceString(IDS_MESH_CANNOT_DELETE_ALL), MB_OK | MB_ICONEXCLAMATION);
             m_materials.push_back(MakeDefaultMaterial());
         }
         // The current material stays one that exists.
@@ -309,7 +309,7 @@ bool CMeshModel::LoadFile(const std::string& path)
         }
     }
     if (!read)
-        AppMessageBox(LoadResourceString(IDS_MESH_UNEXPECTED_FORMAT), MB_OK);
+        AppMessageBox(LoadResourceString(IDS_MESH_UNEXPECTED_FORMAT), MB_OK | MB_ICONEXCLAMATION);
     if (!read && begun && bKeepPartRead) {
         // What stays is the part before the failure: saved as it is, it
         // would lose what the file holds after it (loads, supports).

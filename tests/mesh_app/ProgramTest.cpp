@@ -421,14 +421,18 @@ TEST_F(Program, TitleNamesTheFileAndMarksChanges)
     // "Guardar como" starts in the file's folder, or in the working folder
     // for a problem never saved; the document takes the new name.
     const std::string other = folder + "/edit2";
-    wxString shownFolder;
+    wxString shownFolder, shownName, shownTitle;
     SetModalResponder([&](wxDialog& d) {
-        if (auto* files = dynamic_cast<wxFileDialog*>(&d))
+        if (auto* files = dynamic_cast<wxFileDialog*>(&d)) {
             shownFolder = files->GetDirectory();
+            shownName = files->GetFilename();
+            shownTitle = files->GetMessage();
+        }
         return int(wxID_CANCEL);
     });
     EXPECT_FALSE(doc->SaveAs());
     EXPECT_EQ(shownFolder, folder);
+    EXPECT_EQ(shownName, "plate.gen");
     ASSERT_TRUE(doc->SaveAsFile(other));
     EXPECT_EQ(doc->GetFilename(), folder + "/edit2.gen");
     EXPECT_EQ(frame->GetTitle(), "edit2.gen" + program);
@@ -436,6 +440,12 @@ TEST_F(Program, TitleNamesTheFileAndMarksChanges)
     EXPECT_EQ(frame->GetTitle().Find("edit2"), wxNOT_FOUND);
     EXPECT_FALSE(doc->SaveAs());
     EXPECT_EQ(shownFolder, wxGetCwd());
+    EXPECT_EQ(shownName, doc->GetUserReadableName() + ".gen");
+    EXPECT_FALSE(doc->GetUserReadableName().empty());
+    // "Abrir" says what it is for.
+    wxCommandEvent open(wxEVT_MENU, wxID_OPEN);
+    frame->ProcessWindowEvent(open);
+    EXPECT_EQ(shownTitle, "Abrir");
     SetModalResponder({});
 
     ASSERT_TRUE(app->OpenDocument(other + ".gen"));
