@@ -145,6 +145,10 @@ bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& commandLine)
 
     CMeshSplash::EnableSplash(commandLine.bShowSplash);
     pMainFrame = new CMeshMainFrame(pDocManager);
+    pMainFrame->onFolders = [this] { OnFolders(); };
+    pMainFrame->onAbout = [this] { OnAbout(); };
+    pMainFrame->onActivated = [this] { CheckDocumentFiles(); };
+    pMainFrame->onDestroyed = [this, frame = pMainFrame] { MainFrameDestroyed(frame); };
     SetTopWindow(pMainFrame);
     CMeshSplash::ShowSplash(pMainFrame);
     pDocManager->CreateNewDocument();

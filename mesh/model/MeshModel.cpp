@@ -1,7 +1,8 @@
 #include "MeshModel.h"
 
 #include "AuxGeometry.h"
-#include "ElemTri3.h"
+#include "ElementFactory.h"
+#include "InputFile.h"
 #include "MeshStrings.h"
 #include "Node.h"
 #include "NumString.h"
@@ -287,6 +288,15 @@ void CMeshModel::SwapContents(CMeshModel& other)
 
 bool CMeshModel::LoadFile(const std::string& path)
 {
+    // A folder, a device or a pipe is never opened, a missing file never
+    // taken for one of the wrong format; the model stays as it was.
+    const std::string refusal = InputFileRefusal(path);
+    if (!refusal.empty()) {
+        CNumString text;
+        text.Format(LoadResourceString(IDS_MESH_CANNOT_OPEN).c_str(), path.c_str(), refusal.c_str());
+        AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     bool read = false;
     bool begun = false;   // the model was emptied for this file
     if (IsFixedColumnFile(path)) {

@@ -32,8 +32,10 @@ public:
     // virtual: the document's framework has an operation of the same name.)
     void DeleteContents();
 
-    // Reads the file in whichever layout it is; on failure shows
-    // "Formato de archivo no esperado." and answers false, keeping what was
+    // Reads the file in whichever layout it is. What is not a regular file
+    // (missing, a folder, a device, a pipe) is refused unopened, with its
+    // name and the reason, the model untouched. On a failure of the reading
+    // shows "Formato de archivo no esperado." and answers false, keeping what was
     // read before the failure. When the reading had begun, the model is then
     // marked incomplete (GetIncompleteSource) and the user told so.
     virtual bool LoadFile(const std::string& path);
