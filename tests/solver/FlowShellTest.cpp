@@ -95,7 +95,7 @@ protected:
 TEST_F(FlowShell, GuidedOpenReadsWithProgressThenShowsTheDiagramsAndPromptsStepOne)
 {
     OpenStrip();
-    EXPECT_TRUE(shell.Holds({"reading", "progress begin", "problem", "refit", "progress end 100", "read"}));
+    EXPECT_TRUE(shell.Holds({"reading", "progress begin", "refit", "problem", "progress end 100", "read"}));
     EXPECT_TRUE(shell.Holds({"read", "diagram 0", "diagram 1", "step prompt " + std::to_string(STR_PROMPT_STIFFNESS_MENU)}));
     EXPECT_EQ(doc.pFlow->nStep, STEP_STIFFNESS);
     EXPECT_EQ(doc.bPickStiffness, 1);
