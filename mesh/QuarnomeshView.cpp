@@ -3,7 +3,7 @@
 #include "AuxGeometry.h"
 #include "ConstructionDrawing.h"
 #include "CrispDrawing.h"
-#include "ElemTri3.h"
+#include "ElementFactory.h"
 #include "MeshCommands.h"
 #include "MeshSettings.h"
 #include "Node.h"

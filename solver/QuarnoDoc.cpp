@@ -5,6 +5,7 @@
 #include "FemElement.h"
 #include "FemProblem.h"
 #include "InfoView.h"
+#include "InputFile.h"
 #include "MainFrm.h"
 #include "ModelStrings.h"
 #include "PerfilView.h"
@@ -125,7 +126,7 @@ std::vector<wxView*> ViewsOf(const wxDocument& doc)
 
 int DetectProblemFormat(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "r");
+    std::FILE* file = OpenInputFile(path);
     if (!file)
         return 0;
     // Lines are read in chunks of at most 254 characters; a longer line
@@ -290,9 +291,12 @@ bool CQuarnoDoc::OnOpenDocument(const wxString& name)
     // recent list must still find this file and not one of the same name.
     const std::string path = AbsolutePath(std::string(name.utf8_str()));
     const wxString wxpath = wxString::FromUTF8(path);
-    std::FILE* probe = std::fopen(path.c_str(), "r");
+    // A folder, a device or a pipe is refused here, unopened: it would
+    // block the open or never end.
+    std::string refusal;
+    std::FILE* probe = OpenInputFile(path, &refusal);
     if (!probe) {
-        AppMessageBox(ShellText(STR_CANNOT_OPEN) + path, MB_OK | MB_ICONEXCLAMATION);
+        AppMessageBox(ShellText(STR_CANNOT_OPEN) + path + "\n" + refusal, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     std::fclose(probe);

@@ -198,7 +198,8 @@ bool CNode::DrawRubberBand(wxDC& dc, const CDrawContext& context, const CMeshMod
 
 int CNode::WriteCoordinateLine(CTextOut& file) const
 {
-    file.Format("%9d ", nNumber);
+    file.WriteInt(nNumber, 9);
+    file.WriteString(" ");
     file.WriteFormatted(dX, "%15.6f");
     file.WriteString(" ");
     file.WriteFormatted(dY, "%15.6f");
@@ -210,7 +211,8 @@ int CNode::WriteFixityLine(CTextOut& file, int) const
 {
     // The two values are separate tokens, each with the digits it needs to
     // read back as itself.
-    file.Format("%8d %1d%1d ", nNumber, bFixX ? 1 : 0, bFixY ? 1 : 0);
+    file.WriteInt(nNumber, 8);
+    file.WriteString(bFixX ? (bFixY ? " 11 " : " 10 ") : (bFixY ? " 01 " : " 00 "));
     file.WriteFormatted(dPrescribedX, "%9.6f");
     file.WriteString(" ");
     file.WriteFormatted(dPrescribedY, "%9.6f");
@@ -220,7 +222,9 @@ int CNode::WriteFixityLine(CTextOut& file, int) const
 
 int CNode::WritePointLoadLine(CTextOut& file, int) const
 {
-    file.Format("      NODE=%7d FX=", nNumber);
+    file.WriteString("      NODE=");
+    file.WriteInt(nNumber, 7);
+    file.WriteString(" FX=");
     file.WriteFormatted(dFx, "%g");
     file.WriteString(" FY=");
     file.WriteFormatted(dFy, "%g");

@@ -3,6 +3,7 @@
 #include "ViewerTestSupport.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -337,6 +338,34 @@ TEST_F(ResultsReaderTest, AddedResultsComeFromTheFileChosen)
     load_results(chosen);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, "Imposible añadir resultados Abra un archivo primero");
+}
+
+// Neither a mesh nor its results are read from what is not a regular file:
+// an endless device or a named pipe is refused at once, the model shown
+// stays, and a results file that is no file is named with the reason.
+TEST_F(ResultsReaderTest, WhatIsNotAFileIsNeverRead)
+{
+    const std::string pipe = folder.File("pipe.dat");
+    const std::string results = folder.File("pipe.res");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(results.c_str(), 0600), 0);
+    ASSERT_EQ(OpenMesh(OneQuadMesh()), 254);
+    const std::string shown = modelo->file_name;
+    ::alarm(10);   // a blocked open or an endless read ends the test program
+    for (const std::string& path : {std::string("/dev/zero"), std::string("/dev/urandom"), pipe, folder.path}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(open_model(path), 0);
+        EXPECT_EQ(modelo->file_name, shown);
+    }
+    prompt.Answer(IDNO);
+    EXPECT_EQ(open_with_retry(pipe, ".res"), nullptr);
+    prompt.shown.clear();
+    load_results(results);
+    ::alarm(0);
+    EXPECT_EQ(modelo->results_loaded, 0);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text,
+              "Error leyendo resultados: " + results + "\nNo es un archivo: es una tubería con nombre");
 }
 
 TEST_F(ResultsReaderTest, FileBesideTheModelIsLookedForOnRequest)

@@ -1,6 +1,7 @@
 #include "ResultsReader.h"
 
 #include "GaussPoints.h"
+#include "InputFile.h"
 #include "Modelo.h"
 #include "ViewerUtil.h"
 
@@ -9,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -677,7 +679,7 @@ int load_results(const std::string& path)
     std::FILE* file = nullptr;
     bool found = true;
     if (combined_file) {
-        file = std::fopen(modelo->file_name.c_str(), "rb");
+        file = OpenInputFile(modelo->file_name);
         if (!file)
             return 0;
         const std::string marker = get_msg(MSG_RESULTS_MARKER);
@@ -694,9 +696,16 @@ int load_results(const std::string& path)
         if (!found)
             std::fclose(file);
     } else {
-        file = std::fopen(path.c_str(), "rb");
-        if (!file)
+        // No results file is no fault; anything else in its place (a folder,
+        // a device, a pipe) is named, never read.
+        std::string reason;
+        file = OpenInputFile(path, &reason);
+        if (!file) {
+            struct stat st {};
+            if (::stat(path.c_str(), &st) == 0)
+                warning(get_msg(MSG_READ_FAILED), path + "\n" + reason, 0, 0L);
             return 0;
+        }
     }
     if (!found || !read_results(file)) {
         warning(get_msg(MSG_READ_FAILED), path, 0, 0L);

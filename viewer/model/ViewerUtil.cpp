@@ -1,5 +1,6 @@
 #include "ViewerUtil.h"
 
+#include "InputFile.h"
 #include "ResultsPath.h"
 #include "UserPrompt.h"
 #include "ViewerStrings.h"
@@ -391,7 +392,7 @@ std::FILE* open_with_retry(const std::string& name, const std::string& extension
     std::string path = ResultsFilePath(name);
     path = path.substr(0, path.size() - 4) + extension;
     for (;;) {
-        if (std::FILE* file = std::fopen(path.c_str(), "rb"))
+        if (std::FILE* file = OpenInputFile(path))
             return file;
         const int answer = AppMessageBox(get_msg(120) + path + get_msg(121),
                                          MB_YESNO | MB_ICONEXCLAMATION);
