@@ -107,7 +107,11 @@ TEST_F(PanelWindows, FirstShowingPlacesThePanelsAgainstTheView)
     const wxRect v(view->GetScreenPosition(), view->GetClientSize());
     const wxRect rv = values->GetScreenRect(), rm = materials->GetScreenRect(), ri = info->GetScreenRect();
     // Window managers may shift a window by its decorations: a few pixels.
-    EXPECT_NEAR(rv.GetRight(), v.GetRight(), 12);
+    // The values panel stands beside the window, clear of the drawing,
+    // where the screen has room.
+    ASSERT_LT(frame->GetScreenRect().GetRight() + rv.width, wxGetDisplaySize().x);
+    EXPECT_FALSE(rv.Intersects(v));
+    EXPECT_NEAR(rv.GetLeft(), frame->GetScreenRect().GetRight(), 12);
     EXPECT_NEAR(rv.GetBottom(), v.GetBottom(), 40);
     EXPECT_NEAR(rm.GetRight(), v.GetRight(), 12);
     EXPECT_NEAR(rm.GetTop(), v.GetTop(), 40);
@@ -150,6 +154,23 @@ TEST_F(PanelWindows, TheValuesPanelFitsItsTitleAndTheScreen)
     values->Show();
     Settle(30);
     EXPECT_LE(values->GetScreenRect().GetBottom(), wxGetDisplaySize().y - 1);
+}
+
+// The narrow panels are as wide as their captions need from the start
+// ("Materiales" was cut to "M... es").
+TEST_F(PanelWindows, ThePanelsCaptionsFitFromTheStart)
+{
+    for (CPanelWindow* panel : std::initializer_list<CPanelWindow*>{new CMaterialsPanel(frame), new CInfoPanel(frame)}) {
+        wxClientDC dc(panel);
+        wxFont bold = panel->GetFont();
+        bold.MakeBold();
+        dc.SetFont(bold);
+        const int title = dc.GetTextExtent(panel->GetTitle()).x;
+        // Under a window manager's title bar the text shares the width with
+        // an icon and three boxes: about five character heights.
+        EXPECT_GE(panel->GetClientSize().x, title + 5 * dc.GetCharHeight()) << panel->GetTitle();
+        EXPECT_EQ(panel->GetPicture().GetWidth(), panel->GetClientSize().x) << panel->GetTitle();
+    }
 }
 
 TEST_F(PanelWindows, EscAndTheCloseBoxCallTheOwnerEnterDoesNothing)
