@@ -94,9 +94,7 @@ bool CQuarnomeshApp::OnInit()
     UseSpanishInterface();
     static CWxUserPrompt prompt(&QuarnomeshString, MeshText(MSTR_TITLE));
     SetUserPrompt(&prompt);
-    std::vector<std::string> args;
-    for (int i = 0; i < argc; ++i)
-        args.push_back(std::string(argv[i].utf8_str()));
+    const std::vector<std::string> args = ProgramCommandLine(argv.GetArguments());
     return InitInstance(ParseMeshCommandLine(args));
 }
 

@@ -3,7 +3,12 @@
 // reading shown after the open, and the application's session commands.
 #include "ShellFixture.h"
 
+#include "CommandLine.h"
+#include "FileNames.h"
 #include "FlowDiagramDlg.h"
+#include "InfoView.h"
+#include "PerfilView.h"
+#include "ShellStrings.h"
 #include "MainFrm.h"
 #include "MessageDlg.h"
 #include "SplashWnd.h"
@@ -11,8 +16,12 @@
 #include "InstallPaths.h"
 
 #include <wx/filehistory.h>
+#include <wx/toplevel.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -265,6 +274,110 @@ TEST_F(AppStart, UnreadableProblemOnTheCommandLineEndsStartUpAfterItsMessage)
     EXPECT_FALSE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", path})));
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, Text(228));
+}
+
+// A file on the command line that is refused ends start-up; the toolkit then
+// destroys the windows that are left and the application object goes. None
+// of that may touch a window that is gone.
+TEST_F(AppStart, RefusedCommandLineFileEndsTheProgramCleanly)
+{
+    std::string nan = StripProblem(true);
+    nan.replace(nan.find("        3        1.0        0.0"), 30, "        3        nan        0.0");
+    std::string cut = StripProblem(true);
+    cut.resize(cut.find("  END_GEOMETRY"));
+    std::string counts = StripProblem(true);
+    counts.replace(counts.find("NPOIN= 6"), 8, "NPOIN= 9");
+    const std::string files[] = {nan, cut, counts, std::string(), "QUARNODEL\r\rSTART\r"};
+    for (const std::string& text : files) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const std::string path = Problem("roto.gen", text);
+        prompt.shown.clear();
+        EXPECT_FALSE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", path})));
+        EXPECT_FALSE(prompt.shown.empty());  // the refusal was told
+        for (wxWindow* window : wxTopLevelWindows)
+            window->Destroy();
+        wxTheApp->ProcessIdle();
+        app->ShutDown();
+        EXPECT_EQ(app->GetMainFrame(), nullptr);
+    }
+}
+
+// A failed open leaves no trace of the problem before it: no title, no
+// caption, no step text; and while its box is up the window shows no name
+// and no half-erased mesh either.
+TEST_F(AppStart, FailedOpenLeavesEmptyPanes)
+{
+    const std::string good = Problem("tira.gen", StripProblem(true));
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", good})));
+    app->EnsureSettings().nMode = MODE_EXERCISE;  // no question before the open
+    CQuarnoDoc* doc = app->GetActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    CPerfilPane* profile = doc->GetPerfilView()->GetPane();
+    CInfoPane* info = doc->GetInfoView()->GetPane();
+    ASSERT_EQ(std::string(profile->GetCaption().utf8_str()), ShellText(STR_PROFILE_CAPTION));
+    ASSERT_FALSE(info->GetText().empty());
+
+    const wxString untitled = wxString::FromUTF8(Text(61443) + " - Quarnodel");
+    struct Watching : CScriptedPrompt {
+        std::function<void()> onShow;
+        int MessageBox(const std::string& text, const std::string& caption, unsigned style) override
+        {
+            if (onShow)
+                onShow();
+            return CScriptedPrompt::MessageBox(text, caption, style);
+        }
+    } watching;
+    watching.SetTable(SolverString);
+    int boxes = 0;
+    watching.onShow = [&] {
+        ++boxes;
+        EXPECT_EQ(app->GetMainFrame()->GetTitle(), untitled);
+        EXPECT_EQ(doc->coordsCopy.GetRows(), 1);  // nothing left of the old mesh
+        EXPECT_TRUE(profile->GetCaption().empty());
+        EXPECT_TRUE(info->GetText().empty());
+    };
+    std::string broken = StripProblem(true);
+    broken.replace(broken.find("NPOIN= 6"), 8, "NPOIN= 9");
+    for (const std::string& text : {std::string("esto no es un problema\n"), broken}) {
+        boxes = 0;
+        EXPECT_EQ(app->OpenDocumentFile(Problem("roto.gen", text)), nullptr);
+        EXPECT_GE(boxes, 1);
+        EXPECT_FALSE(doc->HasProblem());
+        EXPECT_TRUE(doc->GetPath().empty());
+        EXPECT_EQ(app->GetMainFrame()->GetTitle(), untitled);
+        EXPECT_TRUE(profile->GetCaption().empty());
+        EXPECT_TRUE(info->GetText().empty());
+        ASSERT_TRUE(app->OpenDocumentFile(good));
+        EXPECT_EQ(app->GetMainFrame()->GetTitle(), "tira.gen - Quarnodel");
+    }
+}
+
+// A name made on a Latin-1 system, given on the command line as the system
+// passes it (bytes that are no UTF-8): the file is opened by those bytes and
+// its name shown as Latin-1.
+TEST_F(AppStart, Latin1NameOnTheCommandLineIsOpened)
+{
+    const std::string path = Problem("vi\xf1" "a.gen", StripProblem(true));
+    char* argv[] = {const_cast<char*>("quarno"), const_cast<char*>("--nosplash"),
+                    const_cast<char*>(path.c_str())};
+    KeepRawCommandLine(3, argv);
+    const std::vector<std::string> words = ProgramCommandLine(wxArrayString());
+    KeepRawCommandLine(0, nullptr);
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine(words)));
+    CQuarnoDoc* doc = app->GetActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->IsRead());
+    EXPECT_EQ(doc->GetPath(), path);
+    EXPECT_EQ(app->GetMainFrame()->GetTitle(), wxString::FromUTF8("viña.gen - Quarnodel"));
+    ASSERT_EQ(app->GetFileHistory()->GetCount(), 1u);
+    EXPECT_EQ(FileSystemName(app->GetFileHistory()->GetHistoryFile(0)), path);
+    // Changed behind the program's back: the question names the file.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    WriteFile(path, StripProblem(true));
+    prompt.Answer(IDNO);
+    app->CheckDocumentFiles();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text.substr(0, path.size()), path);
 }
 
 TEST_F(AppStart, ReaderTextIsShownOnceAfterTheOpenAndTheDocumentIsEmptied)

@@ -102,9 +102,7 @@ bool CQuarnoviewApp::OnInit()
     UseSpanishInterface();
     static CWxUserPrompt prompt(&ViewerLookup, get_string(57344));
     SetUserPrompt(&prompt);
-    std::vector<std::string> args;
-    for (int i = 0; i < argc; ++i)
-        args.push_back(std::string(argv[i].utf8_str()));
+    const std::vector<std::string> args = ProgramCommandLine(argv.GetArguments());
     return InitInstance(ParseViewCommandLine(args));
 }
 
