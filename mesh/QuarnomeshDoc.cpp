@@ -1,6 +1,7 @@
 #include "QuarnomeshDoc.h"
 
 #include "ElemTri3.h"
+#include "FileNames.h"
 #include "MeshProgramStrings.h"
 #include "MeshStrings.h"
 #include "MeshText.h"
@@ -68,7 +69,7 @@ bool CQuarnomeshDoc::SaveAsFile(wxString file)
         file += ".gen";
     if (!OnSaveDocument(file))
         return false;
-    SetTitle(wxFileNameFromPath(file));
+    SetTitle(DisplayFileName(FileSystemName(wxFileNameFromPath(file))));
     SetFilename(file, true);
     if (wxDocManager* manager = GetDocumentManager())
         manager->AddFileToHistory(file);
@@ -95,14 +96,14 @@ bool CQuarnomeshDoc::OnSaveModified()
 
 bool CQuarnomeshDoc::DoOpenDocument(const wxString& file)
 {
-    const std::string path = file.utf8_string();
+    const std::string path = FileSystemName(file);
     RecordFileStatus(path);
     return LoadFile(path);
 }
 
 bool CQuarnomeshDoc::DoSaveDocument(const wxString& file)
 {
-    return CheckFreeNodes() && SaveProblemFile(file.utf8_string());
+    return CheckFreeNodes() && SaveProblemFile(FileSystemName(file));
 }
 
 bool CQuarnomeshDoc::CheckFreeNodes()
@@ -171,7 +172,7 @@ bool CQuarnomeshDoc::CheckExternalChange()
     // A new document's name is no file of its own.
     if (!GetDocumentSaved())
         return false;
-    const std::string path = GetFilename().utf8_string();
+    const std::string path = FileSystemName(GetFilename());
     if (path.empty() || !HasFileChanged(path))
         return false;
     const std::string question = path + ":\n\n" + LoadResourceString(IDS_MESH_ASK_RELOAD);
