@@ -13,9 +13,14 @@
 #include "MessageDlg.h"
 #include "SplashWnd.h"
 #include "WelcomeDlg.h"
+#include "WxUserPrompt.h"
 #include "InstallPaths.h"
 
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/stattext.h>
 #include <wx/filehistory.h>
+#include <wx/timer.h>
 #include <wx/toplevel.h>
 
 #include <chrono>
@@ -300,6 +305,63 @@ TEST_F(AppStart, RefusedCommandLineFileEndsTheProgramCleanly)
         app->ShutDown();
         EXPECT_EQ(app->GetMainFrame(), nullptr);
     }
+}
+
+// The file on the command line asks a question while it is read and the
+// splash is up: the box comes up with the splash gone, its keys and clicks
+// reach it, and the answer goes on with the reading.
+TEST_F(AppStart, AQuestionAskedWhileTheCommandLineFileIsReadTakesItsAnswer)
+{
+    std::string mixed = StripProblem(true);
+    mixed.replace(mixed.find("        2       1       3      5      6      4"), 46,
+                  "        2       1       3      5      6");
+    const std::string path = Problem("mixta.gen", mixed);
+
+    CWxUserPrompt boxes(&SolverString, "Quarnodel");
+    boxes.SetBeforeShow(&CSplashWnd::CloseForBox);
+    SetUserPrompt(&boxes);
+    int seen = 0;
+    bool splashGone = false, keyReachesTheBox = false;
+    wxString first;
+    wxTimer answer;
+    answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* top : wxTopLevelWindows) {
+            auto* box = wxDynamicCast(top, wxDialog);
+            if (!box || !box->IsModal())
+                continue;
+            // The question, then what the rest of the reading tells.
+            auto* yes = wxDynamicCast(box->FindWindow(wxID_HIGHEST + IDYES), wxButton);
+            if (!yes)
+                yes = wxDynamicCast(box->FindWindow(wxID_HIGHEST + IDOK), wxButton);
+            if (!yes)
+                continue;
+            if (++seen == 1) {
+                for (wxWindow* c : box->GetChildren())
+                    if (auto* t = wxDynamicCast(c, wxStaticText))
+                        first += t->GetLabel();
+                splashGone = CSplashWnd::GetSplashWnd() == nullptr;
+                wxKeyEvent key(wxEVT_KEY_DOWN);
+                key.SetEventObject(yes);
+                keyReachesTheBox = wxTheApp->FilterEvent(key) != wxApp::Event_Processed;
+            }
+            wxCommandEvent press(wxEVT_BUTTON, yes->GetId());
+            press.SetEventObject(yes);
+            yes->ProcessWindowEvent(press);
+            return;
+        }
+    });
+    answer.Start(50);
+    const bool started = app->InitInstance(ParseQuarnoCommandLine({"quarno", path}));
+    answer.Stop();
+    SetUserPrompt(&prompt);
+    ASSERT_TRUE(started);
+    EXPECT_GE(seen, 1);
+    first.Replace("\n", " ");
+    EXPECT_EQ(first, wxString::FromUTF8(Text(181)));
+    EXPECT_TRUE(splashGone);
+    EXPECT_TRUE(keyReachesTheBox);
+    // Yes went on with the reading: the problem was read.
+    EXPECT_TRUE(app->GetActiveDocument()->HasProblem());
 }
 
 // A failed open leaves no trace of the problem before it: no title, no
