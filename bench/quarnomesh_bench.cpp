@@ -7,7 +7,11 @@
 //   - open and save as the program does them, with the view: the file read
 //     and the view fitted to it, or the file written, each followed by the
 //     one repaint of the view that it causes;
-//   - redraw: one repaint of the view at full view and zoomed in.
+//   - redraw: one repaint of the view at full view and zoomed in;
+//   - save of eight-node elements: "Guardar como" of the plate of 141 x 141
+//     eight-node quadrilaterals (19 881 elements, 60 328 nodes), the file
+//     written in full, without the view. Its target is under half a second
+//     (ratio_to_target below 1), whatever the kernel's time.
 // The view is drawn off screen at its window's size; without a display only
 // the read is measured, with a line that says so.
 #include "PlateProblem.h"
@@ -91,6 +95,39 @@ void BM_MeshRead(benchmark::State& state)
     }
     Report(state, best);
 }
+
+// Eight-node plate: the document reads it once, then saves it.
+void BM_MeshSaveAsEightNode(benchmark::State& state)
+{
+    constexpr double kTargetSeconds = 0.5;
+    static const std::string source = WriteKeywordFile(Plate{MESH}, "plate8_" + std::to_string(MESH));
+    CStderrPrompt prompt;
+    SetUserPrompt(&prompt);
+    CQuarnomeshDoc doc;
+    if (!doc.OnOpenDocument(wxString::FromUTF8(source)) || doc.m_elements.size() != size_t(MESH * MESH)) {
+        state.SkipWithError("the document did not read the eight-node mesh");
+        SetUserPrompt(nullptr);
+        return;
+    }
+    double best = 1e300;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (!doc.OnSaveDocument(wxString::FromUTF8(Folder().File("guardado8.gen")))) {
+            state.SkipWithError("the document did not save the eight-node mesh");
+            break;
+        }
+        const double seconds = Since(start);
+        state.SetIterationTime(seconds);
+        best = std::min(best, seconds);
+    }
+    SetUserPrompt(nullptr);
+    state.counters["elements"] = MESH * MESH;
+    state.counters["seconds"] = best;
+    state.counters["target_s"] = kTargetSeconds;
+    state.counters["ratio_to_target"] = best / kTargetSeconds;
+}
+
+BENCHMARK(BM_MeshSaveAsEightNode)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK(BM_MeshRead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

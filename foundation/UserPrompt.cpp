@@ -58,6 +58,8 @@ std::string SystemErrorText(int error)
     case ENOEXEC: return "Formato de ejecutable incorrecto";
     case ETXTBSY: return "Archivo ejecutable en uso";
     case ENOMEM: return "No hay memoria suficiente";
+    case ELOOP: return "Demasiados niveles de enlaces simbólicos";
+    case EFBIG: return "Archivo demasiado grande";
     default: return "Error del sistema número " + std::to_string(error);
     }
 }

@@ -115,11 +115,7 @@ int CFemProblem::ReadFixedFile(const std::string& path) {
     CNumericLocaleScope numbers;
     CLineCountFile file;
     if (!file.Open(path, CLineCountFile::modeRead)) {
-        std::string text = LoadResourceString(keyword::MSG_CANNOT_OPEN);
-        const std::size_t place = text.find("%s");
-        if (place != std::string::npos)
-            text.replace(place, 2, path);
-        strError = text;
+        strError = keyword::CannotOpenText(file, path);
         bError = 1;
         return 0;
     }

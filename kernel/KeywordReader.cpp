@@ -233,11 +233,7 @@ int CFemProblem::ReadKeywordFile(const std::string& path)
 {
     CLineCountFile file;
     if (!file.Open(path, CLineCountFile::modeRead)) {
-        std::string text = LoadResourceString(MSG_CANNOT_OPEN);
-        size_t place = text.find("%s");
-        if (place != std::string::npos)
-            text.replace(place, 2, path);
-        strError = text;
+        strError = CannotOpenText(file, path);
         return -1;
     }
 

@@ -107,6 +107,17 @@ std::string WarningsPath()
     return path.empty() ? "Warnings.txt" : path;
 }
 
+std::string CannotOpenText(const CLineCountFile& file, const std::string& path)
+{
+    std::string text = LoadResourceString(MSG_CANNOT_OPEN);
+    const std::size_t place = text.find("%s");
+    if (place != std::string::npos)
+        text.replace(place, 2, path);
+    if (!file.GetOpenError().empty())
+        text += "\n" + file.GetOpenError();
+    return text;
+}
+
 void ReportLineTails(CLineCountFile& file, CLineCountFile& warnings, int size,
                      std::function<void()> before)
 {

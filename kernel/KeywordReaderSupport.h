@@ -86,6 +86,9 @@ bool ReadLine(CLineCountFile& file, std::string& line);
 
 // The warnings file's path (string 188, in the working directory).
 std::string WarningsPath();
+// The message for a problem file that file could not open: "cannot open"
+// (MSG_CANNOT_OPEN) with path, then the reason on a line of its own.
+std::string CannotOpenText(const CLineCountFile& file, const std::string& path);
 // Makes file report the tail of every line longer than size - 1 characters
 // that it skips, with the line's number, in warnings; before, when given, is
 // called ahead of each report (a reader may create warnings there).

@@ -1,5 +1,10 @@
 #include "LineCountFile.h"
 
+#include "InputFile.h"
+#include "UserPrompt.h"
+
+#include <cerrno>
+
 CLineCountFile::~CLineCountFile()
 {
     Close();
@@ -11,8 +16,15 @@ bool CLineCountFile::Open(const std::string& path, OpenMode mode)
     nLine = 0;
     bWriting = mode == modeCreateWrite;
     bWriteFailed = false;
+    strOpenError.clear();
     // Binary mode: line ends are translated here, the same on every platform.
-    pFile = std::fopen(path.c_str(), mode == modeRead ? "rb" : "wb");
+    if (mode == modeRead) {
+        pFile = OpenInputFile(path, &strOpenError);
+    } else {
+        pFile = std::fopen(path.c_str(), "wb");
+        if (!pFile)
+            strOpenError = SystemErrorText(errno);
+    }
     return pFile != nullptr;
 }
 

@@ -20,8 +20,13 @@ public:
     CLineCountFile& operator=(const CLineCountFile&) = delete;
 
     // Opens path for reading, or creates (or truncates) it for writing.
-    // Sets nLine to 0. Returns false, with nothing open, when that fails.
+    // Sets nLine to 0. Returns false, with nothing open, when that fails;
+    // GetOpenError then says why. Only a regular file is read (never a
+    // folder, a device or a pipe), and no further than the size it had when
+    // opened.
     bool Open(const std::string& path, OpenMode mode);
+    // The Spanish reason the last Open failed; empty after a successful one.
+    const std::string& GetOpenError() const { return strOpenError; }
     bool IsOpen() const { return pFile != nullptr; }
     // Closes the file. For a file open for writing: false when any write,
     // the flush or the close failed (a full disk), so that what was written
@@ -71,4 +76,5 @@ private:
     bool bWriting = false;
     bool bWriteFailed = false;
     std::string strKept;
+    std::string strOpenError;
 };

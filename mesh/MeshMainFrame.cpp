@@ -11,7 +11,6 @@
 #include "MeshSplash.h"
 #include "MeshText.h"
 #include "ModalRun.h"
-#include "QuarnomeshApp.h"
 #include "QuarnomeshDoc.h"
 #include "QuarnomeshView.h"
 #include "Pictures.h"
@@ -131,8 +130,8 @@ CMeshMainFrame::CMeshMainFrame(wxDocManager* manager)
 CMeshMainFrame::~CMeshMainFrame()
 {
     auiManager.UnInit();
-    if (CQuarnomeshApp* app = GetMeshApp())
-        app->MainFrameDestroyed(this);
+    if (onDestroyed)
+        onDestroyed();
 }
 
 void CMeshMainFrame::CreateMenus()
@@ -416,13 +415,13 @@ void CMeshMainFrame::BindCommands()
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(IsBarShown(pToolsBar)); }, ID_VIEW_TOOLS);
     on(wxID_PRINT, [this] { OnPrint(); });
     on(wxID_PREVIEW, [this] { OnPrintPreview(); });
-    on(ID_FOLDERS, [] {
-        if (CQuarnomeshApp* app = GetMeshApp())
-            app->OnFolders();
+    on(ID_FOLDERS, [this] {
+        if (onFolders)
+            onFolders();
     });
-    on(wxID_ABOUT, [] {
-        if (CQuarnomeshApp* app = GetMeshApp())
-            app->OnAbout();
+    on(wxID_ABOUT, [this] {
+        if (onAbout)
+            onAbout();
     });
     // "Indice" opens the contents; the context-help button turns the cursor
     // into a question until a click, and the window clicked asks for its
@@ -447,9 +446,9 @@ void CMeshMainFrame::BindCommands()
     Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
         e.Skip();
         if (e.GetActive())
-            CallAfter([] {
-                if (CQuarnomeshApp* app = GetMeshApp())
-                    app->CheckDocumentFiles();
+            CallAfter([this] {
+                if (onActivated)
+                    onActivated();
             });
     });
 }

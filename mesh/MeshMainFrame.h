@@ -31,6 +31,13 @@ public:
 
     // Where the lock panes read the keyboard's locks from, when idle.
     std::function<CKeyLocks()> readKeyLocks = ReadKeyLocks;
+    // The application's part, set by whoever made the frame (empty: nothing
+    // happens): "C&arpetas", "Acerca de", the check of the document's file
+    // when the frame is activated, and the frame's destruction.
+    std::function<void()> onFolders;
+    std::function<void()> onAbout;
+    std::function<void()> onActivated;
+    std::function<void()> onDestroyed;
     wxAuiManager& GetDockManager() { return auiManager; }
 
     // The element-type box from the settings' element type.

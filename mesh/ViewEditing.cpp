@@ -2,7 +2,7 @@
 #include "QuarnomeshView.h"
 
 #include "Circle.h"
-#include "ElemTri3.h"
+#include "ElementFactory.h"
 #include "Line.h"
 #include "LineHorz.h"
 #include "LineVert.h"

@@ -6,11 +6,13 @@
 #include "FemProblem.h"
 #include "FileNames.h"
 #include "InfoView.h"
+#include "InputFile.h"
 #include "MainFrm.h"
 #include "ModelStrings.h"
 #include "PerfilView.h"
 #include "PlaneStrainProblem.h"
 #include "PlaneStressProblem.h"
+#include "ProblemComputation.h"
 #include "QuarnoApp.h"
 #include "QuarnoView.h"
 #include "Registry.h"
@@ -126,7 +128,7 @@ std::vector<wxView*> ViewsOf(const wxDocument& doc)
 
 int DetectProblemFormat(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "r");
+    std::FILE* file = OpenInputFile(path);
     if (!file)
         return 0;
     // Lines are read in chunks of at most 254 characters; a longer line
@@ -304,9 +306,12 @@ bool CQuarnoDoc::OnOpenDocument(const wxString& name)
     // changes during a session, and the change check, the results and the
     // recent list must still find this file and not one of the same name.
     const std::string path = AbsolutePath(FileSystemName(name));
-    std::FILE* probe = std::fopen(path.c_str(), "r");
+    // A folder, a device or a pipe is refused here, unopened: it would
+    // block the open or never end.
+    std::string refusal;
+    std::FILE* probe = OpenInputFile(path, &refusal);
     if (!probe) {
-        AppMessageBox(ShellText(STR_CANNOT_OPEN) + path, MB_OK | MB_ICONEXCLAMATION);
+        AppMessageBox(ShellText(STR_CANNOT_OPEN) + path + "\n" + refusal, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     std::fclose(probe);
@@ -410,33 +415,24 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
     pointLoadCells = problem.GetPointLoadCells();
     pCellsOf = pProblem;
     CIntVector kinds(4);
-    for (int j = 1; j <= problem.nElements; ++j) {
-        progress.SetPos((70 * j) / problem.nElements);
-        problem.ComputeElementStiffness(j);
-        problem.assembly(j);
-        problem.ComputeElementLoadVector(j);
-        problem.assemblyForces(j);
+    CComputationHooks hooks;
+    hooks.progress = [&progress](int percent) { progress.SetPos(percent); };
+    hooks.element = [this, flow, &kinds](int j) {
         if (!GetElementLoadKinds(j, kinds))
             flow->SetLoadDone(j);
-    }
-    // Later questions read the problem as it then stands.
-    pointLoadCells.Reset();
-    pCellsOf = nullptr;
-    for (int i = 1; i <= problem.nPoints; ++i)
-        problem.AssembleNodePointLoads(i);
-    progress.SetPos(75);
-
-    globalK0 = problem.GetGlobalStiffness();
-    globalF0 = problem.GetGlobalForces();
-    MarkNonZeroCells();
-    progress.SetPos(80);
-
-    for (int i = 1; i <= problem.nPrescribed; ++i)
-        problem.ApplyBoundaryConditions(i);
-    progress.SetPos(85);
-
-    problem.Solve();
-    progress.SetPos(95);
+    };
+    hooks.stage = [this, &problem](EComputationStage stage) {
+        if (stage == EComputationStage::Assembled) {
+            // Later questions read the problem as it then stands.
+            pointLoadCells.Reset();
+            pCellsOf = nullptr;
+            globalK0 = problem.GetGlobalStiffness();
+            globalF0 = problem.GetGlobalForces();
+            MarkNonZeroCells();
+        }
+        return true;
+    };
+    ComputeProblem(problem, hooks);
 
     if (!problem.HasSolution()) {
         delete flow;
@@ -454,7 +450,7 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
         return 1;
     }
 
-    reactions = problem.ComputeReactions(globalK0, globalF0);
+    reactions = problem.R;
     bReadComplete = 1;
     pFlow = flow;
     progress.SetPos(100);

@@ -1,10 +1,6 @@
 #include "ElemTri3.h"
 
 #include "ArcPoints.h"
-#include "ElemQu4.h"
-#include "ElemQu8.h"
-#include "ElemQu9.h"
-#include "ElemTri6.h"
 #include "ElementBib.h"
 #include "InvertDraw.h"
 #include "MeshModel.h"
@@ -85,18 +81,6 @@ CElemTri3::CElemTri3(int nodes) : nNodes(nodes)
 }
 
 CElemTri3::~CElemTri3() = default;
-
-std::unique_ptr<CElemTri3> CreateElement(int type)
-{
-    switch (type) {
-    case ELEM_TRI3: return std::make_unique<CElemTri3>();
-    case ELEM_TRI6: return std::make_unique<CElemTri6>();
-    case ELEM_QU4: return std::make_unique<CElemQu4>();
-    case ELEM_QU8: return std::make_unique<CElemQu8>();
-    case ELEM_QU9: return std::make_unique<CElemQu9>();
-    default: return nullptr;
-    }
-}
 
 std::vector<wxPoint> CElemTri3::BoundaryPoints(const CDrawContext& context) const
 {
@@ -566,9 +550,10 @@ int CElemTri3::WriteConnectivity(CTextOut& file) const
     int set = pMaterial ? pMaterial->nNumber : nMaterialIndex;
     if (set == 0)
         set = -1;
-    file.Format("%9d%8d", nNumber, set);
+    file.WriteInt(nNumber, 9);
+    file.WriteInt(set, 8);
     for (int k = 0; k < nNodes; ++k)
-        file.Format(k == 0 ? "%8d" : "%7d", pNodes[k] ? pNodes[k]->nNumber : nLoaded[k]);
+        file.WriteInt(pNodes[k] ? pNodes[k]->nNumber : nLoaded[k], k == 0 ? 8 : 7);
     file.WriteString("\n");
     return 1;
 }

@@ -203,6 +203,3 @@ private:
     // The band of side k (union of the bands of its straight pieces).
     void SideBand(const CDrawContext& context, int k, CDeviceRegion& band) const;
 };
-
-// A new, empty element of the class of a type code; null for another code.
-std::unique_ptr<CElemTri3> CreateElement(int type);

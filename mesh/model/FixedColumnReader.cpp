@@ -3,7 +3,7 @@
 // the keyword file.
 #include "MeshModel.h"
 
-#include "ElemTri3.h"
+#include "ElementFactory.h"
 #include "KeywordReaderSupport.h"
 #include "LineCountFile.h"
 #include "MeshStrings.h"

@@ -43,6 +43,7 @@ enum : unsigned {
     IDS_MESH_WARN_INCOMPLETE_SETS = 9518, // %s the sets, number and name
     IDS_MESH_INCOMPLETE_READ = 9519,      // %s file, %d line
     IDS_MESH_ASK_SAVE_INCOMPLETE = 9520,  // %s file
+    IDS_MESH_CANNOT_OPEN = 9521,          // %s file, %s reason
 };
 
 // The text of entry id of the model's texts, or nullptr when it has none.

@@ -7,6 +7,7 @@
 #include "HelpViewer.h"
 #include "Pictures.h"
 #include "SolverPictures.h"
+#include "UserPrompt.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -31,6 +32,23 @@ CDetailDlg::CDetailDlg(wxWindow* parent, int templateId, const wxString& caption
             CenterDialog(this);
         e.Skip();
     });
+    // No button of the window bears the toolkit's cancel id: Escape and the
+    // close box end it here, as a cancel.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        if (e.GetKeyCode() == WXK_ESCAPE)
+            Cancel();
+        else
+            e.Skip();
+    });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Cancel(); });
+}
+
+void CDetailDlg::Cancel()
+{
+    if (IsModal())
+        EndModal(IDCANCEL);
+    else
+        Hide();
 }
 
 void CDetailDlg::AddButtons(bool formula, int formulaId)
@@ -143,6 +161,14 @@ int ScrollCommand(wxEventType t)
     return SB_ENDSCROLL;
 }
 
+
+void RegainKeyboard(wxWindow& dialog)
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus && wxGetTopLevelParent(focus) == &dialog)
+        return;
+    dialog.SetFocus();
+}
 
 bool OtherDialogShown(const wxWindow& dialog)
 {

@@ -30,6 +30,14 @@ enum : int {
 // focus, but is no dialog of ours.
 bool OtherDialogShown(const wxWindow& dialog);
 
+// GTK drops the keyboard focus of a control that is greyed and does not give
+// it back when the control is enabled again: a step dialog, whose buttons
+// are grey while another window of the program is in front, would then get
+// no key at all (neither Escape nor Return). Called once the dialog is
+// active and its buttons are enabled, this gives the keyboard back to the
+// control that had it last (or the first that takes it).
+void RegainKeyboard(wxWindow& dialog);
+
 class CDetailDlg : public wxDialog {
 public:
     // dlu: the template's size in dialog units.
@@ -41,6 +49,8 @@ public:
     // What the buttons do, callable from tests.
     virtual void OnAccept();
     virtual void OnFormula();
+    // Escape and the close box: the run ends with IDCANCEL.
+    void Cancel();
 
     // Moves control id dx pixels right (move) or moves only its right edge;
     // 0 when the dialog has no such control.

@@ -302,6 +302,7 @@ void CLoadStepDlg::RunDetail(wxDialog& detail)
     UpdateButtons(false);
     RunModal(detail);
     UpdateButtons(true);
+    RegainKeyboard(*this);
 }
 
 void CLoadStepDlg::OnActivate(wxActivateEvent& event)
@@ -309,6 +310,8 @@ void CLoadStepDlg::OnActivate(wxActivateEvent& event)
     event.Skip();
     if (event.GetActive() || OtherDialogShown(*this))
         UpdateButtons(event.GetActive());
+    if (event.GetActive())
+        RegainKeyboard(*this);
 }
 
 void CLoadStepDlg::OnCharHook(wxKeyEvent& event)

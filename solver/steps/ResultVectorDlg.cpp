@@ -550,6 +550,8 @@ void CResultVectorDlg::SetActive(bool active)
 {
     bActive = active;
     UpdateButtons();
+    if (active)
+        RegainKeyboard(*this);
 }
 
 // ---- Detail windows ----------------------------------------------------------------

@@ -21,7 +21,7 @@ namespace {
 
 using CMakerTable = std::array<std::array<CStepDialogMaker, CLASS_COUNT>, FAMILY_COUNT>;
 
-// One line per dialog class, as the dialogs come.
+// One line per dialog class.
 CMakerTable BuiltInMakers()
 {
     CMakerTable t;

@@ -5,9 +5,8 @@
 // choosers and the node and system dialogs) use position 0 only.
 //
 // A family's classes are made by makers. The built-in makers live in
-// StepDialogs.cpp, one line per class (a family whose dialogs are still to
-// come has none, and its factory answers null); tests install recording
-// makers of their own with SetStepDialogMaker and take them away with
+// StepDialogs.cpp, one line per class; tests install recording makers of
+// their own with SetStepDialogMaker and take them away with
 // ResetStepDialogMakers.
 #pragma once
 
@@ -67,7 +66,7 @@ using CStepDialogMaker = std::function<wxDialog*(const CStepDialogArgs&)>;
 int StepClassIndex(EStepFamily family, int typeCode);
 
 // The dialog of the family's class for the type code; null when that class
-// has no maker (yet).
+// has no maker, or when its maker lacks the document or problem it needs.
 wxDialog* MakeStepDialog(EStepFamily family, int typeCode, const CStepDialogArgs& args);
 // For the single-class families.
 wxDialog* MakeStepDialog(EStepFamily family, const CStepDialogArgs& args);

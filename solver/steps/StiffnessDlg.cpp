@@ -745,6 +745,8 @@ void CStiffnessDlg::OnActivate(wxActivateEvent& e)
 {
     if (e.GetActive() || OtherDialogShown(*this))
         UpdateButtons(e.GetActive());
+    if (e.GetActive())
+        RegainKeyboard(*this);
     e.Skip();
 }
 

@@ -402,7 +402,8 @@ TEST_F(FixedReader, ProblemTypeBeforeReading) {
     CPlaneStressProblem missing("/nonexistent/problem.dat", FORMAT_FIXED);
     EXPECT_EQ(missing.bError, 1);
     EXPECT_EQ(missing.GetErrorText().GetText(),
-              "No se puede abrir el archivo de datos:\n/nonexistent/problem.dat");
+              "No se puede abrir el archivo de datos:\n/nonexistent/problem.dat\n"
+              "No existe el archivo o el directorio");
 }
 
 } // namespace

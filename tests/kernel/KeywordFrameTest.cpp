@@ -2,6 +2,7 @@
 // numbers, CONTROL_DATA, the problem-type probe, and the failures that must
 // neither crash nor throw.
 #include "KeywordTestSupport.h"
+#include "OtherUser.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -240,23 +241,54 @@ TEST_F(KeywordTest, CarriageReturnsBeforeLineEndsAreNotPartOfTheWords)
     EXPECT_EQ(p->nMaterials, 1);
 }
 
+// Both readers refuse, with the name and the reason, what cannot be read as
+// a file: a missing one, a folder, an endless device, a named pipe (which
+// would block at its open), at once and without reading.
 TEST_F(KeywordTest, ProblemFileThatCannotBeOpenedFailsWithAText)
 {
-    auto p = std::make_unique<CPlaneStressProblem>("no_such_file.gen", FORMAT_KEYWORD);
-    EXPECT_EQ(p->bError, 1);
-    EXPECT_NE(p->GetErrorText().GetText().find("no_such_file.gen"), std::string::npos);
+    ASSERT_EQ(mkdir("folder.gen", 0700), 0);
+    ASSERT_EQ(mkfifo("pipe.gen", 0600), 0);
+    struct Case {
+        const char* path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no_such_file.gen", "No existe el archivo o el directorio"},
+        {"folder.gen", "Es un directorio"},
+        {"/dev/zero", "No es un archivo: es un dispositivo"},
+        {"/dev/urandom", "No es un archivo: es un dispositivo"},
+        {"pipe.gen", "No es un archivo: es una tubería con nombre"},
+    };
+    alarm(10);   // a blocked open ends the test program instead of hanging it
+    for (const Case& c : cases) {
+        for (const int format : {FORMAT_KEYWORD, FORMAT_FIXED}) {
+            SCOPED_TRACE(std::string(c.path) + (format == FORMAT_FIXED ? " fixed" : " keyword"));
+            auto p = std::make_unique<CPlaneStressProblem>(c.path, format);
+            EXPECT_EQ(p->bError, 1);
+            EXPECT_EQ(p->GetErrorText().GetText(),
+                      "No se puede abrir el archivo de datos:\n" + std::string(c.path) + "\n" + c.reason);
+        }
+    }
+    alarm(0);
 }
 
 TEST_F(KeywordTest, UnwritableWarningsFileStillShowsTheReports)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "a folder cannot be made unwritable for root";
     KeywordFile f;
     f.control += "FOO_CARD\n";
     WriteText("problem.gen", f.Text());
+    // Root writes into any folder: the read runs as another user, who owns
+    // the folder and the file but may not write the folder.
+    CAsOtherUser::Own(workDir);
+    CAsOtherUser::Own("problem.gen");
     ASSERT_EQ(chmod(".", 0555), 0);
-    auto p = std::make_unique<CPlaneStressProblem>("problem.gen", FORMAT_KEYWORD);
+    std::unique_ptr<CFemProblem> p;
+    {
+        CAsOtherUser user;
+        p = std::make_unique<CPlaneStressProblem>("problem.gen", FORMAT_KEYWORD);
+    }
     chmod(".", 0755);
+    EXPECT_NE(access("Warnings.txt", F_OK), 0);
     EXPECT_EQ(p->bError, 0);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_NE(prompt.shown[0].text.find(Prefix(13) + "Targeta: FOO_CARD desconocida"),

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -53,9 +53,9 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(chdir(previousDir.c_str()), 0);
-        std::string command = "rm -rf '" + workDir + "'";
-        // Test scratch folder of our own making; its name holds no quote.
-        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::error_code error;
+        std::filesystem::remove_all(workDir, error);
+        EXPECT_FALSE(error) << workDir << ": " << error.message();
     }
 
     static std::string Text(unsigned id) { return SolverString(id) ? SolverString(id) : ""; }

@@ -2,7 +2,7 @@
 // the grid colour, the inverting rubber band of a picking element, and a
 // whole problem (set QD_SHOTS to a folder to keep its picture for a look).
 #include "ConstructionDrawing.h"
-#include "ElemTri3.h"
+#include "ElementFactory.h"
 #include "LineHorz.h"
 #include "MeshModel.h"
 #include "Node.h"

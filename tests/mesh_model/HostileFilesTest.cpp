@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace mesh_test;
 
@@ -114,6 +116,45 @@ TEST_F(HostileFiles, CountsBeyondTheFileAreRefusedWithTheirLine)
         EXPECT_EQ(shown[0], c.expected);
         EXPECT_EQ(shown[1], "Formato de archivo no esperado.");
     }
+}
+
+// What is not a regular file is refused before anything opens it, with its
+// name and the reason: an endless device never fills the memory, a named
+// pipe never blocks the open, a folder or a missing name is not blamed on
+// the format. The model on screen stays as it was.
+TEST_F(HostileFiles, WhatIsNotAFileIsRefusedUnopened)
+{
+    const std::string pipe = folder.File("pipe.gen");
+    const std::string sub = folder.File("folder.gen");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(sub.c_str(), 0700), 0);
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "No es un archivo: es un dispositivo"},
+        {"/dev/urandom", "No es un archivo: es un dispositivo"},
+        {pipe, "No es un archivo: es una tubería con nombre"},
+        {sub, "Es un directorio"},
+        {folder.File("missing.gen"), "No existe el archivo o el directorio"},
+    };
+    CMeshModel model;
+    AddOneTriangle(model);
+    ::alarm(10);   // a blocked open or an endless read ends the test program
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        prompt.shown.clear();
+        EXPECT_FALSE(model.LoadFile(c.path));
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        CNumString expected;
+        expected.Format(MeshModelString(IDS_MESH_CANNOT_OPEN), c.path.c_str(), c.reason);
+        EXPECT_EQ(prompt.shown[0].text, expected.GetText());
+        EXPECT_EQ(model.m_elements.size(), 1u);
+        EXPECT_EQ(model.GetIncompleteSource(), "");
+    }
+    ::alarm(0);
+    ::rmdir(sub.c_str());
 }
 
 // Not a number, an infinity or a value no mesh can hold, in either layout,

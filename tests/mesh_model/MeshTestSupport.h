@@ -4,7 +4,7 @@
 #pragma once
 
 #include "DrawContext.h"
-#include "ElemTri3.h"
+#include "ElementFactory.h"
 #include "MeshModel.h"
 #include "MeshStrings.h"
 #include "Node.h"

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <ostream>
 #include <thread>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -131,6 +133,40 @@ TEST_F(ShellTest, UnknownFormatIsRefusedWithMessage228)
     EXPECT_EQ(prompt.shown[0].text, Text(228));
     EXPECT_FALSE(doc.HasProblem());
     EXPECT_FALSE(doc.IsRead());
+}
+
+// A missing file, and what is not a regular file, is refused before any
+// reading, with its name and the reason: an endless device does not keep
+// the reading going, a named pipe does not block the open.
+TEST_F(ShellTest, FileThatCannotBeOpenedIsReportedBeforeAnyReading)
+{
+    const std::string pipe = root + "/pipe.gen";
+    const std::string folder = root + "/folder.gen";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "No es un archivo: es un dispositivo"},
+        {"/dev/urandom", "No es un archivo: es un dispositivo"},
+        {pipe, "No es un archivo: es una tubería con nombre"},
+        {folder, "Es un directorio"},
+        {root + "/no/existe.gen", "No existe el archivo o el directorio"},
+    };
+    ::alarm(10);   // a blocked open or an endless read ends the test program
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        prompt.shown.clear();
+        EXPECT_EQ(DetectProblemFormat(c.path), 0);
+        CQuarnoDoc doc;
+        EXPECT_FALSE(doc.OnOpenDocument(c.path));
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        EXPECT_EQ(prompt.shown[0].text, Text(61697) + c.path + "\n" + c.reason);
+        EXPECT_FALSE(doc.HasProblem());
+    }
+    ::alarm(0);
 }
 
 TEST_F(ShellTest, UnsupportedProblemTypeLeavesItsTextForTheApplication)
@@ -278,16 +314,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedReread,
                          [](const ::testing::TestParamInfo<RereadCase>& info) {
                              return std::string(info.param.name);
                          });
-
-TEST_F(ShellTest, FileThatCannotBeOpenedIsReportedBeforeAnyReading)
-{
-    CQuarnoDoc doc;
-    const std::string path = root + "/no/existe.gen";
-    EXPECT_FALSE(doc.OnOpenDocument(path));
-    ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, Text(61697) + path);
-    EXPECT_FALSE(doc.HasProblem());
-}
 
 TEST_F(ShellTest, LargestSideLoadNormalisesTheArrows)
 {

@@ -146,7 +146,7 @@ TEST_F(GlobalStepDialogs, BoundaryDialogDrawsTheEliminationsAndRestoresOnCancel)
         EXPECT_EQ(At(after, g.Cell(j, 7)), GREEN) << j;
     }
     EXPECT_EQ(At(after, g.Entry(g.FColumn(), 7)), GREEN);
-    EXPECT_TRUE(d.FindWindow(SYS_ID_ACCEPT)->IsEnabled());  // complete, though "No" was answered
+    EXPECT_FALSE(d.FindWindow(SYS_ID_ACCEPT)->IsEnabled());  // complete, but "No" was answered
     Shot(d, "166-boundary-exercise");
 
     d.Show();

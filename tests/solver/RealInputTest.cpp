@@ -1,15 +1,21 @@
 // What shows only with real pointer and key events under a window manager:
 // the node information windows take the student's clicks and keys while
-// their owner's modal run goes on, and an open combo list leaves the strain
-// dialog's buttons as they were. The test starts a display of its own (Xvfb)
+// their owner's modal run goes on, an open combo list leaves the strain
+// dialog's buttons as they were, the keyboard comes back to a step dialog
+// after a detail window closed, Escape ends the detail windows, and the
+// boundary dialog's "Aceptar" stays disabled after "No". The test starts a display of its own (Xvfb)
 // with openbox on it and runs the UnderWindowManager tests of this program
 // there; run without that display they are skipped.
 #include "AppSettings.h"
 #include "BoundaryCondDlg.h"
 #include "ElementTypes.h"
 #include "ElemNodeInfoDlg.h"
+#include "ModalRun.h"
 #include "NodeInfoDlg.h"
 #include "ShellFixture.h"
+#include "ShowMatriuDlg.h"
+#include "StepMaps.h"
+#include "StrainMatrixDlg.h"
 #include "StepDialogs.h"
 #include "StiffnessAssemblyDlg.h"
 
@@ -23,6 +29,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -182,6 +189,47 @@ void PressEscape()
     sim.Char(WXK_ESCAPE);
 }
 
+wxPoint Centre(wxWindow* w)
+{
+    const wxRect r = w->GetScreenRect();
+    return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+// A dialog other than owner on the screen (a detail window or a box), or null.
+wxDialog* OtherShownDialog(const wxWindow* owner)
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w != owner && w->IsShown() && dynamic_cast<wxDialog*>(w))
+            return static_cast<wxDialog*>(w);
+    return nullptr;
+}
+
+// The child of dialog labelled text, or null.
+wxWindow* Labelled(wxWindow* dialog, const char* text)
+{
+    for (wxWindow* w : dialog->GetChildren())
+        if (w->GetLabel() == wxString::FromUTF8(text))
+            return w;
+    return nullptr;
+}
+
+// Runs action at most once every 700 ms until done holds: presses that the
+// program answers by opening or closing a window are not repeated before it
+// could.
+std::function<bool()> RepeatUntil(std::function<bool()> done, std::function<void()> action)
+{
+    return [done, action, last = std::chrono::steady_clock::time_point()]() mutable {
+        if (done())
+            return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last > std::chrono::milliseconds(700)) {
+            action();
+            last = now;
+        }
+        return false;
+    };
+}
+
 bool Ready(wxWindow* w)
 {
     return w && w->IsShownOnScreen() && w->IsEnabled();
@@ -190,9 +238,10 @@ bool Ready(wxWindow* w)
 // Ready, and standing still on the screen for a few ticks: the window
 // manager may still move a window after it shows, and a click aimed before
 // that lands beside it.
-std::function<bool()> Settled(wxWindow* w)
+std::function<bool()> Settled(std::function<wxWindow*()> window)
 {
-    return [w, last = wxRect(), still = 0]() mutable {
+    return [window, last = wxRect(), still = 0]() mutable {
+        wxWindow* w = window();
         if (!Ready(w)) {
             still = 0;
             return false;
@@ -202,6 +251,11 @@ std::function<bool()> Settled(wxWindow* w)
         last = r;
         return still >= 4;
     };
+}
+
+std::function<bool()> Settled(wxWindow* w)
+{
+    return Settled([w] { return w; });
 }
 
 class UnderWindowManager : public ExampleModeDocumentTest {
@@ -340,6 +394,143 @@ TEST_F(UnderWindowManager, OpenComboListLeavesTheStepButtonsEnabled)
         EXPECT_EQ(script.failed, "");
         EXPECT_TRUE(enabledWithList);
     }
+}
+
+// Guided mode: "Aceptar" is pressed until the walk opens a detail window;
+// Return closes it; then Escape, with the keyboard back at the step dialog,
+// asks the dialog's cancel question (55 stiffness, 63 self weight, 80 strain).
+TEST_F(UnderWindowManager, EscapeAsksTheCancelQuestionAfterADetailWindowClosed)
+{
+    settings.nMode = MODE_EXAMPLE;
+    SetModalResponder({});  // the detail windows show for real
+    Open("strip.gen", StripProblem(true));
+    CStepDialogArgs args;
+    args.pDoc = &doc;
+    args.pProblem = doc.pProblem;
+    args.nNumber = 1;
+    const struct {
+        EStepFamily family;
+        unsigned question;
+    } cases[] = {{FAMILY_STIFFNESS, 55}, {FAMILY_SELF_WEIGHT, 63}, {FAMILY_STRAIN, 80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        prompt.shown.clear();
+        std::unique_ptr<wxDialog> d(MakeStepDialog(c.family, ELEM_QU4, args));
+        ASSERT_TRUE(d);
+        wxWindow* accept = Labelled(d.get(), "Aceptar");
+        ASSERT_NE(accept, nullptr);
+        wxDialog* detail = nullptr;
+        std::string opened;
+        auto asked = [&] {
+            for (const auto& box : prompt.shown)
+                if (box.text == SolverString(c.question))
+                    return true;
+            return false;
+        };
+        TimedScript script({
+            {"dialog shown", [&, settled = Settled(d.get())] { return settled() && d->IsActive(); }},
+            {"Aceptar until a detail window opens",
+             RepeatUntil([&] { return (detail = OtherShownDialog(d.get())) != nullptr; },
+                         [&] {
+                             if (Ready(accept))
+                                 ClickAt(Centre(accept));
+                         })},
+            {"detail window settled and focused",
+             [&, settled = Settled([&] { return static_cast<wxWindow*>(detail); })] {
+                 opened = detail->GetTitle().utf8_string();
+                 return settled() && detail->IsActive();
+             }},
+            {"Return until it closes", RepeatUntil([&] { return !OtherShownDialog(d.get()); },
+                                                   [] { wxUIActionSimulator().Char(WXK_RETURN); })},
+            {"step dialog active again", [&, settled = Settled(d.get())] { return settled() && d->IsActive(); }},
+            {"Escape", [&] { PressEscape(); return true; }},
+            {"cancel question asked", asked},
+        });
+        script.RunIn(*d);
+        EXPECT_EQ(script.failed, "") << "after " << opened;
+        EXPECT_TRUE(asked());
+    }
+}
+
+// Escape, and the close box, end the matrix viewer and the formula windows
+// with IDCANCEL.
+TEST_F(UnderWindowManager, EscapeAndTheCloseBoxEndTheDetailWindows)
+{
+    Open("strip.gen", StripProblem(true));
+    CVector term(3), total(3), displacements(2);
+    for (int k = 0; k < 3; ++k) {
+        term.pValues[k] = k + 1;
+        total.pValues[k] = 2 * k + 1;
+    }
+    const std::function<wxDialog*()> windows[] = {
+        [&] { return new CShowMatriuDlg(CNumString(SolverString(43)), &term, 176, nullptr, &total); },
+        [&] {
+            char title[64];
+            std::snprintf(title, sizeof title, SolverString(40), 3);
+            return new CShowMatriuDlg(CNumString(title), &displacements, 0, static_cast<CVector*>(nullptr),
+                                      nullptr);
+        },
+        [&] { return new CStrainMatrixDlg(doc.pProblem, 1, 1, 1, 0, 1, 0); },
+    };
+    for (bool escape : {true, false}) {
+        for (const auto& make : windows) {
+            std::unique_ptr<wxDialog> w(make());
+            SCOPED_TRACE(w->GetTitle().utf8_string() + (escape ? ": Escape" : ": close box"));
+            w->SetReturnCode(0);
+            TimedScript script({
+                {"shown and focused", [&, settled = Settled(w.get())] { return settled() && w->IsActive(); }},
+                {"closed",
+                 [&] {
+                     if (escape)
+                         PressEscape();
+                     else
+                         w->Close();
+                     return true;
+                 }},
+                {"hidden", [&] { return !w->IsShown(); }},
+            });
+            script.RunIn(*w);
+            EXPECT_EQ(script.failed, "");
+            EXPECT_EQ(w->GetReturnCode(), IDCANCEL);
+        }
+    }
+}
+
+// Exercise mode, node 1: both conditions applied by double clicks, "No" to
+// message 33: "Aceptar" stays disabled, and a click on it changes nothing.
+TEST_F(UnderWindowManager, BoundaryAcceptStaysDisabledAfterNoToTheLastQuestion)
+{
+    Open("strip.gen", StripProblem(true));
+    CBoundaryCondDlg d(doc.pProblem, 1, &doc.globalK0, &doc.globalF0, &doc.nonZeroK, &doc.nonZeroF);
+    wxWindow* accept = d.FindWindow(SYS_ID_ACCEPT);
+    ASSERT_NE(accept, nullptr);
+    auto doubleClick = [&d](int e) {
+        const CGridRect c = d.Layout().Cell(e, e);
+        wxUIActionSimulator sim;
+        sim.MouseMove(d.ClientToScreen(wxPoint((c.l + c.r) / 2, (c.t + c.b) / 2)));
+        sim.MouseDblClick();
+    };
+    bool enabledAfterNo = true;
+    TimedScript script({
+        {"dialog shown", [&, settled = Settled(&d)] { return settled() && d.IsActive(); }},
+        {"double click on equation 1", [&] { doubleClick(1); return true; }},
+        {"equation 1 eliminated", [&] { return d.Step().KMap()(1, 1) >= NZ_NEW_ZERO; }},
+        {"double click on equation 2", [&] { doubleClick(2); return true; }},
+        {"message 33 answered No", [&] { return !prompt.shown.empty(); }},
+        {"Aceptar looked at", [&] { enabledAfterNo = accept->IsEnabled(); return true; }},
+        {"click on Aceptar", [&] { ClickAt(Centre(accept)); return true; }},
+        {"a while", [t = std::chrono::steady_clock::time_point()]() mutable {
+             if (t == std::chrono::steady_clock::time_point())
+                 t = std::chrono::steady_clock::now();
+             return std::chrono::steady_clock::now() - t > std::chrono::milliseconds(600);
+         }},
+    });
+    script.RunIn(d);
+    EXPECT_EQ(script.failed, "");
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, SolverString(33));
+    EXPECT_FALSE(enabledAfterNo);
+    EXPECT_EQ(d.GetReturnCode(), -7);  // still running when the script ended it
 }
 
 // The outer run: a display with a window manager, the inner tests on it.

@@ -135,10 +135,10 @@ TEST_F(BoundaryElimination, OnlyTheNodesPrescribedDiagonalCellsCanBeEliminated)
     EXPECT_EQ(step.ApplyCondition().effect, BOUNDARY_BEEP);
 }
 
-// Exercise mode: "No" to message 33 leaves the node complete, so "Aceptar"
-// is enabled and accepts with the completion score; before that it was
-// disabled, and a press would have been told the work is unfinished.
-TEST_F(BoundaryElimination, ExerciseNoToTheQuestionStillLetsAcceptFinish)
+// Exercise mode: "Aceptar" is disabled until "Auto" (a press would be told
+// the work is unfinished); "No" to message 33 leaves it disabled though the
+// node is complete, and "Auto" then enables it.
+TEST_F(BoundaryElimination, ExerciseNoToTheQuestionKeepsAcceptDisabledUntilAuto)
 {
     CComputedSystem s = Compute(PulledStripProblem());
     CBoundaryElimination step(*s.problem, 1, s.kMap, s.fMap, false);
@@ -152,10 +152,12 @@ TEST_F(BoundaryElimination, ExerciseNoToTheQuestionStillLetsAcceptFinish)
     prompt.Answer(IDNO);
     step.ApplyCondition();
     EXPECT_EQ(prompt.shown.back().text, SolverString(33));
+    EXPECT_FALSE(step.IsAcceptEnabled());
+    EXPECT_EQ(step.Auto().nScore, 5);
     EXPECT_TRUE(step.IsAcceptEnabled());
     const CBoundaryOutcome o = step.Accept();
     EXPECT_EQ(o.effect, BOUNDARY_END);
-    EXPECT_EQ(o.nScore, 25);
+    EXPECT_EQ(o.nScore, 0);  // scored once, by "Auto"
 }
 
 TEST_F(BoundaryElimination, YesToTheQuestionAcceptsInBothModes)

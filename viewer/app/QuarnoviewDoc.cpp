@@ -1,5 +1,6 @@
 #include "QuarnoviewDoc.h"
 
+#include "InputFile.h"
 #include "MeshReader.h"
 #include "Modelo.h"
 #include "QuarnoviewApp.h"
@@ -14,8 +15,10 @@
 bool CQuarnoviewDoc::OnOpenDocument(const std::string& path)
 {
     CQuarnoviewApp* app = GetViewApp();
-    if (!FileExists(path)) {
-        AppMessageBox(std::string(_("Sorry, could not open this file.").utf8_str()) + "\n" + path,
+    // A folder, a device or a pipe is refused unopened, as a missing file.
+    const std::string refusal = InputFileRefusal(path);
+    if (!refusal.empty()) {
+        AppMessageBox(std::string(_("Sorry, could not open this file.").utf8_str()) + "\n" + path + "\n" + refusal,
                       MB_OK | MB_ICONEXCLAMATION);
         return false;
     }

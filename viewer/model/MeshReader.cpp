@@ -1,5 +1,6 @@
 #include "MeshReader.h"
 
+#include "InputFile.h"
 #include "ModelDrawing.h"
 #include "Modelo.h"
 #include "NumString.h"
@@ -377,7 +378,7 @@ int read_geometry(std::FILE* file)
 
 int open_model(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OpenInputFile(path);
     if (!file)
         return 0;
     create_modelo();

@@ -216,7 +216,7 @@ int CBoundaryElimination::Cancel()
 
 bool CBoundaryElimination::IsAcceptEnabled() const
 {
-    return bGuided || bAutoUsed || AllEliminated();
+    return bGuided || bAutoUsed || bFinished;
 }
 
 int CBoundaryElimination::AcceptPicture() const

@@ -95,8 +95,8 @@ public:
     bool IsFinished() const { return bFinished; }
     bool IsScored() const { return bScored; }
     bool IsAutoUsed() const { return bAutoUsed; }
-    // Exercise mode: "Aceptar" is enabled once the node is complete (by "Auto"
-    // or by the last elimination, whatever was answered to message 33).
+    // Exercise mode: "Aceptar" is enabled by "Auto" only ("Sí" to message 33
+    // accepts at once; after "No" it stays disabled).
     bool IsAcceptEnabled() const;
     // 311 (next step) while the guided walk goes on, 293 (check mark) otherwise.
     int AcceptPicture() const;

@@ -1,0 +1,24 @@
+// Numbers as text for the files the programs write, without the C library's
+// printf machinery (std::to_chars): the same characters as printf gives for
+// the same conversion in the C locale, whatever locale the process runs in,
+// at a fraction of the cost.
+#pragma once
+
+#include <string>
+
+// Appends value as the format's one conversion writes it: text around the
+// conversion is copied, the conversion is "%[flags][width][.precision]X"
+// with X one of f, F, e, E, g, G and the flags among "-+ 0". Anything else
+// ('#', '*', a length modifier, several conversions) goes to snprintf, so
+// the text is always printf's own.
+void AppendPrintfDouble(std::string& out, double value, const char* format);
+
+// Appends value right-aligned in width columns ("%*d"; wider when the number
+// needs it, a negative width counts as 0).
+void AppendPrintfInt(std::string& out, long long value, int width);
+
+// The value as format writes it, with more digits when they are needed to
+// read it back unchanged: the conversion takes as many more digits (from 7
+// on) as the value needs. format holds one conversion among %f, %e and %g,
+// with optional width and precision, and may have text around it.
+std::string FormatKeepingValue(double value, const char* format);

@@ -1,0 +1,120 @@
+#include "InputFile.h"
+
+#include "TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class Folder {
+public:
+    Folder()
+    {
+        char name[] = "/tmp/qd-input-XXXXXX";
+        path = ::mkdtemp(name);
+    }
+    ~Folder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string File(const std::string& name) const { return path + "/" + name; }
+    std::string path;
+};
+
+// Everything the stream delivers.
+std::string ReadAll(std::FILE* file)
+{
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;)
+        text.push_back(static_cast<char>(c));
+    return text;
+}
+
+// Ends the test program when a call blocks instead of refusing.
+class Watchdog {
+public:
+    Watchdog() { ::alarm(10); }
+    ~Watchdog() { ::alarm(0); }
+};
+
+// What is not a regular file is refused, by kind, before anything opens it;
+// a named pipe refuses without waiting for a writer.
+TEST(InputFile, RefusesWhatIsNotARegularFile)
+{
+    Folder folder;
+    ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", folder.File("zero.gen").c_str()), 0);
+    ASSERT_EQ(::mkdir(folder.File("folder.gen").c_str(), 0700), 0);
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "No es un archivo: es un dispositivo"},
+        {"/dev/urandom", "No es un archivo: es un dispositivo"},
+        {folder.File("zero.gen"), "No es un archivo: es un dispositivo"},
+        {folder.File("pipe"), "No es un archivo: es una tubería con nombre"},
+        {folder.File("folder.gen"), "Es un directorio"},
+        {folder.File("missing.gen"), "No existe el archivo o el directorio"},
+        {folder.File("missing/problem.gen"), "No existe el archivo o el directorio"},
+    };
+    Watchdog watchdog;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(InputFileRefusal(c.path), c.reason);
+        std::string reason = "unset";
+        EXPECT_EQ(OpenInputFile(c.path, &reason), nullptr);
+        EXPECT_EQ(reason, c.reason);
+    }
+}
+
+// A regular file, directly or through a link, reads whole; CR LF reaches the
+// reader untouched.
+TEST(InputFile, ReadsARegularFileAsItIs)
+{
+    Folder folder;
+    const std::string path = folder.File("problem.gen");
+    WriteText(path, "QUARNODEL: viga\r\nSTART\n");
+    ASSERT_EQ(::symlink("problem.gen", folder.File("link.gen").c_str()), 0);
+    for (const std::string& name : {path, folder.File("link.gen")}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(InputFileRefusal(name), "");
+        std::string reason = "unset";
+        std::FILE* file = OpenInputFile(name, &reason);
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(reason, "");
+        EXPECT_EQ(ReadAll(file), "QUARNODEL: viga\r\nSTART\n");
+        EXPECT_EQ(std::fclose(file), 0);
+    }
+}
+
+// A file that grows while it is read ends where it ended when opened; its
+// length (seek to the end) and positions agree with that.
+TEST(InputFile, AGrowingFileEndsAtItsSizeWhenOpened)
+{
+    Folder folder;
+    const std::string path = folder.File("results.res");
+    WriteText(path, "0123456789");
+    std::FILE* file = OpenInputFile(path);
+    ASSERT_NE(file, nullptr);
+    {
+        std::FILE* writer = std::fopen(path.c_str(), "ab");
+        std::fputs(std::string(100000, 'x').c_str(), writer);
+        std::fclose(writer);
+    }
+    EXPECT_EQ(std::fgetc(file), '0');
+    ASSERT_EQ(std::fseek(file, 0, SEEK_END), 0);
+    EXPECT_EQ(std::ftell(file), 10);
+    ASSERT_EQ(std::fseek(file, 4, SEEK_SET), 0);
+    EXPECT_EQ(ReadAll(file), "456789");
+    std::fclose(file);
+}
+
+} // namespace
