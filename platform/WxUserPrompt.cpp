@@ -89,6 +89,22 @@ wxString WrapBoxText(const wxString& text, int maxWidth, const std::function<int
     return result;
 }
 
+wxString LimitBoxLines(const wxString& text, int maxLines)
+{
+    const wxArrayString lines = wxSplit(text, '\n', '\0');
+    if (maxLines < 3 || int(lines.size()) <= maxLines)
+        return text;
+    const int head = (maxLines - 1) / 2;
+    const int tail = maxLines - 1 - head;
+    wxString result;
+    for (int i = 0; i < head; ++i)
+        result += lines[i] + '\n';
+    result += wxString::FromUTF8("…");
+    for (size_t i = lines.size() - tail; i < lines.size(); ++i)
+        result += '\n' + lines[i];
+    return result;
+}
+
 namespace {
 
 const char* ButtonLabel(int id)
@@ -137,8 +153,12 @@ public:
         auto* label = new wxStaticText(this, wxID_ANY, wxString());
         wxClientDC measure(label);
         measure.SetFont(label->GetFont());
-        label->SetLabelText(WrapBoxText(DisplayFileName(text), MaxTextWidth(),
-                                        [&measure](const wxString& s) { return measure.GetTextExtent(s).x; }));
+        const wxString wrapped = WrapBoxText(DisplayFileName(text), MaxTextWidth(),
+                                             [&measure](const wxString& s) { return measure.GetTextExtent(s).x; });
+        // A box taller than the screen would hide its buttons: the middle of
+        // a text of too many lines gives way to an ellipsis.
+        const int lineHeight = std::max(1, measure.GetCharHeight());
+        label->SetLabelText(LimitBoxLines(wrapped, std::max(8, (wxGetDisplaySize().y - 240) / lineHeight)));
         body->Add(label, 1, wxALL | wxALIGN_CENTER_VERTICAL, 10);
         top->Add(body, 1, wxEXPAND);
 

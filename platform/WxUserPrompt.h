@@ -32,6 +32,9 @@ CMessageBoxLayout MessageBoxLayoutFor(unsigned style);
 // lets the line fit, else between two characters (a long file name has no
 // blanks). Lines that fit and the line ends already there are kept.
 wxString WrapBoxText(const wxString& text, int maxWidth, const std::function<int(const wxString&)>& width);
+// text kept to maxLines lines: beyond that its first and last lines stay,
+// with a line "…" in place of the middle.
+wxString LimitBoxLines(const wxString& text, int maxLines);
 
 class CWxUserPrompt : public CUserPrompt {
 public:

@@ -71,3 +71,10 @@ TEST(MessageBoxText, LongLinesAreWrappedAtSeparatorsOrAnywhere)
     for (const wxString& line : wxSplit(wrapped, '\n', '\0'))
         EXPECT_LE(width(line), 640);
 }
+
+TEST(MessageBoxText, TooManyLinesKeepTheirStartAndEnd)
+{
+    EXPECT_EQ(LimitBoxLines("a\nb\nc", 5), "a\nb\nc");
+    EXPECT_EQ(LimitBoxLines("1\n2\n3\n4\n5\n6\n7\n8", 5), wxString::FromUTF8("1\n2\n…\n7\n8"));
+}
+
