@@ -25,6 +25,9 @@ public:
     virtual void SetPromptText(const CNumString& text) = 0;
     virtual void ShowStepPrompt(unsigned promptId) = 0;
 
+    // The frame's caption follows the document's title.
+    virtual void UpdateTitle() = 0;
+
     // The progress bar of a reading, 0..100, in pane 0.
     virtual void BeginProgress() = 0;
     virtual void SetProgress(int percent) = 0;

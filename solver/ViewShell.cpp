@@ -33,6 +33,12 @@ public:
             view->ShowPrompt(promptId);
     }
 
+    void UpdateTitle() override
+    {
+        if (CMainFrame* frame = doc.GetMainFrame())
+            frame->UpdateTitle();
+    }
+
     // The reading's bar goes to the program's main frame, whether or not the
     // document has views yet.
     void BeginProgress() override

@@ -44,6 +44,33 @@ std::vector<std::string> DesktopArguments(const std::string& file)
     return args;
 }
 
+// The example's results replaced by a block that the file cannot hold: the
+// mesh file's name, or "" when the results could not be written.
+std::string BadPair(const results_test::TempFolder& folder, const std::string& mesh)
+{
+    const std::string results = mesh.substr(0, mesh.rfind('.')) + ".res";
+    std::FILE* f = std::fopen(folder.File(results).c_str(), "w");
+    if (!f)
+        return std::string();
+    std::fputs("Desplazamientos    2    1    2    1    0\n1 0 0\n", f);
+    std::fclose(f);
+    return mesh;
+}
+
+// Waits for the model to be read, logs its file ("model <path>") and quits.
+std::vector<Step> OpenedModelSteps()
+{
+    return {
+        WaitBar(1, "Postproceso"),
+        WaitMs(300),
+        Do([](Script& s) {
+            s.Log("model " + (modelo ? modelo->file_name : std::string("none")));
+        }),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    };
+}
+
 }  // namespace
 
 TEST_F(ProgramTest, TheDesktopEntryOpensAFileGivenByItsAbsolutePath)
@@ -52,28 +79,28 @@ TEST_F(ProgramTest, TheDesktopEntryOpensAFileGivenByItsAbsolutePath)
     ASSERT_EQ('/', mesh[0]);
     const std::vector<std::string> args = DesktopArguments(mesh);
     ASSERT_EQ(std::vector<std::string>{mesh}, args);
-    const Outcome out = Run(args, {
-        WaitBar(1, "Postproceso"),
-        WaitMs(300),
-        Do([](Script& s) {
-            s.Log("model " + (modelo ? modelo->file_name : std::string("none")));
-        }),
-        Close(),
-        Answer(kAskQuit, IDYES),
-    });
+    const Outcome out = Run(args, OpenedModelSteps());
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("model " + mesh)) << ::testing::PrintToString(out.log);
 }
 
+// A name that begins with "-", given after "--" as Quarno's PostProceso may
+// pass it, is a file, not a switch.
+TEST_F(ProgramTest, ANameThatBeginsWithAMinusIsOpenedAfterTheSwitchesEnd)
+{
+    const std::string mesh = folder.File(Example("cook_qu4"));
+    const std::string to = folder.File("-viga.dat");
+    ASSERT_EQ(0, std::rename(mesh.c_str(), to.c_str()));
+    ASSERT_EQ(0, std::rename((mesh.substr(0, mesh.size() - 4) + ".res").c_str(), folder.File("-viga.res").c_str()));
+    const Outcome out = Run({"--", "-viga.dat"}, OpenedModelSteps());
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("model " + to)) << ::testing::PrintToString(out.log);
+}
+
 TEST_F(ProgramTest, TheBoxesOfABadResultsFileBelongToTheMainWindow)
 {
-    const std::string mesh = Example("cook_qu4");
-    // A block that the file cannot hold.
-    const std::string results = mesh.substr(0, mesh.rfind('.')) + ".res";
-    std::FILE* f = std::fopen(folder.File(results).c_str(), "w");
-    ASSERT_TRUE(f);
-    std::fputs("Desplazamientos    2    1    2    1    0\n1 0 0\n", f);
-    std::fclose(f);
+    const std::string mesh = BadPair(folder, Example("cook_qu4"));
+    ASSERT_FALSE(mesh.empty());
     auto owned = [](const std::string& text) {
         return [text](Script& s) {
             wxDialog* d = s.Modal();
@@ -100,12 +127,8 @@ TEST_F(ProgramTest, TheBoxesOfABadResultsFileBelongToTheMainWindow)
 // the splash window: the splash has gone when the box is up.
 TEST_F(ProgramTest, TheSplashGoesBeforeTheFirstBoxOfABadPair)
 {
-    const std::string mesh = Example("cook_qu4");
-    const std::string results = mesh.substr(0, mesh.rfind('.')) + ".res";
-    std::FILE* f = std::fopen(folder.File(results).c_str(), "w");
-    ASSERT_TRUE(f);
-    std::fputs("Desplazamientos    2    1    2    1    0\n1 0 0\n", f);
-    std::fclose(f);
+    const std::string mesh = BadPair(folder, Example("cook_qu4"));
+    ASSERT_FALSE(mesh.empty());
     const Outcome out = Run({mesh}, {
         [](Script& s) {
             wxDialog* d = s.Modal();

@@ -123,9 +123,9 @@ void CPanelWindow::Place()
     switch (ePlace) {
     case PLACE_BOTTOM_RIGHT: {
         // Beside the drawing, not over it: right of the main window where
-        // the screen has room, else left of it; else over the window's right
-        // edge (the button bar) and above the view's bottom strip, where
-        // the prompts and the export confirmation are written.
+        // the screen has room, else left of it; else in the view's right
+        // margin above its bottom strip, where the prompts and the export
+        // confirmation are written (the button bar stays uncovered).
         wxWindow* top = wxGetTopLevelParent(pAnchor);
         const wxRect frame = top ? top->GetScreenRect() : view;
         const int bottom = view.GetBottom() + 1 - size.y;
@@ -134,8 +134,7 @@ void CPanelWindow::Place()
         } else if (frame.GetLeft() - size.x > screen.GetLeft()) {
             at = wxPoint(frame.GetLeft() - size.x, bottom);
         } else {
-            const int right = top ? top->ClientToScreen(wxPoint(top->GetClientSize().x, 0)).x : view.GetRight() + 1;
-            at = wxPoint(right - size.x, bottom - view.height / 20 - 4);
+            at = wxPoint(view.GetRight() + 1 - size.x, bottom - view.height / 20 - 4);
         }
         break;
     }
