@@ -2,12 +2,15 @@
 // buffers, the output stream of the file devices and the error routine.
 #include "vdevice.h"
 
+#include "ReplacingFile.h"
 #include "UserPrompt.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 
 DrawState vdevice;
@@ -15,11 +18,13 @@ DrawState vdevice;
 namespace {
 
 // The output stream of the file devices: null means the standard output.
+// An output file is written aside and takes its name only once it is whole,
+// so a failed export leaves the earlier picture where it was.
 FILE* g_out = nullptr;
+std::unique_ptr<CReplacingFile> g_outfile;   // the file of g_out, not yet taken
 bool g_out_unusable = false;   // voutput failed: the file devices write nowhere
 bool g_out_error = false;
-std::string g_outpath;                    // path given to the last voutput
-std::map<FILE*, std::string> g_taken;     // files held by devices, with their paths
+std::map<FILE*, std::unique_ptr<CReplacingFile>> g_taken;   // files held by devices
 
 // Saved devices of pushdev, with the attributes, viewport and matrix that
 // were current when each was pushed, so that popdev gives them back whatever
@@ -130,17 +135,19 @@ void vwarning(const char* text, bool box)
 
 int voutput(const char* path)
 {
-    if (g_out)
-        std::fclose(g_out);
-    g_out = std::fopen(path, "w");
-    g_outpath = path;
-    g_out_unusable = (g_out == nullptr);
+    // A file given before and never taken goes without a trace.
+    g_outfile.reset();
+    g_out = nullptr;
+    auto file = std::make_unique<CReplacingFile>(path);
+    g_out_unusable = !file->Open();
     g_out_error = g_out_unusable;
-    if (!g_out) {
+    if (g_out_unusable) {
         std::string text = std::string("voutput: couldn't open ") + path;
         vwarning(text.c_str(), true);
         return 0;
     }
+    g_out = file->Get();
+    g_outfile = std::move(file);
     return 1;
 }
 
@@ -153,7 +160,8 @@ void* vtakeoutput()
 {
     FILE* f = g_out_unusable ? nullptr : (g_out ? g_out : stdout);
     if (f && f != stdout)
-        g_taken[f] = g_outpath;
+        g_taken[f] = std::move(g_outfile);
+    g_outfile.reset();
     g_out = nullptr;
     g_out_unusable = false;
     return f;
@@ -168,17 +176,26 @@ void vgiveoutput(void* file, bool failed)
         return;
     }
     failed = failed || std::ferror(f);
-    std::string path = "the standard output";
     if (f == stdout) {
-        failed = std::fflush(f) != 0 || failed;
-    } else {
-        path = g_taken[f];
-        g_taken.erase(f);
-        failed = std::fclose(f) != 0 || failed;
+        if (std::fflush(f) != 0 || failed) {
+            g_out_error = true;
+            vwarning("Imposible escribir en la salida estándar", true);
+        }
+        return;
     }
-    if (failed) {
+    auto taken = g_taken.find(f);
+    if (taken == g_taken.end())
+        return;
+    std::unique_ptr<CReplacingFile> written = std::move(taken->second);
+    g_taken.erase(taken);
+    // The picture takes the file's name only when every byte was written.
+    const bool finished = written->Finish();
+    if (failed || !finished || !written->Replace()) {
         g_out_error = true;
-        std::string text = "voutput: couldn't write " + path;
+        std::string reason = written->GetErrorText();
+        if (reason.empty())
+            reason = SystemErrorText(EIO);
+        const std::string text = "Imposible escribir el archivo:\n" + written->GetTarget() + "\n" + reason;
         vwarning(text.c_str(), true);
     }
 }
@@ -250,8 +267,7 @@ void gexit()
     vdevice.dev.exit();
     vdevice.device_name[0] = 0;
     vdevice.initialised = false;
-    if (g_out)
-        std::fclose(g_out);
+    g_outfile.reset();
     g_out = nullptr;
     g_out_unusable = false;
 }

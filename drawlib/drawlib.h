@@ -46,8 +46,11 @@ enum : int {
 void vinit(const char* device);
 int winopen(const char* title);
 void gexit();
-// Makes path the output file of the file devices (opened for writing, text);
-// a file given before and not yet taken by a device is closed first.
+// Makes path the output file of the file devices. The picture is written
+// aside and takes the name only when its device closes with every byte
+// written (CReplacingFile): a failed write leaves the earlier file of that
+// name whole, and is told in the warning box. A file given before and not
+// yet taken by a device is dropped without a trace.
 // Returns 1, or 0 when the file cannot be opened: that is said in the
 // warning box and on the standard error stream, vouterror answers 1, and
 // the next file device writes nowhere (not to the standard output).

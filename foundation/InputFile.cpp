@@ -7,10 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// The reason for a file of this kind; empty for a regular file.
-std::string KindRefusal(mode_t mode)
+std::string FileKindRefusal(unsigned mode)
 {
     if (S_ISREG(mode))
         return std::string();
@@ -24,6 +21,8 @@ std::string KindRefusal(mode_t mode)
         return "No es un archivo: es un socket";
     return "No es un archivo";
 }
+
+namespace {
 
 // A read-only stream over an open file that ends at a fixed size.
 struct BoundedFile {
@@ -85,7 +84,7 @@ std::string InputFileRefusal(const std::string& path)
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return SystemErrorText(errno);
-    return KindRefusal(st.st_mode);
+    return FileKindRefusal(st.st_mode);
 }
 
 std::FILE* OpenInputFile(const std::string& path, std::string* reason)
@@ -102,7 +101,7 @@ std::FILE* OpenInputFile(const std::string& path, std::string* reason)
         else if (::fstat(fd, &st) != 0)
             refusal = SystemErrorText(errno);
         else
-            refusal = KindRefusal(st.st_mode);
+            refusal = FileKindRefusal(st.st_mode);
     }
     std::FILE* file = nullptr;
     if (refusal.empty()) {

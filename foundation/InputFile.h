@@ -13,6 +13,10 @@
 // the system's text ("No existe el archivo o el directorio", ...).
 std::string InputFileRefusal(const std::string& path);
 
+// Why a file of this kind (the st_mode of stat) is no file to read or
+// replace: empty for a regular file, else the Spanish reason.
+std::string FileKindRefusal(unsigned mode);
+
 // Opens path for reading (bytes as they are, no line-end translation) when
 // it names a regular file. The open never waits, even when a pipe took the
 // file's place after the check, and the stream delivers no byte beyond the

@@ -1,5 +1,6 @@
 #include "ReplacingFile.h"
 
+#include "InputFile.h"
 #include "UserPrompt.h"
 
 #include <cerrno>
@@ -49,15 +50,16 @@ std::string NameBeside(const std::string& place, const char* kind)
     return FolderOf(place) + ".qd" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + kind;
 }
 
-// True when this process may write the file at path (opened to try, which
-// changes nothing; access() would answer for the real user instead).
-bool IsWritable(const std::string& path)
+// 0 when this process may write the regular file at path, else the error
+// number (opened to try, which changes nothing; access() would answer for
+// the real user instead).
+int WriteError(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return errno;
     ::close(fd);
-    return true;
+    return 0;
 }
 
 bool WriteAll(int fd, const char* data, size_t size)
@@ -100,6 +102,39 @@ bool SetContent(int fd, const char* data, size_t size)
     return WriteAll(fd, data, size) && ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ::fsync(fd) == 0;
 }
 
+// Copies the file at from as a new file copy with permission bits mode,
+// synced to the disk; false (errno set, no copy left) on failure.
+bool CopyFile(const std::string& from, const std::string& copy, mode_t mode)
+{
+    const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        errno = error;
+        return false;
+    }
+    std::string text;
+    bool ok = ReadAll(in, text) && SetContent(out, text.data(), text.size());
+    int error = errno;
+    if (ok && ::fchmod(out, mode) != 0) {
+        // Bits the volume cannot keep (FAT) do not matter for a copy that
+        // only ever goes back to where it came from.
+    }
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    ::close(in);
+    if (!ok) {
+        ::unlink(copy.c_str());
+        errno = error;
+    }
+    return ok;
+}
+
 } // namespace
 
 CReplacingFile::CReplacingFile(const std::string& target) : strTarget(target) {}
@@ -125,9 +160,25 @@ bool CReplacingFile::Open()
 {
     strPlace = FollowLinks(strTarget);
     struct stat st {};
-    if (::stat(strPlace.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::stat(strPlace.c_str(), &st) == 0) {
+        // Only a regular file is replaced: a folder, a device or a pipe stays
+        // what it is.
+        strReason = FileKindRefusal(st.st_mode);
+        if (!strReason.empty())
+            return false;
         bExisted = true;
         nMode = st.st_mode & 07777;
+        // A file the user may not write keeps its content, even where its
+        // folder would take a new file in its place.
+        if (const int error = WriteError(strPlace)) {
+            Fail(error);
+            return false;
+        }
+    } else if (errno == ELOOP) {
+        // Links that lead round in a circle: replacing the link would turn
+        // it into a plain file.
+        Fail(ELOOP);
+        return false;
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = NameBeside(strPlace, ".tmp");
@@ -138,7 +189,7 @@ bool CReplacingFile::Open()
             if (errno == EEXIST)
                 continue;
             const int error = errno;
-            if ((error == EACCES || error == EPERM || error == EROFS) && bExisted && IsWritable(strPlace))
+            if ((error == EACCES || error == EPERM || error == EROFS) && bExisted)
                 return OpenInPlace();
             Fail(error);
             return false;
@@ -201,16 +252,18 @@ bool CReplacingFile::Replace(bool keepEarlier)
     if (bInPlace)
         return ReplaceInPlace(keepEarlier);
     if (keepEarlier) {
-        // The earlier file is kept under a second name (a hard link, so that
-        // it never leaves its place) for Restore.
+        // The earlier file is kept under a second name for Restore: a hard
+        // link, so that it never leaves its place, or, on a volume without
+        // hard links (FAT, exFAT), a copy.
         const std::string keep = NameBeside(strPlace, "-old.tmp");
         if (::link(strPlace.c_str(), keep.c_str()) == 0) {
             strKept = keep;
         } else if (::access(strPlace.c_str(), F_OK) == 0) {
-            // No hard links here: refuse rather than risk a change that
-            // cannot be undone.
-            Fail(errno);
-            return false;
+            if (!CopyFile(strPlace, keep, nMode)) {
+                Fail(errno);
+                return false;
+            }
+            strKept = keep;
         }
     }
     if (::rename(strTemporary.c_str(), strPlace.c_str()) != 0) {

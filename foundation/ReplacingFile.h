@@ -12,7 +12,9 @@
 //
 // The target keeps what the user gave it: a symbolic link is followed and
 // its final target rewritten (the link stays a link); an existing file keeps
-// its permission bits. Where the target's folder takes no new file but the
+// its permission bits. What is not replaced at all, with the reason: a file
+// the user may not write (even in a folder that takes new files), a folder,
+// a device or a pipe, and links that lead round in a circle. Where the target's folder takes no new file but the
 // existing file is writable, the new text is gathered in memory and written
 // over the file in place, its earlier content being kept in memory and
 // written back when any step fails. The caller sets the C numeric locale
@@ -63,7 +65,7 @@ private:
     std::string strTarget;
     std::string strPlace;
     std::string strTemporary;
-    std::string strKept;          // hard link to the earlier file (aside mode)
+    std::string strKept;          // hard link to, or copy of, the earlier file (aside mode)
     std::FILE* pFile = nullptr;
     bool bExisted = false;        // the place held a file when opened
     mode_t nMode = 0;             // its permission bits

@@ -11,7 +11,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <sys/resource.h>
+#include <vector>
 #include <sstream>
 
 extern char** environ;
@@ -320,19 +324,54 @@ TEST_F(PostScriptTest, OutputFailuresAreReportedAndTheProgramGoesOn)
 
     EXPECT_EQ(1u, prompt.shown.size()) << "told once";
 
-    if (access("/dev/full", W_OK) == 0) {
-        ASSERT_EQ(1, voutput("/dev/full"));
-        EXPECT_EQ(0, vouterror());
-        pushdev("cps");
-        DrawPicture();
-        ::testing::internal::CaptureStderr();
-        popdev();
-        ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(1, vouterror());
-        ASSERT_EQ(2u, prompt.shown.size());
-        EXPECT_EQ("voutput: couldn't write /dev/full", prompt.shown[1].text);
-    }
     std::string ok = TempPath("ok.eps");
     voutput(ok.c_str());
     EXPECT_EQ(0, vouterror());
+}
+
+// A picture that cannot be written whole (a full disk, here a file-size
+// limit that stops any user) leaves the earlier picture of that name as it
+// was and nothing beside it; the failure is told in Spanish. The next export
+// that succeeds replaces it.
+TEST_F(PostScriptTest, AFailedExportKeepsTheEarlierPicture)
+{
+    char name[] = "/tmp/qd-export-XXXXXX";
+    ASSERT_NE(::mkdtemp(name), nullptr);
+    const std::string folder = name;
+    const std::string path = folder + "/malla.cps";
+    WriteText(path, "earlier picture\n");
+    CScriptedPrompt prompt;
+
+    ASSERT_EQ(1, voutput(path.c_str()));
+    rlimit previous {};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit small = previous;
+    small.rlim_cur = 100;
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    pushdev("cps");
+    DrawPicture();
+    ::testing::internal::CaptureStderr();
+    popdev();
+    ::testing::internal::GetCapturedStderr();
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(1, vouterror());
+    EXPECT_EQ(ReadText(path), "earlier picture\n");
+    ASSERT_EQ(1u, prompt.shown.size());
+    EXPECT_EQ("Imposible escribir el archivo:\n" + path + "\nArchivo demasiado grande", prompt.shown[0].text);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"malla.cps"});
+
+    ASSERT_EQ(1, voutput(path.c_str()));
+    pushdev("cps");
+    DrawPicture();
+    popdev();
+    EXPECT_EQ(0, vouterror());
+    EXPECT_EQ(0u, ReadText(path).rfind("%!PS-Adobe", 0));
+    EXPECT_EQ(1u, prompt.shown.size());
+    std::filesystem::remove_all(folder);
 }

@@ -76,7 +76,7 @@ TEST(DrawlibSelectionDeathTest, NoDeviceNamedListsTheFileDevices)
 TEST(DrawlibSelection, NamesAreComparedOverTheTableNameOnly)
 {
     vinit("cpsfoo");
-    voutput("/dev/null");
+    voutput((::testing::TempDir() + "names.cps").c_str());
     winopen("");
     EXPECT_STREQ("cps", vdevice.dev.devname);
     gexit();

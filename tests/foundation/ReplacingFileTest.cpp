@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,7 +18,29 @@
 #include <filesystem>
 #include <vector>
 
+// A volume without hard links (FAT, exFAT), for the tests that ask for one:
+// while set, link() refuses as it does there. This definition stands in for
+// the system's in this test program.
+bool g_noHardLinks = false;
+
+extern "C" int link(const char* from, const char* to) noexcept
+{
+    if (g_noHardLinks) {
+        errno = EPERM;
+        return -1;
+    }
+    return ::linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
 namespace {
+
+class NoHardLinks {
+public:
+    explicit NoHardLinks(bool on = true) { g_noHardLinks = on; }
+    ~NoHardLinks() { g_noHardLinks = false; }
+    NoHardLinks(const NoHardLinks&) = delete;
+    NoHardLinks& operator=(const NoHardLinks&) = delete;
+};
 
 class Folder {
 public:
@@ -178,6 +202,66 @@ TEST(ReplacingFile, AReadOnlyFolderTakesTheTextInPlace)
     EXPECT_EQ(ReadText(writable), std::string(5000, 'x'));
 }
 
+// What the user cannot or must not have replaced stays as it was, refused
+// with the system's reason and nothing left beside it: a write-protected
+// file in a folder that would take a new one (a teacher's master copy), a
+// folder, a named pipe, and a link in a loop of links.
+TEST(ReplacingFile, WhatMayNotBeReplacedIsRefusedAndStays)
+{
+    struct Case {
+        const char* what;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"write-protected file", "Permiso denegado"},
+        {"folder", "Es un directorio"},
+        {"named pipe", "No es un archivo: es una tubería con nombre"},
+        {"loop of links", "Demasiados niveles de enlaces simbólicos"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder;
+        const std::string target = folder.File("target.gen");
+        const std::string what = c.what;
+        if (what == "write-protected file") {
+            WriteText(target, "master\n");
+            ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+        } else if (what == "folder") {
+            ASSERT_EQ(::mkdir(target.c_str(), 0700), 0);
+        } else if (what == "named pipe") {
+            ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+        } else {
+            ASSERT_EQ(::symlink("other.gen", target.c_str()), 0);
+            ASSERT_EQ(::symlink("target.gen", folder.File("other.gen").c_str()), 0);
+        }
+        CAsOtherUser::Own(target);
+        CAsOtherUser::Own(folder.path);
+        const std::vector<std::string> before = folder.Names();
+
+        std::string reason;
+        {
+            CAsOtherUser user;
+            ::alarm(10);   // a blocked open ends the test program
+            reason = ReplaceFileText(target, "new\n");
+            ::alarm(0);
+        }
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(folder.Names(), before);
+        struct stat st {};
+        ASSERT_EQ(::lstat(target.c_str(), &st), 0);
+        if (what == "write-protected file") {
+            EXPECT_EQ(ReadText(target), "master\n");
+            EXPECT_EQ(ModeOf(target), 0444u);
+        }
+        if (what == "folder")
+            EXPECT_TRUE(S_ISDIR(st.st_mode));
+        if (what == "named pipe")
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        if (what == "loop of links")
+            EXPECT_EQ(LinkOf(target), "other.gen");
+    }
+}
+
 // A write that fails (here a file-size limit, as a full disk) leaves the
 // earlier file as it was and nothing beside it, whether the text went aside
 // or in place.
@@ -206,8 +290,10 @@ TEST(ReplacingFile, AFailedWriteLeavesTheEarlierFile)
 // its earlier text back, in place too.
 TEST(ReplacingFile, APairChangesTogetherOrNotAtAll)
 {
-    for (const bool readOnlyFolder : {false, true}) {
-        SCOPED_TRACE(readOnlyFolder ? "in place" : "aside");
+    for (const int way : {0, 1, 2}) {
+        const bool readOnlyFolder = way == 1;
+        SCOPED_TRACE(way == 0 ? "aside" : way == 1 ? "in place" : "aside, on a volume without hard links");
+        const NoHardLinks noLinks(way == 2);
         Folder folder;
         const std::string first = folder.File("mesh.dat"), second = folder.File("mesh.res");
         WriteText(first, "earlier mesh\n");
@@ -239,6 +325,30 @@ TEST(ReplacingFile, APairChangesTogetherOrNotAtAll)
         if (readOnlyFolder)
             EXPECT_EQ(failed, second);
     }
+}
+
+// On a volume without hard links the earlier file of a pair is kept as a
+// copy: every pair after the first is written, and nothing stays beside it.
+TEST(ReplacingFile, APairIsWrittenAgainWithoutHardLinks)
+{
+    const NoHardLinks noLinks;
+    Folder folder;
+    const std::string first = folder.File("viga.dat"), second = folder.File("viga.res");
+    for (const char* text : {"first\n", "second\n", "third\n"}) {
+        SCOPED_TRACE(text);
+        CReplacingFile a(first), b(second);
+        ASSERT_TRUE(a.Open());
+        ASSERT_TRUE(b.Open());
+        std::fputs(text, a.Get());
+        std::fputs(text, b.Get());
+        ASSERT_TRUE(a.Finish());
+        ASSERT_TRUE(b.Finish());
+        std::string failed;
+        EXPECT_TRUE(ReplaceBoth(a, b, failed)) << failed << ": " << a.GetErrorText();
+        EXPECT_EQ(ReadText(first), text);
+        EXPECT_EQ(ReadText(second), text);
+    }
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"viga.dat", "viga.res"}));
 }
 
 } // namespace

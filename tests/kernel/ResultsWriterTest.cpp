@@ -416,12 +416,41 @@ TEST_F(ResultsWriterTest, TheTwoFilesChangeTogetherOrNotAtAll)
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.dat",
                                                          "patch_q4.gen", "patch_q4.res"}));
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_NE(prompt.shown[0].text.find("patch_q4.res"), std::string::npos) << prompt.shown[0].text;
+    EXPECT_NE(prompt.shown[0].text.find("patch_q4.res\nEs un directorio"), std::string::npos)
+        << prompt.shown[0].text;
 
     // Without an earlier mesh file, none is left behind.
     ASSERT_EQ(std::remove(folder.File("patch_q4.dat").c_str()), 0);
     EXPECT_EQ(WritePatch(*problem), 0);
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.gen", "patch_q4.res"}));
+}
+
+// A write-protected results file (a teacher's master copy) is not replaced,
+// though its folder takes new files: the pair stays as it was, and the
+// message names the file and the reason.
+TEST_F(ResultsWriterTest, AWriteProtectedResultsFileIsNotReplaced)
+{
+    auto problem = SolvedPatch();
+    ASSERT_TRUE(problem);
+    std::ofstream(folder.File("patch_q4.dat")) << "earlier mesh\n";
+    std::ofstream(folder.File("patch_q4.res")) << "earlier results\n";
+    ASSERT_EQ(::chmod(folder.File("patch_q4.res").c_str(), 0444), 0);
+    for (const char* name : {"", "patch_q4.dat", "patch_q4.res"})
+        CAsOtherUser::Own(folder.File(name));
+    int written = 0;
+    {
+        CAsOtherUser user;
+        written = WritePatch(*problem);
+    }
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(ReadText(folder.File("patch_q4.dat")), "earlier mesh\n");
+    EXPECT_EQ(ReadText(folder.File("patch_q4.res")), "earlier results\n");
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.dat",
+                                                         "patch_q4.gen", "patch_q4.res"}));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text.rfind(std::string(SolverString(250)) + "\n", 0), 0u) << prompt.shown[0].text;
+    EXPECT_NE(prompt.shown[0].text.find("patch_q4.res\nPermiso denegado"), std::string::npos)
+        << prompt.shown[0].text;
 }
 
 // Earlier files keep what the user gave them: the mesh file its private

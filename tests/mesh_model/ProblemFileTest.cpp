@@ -3,6 +3,7 @@
 // fixed-column reader's refusals; renumbering, purging and saving.
 #include "FemProblem.h"
 #include "MeshTestSupport.h"
+#include "OtherUser.h"
 #include "PlaneStrainProblem.h"
 #include "PlaneStressProblem.h"
 #include "ProblemComputation.h"
@@ -14,6 +15,8 @@
 #include <csignal>
 #include <dirent.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -473,6 +476,40 @@ TEST_F(ProblemFile, AFailedSaveLeavesTheOldFileWhole)
         ::chmod(folder.path.c_str(), 0700);
         EXPECT_EQ(ReadText(path), old);
     }
+}
+
+// "Guardar" over a write-protected file (a teacher's master copy, in a
+// folder that takes new files) or over a loop of links replaces nothing:
+// the save is refused with the name and the system's reason.
+TEST_F(ProblemFile, AFileThatMayNotBeReplacedIsRefused)
+{
+    CMeshModel model;
+    BuildGoldenModel(model);
+    const std::string master = folder.File("master.gen"), loop = folder.File("loop.gen");
+    WriteText(master, "old contents\n");
+    ASSERT_EQ(::chmod(master.c_str(), 0444), 0);
+    ASSERT_EQ(::symlink("loop.gen", loop.c_str()), 0);
+    CAsOtherUser::Own(master);
+    CAsOtherUser::Own(folder.path);
+    for (const auto& [path, reason] : {std::pair<std::string, const char*>{master, "Permiso denegado"},
+                                       {loop, "Demasiados niveles de enlaces simbólicos"}}) {
+        SCOPED_TRACE(path);
+        prompt.shown.clear();
+        bool saved = true;
+        {
+            CAsOtherUser user;
+            saved = model.SaveProblemFile(path);
+        }
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        CNumString expected;
+        expected.Format(MeshModelString(IDS_MESH_SAVE_FAILED_REASON), path.c_str(), reason);
+        EXPECT_EQ(prompt.shown[0].text, expected.GetText());
+    }
+    EXPECT_EQ(ReadText(master), "old contents\n");
+    struct stat st {};
+    ASSERT_EQ(::lstat(loop.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 // Saving through a link writes the link's target and keeps its mode.
