@@ -1,8 +1,9 @@
 // Pictures of the program with contours, vectors and the deformed shape,
 // reached through the button menus, for a person to look at: written to the
-// folder named by QD_VIEWER_SHOTS, skipped without it. Each picture is also
+// folder named by QD_SHOTS (the screenshots target). Each picture is also
 // checked for what it must hold.
 #include "ProgramFixture.h"
+#include "ShotFolder.h"
 
 #include "MainFrame.h"
 #include "UserPrompt.h"
@@ -50,14 +51,14 @@ int Colours(const Outcome& out, const std::string& name)
     return -1;
 }
 
+class ViewerShots : public ProgramTest {};
+
 }  // namespace
 
-TEST_F(ProgramTest, ScreenshotsOfContoursVectorsAndTheDeformedShape)
+TEST_F(ViewerShots, ContoursVectorsAndTheDeformedShape)
 {
-    const char* dir = std::getenv("QD_VIEWER_SHOTS");
-    if (!dir)
-        GTEST_SKIP() << "QD_VIEWER_SHOTS names no folder";
-    const std::string shots = dir;
+    const std::string shots = ShotFolder();
+    ASSERT_FALSE(shots.empty());
     const std::string mesh = Example("cook_qu8_fine");
     const Outcome out = Run({"--nosplash", mesh}, {
         WaitBar(1, "Postproceso"), Shot(shots, "model"),
