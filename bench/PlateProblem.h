@@ -240,8 +240,10 @@ Run InChild(Work work)
 
 // The solver from the keyword file at problemFile to the mesh file meshFile
 // and its results file; tipNode is the node whose y displacement is reported.
+// Without write, the run stops once the problem is computed, as Quarno's
+// open does: meshFile is then not written.
 inline Run SolverRun(const std::string& problemFile, const std::string& meshFile, int tipNode,
-                     SolverReport& report)
+                     SolverReport& report, bool write = true)
 {
     int fds[2];
     if (::pipe(fds) != 0)
@@ -253,13 +255,9 @@ inline Run SolverRun(const std::string& problemFile, const std::string& meshFile
         SetUserPrompt(&prompt);
         CPlaneStressProblem problem(problemFile, FORMAT_KEYWORD);
         if (problem.bError == 0) {
-            AssembleProblem(problem);
-            const CBandMatrix K0 = problem.GetGlobalStiffness();
-            const CVector f0 = problem.GetGlobalForces();
-            if (!ConstrainAndSolve(problem))
+            if (!ComputeProblem(problem))
                 std::fprintf(stderr, "%s\n", problem.GetSolveErrorText().GetText().c_str());
-            problem.ComputeReactions(K0, f0);
-            r.ok = problem.WriteResults(meshFile, 2);
+            r.ok = write ? problem.WriteResults(meshFile, 2) : int(problem.HasSolution());
             r.equations = problem.nTotalDofs;
             r.diagonals = problem.K.GetDiagonals();
             r.iterations = problem.GetSolveIterations();

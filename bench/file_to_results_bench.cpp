@@ -181,11 +181,13 @@ void BM_FileToResultsVsCcx(benchmark::State& state)
         peerTip != 0.0 ? std::abs(report.tipDisplacement - peerTip) / std::abs(peerTip) : -1.0;
 }
 
-// 2 090, 19 952 and 50 416 equations; times are the best of three runs.
+// 2 090, 19 952, 50 416 and 100 880 equations; times are the best of three
+// runs.
 BENCHMARK(BM_FileToResultsVsCcx)
     ->Arg(18)
     ->Arg(57)
     ->Arg(91)
+    ->Arg(129)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

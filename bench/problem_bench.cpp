@@ -82,11 +82,7 @@ std::unique_ptr<CFemProblem> FileToResults(const std::string& problemFile, const
     auto problem = std::make_unique<CPlaneStressProblem>(problemFile, FORMAT_KEYWORD);
     if (problem->bError)
         throw std::runtime_error("cannot read " + problemFile);
-    AssembleProblem(*problem);
-    const CBandMatrix K0 = problem->GetGlobalStiffness();
-    const CVector f0 = problem->GetGlobalForces();
-    ConstrainAndSolve(*problem);
-    problem->ComputeReactions(K0, f0);
+    ComputeProblem(*problem);
     if (!problem->WriteResults(meshFile, 2))
         throw std::runtime_error("cannot write " + meshFile);
     return problem;
@@ -167,7 +163,8 @@ std::string WriteStrip(int n)
 }
 
 // Imposing the supports of a long strip whose whole bottom edge is held:
-// one support per element. Only the band around each prescribed equation
+// one support per element, as the computation does it (the cells the
+// supports overwrite kept for the reactions, then every support imposed). Only the band around each prescribed equation
 // can hold couplings, so the cost grows with the supports times the band,
 // not with the supports times the equations. The counter "seconds" is the
 // time of every ApplyBoundaryConditions call; the ratio compares it with
@@ -183,12 +180,22 @@ void BM_StripSupports(benchmark::State& state)
         CPlaneStressProblem problem(problemFile, FORMAT_FIXED);
         if (problem.bError)
             throw std::runtime_error("cannot read " + problemFile + ": " + problem.GetErrorText().GetText());
-        AssembleProblem(problem);
+        // Timed from the assembled system to the constrained one; the
+        // computation stops there.
+        std::chrono::steady_clock::time_point start, stop;
+        CComputationHooks hooks;
+        hooks.stage = [&](EComputationStage stage) {
+            if (stage == EComputationStage::Assembled) {
+                state.ResumeTiming();
+                start = std::chrono::steady_clock::now();
+                return true;
+            }
+            stop = std::chrono::steady_clock::now();
+            state.PauseTiming();
+            return false;
+        };
+        ComputeProblem(problem, hooks);
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 1; i <= problem.nPrescribed; ++i)
-            problem.ApplyBoundaryConditions(i);
-        const auto stop = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(stop - start).count();
         state.SetIterationTime(seconds);
         total += seconds;

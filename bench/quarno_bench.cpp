@@ -1,6 +1,7 @@
 // Quarno on a student's large problem, each figure as a ratio to the solver
-// kernel's own file-to-results time on the same mesh, measured in the same
-// run (the plate of PlateProblem.h, eight-node quadrilaterals):
+// kernel's time on the same mesh for the same work, measured in the same run
+// (the plate of PlateProblem.h, eight-node quadrilaterals): the file read
+// and computed to the reactions, no results written, as Quarno's open does.
 //   - open: the document reads the problem file as the program's does (the
 //     reading computes everything and makes the document's maps), in a
 //     process of its own; its peak memory is reported beside the kernel's;
@@ -49,8 +50,8 @@ std::string ProblemFile(int m)
     return written[m] = WriteKeywordFile(Plate{m}, "plate" + std::to_string(m));
 }
 
-// The kernel's file-to-results time on the plate of size m: the best of
-// three runs, measured once per size.
+// The kernel's time from the file to the reactions on the plate of size m
+// (no results written): the best of three runs, measured once per size.
 struct KernelFigure {
     double seconds = 1e300;
     long peakKilobytes = 0;
@@ -67,7 +68,7 @@ const KernelFigure& Kernel(int m)
     for (int run = 0; run < 3; ++run) {
         SolverReport report;
         const Run r = SolverRun(ProblemFile(m), Folder().File("kernel" + std::to_string(m) + ".dat"),
-                                plate.TipNode(), report);
+                                plate.TipNode(), report, false);
         figure.seconds = std::min(figure.seconds, r.seconds);
         figure.peakKilobytes = std::max(figure.peakKilobytes, r.peakKilobytes);
         figure.equations = report.equations;

@@ -130,6 +130,9 @@ int qtest()
     int k = vdevice.dev.checkkey();
     int x, y;
     int buttons = vdevice.dev.locator(&x, &y);
+    // A key not asked for (one held down) does not hide a press.
+    if (k > 0 && !bit(k) && buttondevice(buttons))
+        k = 0;
     int tested;
     if (k > 0) {
         tested = k;
@@ -235,7 +238,10 @@ int getvaluator(int n)
 {
     vcheckinit("getvaluator: drawlib not initialised");
     int x, y;
-    if (vdevice.dev.locator(&x, &y) < 0)
+    vdevice.position_only = true;
+    const int buttons = vdevice.dev.locator(&x, &y);
+    vdevice.position_only = false;
+    if (buttons < 0)
         return -1;
     return n == 1 ? x : y;
 }

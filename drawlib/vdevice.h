@@ -25,7 +25,12 @@
 //   getkey()                 wait for a key or event code
 //   init()                   open the device and set size_sx, size_sy; 0: failure
 //   locator(&x, &y)          pointer in device units and the button bits
-//                            1 left, 2 right, 4 middle; < 0: no pointer
+//                            1 left, 2 right, 4 middle; < 0: no pointer.
+//                            A device that sees presses come and go between
+//                            two looks reports such a press once, as down,
+//                            unless vdevice.position_only is set (getvaluator
+//                            asks for the pointer alone and leaves the press
+//                            to the event queue)
 //   mapcolor(i, r, g, b)     colour-map entry, components 0..255
 //   setls(pattern)           line style, 16 bits, 0xFFFF solid
 //   setlw(w)                 line width
@@ -126,6 +131,7 @@ struct DrawState {
     unsigned char event_mask[34];    // bit d % 8 of byte d / 8: device d queued
     bool keyboard_queued, keys_queued, mouse_queued, event_pending;
     int pending_device, pending_value;
+    bool position_only;              // the locator is asked for the pointer alone
     int font_count;
 };
 

@@ -419,7 +419,8 @@ private:
 } // namespace
 
 bool CBandMatrix::SolveBiCG(const CVector& bIn, CVector& x, int& iterations, double& error,
-                            int type, double tolerance, int maxIterations) const
+                            int type, double tolerance, int maxIterations,
+                            const std::function<void(int, double)>& watch) const
 {
     const int n = nOrder;
     type = std::min(std::max(type, 1), 4);
@@ -511,6 +512,8 @@ bool CBandMatrix::SolveBiCG(const CVector& bIn, CVector& x, int& iterations, dou
                 continue;
             }
         }
+        if (watch)
+            watch(iterations, error);
         if (!std::isfinite(error))
             return false;
         if (error <= tolerance)

@@ -23,6 +23,7 @@
 #include "Matrix.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class CBandMatrix {
@@ -102,9 +103,11 @@ public:
     // to tolerance; false when the iterations ran out (iterations is then
     // maxIterations + 1) or the iteration broke down on a zero denominator.
     // A zero right-hand side gives x = 0 at once, converged, with 0
-    // iterations.
+    // iterations. watch, when given, hears the count and the error after
+    // every iteration that computed one.
     bool SolveBiCG(const CVector& b, CVector& x, int& iterations, double& error, int type,
-                   double tolerance, int maxIterations) const;
+                   double tolerance, int maxIterations,
+                   const std::function<void(int iterations, double error)>& watch = {}) const;
 
     // The same order with one diagonal holding 1.0.
     CBandMatrix Identity() const;

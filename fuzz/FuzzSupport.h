@@ -52,9 +52,5 @@ inline void ComputeAsOnOpening(CFemProblem& p)
 {
     if (p.nTotalDofs > 400)
         return;
-    AssembleProblem(p);
-    CBandMatrix K0 = p.GetGlobalStiffness();
-    CVector f0 = p.GetGlobalForces();
-    if (ConstrainAndSolve(p))
-        p.ComputeReactions(K0, f0);
+    ComputeProblem(p);
 }

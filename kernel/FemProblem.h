@@ -24,6 +24,7 @@
 #include "NumString.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -237,7 +238,9 @@ public:
     void ApplyBoundaryConditions(int i);
     // Solves K u = f: direct band solution up to 200 equations, iterative
     // above. Returns 1 when u holds a solution (HasSolution), 0 otherwise.
-    int Solve();
+    // watch, when given, hears after every iteration of the iterative
+    // method its count, its error and the tolerance it must reach.
+    int Solve(const std::function<void(int iterations, double error, double tolerance)>& watch = {});
 
     // ---- Virtual operations -----------------------------------------------------
     // Results: mesh file at path and, beside it, the ".res" results file.

@@ -60,7 +60,7 @@ void CFemProblem::ApplyBoundaryConditions(int i) {
     }
 }
 
-int CFemProblem::Solve() {
+int CFemProblem::Solve(const std::function<void(int, double, double)>& watch) {
     bSolved = 0;
     strSolveError = CNumString();
     nSolveIterations = 0;
@@ -83,8 +83,11 @@ int CFemProblem::Solve() {
         }
         int iterations = 0;
         double error = 0.0;
+        std::function<void(int, double)> heard;
+        if (watch)
+            heard = [&watch](int done, double reached) { watch(done, reached, ITERATIVE_TOLERANCE); };
         const bool converged = K.SolveBiCG(f, x, iterations, error, 1, ITERATIVE_TOLERANCE,
-                                           ITERATIVE_MAX_ITERATIONS);
+                                           ITERATIVE_MAX_ITERATIONS, heard);
         nSolveIterations = iterations;
         dSolveResidual = error;
         if (!std::isfinite(error)) {

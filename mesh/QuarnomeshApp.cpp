@@ -53,7 +53,7 @@ private:
         CQuarnomeshApp* app = GetMeshApp();
         if (!app)
             return;
-        wxFileDialog dialog(app->GetMainFrame(), wxString(), wxGetCwd(), wxString(), wxString::FromUTF8(kMeshFileFilter),
+        wxFileDialog dialog(app->GetMainFrame(), "Abrir", wxGetCwd(), wxString(), wxString::FromUTF8(kMeshFileFilter),
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (RunModal(dialog) == wxID_OK)
             app->OpenDocument(std::string(dialog.GetPath().utf8_str()));
@@ -66,6 +66,19 @@ private:
         if (app && history && n < history->GetCount())
             app->OpenDocument(std::string(history->GetHistoryFile(n).utf8_str()));
     }
+};
+
+// Sets a flag for the scope's life, then gives it its earlier value.
+class CFlagScope {
+public:
+    explicit CFlagScope(bool& f) : flag(f), earlier(f) { flag = true; }
+    ~CFlagScope() { flag = earlier; }
+    CFlagScope(const CFlagScope&) = delete;
+    CFlagScope& operator=(const CFlagScope&) = delete;
+
+private:
+    bool& flag;
+    bool earlier;
 };
 
 } // namespace
@@ -221,6 +234,7 @@ bool CQuarnomeshApp::NewDocument()
     CQuarnomeshDoc* doc = GetDocument();
     if (!doc)
         return false;
+    const CFlagScope busy(bFilesBusy);
     if (!doc->OnSaveModified())
         return false;
     if (pMainFrame)
@@ -234,7 +248,10 @@ bool CQuarnomeshApp::NewDocument()
 bool CQuarnomeshApp::OpenDocument(const std::string& path)
 {
     CQuarnomeshDoc* doc = GetDocument();
-    if (!doc || !doc->OnSaveModified())
+    if (!doc)
+        return false;
+    const CFlagScope busy(bFilesBusy);
+    if (!doc->OnSaveModified())
         return false;
     // The view lets go of the old model before the reading replaces it.
     if (pMainFrame)
@@ -266,13 +283,29 @@ void CQuarnomeshApp::UpdateAllDocumentViews()
 void CQuarnomeshApp::CheckDocumentFiles()
 {
     CQuarnomeshDoc* doc = GetDocument();
-    if (!doc)
+    // Every box the check raises activates the main window again when it
+    // closes: that activation finds the check running and does nothing.
+    if (!doc || bFilesBusy)
         return;
+    const CFlagScope busy(bFilesBusy);
     // Most activations find the file as it was: the view keeps its zoom,
     // its drawing window and what is under construction. Only a model read
-    // again (or closed) is fitted afresh.
-    if (doc->CheckExternalChange() && GetDocument())
+    // again is fitted afresh.
+    switch (doc->CheckExternalChange()) {
+    case CQuarnomeshDoc::EFileCheck::Unchanged:
+        break;
+    case CQuarnomeshDoc::EFileCheck::Reloaded:
         AfterDocumentChange();
+        break;
+    case CQuarnomeshDoc::EFileCheck::ReloadFailed:
+        // The close step: the program ends unless the question whether to
+        // save the changes is cancelled; then the model stays, savable.
+        if (pMainFrame) {
+            pMainFrame->UpdateTitle();
+            pMainFrame->Close();
+        }
+        break;
+    }
 }
 
 void CQuarnomeshApp::OnFolders()

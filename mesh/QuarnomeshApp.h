@@ -42,7 +42,9 @@ public:
     bool OpenDocument(const std::string& path);
     // Every view brings its pens and brushes up to date.
     void UpdateAllDocumentViews();
-    // The document checks whether its file changed outside.
+    // The document checks whether its file changed outside. Never nested,
+    // and never while a document is being opened or emptied (the file then
+    // is one the user is leaving).
     void CheckDocumentFiles();
     // "C&arpetas".
     void OnFolders();
@@ -59,6 +61,9 @@ private:
     wxDocManager* pDocManager = nullptr;
     CMeshMainFrame* pMainFrame = nullptr;
     bool bInitialised = false;
+    // Set while the files are checked, and while a document is opened or
+    // emptied.
+    bool bFilesBusy = false;
 };
 
 // The running Quarnomesh application, or null (tests without one).

@@ -53,7 +53,8 @@ bool CQuarnomeshDoc::SaveAs()
 {
     const bool hasFile = GetDocumentSaved() && !GetFilename().empty();
     const wxString folder = hasFile ? wxPathOnly(GetFilename()) : wxGetCwd();
-    const wxString name = hasFile ? wxFileNameFromPath(GetFilename()) : wxString();
+    // A problem never saved is offered under the document's own name.
+    const wxString name = hasFile ? wxFileNameFromPath(GetFilename()) : GetUserReadableName() + ".gen";
     wxFileDialog dialog(GetDocumentWindow(), wxGetTranslation("Save As"), folder, name,
                         wxString::FromUTF8(kMeshFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (RunModal(dialog) != wxID_OK)
@@ -79,6 +80,7 @@ bool CQuarnomeshDoc::OnSaveModified()
 {
     if (!IsModified())
         return true;
+    CBusyScope busy(*this);
     // The toolkit's own question, asked through the program's prompt.
     const wxString question = wxString::Format(wxGetTranslation("Do you want to save changes to %s?"),
                                                GetUserReadableName());
@@ -95,13 +97,21 @@ bool CQuarnomeshDoc::OnSaveModified()
 
 bool CQuarnomeshDoc::DoOpenDocument(const wxString& file)
 {
+    CBusyScope busy(*this);
     const std::string path = file.utf8_string();
+    // A failed reading leaves the earlier file the document's: its status
+    // stays the one last seen, so that it is not taken for changed.
+    const CFileStatus earlier = GetFileStatus();
     RecordFileStatus(path);
-    return LoadFile(path);
+    if (LoadFile(path))
+        return true;
+    SetFileStatus(earlier);
+    return false;
 }
 
 bool CQuarnomeshDoc::DoSaveDocument(const wxString& file)
 {
+    CBusyScope busy(*this);
     return CheckFreeNodes() && SaveProblemFile(file.utf8_string());
 }
 
@@ -166,27 +176,50 @@ void CQuarnomeshDoc::OnElementTypeRead(const std::string& name)
         elementTypeRead(name);
 }
 
-bool CQuarnomeshDoc::CheckExternalChange()
+namespace {
+
+// The file read aside on a reload: what the reading tells the document
+// (the element type of new elements) still reaches it.
+class CReloadedModel : public CMeshModel {
+public:
+    explicit CReloadedModel(CQuarnomeshDoc& d) : doc(d)
+    {
+        bKeepPartRead = false;
+        SetDrawSettings(&doc.GetDrawSettings());
+    }
+    void OnElementTypeRead(const std::string& name) override { doc.OnElementTypeRead(name); }
+
+private:
+    CQuarnomeshDoc& doc;
+};
+
+} // namespace
+
+CQuarnomeshDoc::EFileCheck CQuarnomeshDoc::CheckExternalChange()
 {
     // A new document's name is no file of its own.
-    if (!GetDocumentSaved())
-        return false;
+    if (IsBusy() || !GetDocumentSaved())
+        return EFileCheck::Unchanged;
     const std::string path = GetFilename().utf8_string();
     if (path.empty() || !HasFileChanged(path))
-        return false;
+        return EFileCheck::Unchanged;
+    CBusyScope busy(*this);
     const std::string question = path + ":\n\n" + LoadResourceString(IDS_MESH_ASK_RELOAD);
     if (AppMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return false;
-    if (LoadFile(path)) {
-        RecordFileStatus(path);
-        Modify(false);
-        UpdateAllViews();
-        SetCurrentMaterial(1);
-        return true;
+        return EFileCheck::Unchanged;
+    CReloadedModel fresh(*this);
+    if (!fresh.LoadFile(path)) {
+        // The model on screen, with any edits, is all that is left of the
+        // problem: it stays, and no longer matches its file.
+        SetModifiedFlag(true);
+        return EFileCheck::ReloadFailed;
     }
-    // What was read before the failure is not the file: the document
-    // closes (in this single-document program, with the program).
-    if (wxDocManager* manager = GetDocumentManager())
-        manager->CloseDocument(this, true);
-    return true;
+    // The earlier objects go with fresh; the views compare the addresses
+    // they hold and let go of them at the update below.
+    SwapContents(fresh);
+    RecordFileStatus(path);
+    Modify(false);
+    UpdateAllViews();
+    SetCurrentMaterial(1);
+    return EFileCheck::Reloaded;
 }

@@ -27,9 +27,10 @@ public:
     // the status of the file is kept to notice outside changes. On success
     // the first material becomes the current one.
     bool OnOpenDocument(const wxString& file) override;
-    // "Guardar como": the file dialog opens in the document's folder, or in
-    // the working folder for a problem never saved; the document then takes
-    // the chosen file's name.
+    // "Guardar como": the file dialog opens in the document's folder with
+    // the file's name, or in the working folder with the document's name
+    // and ".gen" for a problem never saved; the document then takes the
+    // chosen file's name.
     bool SaveAs() override;
     // Saves in file (".gen" added when it has no extension), which becomes
     // the document's file, name and latest recent file.
@@ -39,11 +40,22 @@ public:
     bool OnSaveModified() override;
     // Sets nCurrentMaterial and has the edit bar's material box refilled.
     void SetCurrentMaterial(int n);
+    // What CheckExternalChange found and did.
+    enum class EFileCheck {
+        Unchanged,     // nothing asked, or the user kept the model
+        Reloaded,      // the model was replaced: the views let go of it and fit afresh
+        ReloadFailed,  // the file no longer reads: the model stays as it was, modified
+    };
     // When another program changed the open file, asks whether to read it
-    // again (string 166); a failed reading closes the document. True when
-    // the model was replaced (read again, or closed): only then must the
-    // views let go of it and fit it afresh.
-    bool CheckExternalChange();
+    // again (string 166). The file is read aside and replaces the model only
+    // when the whole of it reads; otherwise the model, edits included, stays
+    // and is marked modified (it is no longer its file's), and the caller
+    // runs the close step, whose save question can keep it. Never runs while
+    // the document is already asking, reading or saving.
+    EFileCheck CheckExternalChange();
+    // True while the document asks, reads or saves: a check of its file
+    // then waits for the next activation.
+    bool IsBusy() const { return nBusy > 0; }
 
     void SetModifiedFlag(bool modified = true) override;
     void OnElementTypeRead(const std::string& name) override;
@@ -67,5 +79,18 @@ protected:
     bool DoSaveDocument(const wxString& file) override;
 
 private:
+    // Counts the nested operations that make the document busy.
+    class CBusyScope {
+    public:
+        explicit CBusyScope(CQuarnomeshDoc& d) : doc(d) { ++doc.nBusy; }
+        ~CBusyScope() { --doc.nBusy; }
+        CBusyScope(const CBusyScope&) = delete;
+        CBusyScope& operator=(const CBusyScope&) = delete;
+
+    private:
+        CQuarnomeshDoc& doc;
+    };
+    int nBusy = 0;
+
     wxDECLARE_DYNAMIC_CLASS(CQuarnomeshDoc);
 };

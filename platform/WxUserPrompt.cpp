@@ -134,10 +134,19 @@ public:
         });
         CentreOnParent();
         // A window manager may stack the box under its owner when the owner
-        // was mapped just before (a box at start-up): once up, it is raised.
-        Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+        // was mapped just before (a box at start-up), and the toolkit may map
+        // it at the screen's corner, at the size it had before its sizer
+        // ran: once up, it takes its size again, centred over its owner, and
+        // is raised.
+        const wxSize fitted = GetSize();
+        Bind(wxEVT_SHOW, [this, fitted](wxShowEvent& e) {
             if (e.IsShown())
-                CallAfter([this] { Raise(); });
+                CallAfter([this, fitted] {
+                    if (GetSize() != fitted)
+                        SetSize(fitted);
+                    CentreOnParent();
+                    Raise();
+                });
             e.Skip();
         });
     }

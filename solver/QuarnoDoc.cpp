@@ -11,6 +11,7 @@
 #include "PerfilView.h"
 #include "PlaneStrainProblem.h"
 #include "PlaneStressProblem.h"
+#include "ProblemComputation.h"
 #include "QuarnoApp.h"
 #include "QuarnoView.h"
 #include "Registry.h"
@@ -391,33 +392,24 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
     pointLoadCells = problem.GetPointLoadCells();
     pCellsOf = pProblem;
     CIntVector kinds(4);
-    for (int j = 1; j <= problem.nElements; ++j) {
-        progress.SetPos((70 * j) / problem.nElements);
-        problem.ComputeElementStiffness(j);
-        problem.assembly(j);
-        problem.ComputeElementLoadVector(j);
-        problem.assemblyForces(j);
+    CComputationHooks hooks;
+    hooks.progress = [&progress](int percent) { progress.SetPos(percent); };
+    hooks.element = [this, flow, &kinds](int j) {
         if (!GetElementLoadKinds(j, kinds))
             flow->SetLoadDone(j);
-    }
-    // Later questions read the problem as it then stands.
-    pointLoadCells.Reset();
-    pCellsOf = nullptr;
-    for (int i = 1; i <= problem.nPoints; ++i)
-        problem.AssembleNodePointLoads(i);
-    progress.SetPos(75);
-
-    globalK0 = problem.GetGlobalStiffness();
-    globalF0 = problem.GetGlobalForces();
-    MarkNonZeroCells();
-    progress.SetPos(80);
-
-    for (int i = 1; i <= problem.nPrescribed; ++i)
-        problem.ApplyBoundaryConditions(i);
-    progress.SetPos(85);
-
-    problem.Solve();
-    progress.SetPos(95);
+    };
+    hooks.stage = [this, &problem](EComputationStage stage) {
+        if (stage == EComputationStage::Assembled) {
+            // Later questions read the problem as it then stands.
+            pointLoadCells.Reset();
+            pCellsOf = nullptr;
+            globalK0 = problem.GetGlobalStiffness();
+            globalF0 = problem.GetGlobalForces();
+            MarkNonZeroCells();
+        }
+        return true;
+    };
+    ComputeProblem(problem, hooks);
 
     if (!problem.HasSolution()) {
         delete flow;
@@ -435,7 +427,7 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
         return 1;
     }
 
-    reactions = problem.ComputeReactions(globalK0, globalF0);
+    reactions = problem.R;
     bReadComplete = 1;
     pFlow = flow;
     progress.SetPos(100);

@@ -43,6 +43,9 @@ struct Mswin {
     int char_w = 0, char_h = 0;
     int mouse_x = 0, mouse_y = 0;
     bool left = false, middle = false, right = false;
+    // Buttons pressed since the last look (bits 1 left, 2 right, 4 middle):
+    // a press released before a wait looked is still reported once.
+    int pressed = 0;
     int held_key = 0;
     int typed_key = 0;               // typed and released before a wait looked
     int pending_event = 0;
@@ -363,7 +366,10 @@ int w_locator(int* x, int* y)
     takeclose();
     *x = m.mouse_x;
     *y = m.sy - 1 - m.mouse_y;
-    return (m.left ? 1 : 0) | (m.right ? 2 : 0) | (m.middle ? 4 : 0);
+    const int buttons = (m.left ? 1 : 0) | (m.right ? 2 : 0) | (m.middle ? 4 : 0) | m.pressed;
+    if (!vdevice.position_only)
+        m.pressed = 0;
+    return buttons;
 }
 
 int w_mapcolor(int i, int r, int g, int b)
@@ -553,11 +559,23 @@ void mswin_mousemove(int x, int y)
     M().mouse_x = x;
     M().mouse_y = y;
 }
-void mswin_leftdown() { M().left = true; }
+void mswin_leftdown()
+{
+    M().left = true;
+    M().pressed |= 1;
+}
 void mswin_leftup() { M().left = false; }
-void mswin_middledown() { M().middle = true; }
+void mswin_middledown()
+{
+    M().middle = true;
+    M().pressed |= 4;
+}
 void mswin_middleup() { M().middle = false; }
-void mswin_rightdown() { M().right = true; }
+void mswin_rightdown()
+{
+    M().right = true;
+    M().pressed |= 2;
+}
 void mswin_rightup() { M().right = false; }
 
 void mswin_keydown(int character)

@@ -180,7 +180,7 @@ void CMaterialLibraryDlg::OnRename()
 void CMaterialLibraryDlg::OnDelete()
 {
     if (model.m_materials.empty()) {
-        AppMessageBox(MeshText(MSTR_EMPTY_LIST), MB_OK);
+        AppMessageBox(MeshText(MSTR_EMPTY_LIST), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const size_t at = size_t(nIndex);
@@ -188,11 +188,11 @@ void CMaterialLibraryDlg::OnDelete()
     // points to must never go.
     model.MarkUsedMaterials();
     if (model.m_materials[at]->bUsed) {
-        AppMessageBox(MeshText(MSTR_MATERIAL_IN_USE), MB_OK);
+        AppMessageBox(MeshText(MSTR_MATERIAL_IN_USE), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (model.m_materials.size() == 1) {
-        AppMessageBox(MeshText(MSTR_LAST_MATERIAL), MB_OK);
+        AppMessageBox(MeshText(MSTR_LAST_MATERIAL), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     model.m_materials.erase(model.m_materials.begin() + long(at));
@@ -211,7 +211,7 @@ bool CMaterialLibraryDlg::ValidateAll()
     const std::string text = MaterialValidationText(model);
     if (text.empty())
         return true;
-    AppMessageBox(text, MB_OK);
+    AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
 

@@ -109,11 +109,11 @@ void CDrawOptionsDlg::OnOK(wxCommandEvent&)
     if (!TransferDataFromWindow())
         return;
     if (!(dXMax - dXMin > 0) || !(dYMax - dYMin > 0)) {
-        AppMessageBox(MeshText(MSTR_BAD_LIMITS), MB_OK);
+        AppMessageBox(MeshText(MSTR_BAD_LIMITS), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!(dGridX > 0) || !(dGridY > 0)) {
-        AppMessageBox(MeshText(MSTR_BAD_GRID), MB_OK);
+        AppMessageBox(MeshText(MSTR_BAD_GRID), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     Finish(wxID_OK);

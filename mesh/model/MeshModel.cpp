@@ -231,7 +231,7 @@ void CMeshModel::Renumber(bool announce)
         }
         m_materials = std::move(kept);
         if (m_materials.empty()) {
-            AppMessageBox(LoadResourceString(IDS_MESH_CANNOT_DELETE_ALL), MB_OK);
+            AppMessageBox(LoadResourceString(IDS_MESH_CANNOT_DELETE_ALL), MB_OK | MB_ICONEXCLAMATION);
             m_materials.push_back(MakeDefaultMaterial());
         }
         // The current material stays one that exists.
@@ -248,22 +248,42 @@ bool CMeshModel::RecordFileStatus(const std::string& path)
     struct stat st {};
     if (path.empty() || stat(path.c_str(), &st) != 0)
         return false;
-    tsCreated = st.st_ctim;
-    tsModified = st.st_mtim;
-    bStatusKnown = true;
+    fileStatus.modified = st.st_mtim;
+    fileStatus.size = static_cast<long long>(st.st_size);
+    fileStatus.known = true;
     return true;
 }
 
 bool CMeshModel::HasFileChanged(const std::string& path)
 {
-    const std::timespec created = tsCreated, modified = tsModified;
-    const bool known = bStatusKnown;
+    const CFileStatus seen = fileStatus;
     if (!RecordFileStatus(path))
         return false;
-    auto same = [](const std::timespec& a, const std::timespec& b) {
-        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-    };
-    return !(known && same(created, tsCreated) && same(modified, tsModified));
+    return !(seen.known && seen.modified.tv_sec == fileStatus.modified.tv_sec &&
+             seen.modified.tv_nsec == fileStatus.modified.tv_nsec && seen.size == fileStatus.size);
+}
+
+void CMeshModel::SwapContents(CMeshModel& other)
+{
+    using std::swap;
+    swap(bInsertAtHead, other.bInsertAtHead);
+    swap(nLineNumber, other.nLineNumber);
+    swap(nPoints, other.nPoints);
+    swap(nElements, other.nElements);
+    swap(nPrescribedNodes, other.nPrescribedNodes);
+    swap(nMaterials, other.nMaterials);
+    swap(bPointLoads, other.bPointLoads);
+    swap(bSideLoads, other.bSideLoads);
+    swap(dMaxSideLoad, other.dMaxSideLoad);
+    swap(dDrawingSize, other.dDrawingSize);
+    m_nodes.swap(other.m_nodes);
+    m_elements.swap(other.m_elements);
+    m_sides.swap(other.m_sides);
+    m_auxGeometry.swap(other.m_auxGeometry);
+    m_materials.swap(other.m_materials);
+    swap(m_problem, other.m_problem);
+    swap(nCurrentMaterial, other.nCurrentMaterial);
+    swap(strIncompleteFrom, other.strIncompleteFrom);
 }
 
 bool CMeshModel::LoadFile(const std::string& path)
@@ -299,8 +319,8 @@ bool CMeshModel::LoadFile(const std::string& path)
         }
     }
     if (!read)
-        AppMessageBox(LoadResourceString(IDS_MESH_UNEXPECTED_FORMAT), MB_OK);
-    if (!read && begun) {
+        AppMessageBox(LoadResourceString(IDS_MESH_UNEXPECTED_FORMAT), MB_OK | MB_ICONEXCLAMATION);
+    if (!read && begun && bKeepPartRead) {
         // What stays is the part before the failure: saved as it is, it
         // would lose what the file holds after it (loads, supports).
         strIncompleteFrom = path;

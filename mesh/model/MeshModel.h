@@ -80,9 +80,25 @@ public:
     bool NeedsRenumbering() const;
 
     // The file's status as last read or written; HasFileChanged reports
-    // each change of its times once.
+    // each change of its content once. The content's modification time and
+    // the size tell a change: a new mode or owner alone (chmod, chown, which
+    // move only the status-change time) is none.
     bool RecordFileStatus(const std::string& path);
     bool HasFileChanged(const std::string& path);
+    // The status recorded, handed from one model to another (a reading
+    // that failed gives the earlier file's back).
+    struct CFileStatus {
+        std::timespec modified{};
+        long long size = -1;
+        bool known = false;
+    };
+    CFileStatus GetFileStatus() const { return fileStatus; }
+    void SetFileStatus(const CFileStatus& status) { fileStatus = status; }
+
+    // Exchanges everything the model holds (the problem, its objects and
+    // counts, the incomplete mark) with other; the drawing settings and the
+    // file status stay with each model. Objects keep their addresses.
+    void SwapContents(CMeshModel& other);
 
     double GetMaxSideLoad() const { return dMaxSideLoad; }
     virtual bool RecomputeMaxSideLoad();
@@ -177,10 +193,15 @@ private:
     bool WriteFaceLoads(CTextOut& file);
     bool WriteBoundary(CTextOut& file);
 
+protected:
+    // Whether a reading that fails half-way keeps what it read (marked
+    // incomplete, the user told so). A model read aside to replace another
+    // only on success keeps nothing of a failed reading and says nothing of it.
+    bool bKeepPartRead = true;
+
+private:
     std::string strIncompleteFrom;
     const CMeshDrawSettings* pDrawSettings = nullptr;
     bool bModified = false;
-    // Creation and modification times of the open file as last seen.
-    std::timespec tsCreated{}, tsModified{};
-    bool bStatusKnown = false;
+    CFileStatus fileStatus;
 };

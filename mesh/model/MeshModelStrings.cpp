@@ -43,7 +43,7 @@ const Entry kTexts[] = {
     {9515, "No se puede guardar: el elemento %d nombra nodos que no existen."},
     {9516, "Imposible guardar documento.\n%s\n%s"},
     {9517, "Error en línea %d: %s fuera de rango."},
-    {9518, "Atención: material incompleto: %s.\nEl espesor, la densidad y el módulo de Young deben ser mayores que cero y el coeficiente de Poisson debe estar entre 0 y 0.5. Quarno no calculará el problema mientras algún elemento use un material incompleto."},
+    {9518, "Atención: material incompleto: %s.\nEl espesor, la densidad y el módulo de Young deben ser mayores que cero\ny el coeficiente de Poisson debe estar entre 0 y 0.5.\nQuarno no calculará el problema mientras algún elemento use un material incompleto."},
     {9519, "El problema está incompleto: la lectura de %s se detuvo en la línea %d.\nLo que sigue en el archivo no se ha leído; si guarda este problema, se perderá."},
     {9520, "Este problema se leyó incompleto de %s.\nSi lo guarda, se perderá lo que no se pudo leer. ¿Desea guardarlo?"},
     {9521, "No se puede abrir el archivo:\n%s\n%s"},

@@ -63,7 +63,7 @@ bool CMeshModel::SaveProblemFile(const std::string& path)
     if (!reason.empty()) {
         CNumString message;
         message.Format(LoadResourceString(IDS_MESH_SAVE_FAILED_REASON).c_str(), path.c_str(), reason.c_str());
-        AppMessageBox(message, MB_OK);
+        AppMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     RecordFileStatus(path);

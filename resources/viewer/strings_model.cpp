@@ -51,6 +51,13 @@ const CViewerStringEntry g_viewerStringsModel[] = {
     // A node or element number given twice in a mesh file.
     {20048, "Punto repetido en la"},
     {20049, "Elemento repetido en la"},
+    // Files past the data model's limits, and numbers that are not numbers.
+    {20160, "Más de %d resultados en un paso, en la"},
+    {20161, "Más de %d bloques de resultados en el archivo, en la"},
+    {20162, "Más de %d análisis en el archivo, en la"},
+    {20163, "Más de %d pasos en el archivo, en la"},
+    {20164, "Número de puntos de Gauss por elemento no válido"},
+    {20165, "Número no válido en línea"},
     {20094, "BEGIN_GEOMETRY"},
     {20101, "Error en información"},
     {20102, "de puntos y elementos."},

@@ -109,6 +109,34 @@ TEST_F(MswinDeviceTest, TheLocatorMeasuresYFromTheBottom)
     EXPECT_EQ(0, vdevice.dev.locator(&x, &y));
 }
 
+// A press released before any wait looked (both arrive in one pump) is a
+// click all the same: the event queue reports it once, value 1 then 0, and
+// reading the pointer's position in between does not take it away.
+TEST_F(MswinDeviceTest, APressReleasedBeforeAWaitLooksIsReportedOnce)
+{
+    qdevice(LEFTMOUSE);
+    qdevice(RIGHTMOUSE);
+    mswin_leftdown();
+    mswin_leftup();
+    getvaluator(1);
+    getvaluator(2);
+    short value = 0;
+    ASSERT_EQ(1, qtest());
+    EXPECT_EQ(LEFTMOUSE, qread(&value));
+    EXPECT_EQ(1, value);
+    EXPECT_EQ(LEFTMOUSE, qread(&value));
+    EXPECT_EQ(0, value);
+    EXPECT_EQ(0, qtest());
+    // The same through qread's own wait, for the right button.
+    mswin_rightdown();
+    mswin_rightup();
+    EXPECT_EQ(RIGHTMOUSE, qread(&value));
+    EXPECT_EQ(1, value);
+    EXPECT_EQ(RIGHTMOUSE, qread(&value));
+    EXPECT_EQ(0, value);
+    EXPECT_EQ(0, qtest());
+}
+
 TEST_F(MswinDeviceTest, TextHangsBelowItsPosition)
 {
     font(0);

@@ -41,7 +41,14 @@ protected:
         // The examples are written as the pre-processor writes: the reader
         // has nothing to report about them.
         EXPECT_EQ(s.problem->bReaderMessages, 0) << name;
-        s.reactions = ComputeProblem(*s.problem, &s.forces);
+        CComputationHooks hooks;
+        hooks.stage = [&s](EComputationStage stage) {
+            if (stage == EComputationStage::Assembled)
+                s.forces = s.problem->GetGlobalForces();
+            return true;
+        };
+        ComputeProblem(*s.problem, hooks);
+        s.reactions = s.problem->R;
         EXPECT_TRUE(s.problem->HasSolution()) << name;
         const std::string mesh = folder.File("result.dat");
         EXPECT_EQ(s.problem->WriteResults(mesh, 2), 1) << name;
@@ -294,8 +301,9 @@ TEST_F(ExamplesTest, FixedColumnFileGoesToResultsToo)
     auto problem = OpenProblem(std::string(QD_SOURCE_DIR) + "/tests/kernel/data/results/column_q8.fix",
                                FORMAT_FIXED);
     ASSERT_TRUE(problem && !problem->bError);
-    const CVector reactions = ComputeProblem(*problem);
+    ComputeProblem(*problem);
     ASSERT_TRUE(problem->HasSolution());
+    const CVector reactions = problem->R;
     const double E = 1.0e7, nu = 0.25, t = 0.5, g = 2000.0, H = 2.0, q = 500.0;
     const double A = -q / t - g * H;
     for (int n = 1; n <= problem->nPoints; ++n) {

@@ -14,8 +14,7 @@ const std::string DATA = std::string(QD_SOURCE_DIR) + "/tests/kernel/data/keywor
 // The computation the document runs when it opens a problem.
 void Compute(CFemProblem& p)
 {
-    AssembleProblem(p);
-    ConstrainAndSolve(p);
+    ComputeProblem(p);
 }
 
 template <class Problem>

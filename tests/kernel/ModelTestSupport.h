@@ -183,10 +183,14 @@ struct Computed {
 // Everything the document computes right after a problem is read. Supports
 // of the model may have been given prescribed values beforehand.
 inline Computed Compute(CFemProblem& p) {
-    AssembleProblem(p);
-    Computed c{p.GetGlobalStiffness(), p.GetGlobalForces()};
-    ConstrainAndSolve(p);
-    p.ComputeReactions(c.K0, c.f0);
+    Computed c;
+    CComputationHooks hooks;
+    hooks.stage = [&c, &p](EComputationStage stage) {
+        if (stage == EComputationStage::Assembled)
+            c = Computed{p.GetGlobalStiffness(), p.GetGlobalForces()};
+        return true;
+    };
+    ComputeProblem(p, hooks);
     return c;
 }
 

@@ -29,20 +29,6 @@ inline std::unique_ptr<CFemProblem> OpenProblem(const std::string& path,
     }
 }
 
-// Every element stiffness and load vector with its assembly, the point
-// loads, the supports, the solution and the reactions, in the document's
-// order. Returns the reactions (R = K0 u - f0) and leaves f0 in *forces.
-inline CVector ComputeProblem(CFemProblem& problem, CVector* forces = nullptr)
-{
-    AssembleProblem(problem);
-    const CBandMatrix K0 = problem.GetGlobalStiffness();
-    const CVector f0 = problem.GetGlobalForces();
-    ConstrainAndSolve(problem);
-    if (forces)
-        *forces = f0;
-    return problem.ComputeReactions(K0, f0);
-}
-
 inline std::string ExamplePath(const std::string& name)
 {
     return std::string(QD_SOURCE_DIR) + "/examples/" + name;

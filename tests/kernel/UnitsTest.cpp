@@ -37,8 +37,7 @@ std::vector<std::vector<double>> RowsAfter(const std::string& text, const std::s
 
 void Compute(CFemProblem& p)
 {
-    AssembleProblem(p);
-    ConstrainAndSolve(p);
+    ComputeProblem(p);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(DrawAndCompute, PlateInTensionGivesTheClosedFormDisplacements)
     auto problem = results_test::OpenProblem(path);
     ASSERT_TRUE(problem);
     ASSERT_FALSE(problem->bError) << problem->GetErrorText().GetText();
-    results_test::ComputeProblem(*problem);
+    ComputeProblem(*problem);
     ASSERT_TRUE(problem->HasSolution());
 
     // E = 2e6, nu = 0.25, thickness 2 (the default material); total load

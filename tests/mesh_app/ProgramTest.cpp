@@ -34,9 +34,26 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
+
+// A scripted prompt that can act while its box is up, as a user or another
+// program can (a new activation, a file written meanwhile).
+class CActingPrompt : public CScriptedPrompt {
+public:
+    int MessageBox(const std::string& text, const std::string& caption, unsigned style) override
+    {
+        if (whileShown) {
+            const std::function<void()> act = std::move(whileShown);
+            whileShown = nullptr;
+            act();
+        }
+        return CScriptedPrompt::MessageBox(text, caption, style);
+    }
+    std::function<void()> whileShown;
+};
 
 class Program : public ::testing::Test {
 protected:
@@ -144,7 +161,7 @@ protected:
         return nullptr;
     }
 
-    CScriptedPrompt prompt;
+    CActingPrompt prompt;
     std::string oldCwd, folder, path;
     CQuarnomeshApp* app = nullptr;
     CMeshMainFrame* frame = nullptr;
@@ -236,6 +253,45 @@ TEST_F(Program, ActivationAfterAnOutsideChangeReadsAgainAndFits)
     EXPECT_EQ(view->ptMin.y, 0);
     EXPECT_EQ(view->pNewElement->GetPickedCount(), 0);
     EXPECT_EQ(doc->m_nodes.size(), 15u);
+}
+
+// The file changes twice: while the first question is up, it is emptied and
+// the main window activated again. No second question opens over the first,
+// and the failed reading that follows "Yes" keeps the edited model when the
+// save question of the close step is cancelled.
+TEST_F(Program, ActivationWhileAskingAsksNothingMoreAndCancelKeepsTheEdits)
+{
+    CNode* added = view->AddNodeAt(CPoint3D(1.5, 2.0, 0));
+    ASSERT_NE(added, nullptr);
+    added->bFixX = added->bFixY = 1;   // a support: no question about free nodes
+    ASSERT_TRUE(doc->IsModified());
+    TouchLater(10);
+    prompt.whileShown = [this] {
+        std::ofstream(path, std::ios::trunc) << "";
+        TouchLater(20);
+        Activate();
+    };
+    prompt.Answer(IDYES);      // read again
+    prompt.Answer(IDOK);       // "Formato de archivo no esperado."
+    prompt.Answer(IDCANCEL);   // save the changes?
+    Activate();
+    ASSERT_EQ(prompt.shown.size(), 3u);
+    EXPECT_EQ(prompt.shown[0].text, path + ":\n\n" + MeshModelString(IDS_MESH_ASK_RELOAD));
+    EXPECT_EQ(prompt.shown[2].style & MB_TYPEMASK, unsigned(MB_YESNOCANCEL));
+    ASSERT_EQ(app->GetMainFrame(), frame);
+    ASSERT_EQ(app->GetDocument(), doc);
+    EXPECT_EQ(doc->m_nodes.size(), 16u);
+    EXPECT_EQ(NodeNear(1.5, 2.0), added);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Saved under another name, the model is whole there.
+    ASSERT_TRUE(doc->SaveAsFile(folder + "/rescatado"));
+    Activate();
+    EXPECT_EQ(prompt.shown.size(), 3u);
+    std::ifstream in(folder + "/rescatado.gen");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("NPOIN=   16"), std::string::npos);
 }
 
 TEST_F(Program, RecentFilesKeepFour)
@@ -365,14 +421,18 @@ TEST_F(Program, TitleNamesTheFileAndMarksChanges)
     // "Guardar como" starts in the file's folder, or in the working folder
     // for a problem never saved; the document takes the new name.
     const std::string other = folder + "/edit2";
-    wxString shownFolder;
+    wxString shownFolder, shownName, shownTitle;
     SetModalResponder([&](wxDialog& d) {
-        if (auto* files = dynamic_cast<wxFileDialog*>(&d))
+        if (auto* files = dynamic_cast<wxFileDialog*>(&d)) {
             shownFolder = files->GetDirectory();
+            shownName = files->GetFilename();
+            shownTitle = files->GetMessage();
+        }
         return int(wxID_CANCEL);
     });
     EXPECT_FALSE(doc->SaveAs());
     EXPECT_EQ(shownFolder, folder);
+    EXPECT_EQ(shownName, "plate.gen");
     ASSERT_TRUE(doc->SaveAsFile(other));
     EXPECT_EQ(doc->GetFilename(), folder + "/edit2.gen");
     EXPECT_EQ(frame->GetTitle(), "edit2.gen" + program);
@@ -380,6 +440,12 @@ TEST_F(Program, TitleNamesTheFileAndMarksChanges)
     EXPECT_EQ(frame->GetTitle().Find("edit2"), wxNOT_FOUND);
     EXPECT_FALSE(doc->SaveAs());
     EXPECT_EQ(shownFolder, wxGetCwd());
+    EXPECT_EQ(shownName, doc->GetUserReadableName() + ".gen");
+    EXPECT_FALSE(doc->GetUserReadableName().empty());
+    // "Abrir" says what it is for.
+    wxCommandEvent open(wxEVT_MENU, wxID_OPEN);
+    frame->ProcessWindowEvent(open);
+    EXPECT_EQ(shownTitle, "Abrir");
     SetModalResponder({});
 
     ASSERT_TRUE(app->OpenDocument(other + ".gen"));

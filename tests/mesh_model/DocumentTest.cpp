@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -34,6 +35,20 @@ protected:
         ::stat(path.c_str(), &st);
         struct utimbuf times {st.st_atime, st.st_mtime + seconds};
         ::utime(path.c_str(), &times);
+    }
+
+    // Sets the file's modification time to seconds after the epoch (the
+    // access time is left), as a write at that moment would.
+    void SetModified(time_t seconds)
+    {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    }
+    time_t Modified()
+    {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_mtime;
     }
 
     CMeshPrompt prompt;
@@ -104,6 +119,75 @@ TEST_F(Document, AsksOnceForEachOutsideChange)
         largest = std::max(largest, n->dY);
     EXPECT_EQ(largest, 2.0);
     EXPECT_FALSE(doc.IsModified());
+}
+
+// Only the content tells a change: a new mode (chmod moves the status-change
+// time alone) asks nothing, while new content of the same size under a new
+// time, or a new size under the old time, asks.
+TEST_F(Document, AsksOnlyWhenTheContentChanged)
+{
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    const time_t opened = Modified();
+    ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    EXPECT_EQ(doc.CheckExternalChange(), CQuarnomeshDoc::EFileCheck::Unchanged);
+    EXPECT_TRUE(prompt.shown.empty());
+
+    std::string text = ReadText(path);
+    text.replace(text.find("0.000000        1.000000"), 24, "0.000000        2.000000");
+    WriteText(path, text);
+    SetModified(opened + 30);
+    doc.CheckExternalChange();
+    EXPECT_EQ(prompt.shown.size(), 1u);
+
+    WriteText(path, text + "$ un comentario\n");
+    SetModified(opened + 30);
+    doc.CheckExternalChange();
+    EXPECT_EQ(prompt.shown.size(), 2u);
+}
+
+// A file that fails to open leaves the earlier one the document's: it is not
+// taken for changed by the next activation.
+TEST_F(Document, AFailedOpenAsksNothingAboutTheEarlierFile)
+{
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    const std::string other = folder.File("other.gen");
+    WriteText(other, "hola\n");
+    EXPECT_FALSE(doc.OnOpenDocument(other));
+    ASSERT_EQ(prompt.shown.size(), 1u);   // the refusal
+    EXPECT_EQ(doc.GetFilename(), wxString(path));
+    EXPECT_EQ(doc.CheckExternalChange(), CQuarnomeshDoc::EFileCheck::Unchanged);
+    EXPECT_EQ(prompt.shown.size(), 1u);
+}
+
+// A reading that fails after "Yes" keeps the model on screen, edits and all,
+// marked modified and still named after its file; the failure is not asked
+// about again.
+TEST_F(Document, AFailedReloadKeepsTheEditedModel)
+{
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    const time_t opened = Modified();
+    AddNode(doc, 99, 7.0, 7.0);
+    doc.SetModifiedFlag();
+    for (const char* broken : {"", "QUARNODEL: roto\nSTART:\nCONTROL_DATA\n"}) {
+        SCOPED_TRACE(broken);
+        prompt.shown.clear();
+        WriteText(path, broken);
+        SetModified(opened + 10 + static_cast<time_t>(std::string(broken).size()));
+        prompt.Answer(IDYES);
+        EXPECT_EQ(doc.CheckExternalChange(), CQuarnomeshDoc::EFileCheck::ReloadFailed);
+        ASSERT_GE(prompt.shown.size(), 2u);   // the question, then why the reading failed
+        EXPECT_EQ(prompt.shown[0].text, path + ":\n\n" + MeshModelString(IDS_MESH_ASK_RELOAD));
+        EXPECT_EQ(doc.m_nodes.size(), 4u);
+        EXPECT_EQ(doc.m_elements.size(), 1u);
+        EXPECT_EQ(doc.m_nodes.back()->nNumber, 99);
+        EXPECT_EQ(doc.GetIncompleteSource(), "");
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(doc.GetFilename(), wxString(path));
+        const size_t shown = prompt.shown.size();
+        EXPECT_EQ(doc.CheckExternalChange(), CQuarnomeshDoc::EFileCheck::Unchanged);
+        EXPECT_EQ(prompt.shown.size(), shown);
+    }
 }
 
 } // namespace

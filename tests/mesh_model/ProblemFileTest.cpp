@@ -163,8 +163,7 @@ TEST_F(ProblemFile, EveryExampleIsComputedAlikeAfterThePreProcessorRewroteIt)
             p = std::make_unique<CPlaneStrainProblem>(path, FORMAT_KEYWORD);
         else
             p = std::make_unique<CPlaneStressProblem>(path, FORMAT_KEYWORD);
-        AssembleProblem(*p);
-        ConstrainAndSolve(*p);
+        ComputeProblem(*p);
         return p;
     };
     for (const std::string& name : names) {

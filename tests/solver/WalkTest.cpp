@@ -397,11 +397,18 @@ protected:
     {
         CPlaneStressProblem direct(path, FORMAT_KEYWORD);
         ASSERT_EQ(direct.bError, 0);
-        AssembleProblem(direct);
-        const CBandMatrix K0 = direct.GetGlobalStiffness();
-        const CVector f0 = direct.GetGlobalForces();
-        ASSERT_EQ(ConstrainAndSolve(direct), 1);
-        const CVector R = direct.ComputeReactions(K0, f0);
+        CBandMatrix K0;
+        CVector f0;
+        CComputationHooks hooks;
+        hooks.stage = [&](EComputationStage stage) {
+            if (stage == EComputationStage::Assembled) {
+                K0 = direct.GetGlobalStiffness();
+                f0 = direct.GetGlobalForces();
+            }
+            return true;
+        };
+        ASSERT_EQ(ComputeProblem(direct, hooks), 1);
+        const CVector R = direct.R;
 
         CFemProblem& p = *doc->pProblem;
         const int n = p.nTotalDofs;

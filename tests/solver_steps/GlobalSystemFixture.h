@@ -30,9 +30,15 @@ protected:
         s.problem = Read(text);
         CFemProblem& p = *s.problem;
         EXPECT_FALSE(p.bError) << p.GetErrorText().GetText();
-        AssembleProblem(p);
-        s.k0 = p.GetGlobalStiffness();
-        s.f0 = p.GetGlobalForces();
+        CComputationHooks hooks;
+        hooks.stage = [&s, &p](EComputationStage stage) {
+            if (stage == EComputationStage::Assembled) {
+                s.k0 = p.GetGlobalStiffness();
+                s.f0 = p.GetGlobalForces();
+            }
+            return true;
+        };
+        EXPECT_EQ(ComputeProblem(p, hooks), 1);
         const int n = p.nTotalDofs;
         s.kMap = CBandIntMatrix(n, p.GetBandWidth() - 1);
         s.fMap = CIntVector(n);
@@ -43,8 +49,7 @@ protected:
             if (s.f0(i) != 0.0)
                 s.fMap(i) = NZ_NONZERO;
         }
-        EXPECT_EQ(ConstrainAndSolve(p), 1);
-        s.reactions = p.ComputeReactions(s.k0, s.f0);
+        s.reactions = p.R;
         return s;
     }
 };

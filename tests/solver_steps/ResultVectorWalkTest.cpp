@@ -31,7 +31,7 @@ std::unique_ptr<CFemProblem> Solved(const std::string& name)
     auto p = results_test::OpenProblem(results_test::ExamplePath(name));
     if (!p || p->bError)
         return nullptr;
-    results_test::ComputeProblem(*p);
+    ComputeProblem(*p);
     return p->HasSolution() ? std::move(p) : nullptr;
 }
 

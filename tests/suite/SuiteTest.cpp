@@ -56,7 +56,7 @@ TEST(Suite, PlateDrawnComputedAndShown)
         auto problem = results_test::OpenProblem(folder.File("placa.gen"));
         ASSERT_TRUE(problem);
         ASSERT_FALSE(problem->bError) << problem->GetErrorText().GetText();
-        results_test::ComputeProblem(*problem);
+        ComputeProblem(*problem);
         ASSERT_EQ(problem->WriteResults(folder.File("placa.dat"), 2), 1);
         EXPECT_TRUE(solverPrompt.shown.empty());
     }

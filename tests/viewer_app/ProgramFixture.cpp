@@ -250,7 +250,7 @@ std::string ProgramTest::Example(const std::string& name)
     EXPECT_TRUE(problem && !problem->bError);
     if (!problem)
         return std::string();
-    results_test::ComputeProblem(*problem);
+    ComputeProblem(*problem);
     const std::string mesh = name + ".dat";
     EXPECT_NE(0, problem->WriteResults(folder.File(mesh), 2));
     return mesh;

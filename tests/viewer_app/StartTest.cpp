@@ -7,6 +7,7 @@
 #include "MainFrame.h"
 #include "Modelo.h"
 #include "QuarnoviewApp.h"
+#include "SplashWnd.h"
 #include "UserPrompt.h"
 #include "ViewerUtil.h"
 
@@ -95,6 +96,35 @@ TEST_F(ProgramTest, TheBoxesOfABadResultsFileBelongToTheMainWindow)
     EXPECT_TRUE(out.Logged("Error leyendo resultados owned")) << ::testing::PrintToString(out.log);
 }
 
+// The first box of a bad pair named on the command line does not open under
+// the splash window: the splash has gone when the box is up.
+TEST_F(ProgramTest, TheSplashGoesBeforeTheFirstBoxOfABadPair)
+{
+    const std::string mesh = Example("cook_qu4");
+    const std::string results = mesh.substr(0, mesh.rfind('.')) + ".res";
+    std::FILE* f = std::fopen(folder.File(results).c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fputs("Desplazamientos    2    1    2    1    0\n1 0 0\n", f);
+    std::fclose(f);
+    const Outcome out = Run({mesh}, {
+        [](Script& s) {
+            wxDialog* d = s.Modal();
+            if (!d)
+                return false;
+            const bool up = splash_window() && splash_window()->IsShown();
+            s.Log(std::string("first box, splash ") + (up ? "up" : "gone"));
+            d->EndModal(IDOK);
+            return true;
+        },
+        Answer("Error leyendo resultados", IDOK),
+        WaitBar(1, "Postproceso"),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("first box, splash gone")) << ::testing::PrintToString(out.log);
+}
+
 TEST_F(ProgramTest, PostprocesoIsGreyedUntilAModelIsRead)
 {
     auto logEnabled = [](const std::string& when) {
@@ -119,37 +149,52 @@ TEST_F(ProgramTest, PostprocesoIsGreyedUntilAModelIsRead)
     EXPECT_TRUE(out.Logged("model enabled")) << ::testing::PrintToString(out.log);
 }
 
-// The lock panes of the status bar in the window's default size: each holds
-// its text with the field's text margins (2 px a side), the last one also beside
-// the size grip (a square as high as the bar) drawn over its right end.
-TEST_F(ProgramTest, TheStatusBarLockPanesHoldTheirTexts)
+// The lock panes follow the keyboard's locks, read while the program waits
+// for the user; locked, each holds its text with the field's text margins
+// (2 px a side) in the window's default size, the last one also beside the
+// size grip (a square as high as the bar) drawn over its right end.
+TEST_F(ProgramTest, TheStatusBarLockPanesFollowTheKeysAndHoldTheirTexts)
 {
-    const Outcome out = Run({"--nosplash"}, {
-        WaitBar(1, "Postproceso"),
-        WaitMs(300),
-        Do([](Script& s) {
+    std::vector<Step> steps = {WaitBar(1, "Postproceso")};
+    for (int mask : {0, 1, 2, 4, 7}) {
+        steps.push_back(Do([mask](Script& s) {
+            CKeyLocks locks;
+            locks.caps = mask & 1;
+            locks.num = mask & 2;
+            locks.scroll = mask & 4;
+            s.Frame().readKeyLocks = [locks] { return locks; };
+        }));
+        steps.push_back(WaitMs(300));
+        steps.push_back(Do([mask](Script& s) {
             wxStatusBar* bar = s.Frame().GetStatusBar();
             wxClientDC dc(bar);
             dc.SetFont(bar->GetFont());
             const int last = bar->GetFieldsCount() - 1;
+            std::string shown = std::to_string(mask) + ":";
             for (int pane = 1; pane <= last; ++pane) {
                 wxRect field;
                 bar->GetFieldRect(pane, field);
                 const wxString text = bar->GetStatusText(pane);
+                shown += " [" + text.ToStdString() + "]";
                 int room = field.GetWidth() - 4;
                 if (pane == last)
                     room -= bar->GetClientSize().GetHeight();
                 const int need = dc.GetTextExtent(text).GetWidth();
-                s.Log(text.ToStdString() + (need <= room ? " fits" : " cut: " + std::to_string(need) +
-                                                                         " > " + std::to_string(room)));
+                if (need > room)
+                    s.Log(text.ToStdString() + " cut: " + std::to_string(need) + " > " + std::to_string(room));
             }
-        }),
-        Close(),
-        Answer(kAskQuit, IDYES),
-    });
+            s.Log(shown);
+        }));
+    }
+    steps.push_back(Close());
+    steps.push_back(Answer(kAskQuit, IDYES));
+    const Outcome out = Run({"--nosplash"}, steps);
     EXPECT_EQ(0, out.status);
-    for (const char* text : {"MAY fits", "NUM fits", "SCRL fits"})
-        EXPECT_TRUE(out.Logged(text)) << ::testing::PrintToString(out.log);
+    for (const char* shown : {"0: [] [] []", "1: [MAY] [] []", "2: [] [NUM] []", "4: [] [] [SCRL]",
+                              "7: [MAY] [NUM] [SCRL]"})
+        EXPECT_TRUE(out.Logged(shown)) << shown << " " << ::testing::PrintToString(out.log);
+    for (const std::string& line : out.log)
+        EXPECT_EQ(std::string::npos, line.find(" cut: ")) << line;
 }
 
 TEST_F(ProgramTest, AFileDroppedOnTheWindowOpens)

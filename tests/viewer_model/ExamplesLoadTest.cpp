@@ -54,7 +54,7 @@ TEST_F(ExamplesLoadTest, EveryExampleLoadsWithTheExtremesOfItsFiles)
         SCOPED_TRACE(name);
         auto problem = results_test::OpenProblem(results_test::ExamplePath(name));
         ASSERT_TRUE(problem && !problem->bError);
-        results_test::ComputeProblem(*problem);
+        ComputeProblem(*problem);
         const std::string mesh = folder.File(name.substr(0, name.size() - 4) + ".dat");
         ASSERT_EQ(problem->WriteResults(mesh, 2), 1);
         const auto blocks = results_test::ReadResultsFile(ResultsFilePath(mesh));

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -213,6 +214,70 @@ TEST_F(ResultsReaderTest, NamesLinesNameTheComponents)
     EXPECT_EQ(r.menu.items[3].label, "Atrás");
 }
 
+// Names written on a Latin-1 system are shown as the letters they are; UTF-8
+// names stay as written, also when a writer cut the 15-byte name field
+// inside a letter.
+TEST_F(ResultsReaderTest, LatinOneNamesBecomeTheirLetters)
+{
+    const std::string results =
+        Header("Tensi\xF3n", "    2    1    2    1    1") + "Tensi\xF3n X\nTensi\xF3n Y\n1 1 0\n2 1 0\n3 1 0\n4 1 0\n" +
+        Header("Presi\xC3\xB3n", "    2    1    1    1    0") + "1 1\n2 1\n3 1\n4 1\n" +
+        Header("Deformaci\xC3\xB3n a\xC3", "    2    1    1    1    0") + "1 1\n2 1\n3 1\n4 1\n";
+    ASSERT_EQ(Load(OneQuadMesh(), results), 1) << Shown();
+    const Paso& step = modelo->analyses[0].steps[0];
+    ASSERT_EQ(step.n_results, 3);
+    std::vector<std::string> names;
+    for (const auto& r : step.results)
+        names.push_back(r->name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Deformación a", "Presión       ", "Tensión        "}));
+    for (const auto& r : step.results) {
+        if (r->kind != KIND_VECTOR)
+            continue;
+        EXPECT_EQ(r->components[0].name, "Tensión X");
+        EXPECT_EQ(r->components[1].name, "Tensión Y");
+    }
+}
+
+// A file past one of the data model's limits is refused with the limit it
+// passed and the line of the first block past it.
+TEST_F(ResultsReaderTest, FilesPastTheModelsLimitsSayWhichLimit)
+{
+    const std::string values = "1 1\n2 2\n3 3\n4 4\n";
+    auto many = [&](int count, const std::function<std::string(int)>& header) {
+        std::string text;
+        for (int k = 0; k < count; ++k)
+            text += header(k) + values;
+        return text;
+    };
+    auto name = [](const char* prefix, int k) { return std::string(prefix) + std::to_string(k); };
+    struct Case {
+        const char* why;
+        std::string results;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"17 results in a step",
+         many(17, [&](int k) { return Header(name("R", 10 + k), "    2    1    1    1    0"); }),
+         "Más de 16 resultados en un paso, en la línea nº. 81."},
+        {"820 blocks",
+         many(820, [&](int k) { return Header("R", "    2 " + std::to_string(k + 1) + "    1    1    0"); }),
+         "Más de 819 bloques de resultados en el archivo, en la línea nº. 4096."},
+        {"257 analyses",
+         many(257, [&](int k) { return Header("R", "    4    1 " + name("A", 1000 + k) + "    1    1    0"); }),
+         "Más de 256 análisis en el archivo, en la línea nº. 1281."},
+        {"257 steps",
+         many(257, [&](int k) { return Header("R", "    2 " + std::to_string(k + 1) + "    1    1    0"); }),
+         "Más de 256 pasos en el archivo, en la línea nº. 1281."},
+    };
+    for (const Case& c : cases) {
+        prompt.shown.clear();
+        EXPECT_EQ(Load(OneQuadMesh(), c.results), 0) << c.why;
+        ASSERT_FALSE(prompt.shown.empty()) << c.why;
+        EXPECT_EQ(prompt.shown[0].text, c.message) << c.why;
+    }
+}
+
 // Headers and blocks that are refused one by one while the reading goes on.
 TEST_F(ResultsReaderTest, RefusedBlocksAreSkipped)
 {
@@ -231,6 +296,12 @@ TEST_F(ResultsReaderTest, RefusedBlocksAreSkipped)
         {"point past the count", Header("Malo", "    2    1    1    1    0") + "1 1\n9 2\n3 3\n4 4\n", "Formato incorrecto línea nº. 3."},
         {"value not a number", Header("Malo", "    2    1    1    1    0") + "1 1\n2 x\n3 3\n4 4\n", "Formato incorrecto"},
         {"value not finite", Header("Malo", "    2    1    1    1    0") + "1 1\n2 nan\n3 3\n4 4\n", "Formato incorrecto"},
+        {"step not a number", Header("Malo", "    2  nan    1    1    0") + "1 1\n",
+         "Número no válido en línea nº. 1. Continuando"},
+        {"step past a float", Header("Malo", "    2 1e99    1    1    0") + "1 1\n",
+         "Número no válido en línea nº. 1. Continuando"},
+        {"Gauss count past any rule", Header("Puntos de Gauss", "    0 1e30    1"),
+         "Número de puntos de Gauss por elemento no válido en linea 1. Continuando"},
     };
     for (const Case& c : cases) {
         prompt.shown.clear();

@@ -152,6 +152,23 @@ TEST_F(PanelWindows, TheValuesPanelFitsItsTitleAndTheScreen)
     EXPECT_LE(values->GetScreenRect().GetBottom(), wxGetDisplaySize().y - 1);
 }
 
+// The narrow panels are as wide as their captions need from the start
+// ("Materiales" was cut to "M... es").
+TEST_F(PanelWindows, ThePanelsCaptionsFitFromTheStart)
+{
+    for (CPanelWindow* panel : std::initializer_list<CPanelWindow*>{new CMaterialsPanel(frame), new CInfoPanel(frame)}) {
+        wxClientDC dc(panel);
+        wxFont bold = panel->GetFont();
+        bold.MakeBold();
+        dc.SetFont(bold);
+        const int title = dc.GetTextExtent(panel->GetTitle()).x;
+        // Under a window manager's title bar the text shares the width with
+        // an icon and three boxes: about five character heights.
+        EXPECT_GE(panel->GetClientSize().x, title + 5 * dc.GetCharHeight()) << panel->GetTitle();
+        EXPECT_EQ(panel->GetPicture().GetWidth(), panel->GetClientSize().x) << panel->GetTitle();
+    }
+}
+
 TEST_F(PanelWindows, EscAndTheCloseBoxCallTheOwnerEnterDoesNothing)
 {
     auto* panel = new CInfoPanel(frame);

@@ -60,9 +60,12 @@ CMainFrame::CMainFrame(CQuarnoviewDoc* document)
     MakeToolBar();
     wxStatusBar* bar = CreateStatusBar(4);
     SetLockPaneWidths(bar, {-1});
-    for (int pane = 1; pane < 4; ++pane)
-        SetStatusText(U8(kKeyLockTexts[pane - 1]), pane);
     SetStatusMessage(std::string());
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        if (wxStatusBar* status = GetStatusBar())
+            ShowKeyLocks(status, readKeyLocks ? readKeyLocks() : CKeyLocks());
+    });
 
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     pView = new CQuarnoviewView(this);

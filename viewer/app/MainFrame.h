@@ -3,8 +3,11 @@
 // Its prompt and answer carry the value entry of the drawing application.
 #pragma once
 
+#include "KeyLocks.h"
+
 #include <wx/frame.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,9 @@ public:
     // Fills menu with the current step's results and their components,
     // commands base + n; empty without a load case and step.
     void FillDropMenu(wxMenu& menu, int base);
+    // Reads the keyboard's locks for the status bar's lock panes, each time
+    // the program is idle (tests give states of their own).
+    std::function<CKeyLocks()> readKeyLocks = ReadKeyLocks;
 
 private:
     void MakeMenus();

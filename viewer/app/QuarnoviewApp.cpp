@@ -59,6 +59,18 @@ const char* ViewerLookup(unsigned id)
     return ViewerString(id);
 }
 
+// A box shown while the splash window is up (a bad file named on the
+// command line) would open under it: the splash goes first.
+class CViewerPrompt : public CWxUserPrompt {
+public:
+    using CWxUserPrompt::CWxUserPrompt;
+    int MessageBox(const std::string& text, const std::string& caption, unsigned style) override
+    {
+        splash_hide();
+        return CWxUserPrompt::MessageBox(text, caption, style);
+    }
+};
+
 }  // namespace
 
 CQuarnoviewApp* GetViewApp()
@@ -100,7 +112,7 @@ bool CQuarnoviewApp::OnInit()
     // the user's language; mesh and results files keep the C locale's
     // decimal point.
     UseSpanishInterface();
-    static CWxUserPrompt prompt(&ViewerLookup, get_string(57344));
+    static CViewerPrompt prompt(&ViewerLookup, get_string(57344));
     SetUserPrompt(&prompt);
     std::vector<std::string> args;
     for (int i = 0; i < argc; ++i)

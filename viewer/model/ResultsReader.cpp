@@ -23,7 +23,9 @@ enum {
     MSG_MISSING_POINTS = 18, MSG_REPEATED = 19, MSG_PROCESSING = 22, MSG_RESULTS = 23,
     MSG_RESULTS_EXTENSION = 24, MSG_CANNOT_ADD = 25, MSG_OPEN_FIRST = 26, MSG_RESULTS_MARKER = 27,
     MSG_READ_FAILED = 28, MSG_ELLIPSIS = 44, MSG_MORE_LINES = 45, MSG_OTHER_MESH = 46,
-    MSG_BLOCKS_LEFT_OUT = 47, MSG_TEMPORAL = 141,
+    MSG_BLOCKS_LEFT_OUT = 47, MSG_TEMPORAL = 141, MSG_TOO_MANY_RESULTS = 160, MSG_TOO_MANY_BLOCKS = 161,
+    MSG_TOO_MANY_ANALYSES = 162, MSG_TOO_MANY_STEPS = 163, MSG_BAD_GAUSS_COUNT = 164,
+    MSG_BAD_NUMBER = 165,
 };
 
 // Boxes about the lines of one file before the rest are only counted and
@@ -101,6 +103,13 @@ void Tell(Reading& r, int first, int second, long number)
 {
     if (MayTell(r))
         warning_msg(first, second, number);
+}
+
+// A file past one of the data model's limits: which limit, and the line of
+// the block that went past it.
+void PastLimit(int message, int limit, long line)
+{
+    warning(fill_number(get_msg(message), limit), get_msg(MSG_LINE_NO), 1, line);
 }
 
 // A block whose count of values does not fit the mesh: said once per file
@@ -189,7 +198,9 @@ int ReadHeader(Reading& r, bool first, Header& h)
         ++fields;
     const int needed = type == 4 ? 7 : (type == 0 && first ? 4 : 6);
     if (fields < needed) {
-        Tell(r, MSG_MISSING_FIELDS, MSG_CONTINUING, r.counter);
+        // A field that is there but is no number ("nan", "1e99") is not a
+        // missing one.
+        Tell(r, scan.AtEnd() ? MSG_MISSING_FIELDS : MSG_BAD_NUMBER, MSG_CONTINUING, r.counter);
         return BLOCK_REFUSED;
     }
     if (type < 0 || type > 4) {
@@ -301,8 +312,9 @@ int ReadGaussPoints(Reading& r, const Header& h)
         return BLOCK_REFUSED;
     }
     if (!(perElement >= 1.0f && perElement < 1.0e6f)) {
-        const float shown = std::isfinite(perElement) ? std::clamp(perElement, -1e9f, 1e9f) : 0.0f;
-        Tell(r, MSG_CANNOT, MSG_CANNOT_GAUSS, static_cast<long>(shown));
+        // No element has such a count: not a rule that cannot be computed,
+        // a number that is wrong.
+        Tell(r, MSG_BAD_GAUSS_COUNT, MSG_AT_LINE_CONTINUING, h.line);
         return BLOCK_REFUSED;
     }
     const int c = static_cast<int>(perElement);
@@ -396,7 +408,7 @@ int ReadResultBlock(Reading& r, const Header& h, int count, int values,
                 Tell(r, MSG_BAD_FORMAT, MSG_LINE_NO, r.counter);
                 return BLOCK_REFUSED;
             }
-            componentNames[k] = rest;
+            componentNames[k] = text_from_file(rest);
         }
     }
 
@@ -410,7 +422,7 @@ int ReadResultBlock(Reading& r, const Header& h, int count, int values,
         warning_msg(MSG_END_OF_FILE, MSG_LINE_NO, h.line);
         return READ_FATAL;
     }
-    made = std::make_unique<Resultado>(h.name, h.kind, h.location, values);
+    made = std::make_unique<Resultado>(text_from_file(h.name), h.kind, h.location, values);
     Resultado& R = *made;
     if (h.names) {
         static const int named[] = {0, 1, 2, 6};
@@ -511,7 +523,7 @@ int ReadAll(Reading& r, std::vector<Cabecera>& table)
                 return 0;
         } else {
             if (static_cast<int>(table.size()) >= MAX_BLOCKS) {
-                warning_msg(MSG_ERROR_IN, MSG_LINE_NO, h.line);
+                PastLimit(MSG_TOO_MANY_BLOCKS, MAX_BLOCKS, h.line);
                 return 0;
             }
             const Modelo& m = *modelo;
@@ -521,11 +533,11 @@ int ReadAll(Reading& r, std::vector<Cabecera>& table)
             entry.kind = h.kind;
             entry.location = h.location;
             entry.step = h.step;
-            entry.analysis = AnalysisName(h);
+            entry.analysis = text_from_file(AnalysisName(h));
             entry.line = h.line;
             char step[32];
             std::snprintf(step, sizeof step, "%g", static_cast<double>(h.step));
-            status_text3(entry.analysis, step, h.name);
+            status_text3(entry.analysis, step, text_from_file(h.name));
             const int read = ReadResultBlock(r, h, nodal ? m.n_nodes : r.gaussTotal,
                                              nodal ? m.n_points : r.gaussTotal, entry.result);
             if (read == READ_FATAL)
@@ -583,7 +595,7 @@ int group_results(std::vector<Cabecera>& table)
         const bool newStep = newAnalysis || entry.step != values.back().back();
         if (newAnalysis) {
             if (static_cast<int>(analyses.size()) >= MAX_ANALYSES) {
-                warning_msg(MSG_ERROR_IN, MSG_LINE_NO, entry.line);
+                PastLimit(MSG_TOO_MANY_ANALYSES, MAX_ANALYSES, entry.line);
                 return 0;
             }
             analyses.emplace_back();
@@ -595,7 +607,7 @@ int group_results(std::vector<Cabecera>& table)
         }
         if (newStep) {
             if (++steps > MAX_STEPS) {
-                warning_msg(MSG_ERROR_IN, MSG_LINE_NO, entry.line);
+                PastLimit(MSG_TOO_MANY_STEPS, MAX_STEPS, entry.line);
                 return 0;
             }
             results.back().emplace_back();
@@ -608,7 +620,7 @@ int group_results(std::vector<Cabecera>& table)
             continue;
         }
         if (static_cast<int>(step.size()) >= MAX_RESULTS_PER_STEP) {
-            warning_msg(MSG_ERROR_IN, MSG_LINE_NO, entry.line);
+            PastLimit(MSG_TOO_MANY_RESULTS, MAX_RESULTS_PER_STEP, entry.line);
             return 0;
         }
         step.push_back(std::move(entry.result));

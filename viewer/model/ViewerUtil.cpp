@@ -198,6 +198,87 @@ int read_line(std::FILE* file, std::string& line)
     return static_cast<int>(std::min<std::size_t>(line.size(), 0x7fffffff));
 }
 
+namespace {
+
+// How far s reads as UTF-8: the length of its longest valid prefix, and
+// whether it stops only at a sequence cut off by the end of s.
+struct Utf8Reach {
+    std::size_t length = 0;
+    bool cut_at_end = false;
+    bool multibyte = false;   // the prefix holds a letter of two or more bytes
+};
+
+Utf8Reach ReachUtf8(const std::string& s)
+{
+    Utf8Reach r;
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        int more;
+        unsigned long code;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            code = c & 0x07;
+        } else {
+            break;
+        }
+        int k = 1;
+        for (; k <= more && i + static_cast<std::size_t>(k) < n; ++k) {
+            const unsigned char t = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((t & 0xC0) != 0x80)
+                break;
+            code = (code << 6) | (t & 0x3F);
+        }
+        if (k <= more) {
+            r.cut_at_end = i + static_cast<std::size_t>(k) == n;
+            break;
+        }
+        // Overlong forms, surrogates and code points past U+10FFFF.
+        if ((more == 2 && code < 0x800) || (more == 3 && (code < 0x10000 || code > 0x10FFFF)) ||
+            (code >= 0xD800 && code <= 0xDFFF))
+            break;
+        r.multibyte = true;
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    r.length = i;
+    return r;
+}
+
+}  // namespace
+
+std::string text_from_file(const std::string& bytes)
+{
+    const Utf8Reach reach = ReachUtf8(bytes);
+    if (reach.length == bytes.size())
+        return bytes;
+    // A UTF-8 name that a fixed-width field cut in the middle of a letter
+    // loses that letter's first bytes only.
+    if (reach.cut_at_end && reach.multibyte)
+        return bytes.substr(0, reach.length);
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (char ch : bytes) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            text += ch;
+        } else {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
 double angle_of(double a, double b)
 {
     const double pi = 3.14159265358979323846;
@@ -357,6 +438,12 @@ bool LineScanner::Real(float& value)
     value = v;
     pos = static_cast<std::size_t>(r.ptr - text.data());
     return true;
+}
+
+bool LineScanner::AtEnd()
+{
+    SkipBlanks();
+    return pos >= text.size();
 }
 
 bool LineScanner::Word(std::string& value)

@@ -104,6 +104,11 @@ void status_clear();
 // -1 at the end of the file (nothing read) and -2 on a read error.
 int read_line(std::FILE* file, std::string& line);
 
+// A name read from a file, as UTF-8 text: the bytes themselves when they are
+// UTF-8, else each byte taken as a Latin-1 letter (the suite's files may come
+// from a system that writes Latin-1).
+std::string text_from_file(const std::string& bytes);
+
 // The angle in radians of the direction (b, a): atan(a / b), moved by pi for
 // b < 0; +-pi/2 or 0 for b = 0.
 double angle_of(double a, double b);
@@ -136,6 +141,8 @@ public:
     // The first count characters (fewer when the line is shorter).
     bool Chars(std::size_t count, std::string& value);
     void SkipBlanks();
+    // Nothing but blanks is left.
+    bool AtEnd();
 
 private:
     // Where the number at the position begins (after one '+'), or null.

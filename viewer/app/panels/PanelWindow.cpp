@@ -25,6 +25,8 @@ CPanelWindow::CPanelWindow(wxWindow* parent, int id, const std::string& caption,
     Bind(wxEVT_SHOW, &CPanelWindow::OnShow, this);
     Bind(wxEVT_CHAR_HOOK, &CPanelWindow::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CPanelWindow::OnClose, this);
+    // A narrow panel ("Materiales") would have its caption cut.
+    FitTitle(GetTitle());
 }
 
 void CPanelWindow::SetFillColour(int index)
