@@ -405,14 +405,6 @@ protected:
         LoadDialogs::SetUp();
         ASSERT_FALSE(ShotFolder().empty());
     }
-
-    void Capture(wxDialog& w, const char* name)
-    {
-        w.Show();
-        w.Raise();
-        SnapWindow(w, name);
-        w.Hide();
-    }
 };
 
 } // namespace
@@ -432,7 +424,7 @@ TEST_F(LoadShots, DialogsMidWalk)
              Open("tri.gen", TriangleProblem());
              CPointLoadDlg dlg(&doc, doc.pProblem, 1);
              dlg.PressAccept();
-             Capture(dlg, name);
+             SnapShown(dlg, name);
          }},
         {"point-load-tri3-values", MODE_EXAMPLE,
          [&](const char* name) {
@@ -441,7 +433,7 @@ TEST_F(LoadShots, DialogsMidWalk)
              dlg.PressAccept();
              dlg.PressAccept();
              dlg.MoveAt(dlg.GlobalNodePoint(2) + wxPoint(-20, -10));
-             Capture(dlg, name);
+             SnapShown(dlg, name);
          }},
         {"point-load-qu4-exercise", MODE_EXERCISE,
          [&](const char* name) {
@@ -449,7 +441,7 @@ TEST_F(LoadShots, DialogsMidWalk)
              CPointLoadDlg dlg(&doc, doc.pProblem, 2);
              dlg.ClickAt(dlg.GlobalNodePoint(2));
              dlg.ClickAt(dlg.GlobalNodePoint(1));
-             Capture(dlg, name);
+             SnapShown(dlg, name);
          }},
         {"self-weight-tri3", MODE_EXAMPLE,
          [&](const char* name) {
@@ -458,7 +450,7 @@ TEST_F(LoadShots, DialogsMidWalk)
              for (int k = 0; k < 9; ++k)
                  dlg.PressAccept();
              dlg.MoveAt(dlg.FindWindow(LOADDLG_ID_LOCAL)->GetRect().GetPosition() + wxPoint(50, 90));
-             Capture(dlg, name);
+             SnapShown(dlg, name);
          }},
         {"self-weight-qu4", MODE_EXAMPLE,
          [&](const char* name) {
@@ -466,7 +458,7 @@ TEST_F(LoadShots, DialogsMidWalk)
              CSelfWeightDlg dlg(&doc, doc.pProblem, 2);
              for (int k = 0; k < 17; ++k)
                  dlg.PressAccept();
-             Capture(dlg, name);
+             SnapShown(dlg, name);
          }},
         {"load-type-guided", MODE_EXAMPLE,
          [&](const char* name) {
@@ -474,7 +466,7 @@ TEST_F(LoadShots, DialogsMidWalk)
              tracker.SetKindPending(1, 1);
              tracker.SetKindPending(2, 1);
              CLoadTypeDlg dlg(&tracker);
-             Capture(dlg, name);
+             SnapShown(dlg, name);
          }},
     };
     for (const Shot& shot : shots) {

@@ -377,14 +377,6 @@ protected:
         SideLoad::SetUp();
         ASSERT_FALSE(ShotFolder().empty());
     }
-
-    void Capture(wxDialog& w, const char* name)
-    {
-        w.Show();
-        w.Raise();
-        SnapWindow(w, name);
-        w.Hide();
-    }
 };
 
 // A square loaded on its right side (2, 3) and its top side (3, 4).
@@ -417,7 +409,7 @@ TEST_F(SideLoadShots, DialogsMidWalk)
              for (int press = 0; press < 7; ++press)
                  dlg.PressAccept();
              dlg.MoveAt((dlg.SideNodePoint(2) + dlg.SideNodePoint(3)) / 2 + wxPoint(10, 0));
-             Capture(dlg, name);
+             SnapShown(dlg, name);
          }},
         {"side-load-tri6-exercise", MODE_EXERCISE,
          [&](const char* name) {
@@ -425,14 +417,14 @@ TEST_F(SideLoadShots, DialogsMidWalk)
              CSideLoadTri6Dlg dlg(&doc, doc.pProblem, 1, 1);
              dlg.ClickAt(dlg.GlobalNodePoint(4));
              dlg.ChooseGaussPoint(2);
-             Capture(dlg, name);
+             SnapShown(dlg, name);
          }},
         {"side-load-short-side", MODE_EXAMPLE,
          [&](const char* name) {
              Open("short.gen", Triangle(-3.0, 2.0, "2.0        1.0e-7"));
              CSideLoadDlg dlg(&doc, doc.pProblem, 1, 1);
              dlg.PressAccept();
-             Capture(dlg, name);
+             SnapShown(dlg, name);
          }},
         {"loaded-side-chooser", MODE_EXAMPLE,
          [&](const char* name) {
@@ -444,7 +436,7 @@ TEST_F(SideLoadShots, DialogsMidWalk)
              const int sides[4] = {1, 2, 0, 0};
              int result = 0;
              CLoadedSideDlg dlg(&tracker, sides, &result, doc.pProblem);
-             Capture(dlg, name);
+             SnapShown(dlg, name);
          }},
         {"side-load-qu4-top", MODE_EXAMPLE,
          [&](const char* name) {
@@ -452,7 +444,7 @@ TEST_F(SideLoadShots, DialogsMidWalk)
              CSideLoadQu4Dlg dlg(&doc, doc.pProblem, 1, 2);
              for (int press = 0; press < 3; ++press)
                  dlg.PressAccept();
-             Capture(dlg, name);
+             SnapShown(dlg, name);
          }},
     };
     for (const Shot& shot : shots) {
