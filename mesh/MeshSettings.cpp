@@ -24,16 +24,21 @@ struct ColorField {
 
 // What lies on the background (node outlines, labels, grid and
 // construction lines) is dark by default: the background is the system's
-// window colour, white on most desktops and always white on paper.
+// window colour, white on most desktops and always white on paper. The
+// elements are a light blue with dark blue outlines, so that their black
+// numbers read on a projector and on paper (contrast above 10:1), and the
+// mesh still stands out from the white around it; the distributed loads are
+// a dark green for the same reason. Colours a settings file
+// holds are taken as they are.
 const ColorField kColors[CMeshSettings::NUM_COLORS] = {
     {"BackGround", &CMeshSettings::crBackground, "-1,-1,-1"},
-    {"ElementBrush", &CMeshSettings::crElementBrush, "0,0,255"},
-    {"ElementPen", &CMeshSettings::crElementPen, "255,255,255"},
+    {"ElementBrush", &CMeshSettings::crElementBrush, "150,185,255"},
+    {"ElementPen", &CMeshSettings::crElementPen, "0,0,160"},
     {"NodeBrush", &CMeshSettings::crNodeBrush, "255,255,255"},
     {"NodePen", &CMeshSettings::crNodePen, "0,0,0"},
     {"Supports", &CMeshSettings::crSupports, "255,0,0"},
     {"PunctualLoad", &CMeshSettings::crPointLoad, "255,0,0"},
-    {"DistrLoad", &CMeshSettings::crDistrLoad, "0,255,0"},
+    {"DistrLoad", &CMeshSettings::crDistrLoad, "0,150,0"},
     {"DistrLoadTan", &CMeshSettings::crDistrLoadTan, "128,0,128"},
     {"WeightLoad", &CMeshSettings::crWeightLoad, "255,0,0"},
     {"Text", &CMeshSettings::crText, "0,0,0"},

@@ -14,6 +14,7 @@
 #include "MeshPaint.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
@@ -194,12 +195,60 @@ bool CQuarnomeshView::IsInDrawingArea(const wxPoint& p) const
     return p.x >= w && p.y >= w && p.x < c.x - w && p.y < c.y - w;
 }
 
+void CQuarnomeshView::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    const wxRect all(GetClientSize());
+    const wxRect changed = rect ? *rect : all;
+    rcStaleScene = rcStaleScene.IsEmpty() ? changed : rcStaleScene.Union(changed);
+    wxWindow::Refresh(eraseBackground, rect);
+}
+
+void CQuarnomeshView::RenderScene(const wxRect& box)
+{
+    auto render = [this](wxMemoryDC& dc, const wxRect& part) {
+        dc.SetBackground(brBackground);
+        dc.Clear();
+        // What lies outside the part is not drawn, and whatever the drawing
+        // does with its clipping, the bitmap's edges hold it.
+        dc.SetClippingRegion(part);
+        DrawPicture(dc, false, false);
+    };
+    if (box == wxRect(sceneCache.GetSize())) {
+        wxMemoryDC dc(sceneCache);
+        render(dc, box);
+        return;
+    }
+    wxBitmap part(box.GetSize(), sceneCache.GetDepth());
+    {
+        wxMemoryDC dc(part);
+        dc.SetDeviceOrigin(-box.x, -box.y);
+        render(dc, box);
+    }
+    wxMemoryDC dc(sceneCache);
+    dc.DrawBitmap(part, box.GetPosition());
+}
+
 void CQuarnomeshView::OnPaintEvent(wxPaintEvent&)
 {
-    wxBufferedPaintDC dc(this);
-    dc.SetBackground(brBackground);
-    dc.Clear();
-    OnDraw(dc, false);
+    wxPaintDC dc(this);
+    const wxSize size = GetClientSize();
+    if (size.x <= 0 || size.y <= 0)
+        return;
+    // The picture is drawn again only where the view changed it, or all of
+    // it at a new size: a window uncovered, moved or laid out again shows
+    // the kept one.
+    if (!sceneCache.IsOk() || sceneCache.GetSize() != size) {
+        sceneCache = wxBitmap(size, 24);
+        rcStaleScene = wxRect(size);
+    }
+    const wxRect stale = rcStaleScene.Intersect(wxRect(size));
+    rcStaleScene = wxRect();
+    if (!stale.IsEmpty()) {
+        RenderScene(stale);
+        ++nSceneRenders;
+    }
+    dc.DrawBitmap(sceneCache, 0, 0);
+    DrawPicture(dc, false, true);
 }
 
 void CQuarnomeshView::OnEraseBackground(wxEraseEvent&)
@@ -208,6 +257,13 @@ void CQuarnomeshView::OnEraseBackground(wxEraseEvent&)
 }
 
 void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
+{
+    DrawPicture(dc, printing, false);
+    if (!printing)
+        DrawPicture(dc, false, true);
+}
+
+void CQuarnomeshView::DrawPicture(wxDC& dc, bool printing, bool feedbackOnly)
 {
     CMeshSettings& s = Settings();
     const wxSize client = GetClientSize();
@@ -223,13 +279,14 @@ void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
         dc.SetClippingRegion(nRulerWidth, nRulerWidth, client.x - 2 * nRulerWidth, client.y - 2 * nRulerWidth);
     };
     if (clipped) {
-        DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
+        if (!feedbackOnly)
+            DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
         clipToDrawingArea();
     }
-    if (bGrid)
+    if (bGrid && !feedbackOnly)
         DrawGrid(dc, drawContext, client, bRulers ? nRulerWidth : 0, dGridX, dGridY, penGrid, nCrossX);
 
-    if (pDoc) {
+    if (pDoc && !feedbackOnly) {
         dc.SetFont(s.DrawingFont());
         dc.SetPen(penElement);
         dc.SetBrush(brElement);
@@ -296,11 +353,11 @@ void CQuarnomeshView::OnDraw(wxDC& dc, bool printing)
         for (const auto& aux : pDoc->m_auxGeometry)
             DrawConstruction(*aux, dc, this, drawContext, penGrid);
     }
-    if (bAxes)
+    if (bAxes && !feedbackOnly)
         DrawAxes(dc, drawContext, penAxes);
 
     // Feedback of the mouse: kept as state and drawn over the picture.
-    if (!printing) {
+    if (feedbackOnly) {
         if (nMode == MODE_ELEMENT && pNewElement && pNewElement->GetPickedCount() > 0 &&
             pNewElement->GetPickedCount() < pNewElement->GetNodeCount()) {
             const wxPoint c = ScreenToClient(wxGetMousePosition());

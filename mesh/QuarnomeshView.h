@@ -18,6 +18,7 @@
 #include "NumberLabels.h"
 #include "Point3D.h"
 
+#include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/brush.h>
 #include <wx/pen.h>
@@ -54,6 +55,12 @@ public:
     void ComputeGridSteps();
     // Draws everything into dc (the screen's, or a printer's).
     void OnDraw(wxDC& dc, bool printing = false);
+    // Every repaint the view asks for: the kept picture is drawn again
+    // there at the next paint.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+    // How many times the picture was drawn for the screen (not the pastes
+    // of the kept one): one per change, one per new size.
+    int GetSceneRenderCount() const { return nSceneRenders; }
     bool IsInDrawingArea(const wxPoint& p) const;
 
     void OnRedraw();
@@ -163,6 +170,14 @@ public:
 
 private:
     void OnPaintEvent(wxPaintEvent& event);
+    // The scene (rulers, grid, model, axes) or, with feedbackOnly, the
+    // mouse's feedback drawn over it.
+    void DrawPicture(wxDC& dc, bool printing, bool feedbackOnly);
+    // Draws the scene again into the kept picture, inside box.
+    void RenderScene(const wxRect& box);
+    wxBitmap sceneCache;   // the picture as last drawn, client size
+    wxRect rcStaleScene;   // where it no longer shows the view; empty: nowhere
+    int nSceneRenders = 0;
     void OnEraseBackground(wxEraseEvent& event);
     void OnMouseEvent(wxMouseEvent& event);
     void OnSetCursorEvent(wxSetCursorEvent& event);

@@ -403,7 +403,7 @@ int CAppSettings::FirstRunSetup()
         delete progress;
         return 1;
     }
-    strPathExamples = WorkingExamplesFolder(GetRegisteredExamplesPath());
+    strPathExamples = DefaultExamplesFolder();
     progress->MarkRegistryRead();
     SetDefaults();
     progress->MarkDefaultsSet();
@@ -422,6 +422,11 @@ std::string GetRegisteredExamplesPath()
     if (!folder.empty())
         return folder;
     return BundledExamplesPath(wxStandardPaths::Get().GetExecutablePath().utf8_string());
+}
+
+std::string DefaultExamplesFolder()
+{
+    return WorkingExamplesFolder(GetRegisteredExamplesPath());
 }
 
 std::string WorkingExamplesFolder(const std::string& folder)

@@ -162,6 +162,9 @@ std::string GetRegisteredExamplesPath();
 // may write there, else the user's own copy of it (UserExamplesFolder, made
 // now), else folder when no copy can be made.
 std::string WorkingExamplesFolder(const std::string& folder);
+// The examples folder a first run and "Configuración por defecto" choose:
+// the registered folder when it can be written, else the user's own copy.
+std::string DefaultExamplesFolder();
 // The examples folder that ships with a program at exePath that is not
 // installed: "examples" beside it, or one or two folders up (the build
 // tree's program beside the source tree); the first that exists, made

@@ -423,7 +423,7 @@ void CConfigPage5::ResetPage()
 
 void CConfigPage5::SetPageDefaults()
 {
-    wndExamples->SetValue(U8(GetRegisteredExamplesPath()));
+    wndExamples->SetValue(U8(DefaultExamplesFolder()));
     wndPre->SetValue(U8(DefaultPreprocessorPath()));
     wndPost->SetValue(U8(DefaultPostprocessorPath()));
     SetModified();

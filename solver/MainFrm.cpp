@@ -475,6 +475,16 @@ void CMainFrame::RestoreBarLayout()
     UpdateFlowBarLayout();
 }
 
+void CMainFrame::RaiseFloatingPanes()
+{
+    wxAuiPaneInfoArray& panes = auiManager.GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i) {
+        const wxAuiPaneInfo& pane = panes.Item(i);
+        if (pane.IsFloating() && pane.IsShown() && pane.frame && pane.frame->IsShown())
+            pane.frame->Raise();
+    }
+}
+
 void CMainFrame::SaveBarLayout()
 {
     RegWriteString(kBarsKey, "Layout", std::string(auiManager.SavePerspective().utf8_str()));
@@ -593,6 +603,10 @@ void CMainFrame::OnActivate(wxActivateEvent& event)
     event.Skip();
     if (!event.GetActive())
         return;
+    if (bRaiseFloating) {
+        bRaiseFloating = false;
+        CallAfter(&CMainFrame::RaiseFloatingPanes);
+    }
     if (CQuarnoApp* app = GetQuarnoApp())
         app->CheckDocumentFiles();
 }

@@ -25,17 +25,33 @@ wxPoint DevicePoint(const CNode& n, const CDrawContext& context)
 
 } // namespace
 
-CDeviceRect CNode::LabelRect(const wxPoint& p, const CMeshModel& model) const
+void CNode::SupportSides(const CDrawContext& context, int& sx, int& sy) const
+{
+    const CPoint3D& c = context.ptWindowCenter;
+    sy = dY > c.y ? -1 : 1;
+    sx = dX > c.x ? 1 : -1;
+}
+
+CDeviceRect CNode::LabelRect(const wxPoint& p, const CDrawContext& context, const CMeshModel& model) const
 {
     const CMeshDrawSettings& s = model.GetDrawSettings();
     const int m = std::max(std::abs(s.nFontHeight), std::abs(s.nFontWidth));
     int d = (m + 1) / 2;
     d = d < 10 ? 10 : d + 3;
+    int ox = 1, oy = 1;
+    if ((bFixX || bFixY) && s.bBoundary) {
+        int sx = 0, sy = 0;
+        SupportSides(context, sx, sy);
+        if (bFixY && sy > 0)
+            oy = -1;
+        else if (!bFixY && sx > 0)
+            ox = -1;
+    }
     CDeviceRect rc = InflateRect(PointRect(p, 3, 3), d, d);
-    rc.left += d;
-    rc.right += d;
-    rc.top += d;
-    rc.bottom += d;
+    rc.left += ox * d;
+    rc.right += ox * d;
+    rc.top += oy * d;
+    rc.bottom += oy * d;
     return rc;
 }
 
@@ -52,7 +68,7 @@ CDeviceRect CNode::Draw(wxDC* dc, const CDrawContext& context, const CMeshModel&
     if (s.bNodes && dc && (!legibility || legibility->bNodeCircle))
         dc->DrawEllipse(p.x - 3, p.y - 3, 6, 6);
     if (s.bNodeNumbers) {
-        const CDeviceRect label = LabelRect(p, model);
+        const CDeviceRect label = LabelRect(p, context, model);
         const wxRect box(label.left, label.top, label.Width(), label.Height());
         if (dc && legibility && legibility->pLabels) {
             if (legibility->bNodeNumber)
@@ -108,9 +124,8 @@ CDeviceRect CNode::DrawSupport(wxDC* dc, const CDrawContext& context, const wxPo
     const int px = p.x, py = p.y;
     if (!bFixX && !bFixY)
         return MakeRect(px, py, px, py);
-    const CPoint3D& c = context.ptWindowCenter;
-    const int sy = dY > c.y ? -1 : 1;
-    const int sx = dX > c.x ? 1 : -1;
+    int sx = 0, sy = 0;
+    SupportSides(context, sx, sy);
     std::vector<std::pair<wxPoint, wxPoint>> lines;
     CDeviceRect drawn, measured;
     if (bFixX && bFixY) {
@@ -155,7 +170,7 @@ bool CNode::GetRegion(const CDrawContext& context, const CMeshModel& model, CDev
     region.Clear();
     region.AddRect(PointRect(p, 3, 3));
     if (s.bNodeNumbers)
-        region.AddRect(LabelRect(p, model));
+        region.AddRect(LabelRect(p, context, model));
     if ((dFx != 0.0 || dFy != 0.0) && s.bPunctualLoad) {
         if (dFx > 0)
             region.AddRect(MakeRect(px, py - 6, px + 46, py + 6));

@@ -69,8 +69,14 @@ public:
     // Fixed-column point load: false when token 1 names another node.
     virtual int ReadPointLoadLine(const std::string& line);
 
-    // The number label's rectangle for the model's font.
-    CDeviceRect LabelRect(const wxPoint& p, const CMeshModel& model) const;
+    // The number label's rectangle for the model's font. Where the node's number is written: below and to the right of the
+    // node, or on the side away from its support symbol (above it when the
+    // symbol hangs below, to its left when the symbol stands to its right).
+    CDeviceRect LabelRect(const wxPoint& p, const CDrawContext& context, const CMeshModel& model) const;
+    // The sides a support symbol is drawn towards, in client pixels: x +1
+    // right or -1 left, y +1 below or -1 above (away from the window's
+    // centre).
+    void SupportSides(const CDrawContext& context, int& sx, int& sy) const;
 
     int nNumber = 0;
     double dX = 0.0, dY = 0.0;

@@ -1,5 +1,6 @@
 #include "InputFile.h"
 
+#include "NotAFiles.h"
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
@@ -37,36 +38,18 @@ std::string ReadAll(std::FILE* file)
     return text;
 }
 
-// Ends the test program when a call blocks instead of refusing.
-class Watchdog {
-public:
-    Watchdog() { ::alarm(10); }
-    ~Watchdog() { ::alarm(0); }
-};
-
 // What is not a regular file is refused, by kind, before anything opens it;
 // a named pipe refuses without waiting for a writer.
 TEST(InputFile, RefusesWhatIsNotARegularFile)
 {
     Folder folder;
-    ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);
     ASSERT_EQ(::symlink("/dev/zero", folder.File("zero.gen").c_str()), 0);
-    ASSERT_EQ(::mkdir(folder.File("folder.gen").c_str(), 0700), 0);
-    struct Case {
-        std::string path;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"/dev/zero", "No es un archivo: es un dispositivo"},
-        {"/dev/urandom", "No es un archivo: es un dispositivo"},
-        {folder.File("zero.gen"), "No es un archivo: es un dispositivo"},
-        {folder.File("pipe"), "No es un archivo: es una tubería con nombre"},
-        {folder.File("folder.gen"), "Es un directorio"},
-        {folder.File("missing.gen"), "No existe el archivo o el directorio"},
-        {folder.File("missing/problem.gen"), "No existe el archivo o el directorio"},
-    };
-    Watchdog watchdog;
-    for (const Case& c : cases) {
+    std::vector<NotAFile> cases = MakeNotAFiles(folder.path);
+    cases.push_back({folder.File("zero.gen"), "No es un archivo: es un dispositivo"});
+    cases.push_back({folder.File("missing.gen"), "No existe el archivo o el directorio"});
+    cases.push_back({folder.File("missing/problem.gen"), "No existe el archivo o el directorio"});
+    CWatchdog watchdog;
+    for (const NotAFile& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(InputFileRefusal(c.path), c.reason);
         std::string reason = "unset";

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include "LineCountFile.h"
+#include "NotAFiles.h"
 
 #include <sys/stat.h>
 
@@ -246,30 +247,17 @@ TEST_F(KeywordTest, CarriageReturnsBeforeLineEndsAreNotPartOfTheWords)
 // would block at its open), at once and without reading.
 TEST_F(KeywordTest, ProblemFileThatCannotBeOpenedFailsWithAText)
 {
-    ASSERT_EQ(mkdir("folder.gen", 0700), 0);
-    ASSERT_EQ(mkfifo("pipe.gen", 0600), 0);
-    struct Case {
-        const char* path;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"no_such_file.gen", "No existe el archivo o el directorio"},
-        {"folder.gen", "Es un directorio"},
-        {"/dev/zero", "No es un archivo: es un dispositivo"},
-        {"/dev/urandom", "No es un archivo: es un dispositivo"},
-        {"pipe.gen", "No es un archivo: es una tubería con nombre"},
-    };
-    alarm(10);   // a blocked open ends the test program instead of hanging it
-    for (const Case& c : cases) {
+    std::vector<NotAFile> cases = MakeNotAFiles(workDir);
+    cases.push_back({"no_such_file.gen", "No existe el archivo o el directorio"});
+    CWatchdog watchdog;
+    for (const NotAFile& c : cases) {
         for (const int format : {FORMAT_KEYWORD, FORMAT_FIXED}) {
-            SCOPED_TRACE(std::string(c.path) + (format == FORMAT_FIXED ? " fixed" : " keyword"));
+            SCOPED_TRACE(c.path + (format == FORMAT_FIXED ? " fixed" : " keyword"));
             auto p = std::make_unique<CPlaneStressProblem>(c.path, format);
             EXPECT_EQ(p->bError, 1);
-            EXPECT_EQ(p->GetErrorText().GetText(),
-                      "No se puede abrir el archivo de datos:\n" + std::string(c.path) + "\n" + c.reason);
+            EXPECT_EQ(p->GetErrorText().GetText(), "No se puede abrir el archivo de datos:\n" + c.path + "\n" + c.reason);
         }
     }
-    alarm(0);
 }
 
 TEST_F(KeywordTest, UnwritableWarningsFileStillShowsTheReports)

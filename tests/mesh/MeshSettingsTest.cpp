@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -42,20 +44,42 @@ TEST(MeshColorText, WritesThreeNumbersAndReadsLowBytes)
         EXPECT_EQ(ColorFromText(ColorToText(c)), c);
 }
 
+// The contrast ratio of two colours as the web's accessibility rules define
+// it: 1 for equal colours, 21 for black on white.
+double Contrast(COLORREF a, COLORREF b)
+{
+    auto luminance = [](COLORREF c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 TEST_F(MeshSettingsFile, FirstStartGivesTheDefaults)
 {
     CMeshSettings s;
     s.LoadSettings();
     EXPECT_EQ(s.crBackground, SysColor(wxSYS_COLOUR_WINDOW));
-    EXPECT_EQ(s.crElementBrush, MakeRGB(0, 0, 255));
-    for (COLORREF c : {s.crElementPen, s.crNodeBrush})
-        EXPECT_EQ(c, MakeRGB(255, 255, 255));
+    EXPECT_EQ(s.crNodeBrush, MakeRGB(255, 255, 255));
+    // Element numbers read on the element fill, node numbers on white (the
+    // paper, and most desktops' window colour), and the outlines on the
+    // fill; the mesh stands out from the white around it.
+    const COLORREF white = MakeRGB(255, 255, 255);
+    EXPECT_GE(Contrast(s.crText, s.crElementBrush), 7.0);
+    EXPECT_GE(Contrast(s.crText, white), 7.0);
+    EXPECT_GE(Contrast(s.crElementPen, s.crElementBrush), 4.5);
+    EXPECT_GE(Contrast(s.crElementBrush, white), 1.5);
     // What lies on the window-coloured background stands out from it.
     for (COLORREF c : {s.crNodePen, s.crText, s.crGrid})
         EXPECT_LT(GetRValue(c) + GetGValue(c) + GetBValue(c), 3 * 160);
     for (COLORREF c : {s.crSupports, s.crPointLoad, s.crWeightLoad, s.crAxes})
         EXPECT_EQ(c, MakeRGB(255, 0, 0));
-    EXPECT_EQ(s.crDistrLoad, MakeRGB(0, 255, 0));
+    EXPECT_GE(Contrast(s.crDistrLoad, white), 3.0);
+    EXPECT_GT(GetGValue(s.crDistrLoad), GetRValue(s.crDistrLoad) + GetBValue(s.crDistrLoad));
     EXPECT_EQ(s.crDistrLoadTan, MakeRGB(128, 0, 128));
     for (int on : {s.bDrawNodeNumbers, s.bDrawNodes, s.bDrawWeightLoad, s.bDrawElementNumbers,
                    s.bDrawBoundary, s.bDrawPointLoads, s.bDrawSideLoads})

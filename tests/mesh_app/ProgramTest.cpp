@@ -294,6 +294,29 @@ TEST_F(Program, ActivationWhileAskingAsksNothingMoreAndCancelKeepsTheEdits)
     EXPECT_NE(text.str().find("NPOIN=   16"), std::string::npos);
 }
 
+// The picture is drawn once per new size, and not at all when the main
+// window is only shown again or laid out (the splash going, a box closing).
+TEST_F(Program, OneDrawingPerResizeAndNoneForAPlainRepaint)
+{
+    frame->SetSize(wxSize(900, 650));
+    Settle();
+    const wxSize before = view->GetClientSize();
+    const int renders = view->GetSceneRenderCount();
+    frame->SetSize(wxSize(1000, 720));
+    Settle();
+    ASSERT_NE(view->GetClientSize(), before);
+    EXPECT_EQ(view->GetSceneRenderCount(), renders + 1);
+
+    frame->wxWindow::Refresh();
+    Activate();
+    EXPECT_EQ(view->GetSceneRenderCount(), renders + 1);
+
+    // A change of the view's own is drawn.
+    view->OnToggleGrid();
+    Settle();
+    EXPECT_EQ(view->GetSceneRenderCount(), renders + 2);
+}
+
 TEST_F(Program, RecentFilesKeepFour)
 {
     ASSERT_NE(app->GetDocManager()->GetFileHistory(), nullptr);

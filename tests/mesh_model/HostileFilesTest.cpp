@@ -4,14 +4,13 @@
 // a failed reading says it is incomplete before a save could lose the rest.
 #include "KeywordReaderSupport.h"
 #include "MeshTestSupport.h"
+#include "NotAFiles.h"
 #include "PlaneStressProblem.h"
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace mesh_test;
 
@@ -124,25 +123,12 @@ TEST_F(HostileFiles, CountsBeyondTheFileAreRefusedWithTheirLine)
 // the format. The model on screen stays as it was.
 TEST_F(HostileFiles, WhatIsNotAFileIsRefusedUnopened)
 {
-    const std::string pipe = folder.File("pipe.gen");
-    const std::string sub = folder.File("folder.gen");
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    ASSERT_EQ(::mkdir(sub.c_str(), 0700), 0);
-    struct Case {
-        std::string path;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"/dev/zero", "No es un archivo: es un dispositivo"},
-        {"/dev/urandom", "No es un archivo: es un dispositivo"},
-        {pipe, "No es un archivo: es una tubería con nombre"},
-        {sub, "Es un directorio"},
-        {folder.File("missing.gen"), "No existe el archivo o el directorio"},
-    };
+    std::vector<NotAFile> cases = MakeNotAFiles(folder.path);
+    cases.push_back({folder.File("missing.gen"), "No existe el archivo o el directorio"});
     CMeshModel model;
     AddOneTriangle(model);
-    ::alarm(10);   // a blocked open or an endless read ends the test program
-    for (const Case& c : cases) {
+    CWatchdog watchdog;
+    for (const NotAFile& c : cases) {
         SCOPED_TRACE(c.path);
         prompt.shown.clear();
         EXPECT_FALSE(model.LoadFile(c.path));
@@ -153,8 +139,7 @@ TEST_F(HostileFiles, WhatIsNotAFileIsRefusedUnopened)
         EXPECT_EQ(model.m_elements.size(), 1u);
         EXPECT_EQ(model.GetIncompleteSource(), "");
     }
-    ::alarm(0);
-    ::rmdir(sub.c_str());
+    ::rmdir(folder.File("folder.gen").c_str());
 }
 
 // Not a number, an infinity or a value no mesh can hold, in either layout,

@@ -57,6 +57,47 @@ TEST(NodeDrawing, SupportsFaceAwayFromTheMiddleOfTheView)
     EXPECT_EQ(node.Draw(nullptr, context, model), MakeRect(p.x - 15, p.y - 3, p.x + 15, p.y + 18));
 }
 
+// A node's number stays clear of its support symbol: above a symbol that
+// hangs below the node, left of one that stands to its right, and where it
+// always was otherwise.
+TEST(NodeDrawing, NumbersStayClearOfTheirSupports)
+{
+    CMeshModel model;
+    CMeshDrawSettings settings;
+    model.SetDrawSettings(&settings);
+    const CDrawContext context = MakeContext();
+    struct Case {
+        double x, y;
+        int fixX, fixY;
+        int sideX, sideY;   // where the label lies: -1 left or above, +1 right or below
+    };
+    const Case cases[] = {
+        {20, 20, 1, 1, 1, -1},  {80, 20, 0, 1, 1, -1},  {20, 80, 1, 1, 1, 1},
+        {80, 50, 1, 0, -1, 1},  {20, 50, 1, 0, 1, 1},   {50, 50, 0, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " fixed " << c.fixX << c.fixY);
+        CNode node;
+        node.dX = c.x;
+        node.dY = c.y;
+        node.bFixX = c.fixX;
+        node.bFixY = c.fixY;
+        const wxPoint p = context.WorldToDevice(CPoint3D(c.x, c.y, 0));
+        const CDeviceRect label = node.LabelRect(p, context, model);
+        const int cx = (label.left + label.right) / 2, cy = (label.top + label.bottom) / 2;
+        EXPECT_EQ(cx > p.x ? 1 : -1, c.sideX);
+        EXPECT_EQ(cy > p.y ? 1 : -1, c.sideY);
+        if (c.fixX || c.fixY) {
+            const CDeviceRect support = node.DrawSupport(nullptr, context, p, model);
+            // The label's text (half its box around the centre) misses the symbol.
+            const int w = (label.right - label.left) / 4, h = (label.bottom - label.top) / 4;
+            const bool apart = cx + w < std::min(support.left, support.right) || cx - w > std::max(support.left, support.right) ||
+                               cy + h < std::min(support.top, support.bottom) || cy - h > std::max(support.top, support.bottom);
+            EXPECT_TRUE(apart);
+        }
+    }
+}
+
 TEST(ElementRegions, HitTestsAndSideBandsAtAZoom)
 {
     CMeshModel model;

@@ -3,6 +3,7 @@
 // reading shown after the open, and the application's session commands.
 #include "ShellFixture.h"
 
+#include "ConfigSheet.h"
 #include "FlowDiagramDlg.h"
 #include "MainFrm.h"
 #include "MessageDlg.h"
@@ -11,6 +12,7 @@
 #include "InstallPaths.h"
 
 #include <wx/filehistory.h>
+#include <wx/textctrl.h>
 
 #include <filesystem>
 
@@ -102,35 +104,59 @@ bool WritableUnlessReadOnlyFolder(const std::string& folder)
 
 }  // namespace
 
-TEST_F(AppStart, FirstRunCopiesExamplesThatCannotBeWrittenIntoTheUsersOwnFolder)
-{
-    const std::string installed = root + "/usr/share/quarnodel/examples";
-    WriteFile(installed + "/viga.gen", StripProblem(true));
-    WriteFile(installed + "/placas/placa.gen", StripProblem(true, "PLANE_STRAIN"));
-    RegWriteString("Quarno.Project.File", "PathExamples", installed);
-    ::chmod((installed + "/placas").c_str(), 0555);
-    ::chmod(installed.c_str(), 0555);
-    g_readOnlyFolder = installed;
-    SetWritableFolderTest(::geteuid() == 0 ? &WritableUnlessReadOnlyFolder : nullptr);
-    const char* oldData = std::getenv("XDG_DATA_HOME");
-    const std::string keptData = oldData ? oldData : "";
-    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+// An installation whose examples the student cannot write (registered as the
+// problem files' folder), and the user's own data folder under root/data;
+// the environment and the folders' modes are put back at the end.
+class ReadOnlyInstall : public AppStart {
+protected:
+    void SetUp() override
+    {
+        AppStart::SetUp();
+        installed = root + "/usr/share/quarnodel/examples";
+        copy = root + "/data/Quarnodel/ejemplos";
+        WriteFile(installed + "/viga.gen", StripProblem(true));
+        WriteFile(installed + "/placas/placa.gen", StripProblem(true, "PLANE_STRAIN"));
+        RegWriteString("Quarno.Project.File", "PathExamples", installed);
+        ::chmod((installed + "/placas").c_str(), 0555);
+        ::chmod(installed.c_str(), 0555);
+        g_readOnlyFolder = installed;
+        SetWritableFolderTest(::geteuid() == 0 ? &WritableUnlessReadOnlyFolder : nullptr);
+        const char* oldData = std::getenv("XDG_DATA_HOME");
+        hadData = oldData != nullptr;
+        keptData = oldData ? oldData : "";
+        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+    }
 
-    AnswerWelcome(wxID_OK);
-    const bool started = app->InitInstance(ParseQuarnoCommandLine({"quarno"}));
-    if (started)
+    void TearDown() override
+    {
+        SetWritableFolderTest(nullptr);
+        if (hadData)
+            setenv("XDG_DATA_HOME", keptData.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        ::chmod(installed.c_str(), 0755);
+        ::chmod((installed + "/placas").c_str(), 0755);
+        AppStart::TearDown();
+    }
+
+    // A first start whose splash goes at once; the welcome is answered OK.
+    bool FirstStart()
+    {
+        AnswerWelcome(wxID_OK);
+        if (!app->InitInstance(ParseQuarnoCommandLine({"quarno"})))
+            return false;
         CSplashWnd::GetSplashWnd()->HideSplash();
+        return true;
+    }
 
-    SetWritableFolderTest(nullptr);
-    if (oldData)
-        setenv("XDG_DATA_HOME", keptData.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
-    ::chmod(installed.c_str(), 0755);
-    ::chmod((installed + "/placas").c_str(), 0755);
-    ASSERT_TRUE(started);
+    std::string installed, copy;
+    bool hadData = false;
+    std::string keptData;
+};
 
-    const std::string copy = root + "/data/Quarnodel/ejemplos";
+TEST_F(ReadOnlyInstall, FirstRunCopiesExamplesThatCannotBeWrittenIntoTheUsersOwnFolder)
+{
+    ASSERT_TRUE(FirstStart());
     EXPECT_EQ(app->settings->strPathExamples, copy);
     EXPECT_EQ(RegReadString(Key(), "PathExamples"), copy);
     EXPECT_EQ(std::filesystem::canonical(Cwd()), std::filesystem::canonical(copy));
@@ -140,6 +166,23 @@ TEST_F(AppStart, FirstRunCopiesExamplesThatCannotBeWrittenIntoTheUsersOwnFolder)
     // can be written beside the examples.
     EXPECT_EQ(::access(copy.c_str(), W_OK), 0);
     EXPECT_EQ(::access((copy + "/viga.gen").c_str(), W_OK), 0);
+}
+
+// "Configuración por defecto" of "Directorios" keeps the student in the copy
+// that can be written, not in the installation, and the apply takes it.
+TEST_F(ReadOnlyInstall, DefaultsOfTheFoldersPageKeepTheUsersOwnCopy)
+{
+    ASSERT_TRUE(FirstStart());
+    CAppSettings& s = *app->settings;
+    s.strPathExamples = root;
+    CConfigSheet sheet(app->GetMainFrame(), &s);
+    sheet.ShowPage(4);
+    auto* folders = static_cast<CConfigPage5*>(sheet.GetConfigPage(4));
+    folders->SetPageDefaults();
+    EXPECT_EQ(std::string(folders->wndExamples->GetValue().utf8_str()), copy);
+    ASSERT_TRUE(sheet.ApplyShownPages());
+    EXPECT_EQ(s.strPathExamples, copy);
+    EXPECT_EQ(std::filesystem::canonical(Cwd()), std::filesystem::canonical(copy));
 }
 
 TEST_F(AppStart, WelcomeSwitchedOffStillMovesToTheExamplesFolder)

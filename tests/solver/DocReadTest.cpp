@@ -5,6 +5,7 @@
 
 #include "BandIntMatrix.h"
 #include "FemProblem.h"
+#include "NotAFiles.h"
 #include "QuarnoDoc.h"
 
 #include <cctype>
@@ -138,23 +139,10 @@ TEST_F(ShellTest, UnknownFormatIsRefusedWithMessage228)
 // the reading going, a named pipe does not block the open.
 TEST_F(ShellTest, FileThatCannotBeOpenedIsReportedBeforeAnyReading)
 {
-    const std::string pipe = root + "/pipe.gen";
-    const std::string folder = root + "/folder.gen";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-    struct Case {
-        std::string path;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"/dev/zero", "No es un archivo: es un dispositivo"},
-        {"/dev/urandom", "No es un archivo: es un dispositivo"},
-        {pipe, "No es un archivo: es una tubería con nombre"},
-        {folder, "Es un directorio"},
-        {root + "/no/existe.gen", "No existe el archivo o el directorio"},
-    };
-    ::alarm(10);   // a blocked open or an endless read ends the test program
-    for (const Case& c : cases) {
+    std::vector<NotAFile> cases = MakeNotAFiles(root);
+    cases.push_back({root + "/no/existe.gen", "No existe el archivo o el directorio"});
+    CWatchdog watchdog;
+    for (const NotAFile& c : cases) {
         SCOPED_TRACE(c.path);
         prompt.shown.clear();
         EXPECT_EQ(DetectProblemFormat(c.path), 0);
@@ -164,7 +152,6 @@ TEST_F(ShellTest, FileThatCannotBeOpenedIsReportedBeforeAnyReading)
         EXPECT_EQ(prompt.shown[0].text, Text(61697) + c.path + "\n" + c.reason);
         EXPECT_FALSE(doc.HasProblem());
     }
-    ::alarm(0);
 }
 
 TEST_F(ShellTest, UnsupportedProblemTypeLeavesItsTextForTheApplication)

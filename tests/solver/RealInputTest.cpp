@@ -2,14 +2,18 @@
 // the node information windows take the student's clicks and keys while
 // their owner's modal run goes on, an open combo list leaves the strain
 // dialog's buttons as they were, the keyboard comes back to a step dialog
-// after a detail window closed, Escape ends the detail windows, and the
-// boundary dialog's "Aceptar" stays disabled after "No". The test starts a display of its own (Xvfb)
-// with openbox on it and runs the UnderWindowManager tests of this program
-// there (COwnDisplay); run without that display they are skipped.
+// after a detail window closed, Escape ends the detail windows, the
+// boundary dialog's "Aceptar" stays disabled after "No", and a flow bar
+// floated in a saved layout comes back in front of the main window. The test
+// starts a display of its own (Xvfb) with openbox on it and runs the
+// UnderWindowManager tests of this program there (COwnDisplay); run without that display
+// they are skipped.
 #include "AppSettings.h"
 #include "BoundaryCondDlg.h"
 #include "ElementTypes.h"
 #include "ElemNodeInfoDlg.h"
+#include "FlowBar.h"
+#include "MainFrm.h"
 #include "ModalRun.h"
 #include "NodeInfoDlg.h"
 #include "OwnDisplay.h"
@@ -20,15 +24,21 @@
 #include "StepDialogs.h"
 #include "StiffnessAssemblyDlg.h"
 
+#include <wx/aui/framemanager.h>
 #include <wx/choice.h>
+#include <wx/utils.h>
 
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -209,7 +219,112 @@ protected:
     }
 };
 
+// Titles of the windows that the window manager stacks, from the bottom up.
+std::vector<std::string> StackedTitles()
+{
+    std::vector<std::string> titles;
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11 || !info.dpy)
+        return titles;
+    Display* d = static_cast<Display*>(info.dpy);
+    XSync(d, False);
+    const Atom stacking = XInternAtom(d, "_NET_CLIENT_LIST_STACKING", False);
+    const Atom name = XInternAtom(d, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), stacking, 0, 4096, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data) != Success || !data)
+        return titles;
+    const Window* windows = reinterpret_cast<const Window*>(data);
+    for (unsigned long i = 0; i < count; ++i) {
+        unsigned char* text = nullptr;
+        unsigned long length = 0;
+        if (XGetWindowProperty(d, windows[i], name, 0, 1024, False, utf8, &type, &format, &length, &after,
+                               &text) == Success && text) {
+            titles.emplace_back(reinterpret_cast<const char*>(text), length);
+            XFree(text);
+        } else {
+            titles.emplace_back();
+        }
+    }
+    XFree(data);
+    return titles;
+}
+
+// Runs the event loop until done() holds or seconds have passed.
+bool WaitUntil(const std::function<bool()>& done, int seconds = 5)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        wxYield();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+class UnderWindowManagerFrame : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        if (!std::getenv(kInnerRun))
+            GTEST_SKIP() << "runs on the display that RealInput starts";
+    }
+
+    CMainFrame* Start()
+    {
+        if (!app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})))
+            return nullptr;
+        return app->GetMainFrame();
+    }
+};
+
 } // namespace
+
+// A flow bar left floating comes back at the next start in front of the main
+// window, where the student sees its buttons and list.
+TEST_F(UnderWindowManagerFrame, FloatingFlowBarRestoredAtStartStandsAboveTheMainWindow)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    frame->SetSize(100, 100, 900, 640);
+    ASSERT_TRUE(WaitUntil([&] { return frame->IsShownOnScreen(); }));
+    wxAuiManager& dock = frame->GetDockManager();
+    dock.GetPane(frame->GetFlowBar()).Float().FloatingPosition(wxPoint(300, 300));
+    dock.Update();
+    frame->Close(true);
+    app->ShutDown();
+    app->settings.reset();
+
+    frame = Start();
+    ASSERT_NE(frame, nullptr);
+    wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(frame->GetFlowBar());
+    ASSERT_TRUE(pane.IsFloating());
+    ASSERT_NE(pane.frame, nullptr);
+    const std::string mainTitle(frame->GetTitle().utf8_str());
+    const std::string barTitle(pane.frame->GetTitle().utf8_str());
+    // The order the window manager settles on, once both windows are up and
+    // the main window has become active.
+    std::vector<std::string> order;
+    const auto at = [&](const std::string& title) {
+        return std::find(order.begin(), order.end(), title) - order.begin();
+    };
+    EXPECT_TRUE(WaitUntil([&] {
+        order = StackedTitles();
+        return frame->IsActive() && at(mainTitle) < long(order.size()) && at(barTitle) < long(order.size());
+    }));
+    WaitUntil([] { return false; }, 1);
+    order = StackedTitles();
+    ASSERT_LT(at(mainTitle), long(order.size()));
+    ASSERT_LT(at(barTitle), long(order.size()));
+    EXPECT_GT(at(barTitle), at(mainTitle)) << "the floating bar is stacked below the main window";
+    EXPECT_TRUE(pane.frame->IsShownOnScreen());
+}
 
 // Exercise mode, stiffness assembly of a 4-node element: "Num." opens the
 // element node window; a click on node 2 of its global picture shows the

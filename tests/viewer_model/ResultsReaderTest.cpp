@@ -1,5 +1,6 @@
 // The results-file reader: headers, header-less files, value kinds, centre
 // points, Gauss points, grouping, and files it must refuse.
+#include "NotAFiles.h"
 #include "ViewerTestSupport.h"
 
 #include <sys/resource.h>
@@ -416,23 +417,21 @@ TEST_F(ResultsReaderTest, AddedResultsComeFromTheFileChosen)
 // stays, and a results file that is no file is named with the reason.
 TEST_F(ResultsReaderTest, WhatIsNotAFileIsNeverRead)
 {
-    const std::string pipe = folder.File("pipe.dat");
+    const std::vector<NotAFile> cases = MakeNotAFiles(folder.path);
     const std::string results = folder.File("pipe.res");
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo(results.c_str(), 0600), 0);
     ASSERT_EQ(OpenMesh(OneQuadMesh()), 254);
     const std::string shown = modelo->file_name;
-    ::alarm(10);   // a blocked open or an endless read ends the test program
-    for (const std::string& path : {std::string("/dev/zero"), std::string("/dev/urandom"), pipe, folder.path}) {
-        SCOPED_TRACE(path);
-        EXPECT_EQ(open_model(path), 0);
+    CWatchdog watchdog;
+    for (const NotAFile& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(open_model(c.path), 0);
         EXPECT_EQ(modelo->file_name, shown);
     }
     prompt.Answer(IDNO);
-    EXPECT_EQ(open_with_retry(pipe, ".res"), nullptr);
+    EXPECT_EQ(open_with_retry(folder.File("pipe.dat"), ".res"), nullptr);
     prompt.shown.clear();
     load_results(results);
-    ::alarm(0);
     EXPECT_EQ(modelo->results_loaded, 0);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text,
