@@ -9,7 +9,7 @@
 //     one repaint of the view that it causes;
 //   - redraw: one repaint of the view at full view and zoomed in;
 //   - save of eight-node elements: "Guardar como" of the plate of 141 x 141
-//     eight-node quadrilaterals (19 881 elements, 60 328 nodes), the file
+//     eight-node quadrilaterals (19 881 elements, 60 208 nodes), the file
 //     written in full, without the view. Its target is under half a second
 //     (ratio_to_target below 1), whatever the kernel's time.
 // The view is drawn off screen at its window's size; without a display only

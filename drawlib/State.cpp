@@ -196,6 +196,8 @@ void vgiveoutput(void* file, bool failed)
         if (reason.empty())
             reason = SystemErrorText(EIO);
         const std::string text = "Imposible escribir el archivo:\n" + written->GetTarget() + "\n" + reason;
+        // The part-written picture goes before the box waits for its answer.
+        written.reset();
         vwarning(text.c_str(), true);
     }
 }

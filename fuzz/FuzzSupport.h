@@ -1,6 +1,6 @@
 // Shared by the problem-file fuzz targets: the input goes to a file of this
 // process's own in the working directory (the readers take a path and write
-// Warnings.txt beside it), and a prompt serves Quarno's texts and answers
+// Warnings.txt beside it), and a prompt serves the program's texts and answers
 // Yes to every question, so that the readers go as far as they can.
 #pragma once
 
@@ -16,6 +16,9 @@
 
 class CFuzzPrompt : public CUserPrompt {
 public:
+    using Lookup = const char* (*)(unsigned id);
+    // table: the program's texts (Quarno's unless given).
+    explicit CFuzzPrompt(Lookup table = SolverString) : lookup(table) {}
     int MessageBox(const std::string&, const std::string&, unsigned style) override
     {
         unsigned type = style & MB_TYPEMASK;
@@ -23,16 +26,21 @@ public:
     }
     std::string LoadString(unsigned id) override
     {
-        const char* text = SolverString(id);
+        const char* text = lookup(id);
         return text ? text : "";
     }
+
+private:
+    Lookup lookup;
 };
 
 // Writes the input to this process's input file and returns its path, or an
-// empty text when the file cannot be written.
-inline std::string WriteFuzzInput(const uint8_t* data, size_t size, const char* extension)
+// empty text when the file cannot be written. The first call installs the
+// prompt, serving the texts of table.
+inline std::string WriteFuzzInput(const uint8_t* data, size_t size, const char* extension,
+                                  CFuzzPrompt::Lookup table = SolverString)
 {
-    static CFuzzPrompt prompt;
+    static CFuzzPrompt prompt(table);
     static bool installed = (SetUserPrompt(&prompt), true);
     (void)installed;
     std::string path = "fuzz_input_" + std::to_string(getpid()) + extension;

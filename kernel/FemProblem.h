@@ -315,6 +315,13 @@ protected:
     int nSolveIterations = 0;
     double dSolveResidual = 0.0;
 
+    // Component j (1 = x, 2 = y) of node n's displacement, as
+    // GetNodeDisplacements gives it, without a vector.
+    double NodeDisplacement(int n, int j) const
+    {
+        const int eq = (n - 1) * nDofPerNode + j;
+        return eq >= 1 && eq <= u.GetCount() ? u.pValues[eq - 1] : 0.0;
+    }
     // Largest node count of any element: the work members are sized for it.
     int MaxElementNodes() const;
     // Element e (1..nElements), or null when out of range or missing.

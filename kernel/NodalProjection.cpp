@@ -37,6 +37,10 @@ CNodalProjection::CNodalProjection(CFemProblem* problem, Kind kind)
     : nPoin(problem->nPoints), nElem(problem->nElements), pProblem(problem), nKind(kind),
       matrix(1, 1), rhs(problem->nPoints), pointData(problem->nElements) {}
 
+int CNodalProjection::Fields() const {
+    return pProblem->nStressComps * (nKind == BOTH ? 2 : 1);
+}
+
 int CNodalProjection::GetNodeSpread(int e) const {
     return pProblem->GetNodeSpread(e);
 }
@@ -53,10 +57,10 @@ void CNodalProjection::EvaluateElement(int e) {
     const std::vector<RulePoint>& rule = Rule(element);
     const int n = element.nNodes;
     const int comps = pProblem->nStressComps;
-    CMatrix data(static_cast<int>(rule.size()), n + 1 + comps);
+    CMatrix data(static_cast<int>(rule.size()), n + 1 + Fields());
 
     CMatrix D;
-    if (nKind == STRESSES)
+    if (nKind != STRAINS)
         D = pProblem->GetConstitutiveMatrix(pProblem->elementMaterial(e));
     std::vector<CVector> displacements;
     for (int k = 1; k <= n; ++k)
@@ -87,6 +91,11 @@ void CNodalProjection::EvaluateElement(int e) {
         data(p, n + 1) = point.weight * J.Determinant();
         for (int c = 1; c <= comps; ++c)
             data(p, n + 1 + c) = value(c);
+        if (nKind == BOTH) {
+            const CVector stress = D.MultiplyVector(strain);
+            for (int c = 1; c <= comps; ++c)
+                data(p, n + 1 + comps + c) = stress(c);
+        }
     }
     pointData[e - 1] = data;
 }
@@ -137,7 +146,7 @@ void CNodalProjection::AddElementRhs(const CVector& re, int e) {
 }
 
 CMatrix CNodalProjection::Project() {
-    const int comps = pProblem->nStressComps;
+    const int comps = Fields();
     CMatrix result(comps, nPoin);
     if (nPoin < 1)
         return result;

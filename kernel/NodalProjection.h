@@ -26,7 +26,9 @@ class CFemProblem;
 
 class CNodalProjection {
 public:
-    enum Kind { STRAINS, STRESSES };
+    // BOTH projects the strains and the stresses with one matrix and one
+    // factorisation; its results are those of the two projections apart.
+    enum Kind { STRAINS, STRESSES, BOTH };
 
     // The problem must hold its solved displacements; it is borrowed.
     CNodalProjection(CFemProblem* problem, Kind kind);
@@ -49,7 +51,8 @@ public:
     CVector GetRhs() const { return rhs; }
 
     // Assembles and solves every component: nStressComps x nPoints, row =
-    // component, column = node.
+    // component, column = node; for BOTH 2 nStressComps rows, the strains
+    // first.
     CMatrix Project();
 
     int nPoin;
@@ -65,6 +68,8 @@ private:
     const std::vector<RulePoint>& Rule(const CFemElement& element) const;
     // Shape functions, |J| and strain or stress at every rule point of e.
     void EvaluateElement(int e);
+    // Field components projected: nStressComps, twice for BOTH.
+    int Fields() const;
 
     CFemProblem* pProblem;
     Kind nKind;

@@ -62,6 +62,86 @@ CMatrix CPlaneStressProblem::GetStrainBlockAtGaussPoint(int e, int i, int g) {
     return B;
 }
 
+namespace {
+
+// Cells of a small matrix read and written without the checked access (the
+// shapes are known): row r, column c from 1.
+inline double Cell(const CMatrix& m, int r, int c)
+{
+    return m.pData->pCells[(r - 1) * m.pData->nCols + (c - 1)];
+}
+inline double& Cell(CMatrix& m, int r, int c)
+{
+    return m.pData->pCells[(r - 1) * m.pData->nCols + (c - 1)];
+}
+
+// The dense products of the element matrices of plane problems (two degrees
+// of freedom per node, three strain components) in fixed-size storage: the
+// sums run in the same order as CMatrix's product, from 0.0, so that every
+// value agrees to the last bit with the product of the matrices.
+struct CStrainProducts {
+    double d[3][3];
+
+    explicit CStrainProducts(const CMatrix& D)
+    {
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                d[r][c] = Cell(D, r + 1, c + 1);
+    }
+
+    // Bᵀ·D for derivatives (gx, gy) of one node: 2 x 3.
+    void BtD(double gx, double gy, double out[2][3]) const
+    {
+        const double bt[2][3] = {{gx, 0.0, gy}, {0.0, gy, gx}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c) {
+                double sum = 0.0;
+                for (int k = 0; k < 3; ++k)
+                    sum += bt[r][k] * d[k][c];
+                out[r][c] = sum;
+            }
+    }
+
+    // left · B for derivatives (gx, gy) of one node: rows x 2.
+    template <int Rows>
+    static void TimesB(const double left[Rows][3], double gx, double gy, double out[Rows][2])
+    {
+        const double b[3][2] = {{gx, 0.0}, {0.0, gy}, {gy, gx}};
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 0; c < 2; ++c) {
+                double sum = 0.0;
+                for (int k = 0; k < 3; ++k)
+                    sum += left[r][k] * b[k][c];
+                out[r][c] = sum;
+            }
+    }
+};
+
+// invJ as CMatrix::Inverse gives it, written into a 2 x 2 work matrix.
+void InverseInto(const CMatrix& J, CMatrix& invJ)
+{
+    if (invJ.GetRows() != 2 || invJ.GetCols() != 2)
+        invJ = CMatrix(2, 2);
+    if (J.GetRows() != 2 || J.GetCols() != 2 || J.Determinant() == 0.0) {
+        invJ = J.Inverse();
+        return;
+    }
+    const double f = 1.0 / J.Determinant();
+    Cell(invJ, 1, 1) = Cell(J, 2, 2) * f;
+    Cell(invJ, 2, 2) = Cell(J, 1, 1) * f;
+    Cell(invJ, 1, 2) = -Cell(J, 1, 2) * f;
+    Cell(invJ, 2, 1) = -Cell(J, 2, 1) * f;
+}
+
+void SetCells(CMatrix& m, int rows, int cols, const double* values)
+{
+    if (m.GetRows() != rows || m.GetCols() != cols)
+        m = CMatrix(rows, cols);
+    std::copy(values, values + rows * cols, m.pData->pCells);
+}
+
+} // namespace
+
 CMatrix CPlaneStressProblem::ComputeElementStiffness(int e) {
     CFemElement* element = Element(e);
     if (element == nullptr)
@@ -69,27 +149,48 @@ CMatrix CPlaneStressProblem::ComputeElementStiffness(int e) {
     const int m = elementMaterial(e);
     element->PrepareGeometry();
     const int n = element->nNodes;
-    Ke = CMatrix(n * nDofPerNode, n * nDofPerNode);
+    const int size = n * nDofPerNode;
+    // The work matrix of the last element serves again when the shape is the
+    // same: no allocation per element.
+    if (Ke.GetRows() == size && Ke.GetCols() == size)
+        std::fill(Ke.pData->pCells, Ke.pData->pCells + Ke.pData->nCount, 0.0);
+    else
+        Ke = CMatrix(size, size);
     if (m != nCurrentMaterial)
         GetConstitutiveMatrix(m);
     const double thickness = materials(m, 3);
+    const CStrainProducts products(D);
+    double btD[2][3] = {}, kij[2][2] = {};
+    double lastJ[2] = {}, lastI[2] = {};
 
     for (int g = 1; g <= element->nGaussPoints; ++g) {
-        CMatrix invJ = element->GetJacobian(g)->Inverse();
-        const CMatrix G = *element->GetGlobalDerivatives(&invJ, g);
+        InverseInto(*element->GetJacobian(g), invJWork);
+        const CMatrix& G = *element->GetGlobalDerivatives(&invJWork, g);
         double factor = element->GetJacobianDeterminant(g) * element->pWeights[g];
         // A thickness of 0 or less leaves the unit-thickness matrix.
         if (thickness > 0.0)
             factor *= thickness;
         for (int j = 1; j <= n; ++j) {
-            GetStrainBlockT(j, &G);
-            const CMatrix btD = btBlock * D;
+            products.BtD(Cell(G, 1, j), Cell(G, 2, j), btD);
             for (int i = 1; i <= n; ++i) {
-                GetStrainBlock(i, &G);
-                kijBlock = (btD * bBlock).Scale(factor);
-                Ke.AddBlock(nDofPerNode * (j - 1) + 1, nDofPerNode * (i - 1) + 1, kijBlock);
+                CStrainProducts::TimesB<2>(btD, Cell(G, 1, i), Cell(G, 2, i), kij);
+                for (int r = 0; r < 2; ++r)
+                    for (int c = 0; c < 2; ++c) {
+                        kij[r][c] *= factor;
+                        Cell(Ke, 2 * (j - 1) + 1 + r, 2 * (i - 1) + 1 + c) += kij[r][c];
+                    }
             }
         }
+        lastJ[0] = lastI[0] = Cell(G, 1, n);
+        lastJ[1] = lastI[1] = Cell(G, 2, n);
+    }
+    if (n > 0 && element->nGaussPoints > 0) {
+        // The blocks of the last node pair, as the step dialogs read them.
+        const double bt[6] = {lastJ[0], 0.0, lastJ[1], 0.0, lastJ[1], lastJ[0]};
+        const double b[6] = {lastI[0], 0.0, 0.0, lastI[1], lastI[1], lastI[0]};
+        SetCells(btBlock, 2, 3, bt);
+        SetCells(bBlock, 3, 2, b);
+        SetCells(kijBlock, 2, 2, &kij[0][0]);
     }
     nCurrentElement = e;
     return Ke;
@@ -200,14 +301,38 @@ CVector CPlaneStressProblem::ComputeSideLoadAtGaussPoint(int s, int k, int g) {
 
 // ---- Strains, stresses and nodal values -------------------------------------------
 
+const CMatrix* CPlaneStressProblem::GaussPointDerivatives(CFemElement& element, int g) {
+    if (g < 1 || g > element.nGaussPoints)
+        return nullptr;
+    CMatrix* J = element.GetJacobian(g);
+    if (J == nullptr)
+        return nullptr;
+    InverseInto(*J, invJWork);
+    return element.GetGlobalDerivatives(&invJWork, g);
+}
+
+void CPlaneStressProblem::AddNodeShare(const double M[3][2], int node, CVector& sum) const {
+    const double d[2] = {NodeDisplacement(node, 1), NodeDisplacement(node, 2)};
+    for (int r = 0; r < 3; ++r) {
+        double product = 0.0;
+        product += M[r][0] * d[0];
+        product += M[r][1] * d[1];
+        sum.pValues[r] += product;
+    }
+}
+
+// Both sums are formed node by node as B·d (or (D·B)·d) added to the sum so
+// far, the order of the block products that the step dialogs show.
 CVector CPlaneStressProblem::ComputeStrainAtGaussPoint(int e, int g) {
     CVector strain(nStressComps);
     CFemElement* element = Element(e);
     if (element == nullptr)
         return strain;
+    const CMatrix* G = GaussPointDerivatives(*element, g);
     for (int i = 1; i <= element->nNodes; ++i) {
-        const CMatrix B = GetStrainBlockAtGaussPoint(e, i, g);
-        strain = strain + B.MultiplyVector(GetNodeDisplacements(element->pNodes[i]));
+        const double gx = G ? Cell(*G, 1, i) : 0.0, gy = G ? Cell(*G, 2, i) : 0.0;
+        const double b[3][2] = {{gx, 0.0}, {0.0, gy}, {gy, gx}};
+        AddNodeShare(b, element->pNodes[i], strain);
     }
     return strain;
 }
@@ -217,10 +342,16 @@ CVector CPlaneStressProblem::ComputeStressAtGaussPoint(int e, int g) {
     CFemElement* element = Element(e);
     if (element == nullptr)
         return stress;
-    const CMatrix DD = GetConstitutiveMatrix(elementMaterial(e));
+    const int m = elementMaterial(e);
+    if (m != nCurrentMaterial)
+        GetConstitutiveMatrix(m);
+    const CStrainProducts products(D);
+    const CMatrix* G = GaussPointDerivatives(*element, g);
+    double DB[3][2];
     for (int i = 1; i <= element->nNodes; ++i) {
-        const CMatrix DB = DD * GetStrainBlockAtGaussPoint(e, i, g);
-        stress = stress + DB.MultiplyVector(GetNodeDisplacements(element->pNodes[i]));
+        const double gx = G ? Cell(*G, 1, i) : 0.0, gy = G ? Cell(*G, 2, i) : 0.0;
+        CStrainProducts::TimesB<3>(products.d, gx, gy, DB);
+        AddNodeShare(DB, element->pNodes[i], stress);
     }
     return stress;
 }

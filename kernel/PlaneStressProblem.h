@@ -27,4 +27,14 @@ public:
     CMatrix ProjectNodalStresses() override;
     CMatrix AverageNodalStrains() override;
     CMatrix AverageNodalStresses() override;
+
+private:
+    // Global derivatives of element's shape functions at Gauss point g as
+    // GetStrainBlockAtGaussPoint finds them; null where it finds none.
+    const CMatrix* GaussPointDerivatives(CFemElement& element, int g);
+    // sum(r) += (M·d)(r) for node's displacement d, the product summed from
+    // 0.0 as CMatrix::MultiplyVector sums it; sum holds three components.
+    void AddNodeShare(const double M[3][2], int node, CVector& sum) const;
+
+    CMatrix invJWork;  // 2 x 2: inverse Jacobian of the Gauss point in hand
 };

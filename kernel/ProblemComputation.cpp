@@ -32,11 +32,19 @@ public:
                     continue;
                 const int first = std::max(1, e - reach);
                 const int last = std::min(p.nTotalDofs, e + reach);
-                columns.push_back({e, first, last, values.size()});
-                for (int k = first; k <= last; ++k)
-                    values.push_back(p.K(k, e));
+                columns.push_back({e, first, last, 0});
             }
         }
+        // One allocation of the exact size: each column's cells at its offset.
+        size_t count = 0;
+        for (Column& c : columns) {
+            c.offset = count;
+            count += static_cast<size_t>(c.last - c.first + 1);
+        }
+        values.resize(count);
+        for (const Column& c : columns)
+            for (int k = c.first; k <= c.last; ++k)
+                values[c.offset + static_cast<size_t>(k - c.first)] = p.K(k, c.equation);
     }
 
     void Restore(CFemProblem& p) const

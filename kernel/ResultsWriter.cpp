@@ -3,6 +3,8 @@
 
 #include "FemElement.h"
 #include "ModelStrings.h"
+#include "NodalProjection.h"
+#include "NumberLines.h"
 #include "NumericLocale.h"
 #include "PlaneStressProblem.h"
 #include "ResultsPath.h"
@@ -105,38 +107,56 @@ int FirstElementNodes(const CFemProblem& problem)
     return problem.elements[0]->nNodes;
 }
 
-// Writes one value; returns 1 when it is not a finite number, else 0.
-int WriteValue(std::FILE* file, double value)
+// Writes one value as "%16.5E"; returns 1 when it is not a finite number,
+// else 0.
+int WriteValue(CNumberLines& lines, double value)
 {
-    std::fprintf(file, "%16.5E", value);
+    lines.Exponent(value, 16, 5);
     return std::isfinite(value) ? 0 : 1;
 }
 
 // Returns the count of values written that are not finite numbers.
-int WriteComponentValues(std::FILE* file, int number, const CVector& values, int count,
+int WriteComponentValues(CNumberLines& lines, int number, const CVector& values, int count,
                          double factor)
 {
     int notFinite = 0;
-    std::fprintf(file, "%5d", number);
+    lines.Integer(number, 5);
     for (int c = 1; c <= count; ++c)
-        notFinite += WriteValue(file, c <= values.GetCount() ? values(c) * factor : 0.0);
-    std::fputc('\n', file);
+        notFinite += WriteValue(lines, c <= values.GetCount() ? values(c) * factor : 0.0);
+    lines.LineEnd();
     return notFinite;
 }
 
 int WriteNodalMatrix(std::FILE* file, const CFemProblem& problem, const CMatrix& nodal,
                      double factor)
 {
+    CNumberLines lines(file);
     int notFinite = 0;
     for (int n = 1; n <= problem.nPoints; ++n) {
-        std::fprintf(file, "%5d", n);
+        lines.Integer(n, 5);
         for (int c = 1; c <= problem.nStressComps; ++c) {
             const double value = c <= nodal.GetRows() && n <= nodal.GetCols() ? nodal(c, n) : 0.0;
-            notFinite += WriteValue(file, value * factor);
+            notFinite += WriteValue(lines, value * factor);
         }
-        std::fputc('\n', file);
+        lines.LineEnd();
     }
     return notFinite;
+}
+
+// The nodal strains and stresses of ProjectNodalStrains and
+// ProjectNodalStresses, from one projection matrix factorised once.
+void ProjectBoth(CFemProblem& problem, CMatrix& strains, CMatrix& stresses)
+{
+    CNodalProjection projection(&problem, CNodalProjection::BOTH);
+    const CMatrix both = projection.Project();
+    const int comps = problem.nStressComps, points = both.GetCols();
+    strains = CMatrix(comps, points);
+    stresses = CMatrix(comps, points);
+    for (int c = 1; c <= comps; ++c)
+        for (int n = 1; n <= points; ++n) {
+            strains(c, n) = both(c, n);
+            stresses(c, n) = both(comps + c, n);
+        }
 }
 
 } // namespace
@@ -182,11 +202,12 @@ void CFemProblem::WriteMeshHeader(std::FILE* file)
 void CFemProblem::WriteMeshNodes(std::FILE* file)
 {
     std::fprintf(file, "     node_i        coord_x        coord_y\n");
+    CNumberLines lines(file);
     for (int n = 1; n <= nPoints; ++n) {
-        std::fprintf(file, "%11d", n);
+        lines.Integer(n, 11);
         for (int d = 1; d <= nDimensions; ++d)
-            std::fprintf(file, "%15.3f", coordinates(n, d));
-        std::fputc('\n', file);
+            lines.Fixed(coordinates(n, d), 15, 3);
+        lines.LineEnd();
     }
 }
 
@@ -194,11 +215,13 @@ void CFemProblem::WriteMeshElements(std::FILE* file)
 {
     // One caption for every element type, whatever its node count.
     std::fprintf(file, "  elem_i   node1   node2   node3  material\n");
+    CNumberLines lines(file);
     for (int e = 1; e <= nElements; ++e) {
-        std::fprintf(file, "%8d", e);
+        lines.Integer(e, 8);
         for (int k = 1; k <= nElemNodes; ++k)
-            std::fprintf(file, "%8d", connectivity(e, k));
-        std::fprintf(file, "%8d\n", elementMaterial(e));
+            lines.Integer(connectivity(e, k), 8);
+        lines.Integer(elementMaterial(e), 8);
+        lines.LineEnd();
     }
 }
 
@@ -211,9 +234,13 @@ void CFemProblem::WriteGaussPointBlock(std::FILE* file)
     CNumString fields;
     fields.Format("    0%5d    0    0", perElement);
     WriteBlockHeader(file, IDS_BLOCK_GAUSS_POINTS, fields.c_str());
-    ForEachGaussPoint(*this, [file](int number, int, int g, CFemElement* element) {
+    CNumberLines lines(file);
+    ForEachGaussPoint(*this, [&lines](int number, int, int g, CFemElement* element) {
         const CElemPoint at = element->GetGaussPointPosition(g);
-        std::fprintf(file, "%5d%15.7f%15.7f\n", number, at.x, at.y);
+        lines.Integer(number, 5);
+        lines.Fixed(at.x, 15, 7);
+        lines.Fixed(at.y, 15, 7);
+        lines.LineEnd();
     });
 }
 
@@ -222,17 +249,19 @@ void CFemProblem::WriteDisplacementBlock(std::FILE* file)
     WriteBlockHeader(file, IDS_BLOCK_DISPLACEMENTS, "    2    1    2    1    1");
     std::fprintf(file, "X-Despl\nY-Despl\n");
     const double factor = DisplacementFactor(*this);
+    CNumberLines lines(file);
     for (int n = 1; n <= nPoints; ++n)
-        nNonFiniteWritten += WriteComponentValues(file, n, GetNodeDisplacements(n), nDofPerNode, factor);
+        nNonFiniteWritten += WriteComponentValues(lines, n, GetNodeDisplacements(n), nDofPerNode, factor);
 }
 
 void CFemProblem::WriteGaussStrainBlock(std::FILE* file)
 {
     WriteBlockHeader(file, IDS_BLOCK_GAUSS_STRAINS, "    2    1    3    2    1");
     std::fprintf(file, "Ex\nEy\nExy\n");
-    ForEachGaussPoint(*this, [this, file](int number, int e, int g, CFemElement*) {
+    CNumberLines lines(file);
+    ForEachGaussPoint(*this, [this, &lines](int number, int e, int g, CFemElement*) {
         nNonFiniteWritten +=
-            WriteComponentValues(file, number, ComputeStrainAtGaussPoint(e, g), nStressComps, 1.0);
+            WriteComponentValues(lines, number, ComputeStrainAtGaussPoint(e, g), nStressComps, 1.0);
     });
 }
 
@@ -241,9 +270,10 @@ void CFemProblem::WriteGaussStressBlock(std::FILE* file)
     WriteBlockHeader(file, IDS_BLOCK_GAUSS_STRESSES, "    2    1    3    2    1");
     std::fprintf(file, "Sx\nSy\nSxy\n");
     const double factor = StressFactor(*this);
-    ForEachGaussPoint(*this, [this, file, factor](int number, int e, int g, CFemElement*) {
+    CNumberLines lines(file);
+    ForEachGaussPoint(*this, [this, &lines, factor](int number, int e, int g, CFemElement*) {
         nNonFiniteWritten +=
-            WriteComponentValues(file, number, ComputeStressAtGaussPoint(e, g), nStressComps, factor);
+            WriteComponentValues(lines, number, ComputeStressAtGaussPoint(e, g), nStressComps, factor);
     });
 }
 
@@ -324,9 +354,15 @@ int CPlaneStressProblem::WriteResults(const std::string& path, int /*kind*/)
     // Quadratic elements carry their own nodal values by projection; linear
     // ones are averaged (the count row of the averaging is not written).
     const int nodes = FirstElementNodes(*this);
-    const bool project = nodes == 6 || nodes == 8 || nodes == 9;
-    WriteNodalStrainBlock(file, project ? ProjectNodalStrains() : AverageNodalStrains());
-    WriteNodalStressBlock(file, project ? ProjectNodalStresses() : AverageNodalStresses());
+    if (nodes == 6 || nodes == 8 || nodes == 9) {
+        CMatrix strains, stresses;
+        ProjectBoth(*this, strains, stresses);
+        WriteNodalStrainBlock(file, strains);
+        WriteNodalStressBlock(file, stresses);
+    } else {
+        WriteNodalStrainBlock(file, AverageNodalStrains());
+        WriteNodalStressBlock(file, AverageNodalStresses());
+    }
     if (!results.Finish()) {
         ReportWriteFailure(resultsPath, results.GetErrorText());
         return 0;

@@ -53,8 +53,14 @@ void CFemProblem::ApplyBoundaryConditions(int i) {
         const int last = std::min(nTotalDofs, e + reach);
         for (int k = first; k <= last; ++k)
             f(k) -= K(k, e) * v;
-        for (int k = first; k <= last; ++k)
-            K(k, e) = 0.0;
+        // Cells of the band that assembly never reached may lie on pages
+        // never touched: a cell that already holds +0.0 is left alone, so
+        // that the supports fault no memory in.
+        for (int k = first; k <= last; ++k) {
+            double& cell = K(k, e);
+            if (cell != 0.0 || std::signbit(cell))
+                cell = 0.0;
+        }
         K(e, e) = 1.0;
         f(e) = v;
     }

@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "CenterDialog.h"
+#include "LineCountFile.h"
 #include "MessageDlg.h"
 #include "Registry.h"
 #include "SessionText.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -67,11 +67,12 @@ void SetMorvIniFolder(const std::string& folder) { g_iniFolder = folder; }
 
 std::string ReadMorvFolder(const std::string& iniPath)
 {
-    std::ifstream in(iniPath);
-    if (!in)
+    // Only a regular file is read, and no further than its size.
+    CLineCountFile in;
+    if (!in.Open(iniPath, CLineCountFile::modeRead))
         return std::string();
     std::string line;
-    while (std::getline(in, line)) {
+    while (in.ReadString(line)) {
         std::string::size_type pos = 0;
         // The key word ends at a colon too; the folder does not, so that a
         // drive letter survives. Carriage returns end both (CRLF files).

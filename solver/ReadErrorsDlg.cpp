@@ -1,9 +1,10 @@
 #include "ReadErrorsDlg.h"
 
+#include "LineCountFile.h"
+
 #include <wx/button.h>
 #include <wx/textctrl.h>
 
-#include <fstream>
 
 CReadErrorsDlg::CReadErrorsDlg(wxWindow* parent, const std::string& fileName)
     : wxDialog(parent, IDD, "Errores de lectura", wxDefaultPosition, wxDefaultSize,
@@ -23,11 +24,12 @@ void CReadErrorsDlg::OnInitDialog(wxInitDialogEvent&)
 {
     if (strFileName.empty())
         return;
-    std::ifstream in(strFileName, std::ios::binary);
+    // Only a regular file is read, and no further than its size; CR LF line
+    // ends read as LF.
+    CLineCountFile in;
     std::string text, line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    in.Open(strFileName, CLineCountFile::modeRead);
+    while (in.ReadString(line)) {
         text += line;
         text += '\n';
     }

@@ -9,6 +9,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
+#include <wx/graphics.h>
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
@@ -49,6 +50,22 @@ struct Mswin {
     int held_key = 0;
     int typed_key = 0;               // typed and released before a wait looked
     int pending_event = 0;
+    // What the memory DC holds now, so that a long run of lines or fills in
+    // one colour makes its pen or brush once (width 0: the transparent pen,
+    // -1: not known, a new DC's own).
+    wxColour dc_pen;
+    int dc_pen_width = -1;
+    wxColour dc_brush;
+    // A line leaves out its last pixel; it is drawn only when the next line
+    // does not start there in the same pen (a polyline's joints are covered
+    // by the next segment), at the latest before anything else is drawn or
+    // the picture is shown.
+    bool end_pending = false;
+    wxPoint end_point;
+    // Lines in the current pen not yet stroked: stroked as one path, which
+    // sets the same pixels as one stroke each and costs far less.
+    std::optional<wxGraphicsPath> lines;
+    int line_count = 0;
     bool closing = false;
     void (*quit)() = nullptr;
     std::chrono::steady_clock::time_point last_pump{};
@@ -187,6 +204,66 @@ wxRect bounds(int n, const wxPoint* p)
     return wxRect(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
 }
 
+// Strokes the lines gathered so far in the pen they were gathered in.
+void strokelines()
+{
+    Mswin& m = M();
+    if (!m.lines)
+        return;
+    if (m.line_count > 0 && m.memdc)
+        if (wxGraphicsContext* gc = m.memdc->GetGraphicsContext())
+            gc->StrokePath(*m.lines);
+    m.lines.reset();
+    m.line_count = 0;
+}
+
+// The pen of lines in the current colour and width.
+void linepen()
+{
+    Mswin& m = M();
+    if (m.dc_pen_width != m.pen_width || m.dc_pen != m.cur) {
+        strokelines();
+        m.memdc->SetPen(wxPen(m.cur, m.pen_width));
+        m.dc_pen = m.cur;
+        m.dc_pen_width = m.pen_width;
+    }
+}
+
+// Shapes without outline in colour.
+void fillwith(const wxColour& colour)
+{
+    Mswin& m = M();
+    strokelines();
+    if (m.dc_pen_width != 0) {
+        m.memdc->SetPen(*wxTRANSPARENT_PEN);
+        m.dc_pen_width = 0;
+    }
+    if (m.dc_brush != colour || !m.dc_brush.IsOk()) {
+        m.memdc->SetBrush(wxBrush(colour));
+        m.dc_brush = colour;
+    }
+}
+
+// Draws the last pixel of the last line, if it is still owed, in the pen
+// that drew the line.
+void endpoint()
+{
+    Mswin& m = M();
+    if (!m.end_pending)
+        return;
+    m.end_pending = false;
+    if (m.memdc)
+        m.memdc->DrawPoint(m.end_point);
+}
+
+// Everything owed by the lines drawn so far, before anything else is drawn
+// or the picture is shown.
+void flushend()
+{
+    strokelines();
+    endpoint();
+}
+
 // ---- Device operations ----
 
 int w_backb()
@@ -199,6 +276,7 @@ int w_backb()
 void drawtext(const wxString& text, int x, int y)
 {
     Mswin& m = M();
+    flushend();
     m.memdc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     m.memdc->SetTextForeground(m.cur);
     m.memdc->SetFont(curfont());
@@ -235,6 +313,7 @@ int w_string(const char* text)
 int w_checkkey()
 {
     Mswin& m = M();
+    flushend();
     pumpall(true, 50);
     takeclose();
     int k = m.pending_event ? m.pending_event : (m.held_key ? m.held_key : m.typed_key);
@@ -248,8 +327,11 @@ int w_clear()
 {
     if (drawing()) {
         Mswin& m = M();
-        m.memdc->SetBrush(wxBrush(m.window_colour));
-        m.memdc->SetPen(*wxTRANSPARENT_PEN);
+        // The lines under the clear are gone: their last pixels too.
+        m.end_pending = false;
+        m.lines.reset();
+        m.line_count = 0;
+        fillwith(m.window_colour);
         m.memdc->DrawRectangle(0, 0, m.sx, m.sy);
         show(wxRect(0, 0, m.sx, m.sy));
     }
@@ -268,10 +350,25 @@ int w_draw(int x, int y)
     if (drawing()) {
         Mswin& m = M();
         wxPoint a(vdevice.dev_x, m.sy - 1 - vdevice.dev_y), b(x, m.sy - 1 - y);
-        m.memdc->SetPen(wxPen(m.cur, m.pen_width));
-        m.memdc->DrawLine(a, b);
-        // DrawLine leaves out the last pixel; the end point belongs to the line.
-        m.memdc->DrawPoint(b);
+        // DrawLine leaves out the last pixel; the end point belongs to the
+        // line. A line that goes on from it in the same pen draws it anyway.
+        if (m.end_pending && (a != m.end_point || m.dc_pen != m.cur || m.dc_pen_width != m.pen_width))
+            endpoint();
+        m.end_pending = false;
+        linepen();
+        wxGraphicsContext* gc = m.memdc->GetGraphicsContext();
+        if (gc) {
+            if (!m.lines)
+                m.lines = gc->CreatePath();
+            m.lines->MoveToPoint(a.x, a.y);
+            m.lines->AddLineToPoint(b.x, b.y);
+            if (++m.line_count >= 4096)
+                strokelines();
+        } else {
+            m.memdc->DrawLine(a, b);
+        }
+        m.end_pending = true;
+        m.end_point = b;
         wxPoint p[2] = {a, b};
         wxRect r = bounds(2, p);
         r.Inflate(m.pen_width);
@@ -293,8 +390,8 @@ int w_fill(int n, const int* x, const int* y)
         std::vector<wxPoint> p(n);
         for (int i = 0; i < n; ++i)
             p[i] = wxPoint(x[i], m.sy - 1 - y[i]);
-        m.memdc->SetBrush(wxBrush(m.cur));
-        m.memdc->SetPen(*wxTRANSPARENT_PEN);
+        flushend();
+        fillwith(m.cur);
         m.memdc->DrawPolygon(n, p.data(), 0, 0, wxWINDING_RULE);
         show(bounds(n, p.data()));
     }
@@ -362,6 +459,7 @@ int w_init()
 int w_locator(int* x, int* y)
 {
     Mswin& m = M();
+    flushend();
     pumpall(true, 10);
     takeclose();
     *x = m.mouse_x;
@@ -396,6 +494,7 @@ int w_setlw(int w)
 int w_swapb()
 {
     Mswin& m = M();
+    flushend();
     if (drawing() && m.view)
         m.view->Refresh(false);
     dispatch();
@@ -417,6 +516,11 @@ void mswin_devcpy(deventry& e)
 void makebitmap(int w, int h)
 {
     Mswin& m = M();
+    m.end_pending = false;
+    m.lines.reset();
+    m.line_count = 0;
+    m.dc_pen_width = -1;
+    m.dc_brush = wxColour();
     m.crisp.reset();
     m.memdc.reset();
     m.bitmap = std::make_unique<wxBitmap>(w, h, 24);
@@ -485,6 +589,9 @@ void mswin_resize(wxWindow* window, int width, int height)
 void mswin_free()
 {
     Mswin& m = M();
+    m.end_pending = false;
+    m.lines.reset();
+    m.line_count = 0;
     m.crisp.reset();
     m.memdc.reset();
     m.bitmap.reset();
@@ -499,6 +606,7 @@ void mswin_blit(wxDC& dc)
     Mswin& m = M();
     if (!ready())
         return;
+    flushend();
     dc.Blit(0, 0, m.sx, m.sy, m.memdc.get(), 0, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "InputFile.h"
 
 #include "NotAFiles.h"
+#include "ScratchFolder.h"
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
@@ -12,22 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-class Folder {
-public:
-    Folder()
-    {
-        char name[] = "/tmp/qd-input-XXXXXX";
-        path = ::mkdtemp(name);
-    }
-    ~Folder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string File(const std::string& name) const { return path + "/" + name; }
-    std::string path;
-};
 
 // Everything the stream delivers.
 std::string ReadAll(std::FILE* file)

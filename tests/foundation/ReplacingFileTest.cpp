@@ -1,6 +1,7 @@
 #include "ReplacingFile.h"
 
 #include "OtherUser.h"
+#include "ScratchFolder.h"
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
@@ -40,37 +41,6 @@ public:
     ~NoHardLinks() { g_noHardLinks = false; }
     NoHardLinks(const NoHardLinks&) = delete;
     NoHardLinks& operator=(const NoHardLinks&) = delete;
-};
-
-class Folder {
-public:
-    Folder()
-    {
-        char name[] = "/tmp/qd-replace-XXXXXX";
-        path = ::mkdtemp(name);
-    }
-    ~Folder()
-    {
-        ::chmod(path.c_str(), 0700);
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string File(const std::string& name) const { return path + "/" + name; }
-    // Names in the folder (hidden ones too), sorted.
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        DIR* dir = ::opendir(path.c_str());
-        while (dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.push_back(name);
-        }
-        ::closedir(dir);
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    std::string path;
 };
 
 mode_t ModeOf(const std::string& path)

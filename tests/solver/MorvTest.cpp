@@ -1,5 +1,6 @@
 // Finding Morv through "morv.ini", asking once whether to use it, and
 // installing the interface files with the overwrite question.
+#include "NotAFiles.h"
 #include "SettingsTestHome.h"
 
 #include <wx/app.h>
@@ -33,6 +34,10 @@ TEST(MorvIni, FolderFromTheFirstKeyLine)
         SettingsHome::WriteFile(ini, c.text);
         EXPECT_EQ(ReadMorvFolder(ini), c.folder);
     }
+    // An endless device, a pipe or a folder in its place is not read.
+    CWatchdog watchdog;
+    for (const NotAFile& c : MakeNotAFiles(dir))
+        EXPECT_EQ(ReadMorvFolder(c.path), "") << c.path;
     std::filesystem::remove_all(dir);
     EXPECT_EQ(ReadMorvFolder(ini), "");
 }

@@ -6,6 +6,7 @@
 
 #include "MainFrame.h"
 #include "UserPrompt.h"
+#include "ViewCommands.h"
 
 #include <wx/frame.h>
 #include <wx/utils.h>
@@ -13,6 +14,8 @@
 #include <wx/image.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 using namespace viewer_test;
 
@@ -50,7 +53,72 @@ int Colours(const Outcome& out, const std::string& name)
     return -1;
 }
 
+// Presses the bar button whose label holds text.
+Step ClickLabelled(const std::string& text)
+{
+    return [text](Script& s) {
+        for (int i = 0; i < 16; ++i)
+            if (s.Bar(i).find(text) != std::string::npos) {
+                s.ClickBar(i);
+                return true;
+            }
+        return false;
+    };
+}
+
+Step Command(int id)
+{
+    return Do([id](Script& s) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        wxPostEvent(&s.Frame(), command);
+    });
+}
+
 }  // namespace
+
+TEST_F(ProgramTest, ScreenshotsOfALatinOneResultNameAndThePanels)
+{
+    const char* dir = std::getenv("QD_VIEWER_SHOTS");
+    if (!dir)
+        GTEST_SKIP() << "QD_VIEWER_SHOTS names no folder";
+    const std::string shots = dir;
+    const std::string mesh = Example("cantilever_qu8");
+    // The stress blocks named in Latin-1, as a results file from a Latin-1
+    // system names them.
+    const std::string res = folder.File(mesh.substr(0, mesh.rfind('.')) + ".res");
+    std::ifstream in(res, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::string body = text.str();
+    for (std::size_t at = 0; (at = body.find("Tensiones      ", at)) != std::string::npos;)
+        body.replace(at, 15, "Tensi\xF3n        ");
+    std::ofstream(res, std::ios::binary) << body;
+    const Outcome out = Run({"--nosplash", mesh}, {
+        WaitBar(1, "Postproceso"), Click(1), WaitBar(0, "Geometría"),
+        Click(7), WaitBarNot(0, "Geometría"), WaitMs(300), Shot(shots, "latin1_results_bar"),
+        Do([](Script& s) { s.Log("results: " + s.Bar(0) + " | " + s.Bar(1) + " | " + s.Bar(2)); }),
+        ClickLabelled("Tensión"), WaitBarNot(1, "Zoom"), WaitMs(200),
+        Do([](Script& s) { s.Log("components: " + s.Bar(0) + " | " + s.Bar(1) + " | " + s.Bar(2)); }),
+        Click(0), WaitBar(0, "Geometría"), WaitMs(800), Shot(shots, "latin1_isoareas"),
+        Command(ID_VIEW_MATERIALS), WaitMs(800), Shot(shots, "materials"),
+        Command(ID_VIEW_MATERIALS), WaitMs(300),
+        Command(ID_POST_ISOAREAS), [](Script& s) { return s.Modal() != nullptr; }, WaitMs(500),
+        Shot(shots, "latin1_results_dialog"),
+        [](Script& s) {
+            if (!s.Modal())
+                return false;
+            s.Log("dialog: " + Script::Texts(*s.Modal()));
+            Script::Press(*s.Modal(), wxID_CANCEL);
+            return true;
+        },
+        WaitMs(300), Close(), Answer(kAskQuit, IDYES),
+    }, 120);
+    for (const std::string& line : out.log)
+        std::printf("%s\n", line.c_str());
+    EXPECT_EQ(0, out.status);
+    EXPECT_GT(Colours(out, "latin1_isoareas"), 20);
+}
 
 TEST_F(ProgramTest, ScreenshotsOfContoursVectorsAndTheDeformedShape)
 {

@@ -44,6 +44,19 @@ std::vector<std::string> DesktopArguments(const std::string& file)
     return args;
 }
 
+// The example's results replaced by a block that the file cannot hold: the
+// mesh file's name, or "" when the results could not be written.
+std::string BadPair(const results_test::TempFolder& folder, const std::string& mesh)
+{
+    const std::string results = mesh.substr(0, mesh.rfind('.')) + ".res";
+    std::FILE* f = std::fopen(folder.File(results).c_str(), "w");
+    if (!f)
+        return std::string();
+    std::fputs("Desplazamientos    2    1    2    1    0\n1 0 0\n", f);
+    std::fclose(f);
+    return mesh;
+}
+
 }  // namespace
 
 TEST_F(ProgramTest, TheDesktopEntryOpensAFileGivenByItsAbsolutePath)
@@ -67,13 +80,8 @@ TEST_F(ProgramTest, TheDesktopEntryOpensAFileGivenByItsAbsolutePath)
 
 TEST_F(ProgramTest, TheBoxesOfABadResultsFileBelongToTheMainWindow)
 {
-    const std::string mesh = Example("cook_qu4");
-    // A block that the file cannot hold.
-    const std::string results = mesh.substr(0, mesh.rfind('.')) + ".res";
-    std::FILE* f = std::fopen(folder.File(results).c_str(), "w");
-    ASSERT_TRUE(f);
-    std::fputs("Desplazamientos    2    1    2    1    0\n1 0 0\n", f);
-    std::fclose(f);
+    const std::string mesh = BadPair(folder, Example("cook_qu4"));
+    ASSERT_FALSE(mesh.empty());
     auto owned = [](const std::string& text) {
         return [text](Script& s) {
             wxDialog* d = s.Modal();
@@ -100,12 +108,8 @@ TEST_F(ProgramTest, TheBoxesOfABadResultsFileBelongToTheMainWindow)
 // the splash window: the splash has gone when the box is up.
 TEST_F(ProgramTest, TheSplashGoesBeforeTheFirstBoxOfABadPair)
 {
-    const std::string mesh = Example("cook_qu4");
-    const std::string results = mesh.substr(0, mesh.rfind('.')) + ".res";
-    std::FILE* f = std::fopen(folder.File(results).c_str(), "w");
-    ASSERT_TRUE(f);
-    std::fputs("Desplazamientos    2    1    2    1    0\n1 0 0\n", f);
-    std::fclose(f);
+    const std::string mesh = BadPair(folder, Example("cook_qu4"));
+    ASSERT_FALSE(mesh.empty());
     const Outcome out = Run({mesh}, {
         [](Script& s) {
             wxDialog* d = s.Modal();

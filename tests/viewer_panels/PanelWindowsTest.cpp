@@ -107,7 +107,11 @@ TEST_F(PanelWindows, FirstShowingPlacesThePanelsAgainstTheView)
     const wxRect v(view->GetScreenPosition(), view->GetClientSize());
     const wxRect rv = values->GetScreenRect(), rm = materials->GetScreenRect(), ri = info->GetScreenRect();
     // Window managers may shift a window by its decorations: a few pixels.
-    EXPECT_NEAR(rv.GetRight(), v.GetRight(), 12);
+    // The values panel stands beside the window, clear of the drawing,
+    // where the screen has room.
+    ASSERT_LT(frame->GetScreenRect().GetRight() + rv.width, wxGetDisplaySize().x);
+    EXPECT_FALSE(rv.Intersects(v));
+    EXPECT_NEAR(rv.GetLeft(), frame->GetScreenRect().GetRight(), 12);
     EXPECT_NEAR(rv.GetBottom(), v.GetBottom(), 40);
     EXPECT_NEAR(rm.GetRight(), v.GetRight(), 12);
     EXPECT_NEAR(rm.GetTop(), v.GetTop(), 40);

@@ -117,11 +117,27 @@ void CPanelWindow::Place()
         return;
     const wxRect view(pAnchor->GetScreenPosition(), pAnchor->GetClientSize());
     const wxSize size = GetSize();
+    const int display = wxDisplay::GetFromWindow(pAnchor);
+    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
     wxPoint at;
     switch (ePlace) {
-    case PLACE_BOTTOM_RIGHT:
-        at = wxPoint(view.GetRight() + 1 - size.x, view.GetBottom() + 1 - size.y);
+    case PLACE_BOTTOM_RIGHT: {
+        // Beside the drawing, not over it: right of the main window where
+        // the screen has room, else left of it; else in the view's right
+        // margin above its bottom strip, where the prompts and the export
+        // confirmation are written (the button bar stays uncovered).
+        wxWindow* top = wxGetTopLevelParent(pAnchor);
+        const wxRect frame = top ? top->GetScreenRect() : view;
+        const int bottom = view.GetBottom() + 1 - size.y;
+        if (frame.GetRight() + size.x < screen.GetRight()) {
+            at = wxPoint(frame.GetRight() + 1, bottom);
+        } else if (frame.GetLeft() - size.x > screen.GetLeft()) {
+            at = wxPoint(frame.GetLeft() - size.x, bottom);
+        } else {
+            at = wxPoint(view.GetRight() + 1 - size.x, bottom - view.height / 20 - 4);
+        }
         break;
+    }
     case PLACE_TOP_RIGHT:
         at = wxPoint(view.GetRight() + 1 - size.x, view.GetTop());
         break;
@@ -131,8 +147,6 @@ void CPanelWindow::Place()
     }
     // A view that runs past the screen's edge (a small screen) keeps the
     // panel, title bar included, on the screen.
-    const int display = wxDisplay::GetFromWindow(pAnchor);
-    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
     const int titleBar = std::max(0, GetSize().y - GetClientSize().y);
     at.x = std::max(screen.GetLeft(), std::min(at.x, screen.GetRight() + 1 - size.x));
     at.y = std::max(screen.GetTop() + titleBar, std::min(at.y, screen.GetBottom() + 1 - size.y));
