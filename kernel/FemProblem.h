@@ -339,6 +339,15 @@ protected:
     void ShapeWorkMembers();
 };
 
+// A coordinate a problem file may give: a finite number within
+// +-kMaxCoordinate, in any of the length units. Beyond it a value is a slip
+// of the keyboard or of a program, and the element geometry would overflow.
+constexpr double kMaxCoordinate = 1.0e15;
+inline bool IsCoordinateInRange(double value)
+{
+    return value >= -kMaxCoordinate && value <= kMaxCoordinate;  // false for NaN
+}
+
 // Problem type of a file before any model exists: 1 plane stress, 2 plane
 // strain; for a keyword file -1 when unknown, for other codes 0 when missing.
 int GetModel(const std::string& path, int nFormat);

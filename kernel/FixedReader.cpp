@@ -280,8 +280,11 @@ int CFemProblem::ReadFixedCoordinates(CLineCountFile& file) {
         if (g < 1 || g > nPoints)
             return Fail(*this, IDS_ERROR_OUT_OF_RANGE);
         nodeHasCoordinates[g] = 1;
-        for (int k = 1; k <= nDimensions; ++k)
+        for (int k = 1; k <= nDimensions; ++k) {
             coordinates(g, k) = TokenDouble(line, k + 1);
+            if (!IsCoordinateInRange(coordinates(g, k)))
+                return Fail(*this, IDS_ERROR_COORDINATE, file.nLine, g);
+        }
     }
     return 1;
 }

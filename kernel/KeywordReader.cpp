@@ -192,9 +192,12 @@ int ReadSections(CFemProblem& p, CLineCountFile& file, CLineCountFile& warnings)
                 p.strError = CNumString(MSG_GENERAL_DATA);
                 return -1;
             }
+            const std::string before = p.strError.GetText();
             int result = p.ReadGeneralData(file, warnings);
             if (result < 0) {
-                p.strError = CNumString(MSG_GENERAL_DATA);
+                // A refusal that names its line keeps its own text.
+                if (p.strError.GetText() == before)
+                    p.strError = CNumString(MSG_GENERAL_DATA);
                 return -1;
             }
             if (result == 0)

@@ -3,8 +3,11 @@
 #include "FemElement.h"
 #include "FemProblem.h"
 #include "KeywordReaderSupport.h"
+#include "ModelStrings.h"
 #include "Units.h"
 #include "UserPrompt.h"
+
+#include <cstdio>
 
 using namespace keyword;
 
@@ -156,8 +159,19 @@ int CFemProblem::ReadGeometry(CLineCountFile& file, CLineCountFile& warnings)
         if (n < 1 || n > nPoints)
             return Fail(file, warnings, MSG_NODE, n);
         nodeHasCoordinates[n] = 1;
-        for (int d = 1; d <= nDimensions; ++d)
-            coordinates(n, d) = ToDouble(Word(line, d + 1)) * meshFactor;
+        for (int d = 1; d <= nDimensions; ++d) {
+            const double value = ToDouble(Word(line, d + 1));
+            if (!IsCoordinateInRange(value)) {
+                const int lineNumber = file.nLine;
+                Fail(file, warnings, MSG_COORDINATE, n);
+                char text[256];
+                std::snprintf(text, sizeof text, LoadResourceString(IDS_ERROR_COORDINATE).c_str(),
+                              lineNumber, n);
+                strError = CNumString(text);
+                return -1;
+            }
+            coordinates(n, d) = value * meshFactor;
+        }
     }
 
     if (!ReadLineOrFail(file, warnings, line, MSG_EOF_GENERAL))

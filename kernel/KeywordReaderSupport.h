@@ -64,6 +64,7 @@ enum : unsigned {
     MSG_NO_WARNINGS_FILE = 5056,
     MSG_LINE_CUT = 5057,
     MSG_LOAD = 5058,
+    MSG_COORDINATE = 5059,
 };
 
 // Word n (from 1) of line; empty when the line has fewer words.

@@ -44,6 +44,7 @@ enum : unsigned {
     IDS_WHAT_SIDE_LOAD = 9425,
     IDS_WHAT_GRAVITY = 9426,
     IDS_ERROR_SIDE_NO_LENGTH = 9427,       // %d side, %d element
+    IDS_ERROR_COORDINATE = 9428,           // %d line, %d node
     IDS_SOLVE_SINGULAR = 9410,             // %d equation, %d order, %d diagonals
     IDS_SOLVE_NOT_CONVERGED = 9411,        // %d iterations, %g estimated error
 };

@@ -1,6 +1,7 @@
 #include "QuarnomeshApp.h"
 
 #include "EditBar.h"
+#include "FileNames.h"
 #include "MeshDialogs.h"
 #include "MeshDocView.h"
 #include "MeshMainFrame.h"
@@ -56,7 +57,7 @@ private:
         wxFileDialog dialog(app->GetMainFrame(), "Abrir", wxGetCwd(), wxString(), wxString::FromUTF8(kMeshFileFilter),
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (RunModal(dialog) == wxID_OK)
-            app->OpenDocument(std::string(dialog.GetPath().utf8_str()));
+            app->OpenDocument(FileSystemName(dialog.GetPath()));
     }
     void OnRecent(wxCommandEvent& event)
     {
@@ -64,7 +65,7 @@ private:
         wxFileHistory* history = GetFileHistory();
         const size_t n = size_t(event.GetId() - wxID_FILE1);
         if (app && history && n < history->GetCount())
-            app->OpenDocument(std::string(history->GetHistoryFile(n).utf8_str()));
+            app->OpenDocument(FileSystemName(history->GetHistoryFile(n)));
     }
 };
 
@@ -107,9 +108,7 @@ bool CQuarnomeshApp::OnInit()
     UseSpanishInterface();
     static CWxUserPrompt prompt(&QuarnomeshString, MeshText(MSTR_TITLE));
     SetUserPrompt(&prompt);
-    std::vector<std::string> args;
-    for (int i = 0; i < argc; ++i)
-        args.push_back(std::string(argv[i].utf8_str()));
+    const std::vector<std::string> args = ProgramCommandLine(argv.GetArguments());
     return InitInstance(ParseMeshCommandLine(args));
 }
 
@@ -256,15 +255,19 @@ bool CQuarnomeshApp::OpenDocument(const std::string& path)
     // The view lets go of the old model before the reading replaces it.
     if (pMainFrame)
         pMainFrame->GetView()->SetDocument(nullptr);
-    const bool ok = doc->OnOpenDocument(wxString::FromUTF8(path));
+    // The file system's bytes of the name travel through the toolkit's
+    // file-name form; the title shows them as the user reads them.
+    const wxString name = ToolkitFileName(path);
+    const bool ok = doc->OnOpenDocument(name);
     if (ok) {
         // The one document is reused: its name was the last new one's.
-        doc->SetTitle(wxFileNameFromPath(wxString::FromUTF8(path)));
-        doc->SetFilename(wxString::FromUTF8(path), true);
+        const size_t slash = path.find_last_of('/');
+        doc->SetTitle(DisplayFileName(slash == std::string::npos ? path : path.substr(slash + 1)));
+        doc->SetFilename(name, true);
         doc->SetDocumentSaved(true);
         doc->Modify(false);
-        pDocManager->AddFileToHistory(wxString::FromUTF8(path));
-    } else if (doc->GetFilename() == wxString::FromUTF8(path) || !doc->GetIncompleteSource().empty()) {
+        pDocManager->AddFileToHistory(name);
+    } else if (doc->GetFilename() == name || !doc->GetIncompleteSource().empty()) {
         // The model is no longer the earlier file's, nor all of this one's:
         // it takes a new document's name (only the name: what was read
         // stays), so that no save replaces a file with it unasked.

@@ -1,6 +1,7 @@
 #include "QuarnomeshDoc.h"
 
 #include "ElemTri3.h"
+#include "FileNames.h"
 #include "MeshProgramStrings.h"
 #include "MeshStrings.h"
 #include "MeshText.h"
@@ -69,7 +70,7 @@ bool CQuarnomeshDoc::SaveAsFile(wxString file)
         file += ".gen";
     if (!OnSaveDocument(file))
         return false;
-    SetTitle(wxFileNameFromPath(file));
+    SetTitle(DisplayFileName(FileSystemName(wxFileNameFromPath(file))));
     SetFilename(file, true);
     if (wxDocManager* manager = GetDocumentManager())
         manager->AddFileToHistory(file);
@@ -98,7 +99,7 @@ bool CQuarnomeshDoc::OnSaveModified()
 bool CQuarnomeshDoc::DoOpenDocument(const wxString& file)
 {
     CBusyScope busy(*this);
-    const std::string path = file.utf8_string();
+    const std::string path = FileSystemName(file);
     // A failed reading leaves the earlier file the document's: its status
     // stays the one last seen, so that it is not taken for changed.
     const CFileStatus earlier = GetFileStatus();
@@ -112,7 +113,7 @@ bool CQuarnomeshDoc::DoOpenDocument(const wxString& file)
 bool CQuarnomeshDoc::DoSaveDocument(const wxString& file)
 {
     CBusyScope busy(*this);
-    return CheckFreeNodes() && SaveProblemFile(file.utf8_string());
+    return CheckFreeNodes() && SaveProblemFile(FileSystemName(file));
 }
 
 bool CQuarnomeshDoc::CheckFreeNodes()
@@ -200,7 +201,7 @@ CQuarnomeshDoc::EFileCheck CQuarnomeshDoc::CheckExternalChange()
     // A new document's name is no file of its own.
     if (IsBusy() || !GetDocumentSaved())
         return EFileCheck::Unchanged;
-    const std::string path = GetFilename().utf8_string();
+    const std::string path = FileSystemName(GetFilename());
     if (path.empty() || !HasFileChanged(path))
         return EFileCheck::Unchanged;
     CBusyScope busy(*this);

@@ -1,4 +1,5 @@
 // Quarnomesh: quarnomesh [--nosplash] [problem file]
+#include "CommandLine.h"
 #include "QuarnomeshApp.h"
 
-wxIMPLEMENT_APP(CQuarnomeshApp);
+QD_IMPLEMENT_PROGRAM(CQuarnomeshApp)

@@ -1,15 +1,40 @@
 // What a program's command line asks for: quarno, quarnomesh and quarnoview
-// take the same one, [--nosplash | /nologo] [file].
+// take the same one, [--nosplash | /nologo] [--] [file].
+//
+// A file name is bytes, as the file system keeps it: the toolkit drops the
+// words of argv that are not valid UTF-8 (a name made on a Latin-1 system),
+// so each program's main keeps the words as the system gave them before the
+// toolkit starts, and the program opens its file by those bytes.
 #pragma once
 
 #include <string>
 #include <vector>
 
+class wxArrayString;
+
 struct CProgramCommandLine {
     bool bShowSplash = true;  // "--nosplash" (or "/nologo") turns it off
-    std::string strFile;      // a file to open, empty for none
+    std::string strFile;      // a file to open (its bytes), empty for none
 };
 
-// Parses argv[1..]; unknown switches are ignored, and so is any file after
-// the first.
+// Parses args[1..]; unknown switches are ignored, and so is any file after
+// the first. "--" ends the switches: every later word is a file name, one
+// that begins with "-" included.
 CProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& args);
+
+// Keeps argv as the system gave it (main calls it before the toolkit starts).
+void KeepRawCommandLine(int argc, char** argv);
+// The words kept by KeepRawCommandLine, argv[0] first; otherwise (a test that
+// starts no main of its own) the toolkit's words, turned back into the file
+// system's bytes.
+std::vector<std::string> ProgramCommandLine(const wxArrayString& toolkitArgs);
+
+// The main of a program: keeps the raw command line, then runs the toolkit
+// with the application class given.
+#define QD_IMPLEMENT_PROGRAM(appClass)                                                              \
+    wxIMPLEMENT_APP_NO_MAIN(appClass);                                                              \
+    int main(int argc, char** argv)                                                                 \
+    {                                                                                               \
+        KeepRawCommandLine(argc, argv);                                                             \
+        return wxEntry(argc, argv);                                                                 \
+    }

@@ -1,13 +1,18 @@
 #include "WxUserPrompt.h"
 
+#include "FileNames.h"
+
 #include <wx/app.h>
 #include <wx/artprov.h>
+#include <wx/dcclient.h>
 #include <wx/button.h>
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 CMessageBoxLayout MessageBoxLayoutFor(unsigned style)
 {
@@ -44,6 +49,62 @@ CMessageBoxLayout MessageBoxLayoutFor(unsigned style)
     return l;
 }
 
+wxString WrapBoxText(const wxString& text, int maxWidth, const std::function<int(const wxString&)>& width)
+{
+    wxString result;
+    const wxArrayString lines = wxSplit(text, '\n', '\0');
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (k > 0)
+            result += '\n';
+        wxString rest = lines[k];
+        while (!rest.empty() && width(rest) > maxWidth) {
+            // The longest head that fits, one character at least.
+            size_t fit = 1;
+            size_t lo = 1, hi = rest.length();
+            while (lo <= hi) {
+                const size_t mid = (lo + hi) / 2;
+                if (width(rest.Left(mid)) <= maxWidth) {
+                    fit = mid;
+                    lo = mid + 1;
+                } else {
+                    hi = mid - 1;
+                }
+            }
+            // Prefer a break after a blank or a separator within that head.
+            size_t cut = fit;
+            for (size_t i = fit; i > fit / 2; --i) {
+                const wxUniChar c = rest[i - 1];
+                if (c == ' ' || c == '/' || c == '\\' || c == '\t') {
+                    cut = i;
+                    break;
+                }
+            }
+            wxString head = rest.Left(cut);
+            head.Trim(true);
+            result += head + '\n';
+            rest = rest.Mid(cut);
+        }
+        result += rest;
+    }
+    return result;
+}
+
+wxString LimitBoxLines(const wxString& text, int maxLines)
+{
+    const wxArrayString lines = wxSplit(text, '\n', '\0');
+    if (maxLines < 3 || int(lines.size()) <= maxLines)
+        return text;
+    const int head = (maxLines - 1) / 2;
+    const int tail = maxLines - 1 - head;
+    wxString result;
+    for (int i = 0; i < head; ++i)
+        result += lines[i] + '\n';
+    result += wxString::FromUTF8("…");
+    for (size_t i = lines.size() - tail; i < lines.size(); ++i)
+        result += '\n' + lines[i];
+    return result;
+}
+
 namespace {
 
 const char* ButtonLabel(int id)
@@ -75,7 +136,7 @@ class CMessageBoxDialog : public wxDialog {
 public:
     CMessageBoxDialog(wxWindow* parent, const std::string& text, const std::string& caption,
                       const CMessageBoxLayout& layout)
-        : wxDialog(parent, wxID_ANY, wxString::FromUTF8(caption), wxDefaultPosition,
+        : wxDialog(parent, wxID_ANY, DisplayFileName(caption), wxDefaultPosition,
                    wxDefaultSize, wxCAPTION | (layout.escapeResult ? wxCLOSE_BOX : 0)),
           nEscape(layout.escapeResult)
     {
@@ -86,9 +147,18 @@ public:
             body->Add(new wxStaticBitmap(this, wxID_ANY,
                                          wxArtProvider::GetBitmapBundle(art, wxART_MESSAGE_BOX)),
                       0, wxALL | wxALIGN_TOP, 10);
-        // The text is shown as given: an '&' marks no shortcut here.
+        // The text is shown as given: an '&' marks no shortcut here. A file
+        // name in it may be bytes that are not UTF-8; a long one is wrapped
+        // so that the box stays narrower than the screen.
         auto* label = new wxStaticText(this, wxID_ANY, wxString());
-        label->SetLabelText(wxString::FromUTF8(text));
+        wxClientDC measure(label);
+        measure.SetFont(label->GetFont());
+        const wxString wrapped = WrapBoxText(DisplayFileName(text), MaxTextWidth(),
+                                             [&measure](const wxString& s) { return measure.GetTextExtent(s).x; });
+        // A box taller than the screen would hide its buttons: the middle of
+        // a text of too many lines gives way to an ellipsis.
+        const int lineHeight = std::max(1, measure.GetCharHeight());
+        label->SetLabelText(LimitBoxLines(wrapped, std::max(8, (wxGetDisplaySize().y - 240) / lineHeight)));
         body->Add(label, 1, wxALL | wxALIGN_CENTER_VERTICAL, 10);
         top->Add(body, 1, wxEXPAND);
 
@@ -110,7 +180,7 @@ public:
         // A window manager cuts a caption wider than its box: the box is as
         // wide as its caption in a bold face, with room for the icon and the
         // buttons of the title bar.
-        const int captionWidth = CaptionWidth(wxString::FromUTF8(caption));
+        const int captionWidth = std::min(CaptionWidth(DisplayFileName(caption)), MaxTextWidth() + 200);
         if (GetSize().x < captionWidth) {
             SetSize(wxSize(captionWidth, GetSize().y));
             Layout();
@@ -151,6 +221,14 @@ public:
         });
     }
 
+    // Pixels a line of the text may take: about half a screen, as the old
+    // platform's boxes did.
+    static int MaxTextWidth()
+    {
+        const int screen = wxGetDisplaySize().x;
+        return std::max(300, std::min(640, screen / 2));
+    }
+
     int CaptionWidth(const wxString& caption)
     {
         wxScreenDC dc;
@@ -179,6 +257,8 @@ CWxUserPrompt::CWxUserPrompt(Lookup lookup, const std::string& title)
 int CWxUserPrompt::MessageBox(const std::string& text, const std::string& caption,
                               unsigned style)
 {
+    if (beforeShow)
+        beforeShow();
     CMessageBoxLayout layout = MessageBoxLayoutFor(style);
     // A task-modal box belongs to no window in particular; the modal loop
     // blocks every window of the program either way.

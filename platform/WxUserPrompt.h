@@ -4,9 +4,11 @@
 
 #include "UserPrompt.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+class wxString;
 class wxWindow;
 
 // What a box with given style bits shows; kept apart from the window so that
@@ -25,6 +27,15 @@ struct CMessageBoxLayout {
 // default button beyond the set falls back to the first one.
 CMessageBoxLayout MessageBoxLayoutFor(unsigned style);
 
+// text with every line wider than maxWidth pixels (as width measures it)
+// broken into lines that fit: after the last blank or path separator that
+// lets the line fit, else between two characters (a long file name has no
+// blanks). Lines that fit and the line ends already there are kept.
+wxString WrapBoxText(const wxString& text, int maxWidth, const std::function<int(const wxString&)>& width);
+// text kept to maxLines lines: beyond that its first and last lines stay,
+// with a line "…" in place of the middle.
+wxString LimitBoxLines(const wxString& text, int maxLines);
+
 class CWxUserPrompt : public CUserPrompt {
 public:
     using Lookup = const char* (*)(unsigned id);
@@ -39,9 +50,14 @@ public:
 
     const std::string& GetTitle() const { return strTitle; }
 
+    // Run before every box is shown: a program whose start-up picture would
+    // stand above the box closes it here.
+    void SetBeforeShow(std::function<void()> hook) { beforeShow = std::move(hook); }
+
 private:
     Lookup pLookup;
     std::string strTitle;
+    std::function<void()> beforeShow;
 };
 
 // Builds the box described by layout (not shown); the caller runs it with

@@ -51,6 +51,12 @@ CInfoPane::CInfoPane(wxWindow* parent)
     Bind(wxEVT_PAINT, &CInfoPane::OnPaint, this);
 }
 
+CInfoPane::~CInfoPane()
+{
+    if (pView && pView->GetPane() == this)
+        pView->ForgetPane();
+}
+
 void CInfoPane::SetText(const std::string& text)
 {
     if (text == strShown)

@@ -20,6 +20,8 @@ class wxStaticText;
 class CInfoPane : public wxScrolledWindow {
 public:
     explicit CInfoPane(wxWindow* parent);
+    // The view that writes here forgets the pane, which may go first.
+    ~CInfoPane() override;
     void SetView(CInfoView* view) { pView = view; }
     CInfoView* GetView() const { return pView; }
     // Shows text, wrapped to the pane's width.
@@ -65,6 +67,7 @@ public:
     void ShowTheory();
 
     CInfoPane* GetPane() const { return pPane; }
+    void ForgetPane() { pPane = nullptr; }
 
     std::string strStepText;
 

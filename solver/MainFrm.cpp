@@ -1,6 +1,7 @@
 #include "MainFrm.h"
 
 #include "AppSettings.h"
+#include "FileNames.h"
 #include "FlowBar.h"
 #include "FlowDiagramDlg.h"
 #include "HelpViewer.h"
@@ -58,7 +59,7 @@ public:
             return false;
         // Opened after the drop has finished, so that the dragging program
         // is not kept waiting by the reading or its questions.
-        const std::string path(files[0].utf8_str());
+        const std::string path = FileSystemName(files[0]);
         app->CallAfter([app, path] { app->OpenDocumentFile(path); });
         return true;
     }

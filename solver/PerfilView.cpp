@@ -149,6 +149,12 @@ CPerfilPane::CPerfilPane(wxWindow* parent) : wxPanel(parent, wxID_ANY)
     Bind(wxEVT_SIZE, &CPerfilPane::OnSize, this);
 }
 
+CPerfilPane::~CPerfilPane()
+{
+    if (pView && pView->GetPane() == this)
+        pView->ForgetPane();
+}
+
 void CPerfilPane::SetCaption(const wxString& text)
 {
     if (pCaption->GetLabel() != text)

@@ -26,6 +26,10 @@ class wxStaticText;
 class CPerfilPane : public wxPanel {
 public:
     explicit CPerfilPane(wxWindow* parent);
+    // The view that draws here forgets the pane, which may go first (the
+    // toolkit destroys the frame before a failed start-up releases the
+    // documents).
+    ~CPerfilPane() override;
     void SetView(CPerfilView* view) { pView = view; }
     CPerfilView* GetView() const { return pView; }
     void SetCaption(const wxString& text);
@@ -77,6 +81,7 @@ public:
     void DrawForceColumn(wxDC& dc, const wxRect& r);
 
     CPerfilPane* GetPane() const { return pPane; }
+    void ForgetPane() { pPane = nullptr; }
 
     wxPen gridPen;      // grey (127, 127, 127): grid, frame and cell outlines
     wxPen diagonalPen;  // black: the diagonal staircase

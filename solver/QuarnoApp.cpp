@@ -4,6 +4,7 @@
 #include "CalcFlow.h"
 #include "ConfigSheet.h"
 #include "ElementDraw.h"
+#include "FileNames.h"
 #include "FontChooserDlg.h"
 #include "KeywordReaderSupport.h"
 #include "Launcher.h"
@@ -82,7 +83,7 @@ private:
                             wxString::FromUTF8("Quarn Problema (*.gen)|*.gen|Todos los archivos (*.*)|*"),
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (RunModal(dialog) == wxID_OK)
-            app->OpenDocumentFile(std::string(dialog.GetPath().utf8_str()));
+            app->OpenDocumentFile(FileSystemName(dialog.GetPath()));
     }
 
     void OnRecent(wxCommandEvent& event)
@@ -92,7 +93,7 @@ private:
         const size_t n = size_t(event.GetId() - wxID_FILE1);
         if (!app || !history || n >= history->GetCount())
             return;
-        const std::string path(history->GetHistoryFile(n).utf8_str());
+        const std::string path = FileSystemName(history->GetHistoryFile(n));
         if (!app->OpenDocumentFile(path) && !FileExists(path))
             RemoveFileFromHistory(n);
     }
@@ -140,10 +141,12 @@ bool CQuarnoApp::OnInit()
 {
     UseSpanishInterface();
     static CWxUserPrompt prompt(&SolverString, "Quarnodel");
+    // A box never waits behind the splash (a question of the reading of the
+    // command line's file, a file that cannot be opened): the splash goes
+    // first, and without starting the session under the box.
+    prompt.SetBeforeShow(&CSplashWnd::CloseForBox);
     SetUserPrompt(&prompt);
-    std::vector<std::string> args;
-    for (int i = 0; i < argc; ++i)
-        args.push_back(std::string(argv[i].utf8_str()));
+    const std::vector<std::string> args = ProgramCommandLine(argv.GetArguments());
     return InitInstance(ParseQuarnoCommandLine(args));
 }
 
@@ -222,8 +225,12 @@ bool CQuarnoApp::InitInstance(const CQuarnoCommandLine& commandLine)
         if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
             active->YieldFor(wxEVT_CATEGORY_UI);
     }
-    if (!commandLine.strFile.empty() && !OpenDocumentFile(commandLine.strFile))
+    if (!commandLine.strFile.empty() && !OpenDocumentFile(commandLine.strFile)) {
+        // The program ends: what start-up built goes now, while the frame
+        // that its views draw into still stands.
+        ShutDown();
         return false;
+    }
     return true;
 }
 
@@ -292,7 +299,7 @@ CQuarnoDoc* CQuarnoApp::OpenDocumentFile(const std::string& name)
 
     CQuarnoDoc* result = nullptr;
     bReaderMessages = 0;
-    const bool opened = doc->OnOpenDocument(wxString::FromUTF8(path));
+    const bool opened = doc->OnOpenDocument(ToolkitFileName(path));
     // The reader's warnings file lies in the working folder: the message
     // says where, so that the student can find it.
     if (bReaderMessages && !strReadMessage.IsEmpty() && FileExists(keyword::WarningsPath()))
@@ -300,7 +307,7 @@ CQuarnoDoc* CQuarnoApp::OpenDocumentFile(const std::string& name)
     if (opened) {
         result = doc;
         if (pDocManager)
-            pDocManager->AddFileToHistory(wxString::FromUTF8(path));
+            pDocManager->AddFileToHistory(ToolkitFileName(path));
     } else {
         bReaderMessages = 0;
         // A file that could not even be opened leaves the document as it

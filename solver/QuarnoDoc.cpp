@@ -4,6 +4,7 @@
 #include "CalcFlow.h"
 #include "FemElement.h"
 #include "FemProblem.h"
+#include "FileNames.h"
 #include "InfoView.h"
 #include "InputFile.h"
 #include "MainFrm.h"
@@ -282,7 +283,21 @@ bool CQuarnoDoc::OnNewDocument()
 
 std::string CQuarnoDoc::GetPath() const
 {
-    return std::string(GetFilename().utf8_str());
+    return FileSystemName(GetFilename());
+}
+
+void CQuarnoDoc::TakeName(const std::string& path)
+{
+    SetFilename(ToolkitFileName(path), true);
+    const size_t slash = path.find_last_of('/');
+    SetTitle(DisplayFileName(slash == std::string::npos ? path : path.substr(slash + 1)));
+    ShowTitle();
+}
+
+void CQuarnoDoc::ShowTitle()
+{
+    if (CMainFrame* frame = GetMainFrame())
+        frame->UpdateTitle();
 }
 
 bool CQuarnoDoc::OnOpenDocument(const wxString& name)
@@ -290,8 +305,7 @@ bool CQuarnoDoc::OnOpenDocument(const wxString& name)
     // The document keeps the file by its absolute name: the working folder
     // changes during a session, and the change check, the results and the
     // recent list must still find this file and not one of the same name.
-    const std::string path = AbsolutePath(std::string(name.utf8_str()));
-    const wxString wxpath = wxString::FromUTF8(path);
+    const std::string path = AbsolutePath(FileSystemName(name));
     // A folder, a device or a pipe is refused here, unopened: it would
     // block the open or never end.
     std::string refusal;
@@ -301,15 +315,23 @@ bool CQuarnoDoc::OnOpenDocument(const wxString& name)
         return false;
     }
     std::fclose(probe);
-    DeleteContents();
-    SetFilename(wxpath, true);
-    SetTitle(wxFileName(wxpath).GetFullName());
-    Modify(false);
+    // While the file is read (its questions and refusals may wait for the
+    // user) the window shows an empty, untitled document: the file gives
+    // its name only to a problem read from it.
+    OnNewDocument();
+    UpdateAllViews();
+    ShowTitle();
 
     bReading = true;
     RememberFileStatus(path);
     const int result = ReadProblemSafely(*this, path);
     bReading = false;
+    if (result == 0) {
+        // Nothing of a failed reading stays on show.
+        OnNewDocument();
+        UpdateAllViews();
+        ShowTitle();
+    }
     return result != 0;
 }
 
@@ -371,6 +393,7 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
         progress.End();
         return 0;
     }
+    TakeName(path);
 
     CFemProblem& problem = *pProblem;
     const int n = problem.nTotalDofs;

@@ -268,6 +268,11 @@ public:
 private:
     void ClearPicking();
     void SetUntitled();
+    // The document takes path (file system bytes) as its file and its name
+    // as its title.
+    void TakeName(const std::string& path);
+    // The main window's title follows the document's at once.
+    void ShowTitle();
 
     // The problem's point-load cells (CFemProblem::GetPointLoadCells), taken
     // once while the reading asks every element for its loads, so that each

@@ -5,10 +5,12 @@
 #include "AppSettings.h"
 #include "CalcFlow.h"
 #include "FemProblem.h"
+#include "FileNames.h"
 #include "Launcher.h"
 #include "ModalRun.h"
 #include "MainFrm.h"
 #include "QuarnoApp.h"
+#include "Registry.h"
 #include "ResultsPath.h"
 #include "SendMail.h"
 #include "ShellStrings.h"
@@ -129,7 +131,7 @@ bool CQuarnoDoc::ChooseResultsPath(std::string& path)
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (RunModal(dialog) != wxID_OK)
         return false;
-    path = std::string(dialog.GetPath().utf8_str());
+    path = FileSystemName(dialog.GetPath());
     // The default extension "dat" when the name has none.
     if (WithoutExtension(path) == path)
         path += ShellText(STR_RESULTS_EXTENSION);
@@ -157,7 +159,8 @@ void CQuarnoDoc::RunPostprocessor(const std::string& path, bool ask)
         const int err = ProgramError(settings->strPostProceso);
         if (err != 0)
             return err;
-        return StartProgram({settings->strPostProceso, name}, folder) > 0 ? 0 : ENOEXEC;
+        // By its absolute name: a name that begins with "-" is no switch.
+        return StartProgram({settings->strPostProceso, AbsolutePath(path)}, folder) > 0 ? 0 : ENOEXEC;
     };
     const int err = start();
     if (err == 0)

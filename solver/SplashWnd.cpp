@@ -7,6 +7,7 @@
 
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
+#include <wx/dialog.h>
 #include <wx/fontenum.h>
 
 wxDEFINE_EVENT(wxEVT_START_SESSION, wxCommandEvent);
@@ -63,6 +64,12 @@ void CSplashWnd::ShowSplash(wxWindow* parent)
     splash->Update();
 }
 
+void CSplashWnd::CloseForBox()
+{
+    if (g_splash)
+        g_splash->Close();
+}
+
 bool CSplashWnd::PreTranslateAppMessage(const wxEvent& event)
 {
     if (!g_splash)
@@ -71,7 +78,11 @@ bool CSplashWnd::PreTranslateAppMessage(const wxEvent& event)
     if (type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
         type == wxEVT_MIDDLE_DOWN || type == wxEVT_AUX1_DOWN || type == wxEVT_AUX2_DOWN) {
         g_splash->HideSplash();
-        return true;
+        // A press meant for a dialog open above the splash (a question asked
+        // while a problem is read) is that dialog's answer: it goes through.
+        auto* target = wxDynamicCast(event.GetEventObject(), wxWindow);
+        wxWindow* top = target ? wxGetTopLevelParent(target) : nullptr;
+        return !(top && wxDynamicCast(top, wxDialog));
     }
     return false;
 }
@@ -165,7 +176,10 @@ void CSplashWnd::HideSplash()
 {
     timer.Stop();
     if (g_readings > 0) {
+        // Out of sight now; it goes, and the session starts, once the
+        // reading is over.
         g_hideWhenRead = true;
+        Hide();
         return;
     }
     if (g_splash == this)

@@ -37,6 +37,10 @@ public:
 
     void HideSplash();
 
+    // Closes a live splash (without starting the session) before a message
+    // box shows: a box must never wait behind it.
+    static void CloseForBox();
+
     // While a problem is read nothing may start the session: the reading's
     // progress lets timers run, and a session start there would open the
     // welcome dialog inside the reading. Between BeginReading and the

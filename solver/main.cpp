@@ -1,5 +1,6 @@
 // Quarno, the solver: reads a problem file, computes it, and leads the
 // student through the steps of the computation.
+#include "CommandLine.h"
 #include "QuarnoApp.h"
 
-wxIMPLEMENT_APP(CQuarnoApp);
+QD_IMPLEMENT_PROGRAM(CQuarnoApp)

@@ -48,5 +48,6 @@ const CStringEntry g_stringsKeyword[] = {
     // A line longer than the reader takes; its tail is not read.
     {5057, "Línea de más de %d caracteres: el resto de la línea no se lee.\n"},
     {5058, "Error en la lectura de las cargas del problema"},
+    {5059, "Error: una coordenada del nodo %d no es un número entre -1e+15 y 1e+15.\n"},
     {0, nullptr},
 };

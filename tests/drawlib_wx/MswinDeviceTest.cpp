@@ -1,6 +1,11 @@
 #include "MswinFixture.h"
 
+#include <wx/dcmemory.h>
 #include <wx/font.h>
+#include <wx/graphics.h>
+
+#include <cmath>
+#include <vector>
 
 class MswinDeviceTest : public CMswinFixture {};
 
@@ -17,6 +22,72 @@ TEST_F(MswinDeviceTest, LinesTurnDeviceYIntoClientY)
     EXPECT_EQ(*wxRED, At(img, 15, 91));
     EXPECT_EQ(*wxWHITE, At(img, 10, 90));
     EXPECT_EQ(*wxWHITE, At(img, 10, 10));
+}
+
+// Lines are gathered and stroked together, and a line's last pixel is drawn
+// only where the next line does not go on from it: the picture is the one
+// that one stroke and one end point per line make, but for a few pixels
+// next to where lines meet (one stroke of both rasterises the sharp wedge
+// of an arrowhead a little differently from two strokes).
+TEST_F(MswinDeviceTest, GatheredLinesDifferFromOneStrokeEachOnlyWhereLinesMeet)
+{
+    struct Segment {
+        int colour, x0, y0, x1, y1;
+    };
+    std::vector<Segment> segments;
+    // A fan in every direction, polylines that turn sharply (arrowheads),
+    // lines of no length, and colour changes inside a polyline.
+    for (int k = 0; k < 24; ++k) {
+        const double a = k * 3.14159265358979 / 12;
+        segments.push_back({1 + k % 2, 100, 50, 100 + static_cast<int>(45 * std::cos(a)),
+                            50 + static_cast<int>(45 * std::sin(a))});
+    }
+    for (int k = 0; k < 10; ++k) {
+        const int x = 5 + 9 * k, y = 10 + 3 * k;
+        segments.push_back({4, x, y, x + 7, y + 20});
+        segments.push_back({4, x + 7, y + 20, x + 3, y + 15});
+        segments.push_back({k % 3 == 0 ? 2 : 4, x + 3, y + 15, x + 3, y + 15});
+    }
+    for (const Segment& g : segments) {
+        color(g.colour);
+        move2(static_cast<float>(g.x0), static_cast<float>(g.y0));
+        draw2(static_cast<float>(g.x1), static_cast<float>(g.y1));
+    }
+    const wxImage drawn = Picture();
+
+    // The same lines, one stroke and one end point each, straight on a DC.
+    wxBitmap reference(200, 100, 24);
+    {
+        wxMemoryDC dc(reference);
+        wxGraphicsContext* gc = dc.GetGraphicsContext();
+        ASSERT_TRUE(gc);
+        gc->SetAntialiasMode(wxANTIALIAS_NONE);
+        dc.SetBackground(wxBrush(mswin_colortable()[16]));
+        dc.Clear();
+        for (const Segment& g : segments) {
+            dc.SetPen(wxPen(mswin_colortable()[g.colour], 1));
+            const wxPoint a(g.x0, 99 - g.y0), b(g.x1, 99 - g.y1);
+            dc.DrawLine(a, b);
+            dc.DrawPoint(b);
+        }
+    }
+    const wxImage expected = reference.ConvertToImage();
+    auto nearAnEnd = [&segments](int x, int y) {
+        for (const Segment& g : segments)
+            for (const wxPoint& p : {wxPoint(g.x0, 99 - g.y0), wxPoint(g.x1, 99 - g.y1)})
+                if (std::abs(p.x - x) <= 2 && std::abs(p.y - y) <= 2)
+                    return true;
+        return false;
+    };
+    int same = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if (At(drawn, x, y) == At(expected, x, y))
+                ++same;
+            else
+                EXPECT_TRUE(nearAnEnd(x, y)) << x << ", " << y << " drawn " << At(drawn, x, y).GetAsString().ToStdString() << " expected " << At(expected, x, y).GetAsString().ToStdString();
+        }
+    EXPECT_GT(same, 200 * 100 - 60);
 }
 
 TEST_F(MswinDeviceTest, FillsCoverThePolygonInTheCurrentColour)

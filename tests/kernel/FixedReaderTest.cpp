@@ -178,7 +178,6 @@ TEST_F(FixedReader, RefusesWhatCannotBeComputed) {
         {11, "1 nan 0.25 1.0 0.0", IDS_ERROR_NOT_FINITE},
         {11, "1 1000.0 0.25 inf 0.0", IDS_ERROR_NOT_FINITE},
         {14, "3 nan -10.0", IDS_ERROR_NOT_FINITE},
-        {7, "3 1.0 inf", IDS_ERROR_NOT_FINITE},
         {11, "1 0.0 0.25 1.0 0.0", IDS_ERROR_YOUNG_MODULUS},
         {11, "1 -5.0 0.25 1.0 0.0", IDS_ERROR_YOUNG_MODULUS},
         {11, "1 1000.0 1.0 1.0 0.0", IDS_ERROR_POISSON_STRESS},
@@ -195,6 +194,28 @@ TEST_F(FixedReader, RefusesWhatCannotBeComputed) {
         EXPECT_EQ(text.substr(0, expected.find('%')), expected.substr(0, expected.find('%')))
             << c.text;
     }
+}
+
+// A coordinate that is no usable number is refused where it is read, with
+// its line and node, not later as a singular system.
+TEST_F(FixedReader, CoordinatesOutsideTheRangeAreRefusedWithTheirLine) {
+    for (const char* value : {"inf", "nan", "1e308", "-2e15"}) {
+        std::vector<std::string> lines = BaseLines();
+        lines[7] = std::string("3 1.0 ") + value;
+        auto p = Read(lines);
+        EXPECT_EQ(p->bError, 1) << value;
+        EXPECT_EQ(p->GetErrorText().GetText(),
+                  "Error en la lectura de datos:\nLínea 8: una coordenada del nodo 3 no es un número "
+                  "entre -1e+15 y 1e+15.") << value;
+    }
+    // The bound itself is taken.
+    std::vector<std::string> lines = BaseLines();
+    for (int k = 5; k <= 8; ++k)
+        lines[k] = std::to_string(k - 4) + " " + (k == 5 || k == 8 ? "0.0" : "1e15") + " " +
+                   (k <= 6 ? "0.0" : "1e15");
+    auto p = Read(lines);
+    EXPECT_EQ(p->bError, 0) << p->GetErrorText().GetText();
+    EXPECT_DOUBLE_EQ(p->coordinates(3, 1), 1e15);
 }
 
 TEST_F(FixedReader, PoissonRatioLimitsDependOnTheProblemType) {

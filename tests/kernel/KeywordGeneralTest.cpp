@@ -149,6 +149,21 @@ TEST_F(KeywordTest, NodeLinesAndEndOfGeometry)
     }
 }
 
+TEST_F(KeywordTest, CoordinatesOutsideTheRangeAreRefusedWithTheirLine)
+{
+    for (const char* value : {"inf", "nan", "1e308", "-2e15"}) {
+        KeywordFile f;
+        f.nodes = std::string("1 0 0\n2 1 0\n3 2 0\n4 0 1\n5 ") + value + " 1\n6 2 1\n";
+        auto p = Read(f.Text());
+        EXPECT_EQ(p->bError, 1) << value;
+        EXPECT_EQ(p->GetErrorText().GetText(),
+                  "Error en la lectura de datos:\nLínea 21: una coordenada del nodo 5 no es un número "
+                  "entre -1e+15 y 1e+15.") << value;
+        EXPECT_EQ(Warnings(), Prefix(21) + "Error: una coordenada del nodo 5 no es un número entre "
+                              "-1e+15 y 1e+15.\n" + Text(5000)) << value;
+    }
+}
+
 TEST_F(KeywordTest, MeshUnitScalesCoordinatesToMetres)
 {
     struct Case {

@@ -3,6 +3,7 @@
 // that closes does) asks the document whether its file changed; "Nuevo"; the
 // window's title.
 #include "EditBar.h"
+#include "FileNames.h"
 #include "ElemTri3.h"
 #include "MeshCommands.h"
 #include "MeshDialogs.h"
@@ -253,6 +254,27 @@ TEST_F(Program, ActivationAfterAnOutsideChangeReadsAgainAndFits)
     EXPECT_EQ(view->ptMin.y, 0);
     EXPECT_EQ(view->pNewElement->GetPickedCount(), 0);
     EXPECT_EQ(doc->m_nodes.size(), 15u);
+}
+
+// A name made on a Latin-1 system (bytes that are no UTF-8), and one that
+// begins with "-": each is opened by its bytes, its title shown as Latin-1,
+// and the file is read, not refused for its format.
+TEST_F(Program, NamesThatAreNoUtf8OrBeginWithAMinusAreOpened)
+{
+    const size_t nodes = doc->m_nodes.size();
+    for (const std::string name : {"vi\xf1" "a.gen", "-viga.gen"}) {
+        SCOPED_TRACE(name);
+        const std::string other = folder + "/" + name;
+        std::filesystem::copy_file(path, other);
+        ASSERT_EQ(ParseMeshCommandLine({"quarnomesh", "--", name}).strFile, name);
+        ASSERT_TRUE(app->OpenDocument(other));
+        Settle();
+        EXPECT_EQ(doc->m_nodes.size(), nodes);
+        EXPECT_EQ(FileSystemName(doc->GetFilename()), other);
+        EXPECT_EQ(doc->GetTitle(), DisplayFileName(name));
+    }
+    EXPECT_EQ(doc->GetTitle(), wxString::FromUTF8("-viga.gen"));
+    EXPECT_EQ(DisplayFileName("vi\xf1" "a.gen"), wxString::FromUTF8("viña.gen"));
 }
 
 // The file changes twice: while the first question is up, it is emptied and

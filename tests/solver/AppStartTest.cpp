@@ -3,18 +3,32 @@
 // reading shown after the open, and the application's session commands.
 #include "ShellFixture.h"
 
+#include "CommandLine.h"
+#include "FileNames.h"
 #include "ConfigSheet.h"
 #include "FlowDiagramDlg.h"
+#include "InfoView.h"
+#include "PerfilView.h"
+#include "ShellStrings.h"
 #include "MainFrm.h"
 #include "MessageDlg.h"
 #include "SplashWnd.h"
 #include "WelcomeDlg.h"
+#include "WxUserPrompt.h"
 #include "InstallPaths.h"
 
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/stattext.h>
 #include <wx/filehistory.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/textctrl.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -308,6 +322,167 @@ TEST_F(AppStart, UnreadableProblemOnTheCommandLineEndsStartUpAfterItsMessage)
     EXPECT_FALSE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", path})));
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, Text(228));
+}
+
+// A file on the command line that is refused ends start-up; the toolkit then
+// destroys the windows that are left and the application object goes. None
+// of that may touch a window that is gone.
+TEST_F(AppStart, RefusedCommandLineFileEndsTheProgramCleanly)
+{
+    std::string nan = StripProblem(true);
+    nan.replace(nan.find("        3        1.0        0.0"), 30, "        3        nan        0.0");
+    std::string cut = StripProblem(true);
+    cut.resize(cut.find("  END_GEOMETRY"));
+    std::string counts = StripProblem(true);
+    counts.replace(counts.find("NPOIN= 6"), 8, "NPOIN= 9");
+    const std::string files[] = {nan, cut, counts, std::string(), "QUARNODEL\r\rSTART\r"};
+    for (const std::string& text : files) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const std::string path = Problem("roto.gen", text);
+        prompt.shown.clear();
+        EXPECT_FALSE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", path})));
+        EXPECT_FALSE(prompt.shown.empty());  // the refusal was told
+        for (wxWindow* window : wxTopLevelWindows)
+            window->Destroy();
+        wxTheApp->ProcessIdle();
+        app->ShutDown();
+        EXPECT_EQ(app->GetMainFrame(), nullptr);
+    }
+}
+
+// The file on the command line asks a question while it is read and the
+// splash is up: the box comes up with the splash gone, its keys and clicks
+// reach it, and the answer goes on with the reading.
+TEST_F(AppStart, AQuestionAskedWhileTheCommandLineFileIsReadTakesItsAnswer)
+{
+    std::string mixed = StripProblem(true);
+    mixed.replace(mixed.find("        2       1       3      5      6      4"), 46,
+                  "        2       1       3      5      6");
+    const std::string path = Problem("mixta.gen", mixed);
+
+    CWxUserPrompt boxes(&SolverString, "Quarnodel");
+    boxes.SetBeforeShow(&CSplashWnd::CloseForBox);
+    SetUserPrompt(&boxes);
+    int seen = 0;
+    bool splashGone = false, keyReachesTheBox = false;
+    wxString first;
+    wxTimer answer;
+    answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* top : wxTopLevelWindows) {
+            auto* box = wxDynamicCast(top, wxDialog);
+            if (!box || !box->IsModal())
+                continue;
+            // The question, then what the rest of the reading tells.
+            auto* yes = wxDynamicCast(box->FindWindow(wxID_HIGHEST + IDYES), wxButton);
+            if (!yes)
+                yes = wxDynamicCast(box->FindWindow(wxID_HIGHEST + IDOK), wxButton);
+            if (!yes)
+                continue;
+            if (++seen == 1) {
+                for (wxWindow* c : box->GetChildren())
+                    if (auto* t = wxDynamicCast(c, wxStaticText))
+                        first += t->GetLabel();
+                splashGone = CSplashWnd::GetSplashWnd() == nullptr;
+                wxKeyEvent key(wxEVT_KEY_DOWN);
+                key.SetEventObject(yes);
+                keyReachesTheBox = wxTheApp->FilterEvent(key) != wxApp::Event_Processed;
+            }
+            wxCommandEvent press(wxEVT_BUTTON, yes->GetId());
+            press.SetEventObject(yes);
+            yes->ProcessWindowEvent(press);
+            return;
+        }
+    });
+    answer.Start(50);
+    const bool started = app->InitInstance(ParseQuarnoCommandLine({"quarno", path}));
+    answer.Stop();
+    SetUserPrompt(&prompt);
+    ASSERT_TRUE(started);
+    EXPECT_GE(seen, 1);
+    first.Replace("\n", " ");
+    EXPECT_EQ(first, wxString::FromUTF8(Text(181)));
+    EXPECT_TRUE(splashGone);
+    EXPECT_TRUE(keyReachesTheBox);
+    // Yes went on with the reading: the problem was read.
+    EXPECT_TRUE(app->GetActiveDocument()->HasProblem());
+}
+
+// A failed open leaves no trace of the problem before it: no title, no
+// caption, no step text; and while its box is up the window shows no name
+// and no half-erased mesh either.
+TEST_F(AppStart, FailedOpenLeavesEmptyPanes)
+{
+    const std::string good = Problem("tira.gen", StripProblem(true));
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", good})));
+    app->EnsureSettings().nMode = MODE_EXERCISE;  // no question before the open
+    CQuarnoDoc* doc = app->GetActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    CPerfilPane* profile = doc->GetPerfilView()->GetPane();
+    CInfoPane* info = doc->GetInfoView()->GetPane();
+    ASSERT_EQ(std::string(profile->GetCaption().utf8_str()), ShellText(STR_PROFILE_CAPTION));
+    ASSERT_FALSE(info->GetText().empty());
+
+    const wxString untitled = wxString::FromUTF8(Text(61443) + " - Quarnodel");
+    struct Watching : CScriptedPrompt {
+        std::function<void()> onShow;
+        int MessageBox(const std::string& text, const std::string& caption, unsigned style) override
+        {
+            if (onShow)
+                onShow();
+            return CScriptedPrompt::MessageBox(text, caption, style);
+        }
+    } watching;
+    watching.SetTable(SolverString);
+    int boxes = 0;
+    watching.onShow = [&] {
+        ++boxes;
+        EXPECT_EQ(app->GetMainFrame()->GetTitle(), untitled);
+        EXPECT_EQ(doc->coordsCopy.GetRows(), 1);  // nothing left of the old mesh
+        EXPECT_TRUE(profile->GetCaption().empty());
+        EXPECT_TRUE(info->GetText().empty());
+    };
+    std::string broken = StripProblem(true);
+    broken.replace(broken.find("NPOIN= 6"), 8, "NPOIN= 9");
+    for (const std::string& text : {std::string("esto no es un problema\n"), broken}) {
+        boxes = 0;
+        EXPECT_EQ(app->OpenDocumentFile(Problem("roto.gen", text)), nullptr);
+        EXPECT_GE(boxes, 1);
+        EXPECT_FALSE(doc->HasProblem());
+        EXPECT_TRUE(doc->GetPath().empty());
+        EXPECT_EQ(app->GetMainFrame()->GetTitle(), untitled);
+        EXPECT_TRUE(profile->GetCaption().empty());
+        EXPECT_TRUE(info->GetText().empty());
+        ASSERT_TRUE(app->OpenDocumentFile(good));
+        EXPECT_EQ(app->GetMainFrame()->GetTitle(), "tira.gen - Quarnodel");
+    }
+}
+
+// A name made on a Latin-1 system, given on the command line as the system
+// passes it (bytes that are no UTF-8): the file is opened by those bytes and
+// its name shown as Latin-1.
+TEST_F(AppStart, Latin1NameOnTheCommandLineIsOpened)
+{
+    const std::string path = Problem("vi\xf1" "a.gen", StripProblem(true));
+    char* argv[] = {const_cast<char*>("quarno"), const_cast<char*>("--nosplash"),
+                    const_cast<char*>(path.c_str())};
+    KeepRawCommandLine(3, argv);
+    const std::vector<std::string> words = ProgramCommandLine(wxArrayString());
+    KeepRawCommandLine(0, nullptr);
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine(words)));
+    CQuarnoDoc* doc = app->GetActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->IsRead());
+    EXPECT_EQ(doc->GetPath(), path);
+    EXPECT_EQ(app->GetMainFrame()->GetTitle(), wxString::FromUTF8("viña.gen - Quarnodel"));
+    ASSERT_EQ(app->GetFileHistory()->GetCount(), 1u);
+    EXPECT_EQ(FileSystemName(app->GetFileHistory()->GetHistoryFile(0)), path);
+    // Changed behind the program's back: the question names the file.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    WriteFile(path, StripProblem(true));
+    prompt.Answer(IDNO);
+    app->CheckDocumentFiles();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text.substr(0, path.size()), path);
 }
 
 TEST_F(AppStart, ReaderTextIsShownOnceAfterTheOpenAndTheDocumentIsEmptied)

@@ -97,9 +97,36 @@ TEST_F(Launch, PostprocessWritesThePairAndStartsTheViewerInTheResultsFolder)
     EXPECT_TRUE(std::filesystem::exists(folder + "/viga 1.dat"));
     EXPECT_TRUE(std::filesystem::exists(folder + "/viga 1.res"));
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0].argv, (std::vector<std::string>{viewer, "viga 1.dat"}));
+    EXPECT_EQ(started[0].argv, (std::vector<std::string>{viewer, folder + "/viga 1.dat"}));
     EXPECT_EQ(started[0].cwd, folder);
     EXPECT_EQ(doc->pFlow->bSolved, 1);
+}
+
+// A problem whose name begins with "-", named after "--": it is opened, and
+// the viewer is given its results by their absolute name, which no program
+// takes for a switch.
+TEST_F(Launch, ANameThatBeginsWithAMinusIsAFileAfterTheSwitchesEnd)
+{
+    const std::string folder = root + "/clase";
+    const std::string viewer = Program(root + "/quarnoview");
+    WriteFile(folder + "/-viga.gen", StripProblem(true));
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", "--", "-viga.gen"})));
+    CQuarnoDoc* doc = app->GetActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->IsRead());
+    EXPECT_EQ(doc->GetPath(), folder + "/-viga.gen");
+    doc->nConfirmWaitMs = 0;
+    app->EnsureSettings().nMode = MODE_EXERCISE;
+    app->EnsureSettings().strPostProceso = viewer;
+    prompt.Answer(IDYES);  // solve now
+    wxCommandEvent event(wxEVT_MENU, ID_POSTPROCESS);
+    doc->OnPostprocess(event);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/-viga.dat"));
+    ASSERT_EQ(started.size(), 1u);
+    ASSERT_EQ(started[0].argv.size(), 2u);
+    EXPECT_EQ(started[0].argv[1], folder + "/-viga.dat");
+    EXPECT_EQ(ParseProgramCommandLine(started[0].argv).strFile, folder + "/-viga.dat");
 }
 
 TEST_F(Launch, AProblemNamedRelativelyStaysItselfWhenTheWorkingFolderChanges)
@@ -211,7 +238,7 @@ TEST_F(Launch, MissingViewerOffersToBrowseAndRemembersTheChoice)
     doc->RunPostprocessor(root + "/problems/viga.dat", false);
     EXPECT_EQ(ShownTexts().back(), ShellText(STR_ASK_BROWSE_POST));
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0].argv, (std::vector<std::string>{other, "viga.dat"}));
+    EXPECT_EQ(started[0].argv, (std::vector<std::string>{other, root + "/problems/viga.dat"}));
     EXPECT_EQ(s.strPostProceso, other);
 
     // Refused: a message says so, and the next try starts from the default.

@@ -6,6 +6,8 @@
 #include "SplashWnd.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
@@ -97,6 +99,32 @@ TEST_F(Splash, KeysAndButtonPressesHideItAndAreEaten)
         EXPECT_FALSE(CSplashWnd::PreTranslateAppMessage(*press));
         wxTheApp->ProcessIdle();
     }
+}
+
+// While a problem is read a press hides the splash at once; the session
+// starts once the reading is over. A press meant for a dialog above the
+// splash (a question of the reading) is that dialog's and goes through.
+TEST_F(Splash, DuringAReadingAPressHidesItAndADialogsPressGoesThrough)
+{
+    ASSERT_NE(Show(), nullptr);
+    auto* dialog = new wxDialog(main, wxID_ANY, "Pregunta");
+    auto* button = new wxButton(dialog, wxID_ANY, "Sí");
+    CSplashWnd::BeginReading();
+    wxMouseEvent onDialog(wxEVT_LEFT_DOWN);
+    onDialog.SetEventObject(button);
+    EXPECT_FALSE(CSplashWnd::PreTranslateAppMessage(onDialog));
+    CSplashWnd* splash = CSplashWnd::GetSplashWnd();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_FALSE(splash->IsShown());
+    wxKeyEvent onMain(wxEVT_KEY_DOWN);
+    onMain.SetEventObject(main);
+    EXPECT_TRUE(CSplashWnd::PreTranslateAppMessage(onMain));
+    EXPECT_EQ(sessionStarts, 0);
+    CSplashWnd::EndReading();
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(CSplashWnd::GetSplashWnd(), nullptr);
+    EXPECT_EQ(sessionStarts, 1);
+    dialog->Destroy();
 }
 
 TEST_F(Splash, NoSecondSessionStartAndNoneWhenClosedByOthers)

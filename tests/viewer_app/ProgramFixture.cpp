@@ -1,5 +1,7 @@
 #include "ProgramFixture.h"
 
+#include "CommandLine.h"
+
 #include "ButtonBar.h"
 #include "MainFrame.h"
 #include "QuarnoviewApp.h"
@@ -285,6 +287,7 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
             argv.push_back(a.data());
         argv.push_back(nullptr);
         int argc = static_cast<int>(all.size());
+        KeepRawCommandLine(argc, argv.data());  // as the program's main does
         wxApp::SetInstance(new CScriptedViewApp);
         wxEntry(argc, argv.data());
         // The program ends in its exit routine, never by returning here.

@@ -78,6 +78,27 @@ TEST_F(ProgramTest, TheDesktopEntryOpensAFileGivenByItsAbsolutePath)
     EXPECT_TRUE(out.Logged("model " + mesh)) << ::testing::PrintToString(out.log);
 }
 
+// A name that begins with "-", given after "--" as Quarno's PostProceso may
+// pass it, is a file, not a switch.
+TEST_F(ProgramTest, ANameThatBeginsWithAMinusIsOpenedAfterTheSwitchesEnd)
+{
+    const std::string mesh = folder.File(Example("cook_qu4"));
+    const std::string to = folder.File("-viga.dat");
+    ASSERT_EQ(0, std::rename(mesh.c_str(), to.c_str()));
+    ASSERT_EQ(0, std::rename((mesh.substr(0, mesh.size() - 4) + ".res").c_str(), folder.File("-viga.res").c_str()));
+    const Outcome out = Run({"--", "-viga.dat"}, {
+        WaitBar(1, "Postproceso"),
+        WaitMs(300),
+        Do([](Script& s) {
+            s.Log("model " + (modelo ? modelo->file_name : std::string("none")));
+        }),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("model " + to)) << ::testing::PrintToString(out.log);
+}
+
 TEST_F(ProgramTest, TheBoxesOfABadResultsFileBelongToTheMainWindow)
 {
     const std::string mesh = BadPair(folder, Example("cook_qu4"));

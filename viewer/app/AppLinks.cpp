@@ -1,5 +1,7 @@
 #include "AppLinks.h"
 
+#include "FileNames.h"
+
 #include "ButtonBar.h"
 #include "FrameHooks.h"
 #include "FrameLink.h"
@@ -44,7 +46,7 @@ bool ChooseFile(const std::string& extension, std::string& path)
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    path = std::string(dialog.GetPath().utf8_str());
+    path = FileSystemName(dialog.GetPath());
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "AppLinks.h"
 #include "CommandLine.h"
+#include "FileNames.h"
 #include "FrameHooks.h"
 #include "InstallPaths.h"
 #include "MainFrame.h"
@@ -114,9 +115,7 @@ bool CQuarnoviewApp::OnInit()
     UseSpanishInterface();
     static CViewerPrompt prompt(&ViewerLookup, get_string(57344));
     SetUserPrompt(&prompt);
-    std::vector<std::string> args;
-    for (int i = 0; i < argc; ++i)
-        args.push_back(std::string(argv[i].utf8_str()));
+    const std::vector<std::string> args = ProgramCommandLine(argv.GetArguments());
     return InitInstance(ParseViewCommandLine(args));
 }
 
@@ -180,11 +179,8 @@ bool CQuarnoviewApp::InitInstance(const CViewCommandLine& given, bool startDrawi
     // program was started in (Quarno starts it there), before the working
     // folder changes.
     CViewCommandLine commandLine = given;
-    if (!commandLine.strFile.empty()) {
-        wxFileName name(wxString::FromUTF8(commandLine.strFile));
-        name.MakeAbsolute();
-        commandLine.strFile = std::string(name.GetFullPath().utf8_str());
-    }
+    if (!commandLine.strFile.empty())
+        commandLine.strFile = AbsolutePath(commandLine.strFile);
     SetSettingsTitle("Quarnodel PostProceso");
     RegisterViewerPictures();
     pFileHistory = new wxFileHistory(4);
@@ -213,7 +209,7 @@ bool CQuarnoviewApp::InitInstance(const CViewCommandLine& given, bool startDrawi
     pMainFrame->DragAcceptFiles(true);
     pMainFrame->Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& event) {
         if (event.GetNumberOfFiles() > 0)
-            OpenDocumentFile(std::string(event.GetFiles()[0].utf8_str()));
+            OpenDocumentFile(FileSystemName(event.GetFiles()[0]));
     });
     pMainFrame->Show();
     if (CSplashWnd* splash = splash_window())
@@ -287,9 +283,7 @@ void CQuarnoviewApp::AddToHistory(const std::string& path)
 {
     if (!pFileHistory)
         return;
-    wxFileName name(wxString::FromUTF8(path));
-    name.MakeAbsolute();
-    pFileHistory->AddFileToHistory(name.GetFullPath());
+    pFileHistory->AddFileToHistory(ToolkitFileName(AbsolutePath(path)));
 }
 
 void CQuarnoviewApp::OnAppAbout()
@@ -314,13 +308,13 @@ void CQuarnoviewApp::OnFileOpen()
                         wxString::FromUTF8("Archivos Quarnodel Post (*.dat)|*.dat;*.DAT|Todos los archivos (*.*)|*"),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() == wxID_OK)
-        OpenDocumentFile(std::string(dialog.GetPath().utf8_str()));
+        OpenDocumentFile(FileSystemName(dialog.GetPath()));
 }
 
 void CQuarnoviewApp::OnRecentFile(int n)
 {
     if (pFileHistory && n >= 0 && static_cast<size_t>(n) < pFileHistory->GetCount())
-        OpenDocumentFile(std::string(pFileHistory->GetHistoryFile(static_cast<size_t>(n)).utf8_str()));
+        OpenDocumentFile(FileSystemName(pFileHistory->GetHistoryFile(static_cast<size_t>(n))));
 }
 
 // ---- Plain functions ------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "QuarnoviewView.h"
 
+#include "FileNames.h"
+
 #include "Contours.h"
 #include "FrameHooks.h"
 #include "Graf.h"
@@ -389,7 +391,7 @@ void CQuarnoviewView::DrawStrip(wxDC& dc, const wxRect& strip)
         return;
     dc.SetFont(wxFont(wxFontInfo(8).FaceName("Arial")));
     dc.SetTextForeground(*wxBLACK);
-    dc.DrawText(wxString::FromUTF8(file), strip.x + 5, strip.y + 5);
+    dc.DrawText(DisplayFileName(file), strip.x + 5, strip.y + 5);
     const wxString result = wxString::FromUTF8(StripResultText());
     if (!result.empty()) {
         const wxSize size = dc.GetTextExtent(result);

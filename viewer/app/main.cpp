@@ -1,4 +1,5 @@
 // Quarnoview: quarnoview [--nosplash] [mesh file]
+#include "CommandLine.h"
 #include "QuarnoviewApp.h"
 
-wxIMPLEMENT_APP(CQuarnoviewApp);
+QD_IMPLEMENT_PROGRAM(CQuarnoviewApp)
