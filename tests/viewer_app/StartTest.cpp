@@ -57,6 +57,20 @@ std::string BadPair(const results_test::TempFolder& folder, const std::string& m
     return mesh;
 }
 
+// Waits for the model to be read, logs its file ("model <path>") and quits.
+std::vector<Step> OpenedModelSteps()
+{
+    return {
+        WaitBar(1, "Postproceso"),
+        WaitMs(300),
+        Do([](Script& s) {
+            s.Log("model " + (modelo ? modelo->file_name : std::string("none")));
+        }),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    };
+}
+
 }  // namespace
 
 TEST_F(ProgramTest, TheDesktopEntryOpensAFileGivenByItsAbsolutePath)
@@ -65,15 +79,7 @@ TEST_F(ProgramTest, TheDesktopEntryOpensAFileGivenByItsAbsolutePath)
     ASSERT_EQ('/', mesh[0]);
     const std::vector<std::string> args = DesktopArguments(mesh);
     ASSERT_EQ(std::vector<std::string>{mesh}, args);
-    const Outcome out = Run(args, {
-        WaitBar(1, "Postproceso"),
-        WaitMs(300),
-        Do([](Script& s) {
-            s.Log("model " + (modelo ? modelo->file_name : std::string("none")));
-        }),
-        Close(),
-        Answer(kAskQuit, IDYES),
-    });
+    const Outcome out = Run(args, OpenedModelSteps());
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("model " + mesh)) << ::testing::PrintToString(out.log);
 }
@@ -86,15 +92,7 @@ TEST_F(ProgramTest, ANameThatBeginsWithAMinusIsOpenedAfterTheSwitchesEnd)
     const std::string to = folder.File("-viga.dat");
     ASSERT_EQ(0, std::rename(mesh.c_str(), to.c_str()));
     ASSERT_EQ(0, std::rename((mesh.substr(0, mesh.size() - 4) + ".res").c_str(), folder.File("-viga.res").c_str()));
-    const Outcome out = Run({"--", "-viga.dat"}, {
-        WaitBar(1, "Postproceso"),
-        WaitMs(300),
-        Do([](Script& s) {
-            s.Log("model " + (modelo ? modelo->file_name : std::string("none")));
-        }),
-        Close(),
-        Answer(kAskQuit, IDYES),
-    });
+    const Outcome out = Run({"--", "-viga.dat"}, OpenedModelSteps());
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("model " + to)) << ::testing::PrintToString(out.log);
 }
