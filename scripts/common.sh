@@ -20,8 +20,8 @@ qd_install_packages() {
 
 qd_jobs() { nproc 2>/dev/null || echo 2; }
 
-# qd_build DIR [cmake options...]
-qd_build() {
+# qd_configure DIR [cmake options...]
+qd_configure() {
   local dir=$1; shift
   local launcher=()
   # ccache makes a rebuild compile only what changed since any earlier build,
@@ -32,6 +32,12 @@ qd_build() {
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
   fi
   cmake -S . -B "$dir" "${launcher[@]}" "$@" > /dev/null
+}
+
+# qd_build DIR [cmake options...]: configures and builds everything.
+qd_build() {
+  local dir=$1
+  qd_configure "$@"
   cmake --build "$dir" -j "$(qd_jobs)"
 }
 
