@@ -172,6 +172,19 @@ void CQuarnoDoc::OnFlowComboChange()
     const int p = shell.GetFlowComboSel();
     if (p < 0)
         return;
+    // The keyboard goes back to the mesh view, now and once the step is
+    // set: a Return typed during a question or the wait that follows would
+    // open the list again.
+    struct CFocusView {
+        CMainFrame* frame;
+        void Now() const
+        {
+            if (wxWindow* canvas = frame->GetMeshCanvas())
+                canvas->SetFocus();
+        }
+        ~CFocusView() { Now(); }
+    } focusView{frame};
+    focusView.Now();
     if (p == 2 && !(pFlow->AllStiffnessDone() && pFlow->AllLoadsDone())) {
         if (AppMessageBox(ShellText(STR_ASK_ELEMENT_STEPS), MB_YESNO | MB_ICONQUESTION) != IDYES) {
             shell.SetFlowComboSel(pFlow->nStep - 1);
