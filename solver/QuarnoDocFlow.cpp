@@ -176,15 +176,10 @@ void CQuarnoDoc::OnFlowComboChange()
     // set: a Return typed during a question or the wait that follows would
     // open the list again.
     struct CFocusView {
-        CMainFrame* frame;
-        void Now() const
-        {
-            if (wxWindow* canvas = frame->GetMeshCanvas())
-                canvas->SetFocus();
-        }
-        ~CFocusView() { Now(); }
-    } focusView{frame};
-    focusView.Now();
+        CQuarnoShell& shell;
+        ~CFocusView() { shell.FocusMeshView(); }
+    } focusView{shell};
+    shell.FocusMeshView();
     if (p == 2 && !(pFlow->AllStiffnessDone() && pFlow->AllLoadsDone())) {
         if (AppMessageBox(ShellText(STR_ASK_ELEMENT_STEPS), MB_YESNO | MB_ICONQUESTION) != IDYES) {
             shell.SetFlowComboSel(pFlow->nStep - 1);

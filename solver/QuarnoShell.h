@@ -25,6 +25,8 @@ public:
     virtual void SetPromptText(const CNumString& text) = 0;
     virtual void ShowStepPrompt(unsigned promptId) = 0;
 
+    // The keyboard goes to the mesh view.
+    virtual void FocusMeshView() = 0;
     // The frame's caption follows the document's title.
     virtual void UpdateTitle() = 0;
 

@@ -33,6 +33,13 @@ public:
             view->ShowPrompt(promptId);
     }
 
+    void FocusMeshView() override
+    {
+        CMainFrame* frame = doc.GetMainFrame();
+        if (wxWindow* canvas = frame ? frame->GetMeshCanvas() : nullptr)
+            canvas->SetFocus();
+    }
+
     void UpdateTitle() override
     {
         if (CMainFrame* frame = doc.GetMainFrame())

@@ -18,6 +18,7 @@ class CRecordingShell : public CQuarnoShell {
 public:
     void SetPromptText(const CNumString& text) override { calls.push_back("prompt " + text.GetText()); }
     void ShowStepPrompt(unsigned id) override { calls.push_back("step prompt " + std::to_string(id)); }
+    void FocusMeshView() override {}
     void UpdateTitle() override { calls.push_back("title"); }
     void BeginProgress() override { calls.push_back("progress begin"); }
     void SetProgress(int percent) override { nProgress = percent; }
