@@ -26,8 +26,6 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -330,8 +328,7 @@ TEST_F(Flow, StatusPromptAlwaysSaysWhatCanBeDoneNow)
     // the list, nothing to pick.
     view->BeginDisplacements();
     EXPECT_EQ(pane0(), ShellText(STR_PICK_NODE));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    WriteFile(doc->GetPath(), StripProblem(true));
+    ASSERT_TRUE(RewriteLater(doc->GetPath(), StripProblem(true)));
     prompt.Answer(IDYES);
     doc->CheckFileChanged();
     ASSERT_EQ(doc->pFlow->nStep, STEP_NONE);

@@ -22,12 +22,10 @@
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <fstream>
-#include <thread>
 
 namespace {
 
@@ -138,8 +136,7 @@ TEST_F(Frame, ActivationAfterAnotherProgramChangedTheFileAsks)
     frame->OnActivate(activate);
     EXPECT_TRUE(prompt.shown.empty());
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::ofstream(path, std::ios::trunc) << StripProblem(true);
+    ASSERT_TRUE(RewriteLater(path, StripProblem(true)));
     prompt.Answer(IDNO);
     frame->OnActivate(activate);
     ASSERT_EQ(prompt.shown.size(), 1u);
