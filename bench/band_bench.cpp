@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -106,6 +107,58 @@ BENCHMARK(BM_DirectSolveVsLapack)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// Processor time of this thread, in seconds: on a shared machine a
+// preempted run would otherwise count the other processes' time.
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The pivot check that the kernel runs before its iteration (a factorisation
+// kept for its pivots alone) against LAPACK's dpbtrf of the same band, the
+// copy that dpbtrf overwrites not counted; both in processor time of the one
+// thread they run on. 50 000 equations with 560 diagonals: the band of an
+// eight-node plate of that size.
+void BM_PivotCheckVsLapack(benchmark::State& state)
+{
+    Problem& p = Shared(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::vector<double> band;
+    double ours = 0.0, lapack = 0.0;
+    const int kd = p.d - 1;
+    auto dpbtrfSeconds = [&] {
+        band = p.lapackBand;
+        int info = 0;
+        const double start = ThreadSeconds();
+        dpbtrf_("L", &p.n, &kd, band.data(), &p.d, &info, 1);
+        const double seconds = ThreadSeconds() - start;
+        if (info != 0)
+            throw std::runtime_error("LAPACK failed on the benchmark system");
+        return seconds;
+    };
+    p.a.FindZeroPivot();
+    dpbtrfSeconds();
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        const int row = p.a.FindZeroPivot();
+        const double seconds = ThreadSeconds() - start;
+        if (row != 0)
+            state.SkipWithError("the check refused a definite matrix");
+        state.SetIterationTime(seconds);
+        ours += seconds;
+        lapack += dpbtrfSeconds();
+    }
+    state.counters["dpbtrf_s"] = benchmark::Counter(lapack / state.iterations());
+    state.counters["ratio_to_dpbtrf"] = benchmark::Counter(ours / lapack);
+}
+BENCHMARK(BM_PivotCheckVsLapack)
+    ->Args({50000, 560})
+    ->Args({20000, 200})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_BiCGVsLapack(benchmark::State& state)
 {

@@ -73,21 +73,15 @@ bool Parse(const char* format, CConversion& c)
     return std::strchr(c.suffix, '%') == nullptr && std::strchr(format + c.prefixLength + 1, '%') == nullptr;
 }
 
-std::chars_format Style(char letter)
-{
-    return letter == 'f' ? std::chars_format::fixed
-                         : letter == 'e' ? std::chars_format::scientific : std::chars_format::general;
-}
-
 // The digits of the number (sign included) as printf writes them; false
 // when they do not fit the buffer.
-bool Digits(double value, char letter, int precision, char* first, char* last, size_t& length)
+bool Digits(double value, char letter, bool upper, int precision, char* first, char* last, size_t& length)
 {
-    const std::to_chars_result r =
-        std::to_chars(first, last, value, Style(letter), precision < 0 ? 6 : precision);
-    if (r.ec != std::errc())
+    char* end = WritePrintfDigits(first, last, value, upper ? static_cast<char>(letter - 'a' + 'A') : letter,
+                                  precision);
+    if (!end)
         return false;
-    length = static_cast<size_t>(r.ptr - first);
+    length = static_cast<size_t>(end - first);
     return true;
 }
 
@@ -106,12 +100,7 @@ void AppendPadded(std::string& out, const CConversion& c, const char* digits, si
         out.push_back(sign);
     if (!c.left && c.zero)
         out.append(pad, '0');
-    const size_t start = out.size();
     out.append(body, bodyLength);
-    if (c.upper)
-        for (size_t i = start; i < out.size(); ++i)
-            if (out[i] >= 'a' && out[i] <= 'z')
-                out[i] = static_cast<char>(out[i] - 'a' + 'A');
     if (c.left)
         out.append(pad, ' ');
     out.append(c.suffix);
@@ -144,7 +133,7 @@ bool AppendConversion(std::string& out, double value, const CConversion& c)
         return false;
     char digits[kDigitsSize];
     size_t length = 0;
-    if (!Digits(value, c.letter, c.precision, digits, digits + sizeof digits, length))
+    if (!Digits(value, c.letter, c.upper, c.precision, digits, digits + sizeof digits, length))
         return false;
     AppendPadded(out, c, digits, length);
     return true;
@@ -187,6 +176,25 @@ int ShortestDigits(double value, char letter)
 }
 
 } // namespace
+
+char* WritePrintfDigits(char* first, char* last, double value, char letter, int precision)
+{
+    const bool upper = letter >= 'A' && letter <= 'Z';
+    const char lower = upper ? static_cast<char>(letter - 'A' + 'a') : letter;
+    const std::chars_format style = lower == 'f'   ? std::chars_format::fixed
+                                    : lower == 'e' ? std::chars_format::scientific
+                                                   : std::chars_format::general;
+    const std::to_chars_result r = std::to_chars(first, last, value, style, precision < 0 ? 6 : precision);
+    if (r.ec != std::errc())
+        return nullptr;
+    // to_chars spells exponents and non-finite values in lower case; the
+    // upper-case conversions spell them in capitals.
+    if (upper)
+        for (char* p = first; p != r.ptr; ++p)
+            if (*p >= 'a' && *p <= 'z')
+                *p = static_cast<char>(*p - 'a' + 'A');
+    return r.ptr;
+}
 
 void AppendPrintfDouble(std::string& out, double value, const char* format)
 {

@@ -6,6 +6,12 @@
 
 #include <string>
 
+// The characters of value (sign included, no padding) as printf's
+// "%.<precision><letter>" writes them in the C locale, letter one of f, e,
+// g, E, G (a negative precision counts as 6), written at first; returns
+// their end, or nullptr when they do not fit before last.
+char* WritePrintfDigits(char* first, char* last, double value, char letter, int precision);
+
 // Appends value as the format's one conversion writes it: text around the
 // conversion is copied, the conversion is "%[flags][width][.precision]X"
 // with X one of f, F, e, E, g, G and the flags among "-+ 0". Anything else

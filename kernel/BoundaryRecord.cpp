@@ -1,5 +1,6 @@
 #include "BoundaryRecord.h"
 
+#include "ModelStrings.h"
 #include "NumString.h"
 #include "UserPrompt.h"
 
@@ -9,17 +10,6 @@
 namespace {
 
 const char kDelimiters[] = " \n\t,:=";
-
-enum : unsigned {
-    IDS_ABORTED = 5000,
-    IDS_EOF_GENERAL_DATA = 5009,
-    IDS_LINE_PREFIX = 5034,
-    IDS_BOUNDARY_ZERO_INDEX = 5035,
-    IDS_BOUNDARY_ZERO_NODE = 5036,
-    IDS_BOUNDARY_EXTRA_TOKENS = 5037,
-    IDS_BOUNDARY_TOO_MANY_FLAGS = 5038,
-    IDS_BOUNDARY_BAD_FLAG = 5039,
-};
 
 void Write(CWarningSink& warnings, unsigned id)
 {

@@ -1,5 +1,6 @@
-// String-table numbers of the problem model's texts: the fixed-column
-// reader's questions and errors and the model's own refusals.
+// String-table numbers of the kernel's texts: the fixed-column reader's
+// questions and errors, the model's own refusals, the boundary records and
+// the mesh and results files. A test checks each against Quarno's table.
 #pragma once
 
 enum : unsigned {
@@ -47,4 +48,27 @@ enum : unsigned {
     IDS_ERROR_COORDINATE = 9428,           // %d line, %d node
     IDS_SOLVE_SINGULAR = 9410,             // %d equation, %d order, %d diagonals
     IDS_SOLVE_NOT_CONVERGED = 9411,        // %d iterations, %g estimated error
+    // The boundary records of the problem file.
+    IDS_ABORTED = 5000,
+    IDS_EOF_GENERAL_DATA = 5009,
+    IDS_LINE_PREFIX = 5034,
+    IDS_BOUNDARY_ZERO_INDEX = 5035,
+    IDS_BOUNDARY_ZERO_NODE = 5036,
+    IDS_BOUNDARY_EXTRA_TOKENS = 5037,
+    IDS_BOUNDARY_TOO_MANY_FLAGS = 5038,
+    IDS_BOUNDARY_BAD_FLAG = 5039,
+    // The mesh and results files and their failures.
+    IDS_BLOCK_GAUSS_POINTS = 231,
+    IDS_BLOCK_NODAL_STRAINS = 232,
+    IDS_BLOCK_NODAL_STRESSES = 233,
+    IDS_BLOCK_GAUSS_STRESSES = 234,
+    IDS_BLOCK_GAUSS_STRAINS = 235,
+    IDS_BLOCK_DISPLACEMENTS = 236,
+    IDS_MESH_COUNTS_CAPTION = 237,
+    IDS_MESH_TITLE = 238,
+    IDS_MESH_DATA_FILE = 239,
+    IDS_WRITE_FAILED = 250,
+    IDS_NOT_SOLVED = 251,
+    IDS_SAME_AS_RESULTS = 252,
+    IDS_LINE_FEED_IN_NAME = 253,
 };

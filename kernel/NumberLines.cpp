@@ -1,21 +1,10 @@
 #include "NumberLines.h"
 
+#include "NumberText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-
-namespace {
-
-// to_chars spells exponents and non-finite values in lower case; printf's
-// upper-case conversions spell them in capitals.
-void Capitals(char* first, char* last)
-{
-    for (char* c = first; c != last; ++c)
-        if (*c >= 'a' && *c <= 'z')
-            *c = static_cast<char>(*c - 'a' + 'A');
-}
-
-} // namespace
 
 char* CNumberLines::Room(int width)
 {
@@ -47,18 +36,17 @@ void CNumberLines::Integer(int value, int width)
 void CNumberLines::Exponent(double value, int width, int precision)
 {
     char* at = Room(width);
-    const std::to_chars_result r = std::to_chars(at, at + LONGEST, value, std::chars_format::scientific,
-                                                 std::min(precision, 17));
-    Capitals(at, r.ptr);
-    Align(at, static_cast<std::size_t>(r.ptr - at), width);
+    const char* end = WritePrintfDigits(at, at + LONGEST, value, 'E', std::min(precision, 17));
+    // LONGEST holds any double at these precisions.
+    Align(at, static_cast<std::size_t>(end - at), width);
 }
 
 void CNumberLines::Fixed(double value, int width, int precision)
 {
     char* at = Room(width);
-    const std::to_chars_result r =
-        std::to_chars(at, at + LONGEST, value, std::chars_format::fixed, std::min(precision, 17));
-    Align(at, static_cast<std::size_t>(r.ptr - at), width);
+    const char* end = WritePrintfDigits(at, at + LONGEST, value, 'f', std::min(precision, 17));
+    // LONGEST holds any double at these precisions.
+    Align(at, static_cast<std::size_t>(end - at), width);
 }
 
 void CNumberLines::Flush()

@@ -17,24 +17,7 @@
 
 namespace {
 
-// String-table entries of the two files and of their failures.
-enum : unsigned {
-    IDS_BLOCK_GAUSS_POINTS = 231,
-    IDS_BLOCK_NODAL_STRAINS = 232,
-    IDS_BLOCK_NODAL_STRESSES = 233,
-    IDS_BLOCK_GAUSS_STRESSES = 234,
-    IDS_BLOCK_GAUSS_STRAINS = 235,
-    IDS_BLOCK_DISPLACEMENTS = 236,
-    IDS_MESH_COUNTS_CAPTION = 237,
-    IDS_MESH_TITLE = 238,
-    IDS_MESH_DATA_FILE = 239,
-    IDS_WRITE_FAILED = 250,
-    IDS_NOT_SOLVED = 251,
-    IDS_SAME_AS_RESULTS = 252,
-    IDS_LINE_FEED_IN_NAME = 253,
-};
-
-// The texts of the entries above, for a program that runs without the
+// The texts of the files' entries of ModelStrings.h, for a program that runs without the
 // solver's string table (a benchmark, a converter): the post-processor finds
 // its blocks by these names, so the files must carry them in any case.
 const char* DefaultText(unsigned id)

@@ -4,9 +4,11 @@
 // save, print, preview, about, exit) use the toolkit's own ids.
 #pragma once
 
+#include "CommandIds.h"
+
 constexpr int MeshCommandId(int number)
 {
-    return number > 32767 ? number - 30000 : number;
+    return FreeCommandId(number > 32767 ? number - 30000 : number);
 }
 
 enum : int {
@@ -39,9 +41,9 @@ enum : int {
     ID_VIEW_TOOLS = MeshCommandId(32817),
     ID_FOLDERS = MeshCommandId(32824),
     ID_UNITS = MeshCommandId(32825),
-    IDC_TYPE_BOX = 172,
-    IDC_MATERIAL_BOX = 173,
-    ID_EDIT_BAR = 501,
+    IDC_TYPE_BOX = FreeCommandId(172),
+    IDC_MATERIAL_BOX = FreeCommandId(173),
+    ID_EDIT_BAR = FreeCommandId(501),
 };
 
 // Editing modes of the view (nMode).

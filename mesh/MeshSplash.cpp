@@ -1,5 +1,6 @@
 #include "MeshSplash.h"
 
+#include "MeshPictureIds.h"
 #include "MeshProgramStrings.h"
 #include "MeshText.h"
 #include "Pictures.h"
@@ -21,7 +22,7 @@ CMeshSplash* CMeshSplash::GetSplash() { return g_splash; }
 
 void CMeshSplash::ShowSplash(wxWindow* frame)
 {
-    if (!g_enabled || g_splash || !HasPicture(121))
+    if (!g_enabled || g_splash || !HasPicture(MPIC_SPLASH))
         return;
     g_splash = new CMeshSplash(frame);
     g_splash->Show();
@@ -37,7 +38,7 @@ CMeshSplash::CMeshSplash(wxWindow* frame)
               wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT | wxBORDER_NONE),
       timer(this), mainWnd(frame)
 {
-    bitmap = LoadPicture(121);
+    bitmap = LoadPicture(MPIC_SPLASH);
     SetClientSize(bitmap.GetSize());
     const wxString face = wxFontEnumerator::IsValidFacename("Verdana") ? "Verdana" : "Arial";
     fontNormal = wxFont(wxFontInfo(wxSize(0, 14)).FaceName(face));

@@ -20,8 +20,8 @@ qd_install_packages() {
 
 qd_jobs() { nproc 2>/dev/null || echo 2; }
 
-# qd_build DIR [cmake options...]
-qd_build() {
+# qd_configure DIR [cmake options...]
+qd_configure() {
   local dir=$1; shift
   local launcher=()
   # ccache makes a rebuild compile only what changed since any earlier build,
@@ -32,17 +32,28 @@ qd_build() {
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
   fi
   cmake -S . -B "$dir" "${launcher[@]}" "$@" > /dev/null
+}
+
+# qd_build DIR [cmake options...]: configures and builds everything.
+qd_build() {
+  local dir=$1
+  qd_configure "$@"
   cmake --build "$dir" -j "$(qd_jobs)"
 }
 
 # qd_ctest DIR [ctest options...]; window tests need a display: Xvfb. The
 # tests that fail are run once more; those that pass then are named in
 # QD_FLAKY and in the summary (a test that fails one time in two is a fault
-# to find, not a pass), those that fail again count as failed.
-# Counts of every run are added up in QD_PASSED and QD_FAILED.
+# to find, not a pass), those that fail again count as failed. Tests that
+# did not run (GTEST_SKIP) count apart, in QD_SKIPPED, and are named in
+# QD_SKIPPED_NAMES: every test registered with ctest can run here once the
+# packages above are installed, so a skip is a fault of the set-up.
+# Counts of every run are added up in QD_PASSED, QD_FAILED and QD_SKIPPED.
 QD_PASSED=0
 QD_FAILED=0
+QD_SKIPPED=0
 QD_FLAKY=()
+QD_SKIPPED_NAMES=()
 qd_ctest_run() {
   GDK_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "$@" --output-on-failure -j "$(qd_jobs)" 2>&1
@@ -52,12 +63,19 @@ qd_ctest_failed() {
   grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1 |
     sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/'
 }
+# The tests a ctest log lists as not run, one "name (reason)" a line: the
+# block after "The following tests did not run:", whose lines read
+# "<tab> 12 - Suite.Name (Skipped)".
+qd_ctest_skipped() {
+  sed -n '/^The following tests did not run:/,/^[^[:space:]]/p' "$1" |
+    sed -nE 's/^[[:space:]]+[0-9]+ - (.*)$/\1/p'
+}
 qd_ctest() {
   local dir=$1; shift
   local log rc=0
   log=$(mktemp)
   qd_ctest_run "$dir" "$@" | tee "$log" || rc=$?
-  local total=0 failed
+  local total=0 failed skipped=0 name
   failed=$(qd_ctest_failed "$log")
   if [ -n "$failed" ]; then
     total=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 |
@@ -66,6 +84,11 @@ qd_ctest() {
   else
     failed=0
   fi
+  while IFS= read -r name; do
+    [ -n "$name" ] || continue
+    QD_SKIPPED_NAMES+=("$dir: $name")
+    skipped=$((skipped + 1))
+  done < <(qd_ctest_skipped "$log")
   # ctest writes the names of the failed tests, one "number:name" a line.
   local failedLog="$dir/Testing/Temporary/LastTestsFailed.log"
   if [ "$failed" -gt 0 ]; then
@@ -79,22 +102,28 @@ qd_ctest() {
       rc=1
       again=$(cut -d: -f2- "$failedLog" | sort)
     fi
-    local name
     while IFS= read -r name; do
       [ -n "$name" ] && QD_FLAKY+=("$name")
     done < <(comm -23 <(printf '%s\n' "$first") <(printf '%s\n' "$again"))
   fi
-  QD_PASSED=$((QD_PASSED + total - failed))
+  QD_PASSED=$((QD_PASSED + total - failed - skipped))
   QD_FAILED=$((QD_FAILED + failed))
+  QD_SKIPPED=$((QD_SKIPPED + skipped))
   rm -f "$log"
   return $rc
 }
 
+# The lists first, then the closing line alone: "N passed, N failed, N
+# skipped". The run fails on any failed or skipped test.
 qd_summary() {
-  echo "$QD_PASSED passed, $QD_FAILED failed"
   if [ ${#QD_FLAKY[@]} -gt 0 ]; then
     echo "${#QD_FLAKY[@]} passed only on their second run (flaky):"
     printf '  %s\n' "${QD_FLAKY[@]}"
   fi
-  [ "$QD_FAILED" = 0 ]
+  if [ ${#QD_SKIPPED_NAMES[@]} -gt 0 ]; then
+    echo "${#QD_SKIPPED_NAMES[@]} did not run; their output says what is missing:"
+    printf '  %s\n' "${QD_SKIPPED_NAMES[@]}"
+  fi
+  echo "$QD_PASSED passed, $QD_FAILED failed, $QD_SKIPPED skipped"
+  [ "$QD_FAILED" = 0 ] && [ "$QD_SKIPPED" = 0 ]
 }

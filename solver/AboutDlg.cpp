@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "SessionPictures.h"
 #include "SessionText.h"
+#include "SolverPictureIds.h"
 
 #include <wx/button.h>
 #include <wx/image.h>
@@ -23,7 +24,7 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
     auto size = [this](int w, int h) { return wxDLG_UNIT(this, wxSize(w, h)); };
 
     RegisterSessionPictures();
-    wxBitmap picture = LoadPicture(PICTURE_WELCOME_CORNER);
+    wxBitmap picture = LoadPicture(PIC_WELCOME_CORNER);
     if (picture.IsOk()) {
         wxImage icon = picture.ConvertToImage().Scale(64, 44, wxIMAGE_QUALITY_HIGH);
         new wxStaticBitmap(this, wxID_ANY, wxBitmap(icon), at(7, 9));
@@ -46,7 +47,7 @@ void CAboutDlg::OnInitDialog(wxInitDialogEvent&)
     // From the line's text as laid out, so that a second initialisation
     // does not append the version twice.
     CFileVersion v = ProgramFileVersion();
-    textVersion->SetLabel(U8(ProgramVersionText(strVersionLine, SessionText(191),
-                                                SessionText(192), v)));
+    textVersion->SetLabel(U8(ProgramVersionText(strVersionLine, SessionText(STR_VERSION_BETA),
+                                                SessionText(STR_VERSION_DEBUG), v)));
     CentreOnParent();
 }

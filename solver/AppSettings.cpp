@@ -132,7 +132,7 @@ void CAppSettings::SetNodeFont(const CLogFont& lf)
 const std::string& CAppSettings::KeyPath()
 {
     if (strKeyPath.empty())
-        strKeyPath = SessionText(183);
+        strKeyPath = SessionText(STR_SETTINGS_KEY);
     return strKeyPath;
 }
 
@@ -201,7 +201,7 @@ void CAppSettings::CheckStorage(bool writing)
     bStorageProblemReported = true;
     if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
         splash->Close();
-    AppMessageBox(SessionText(writing ? 3902 : 3901) + path + SessionText(3903),
+    AppMessageBox(SessionText(writing ? STR_SETTINGS_CANNOT_WRITE : STR_SETTINGS_CANNOT_READ) + path + SessionText(STR_SETTINGS_DEFAULTS),
                   MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -345,9 +345,9 @@ void CAppSettings::LoadValues()
     strMorvCmdLine = ReadString("MorvCmdLine");
     strMorvCmdLinePost = ReadString("MorvCmdLinePost");
     if (strMorvCmdLine.empty())
-        strMorvCmdLine = SessionText(222);
+        strMorvCmdLine = SessionText(STR_MORV_COMMAND_LINE);
     if (strMorvCmdLinePost.empty())
-        strMorvCmdLinePost = SessionText(242);
+        strMorvCmdLinePost = SessionText(STR_MORV_COMMAND_LINE_POST);
 }
 
 void CAppSettings::SaveValues()

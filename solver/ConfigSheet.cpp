@@ -509,9 +509,9 @@ void CConfigPage6::SetPageDefaults()
     wndUses->SetValue(false);
     strMorvPath = FindMorvExecutable();
     wndPath->SetValue(U8(strMorvPath));
-    wndCmd->SetValue(U8(SessionText(222)));
+    wndCmd->SetValue(U8(SessionText(STR_MORV_COMMAND_LINE)));
     wndUsesPost->SetValue(false);
-    wndCmdPost->SetValue(U8(SessionText(242)));
+    wndCmdPost->SetValue(U8(SessionText(STR_MORV_COMMAND_LINE_POST)));
     SetModified();
 }
 

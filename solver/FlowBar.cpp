@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "QuarnoApp.h"
 #include "ShellStrings.h"
+#include "SolverPictureIds.h"
 #include "SolverPictures.h"
 
 #include <wx/artprov.h>
@@ -10,8 +11,6 @@
 #include <wx/settings.h>
 
 namespace {
-
-enum { PICTURE_BACK = 363, PICTURE_FORWARD = 364 };  // 18 x 18 pixels
 
 wxString U8(const char* s)
 {
@@ -72,9 +71,9 @@ void CFlowBar::Rebuild()
     // The arrows are the program's own pictures: the theme's grey arrows
     // look disabled when they are not.
     RegisterSolverPictures();
-    tool(ID_STEP_BACK, "Anterior", LoadPicture(PICTURE_BACK));
+    tool(ID_STEP_BACK, "Anterior", LoadPicture(PIC_FLOW_BACK));
     tool(ID_THEORY, "Teoría", wxArtProvider::GetBitmap(wxART_HELP_BOOK, wxART_TOOLBAR, size));
-    tool(ID_STEP_FORWARD, "Siguiente", LoadPicture(PICTURE_FORWARD));
+    tool(ID_STEP_FORWARD, "Siguiente", LoadPicture(PIC_FLOW_FORWARD));
     AddSeparator();
     if (wndStepCombo) {
         wndStepCombo->Show(!bComboHidden);

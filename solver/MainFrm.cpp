@@ -111,7 +111,6 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     Bind(wxEVT_MENU, &CMainFrame::OnViewFlowBar, this, ID_VIEW_FLOWBAR);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateViewFlowBar, this, ID_VIEW_FLOWBAR);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
-    Bind(wxEVT_SIZE, &CMainFrame::OnSize, this);
 
     // The help index opens the contents; F1 the main window's own topic
     // (resource 2).
@@ -354,9 +353,19 @@ bool CMainFrame::IsFlowBarShown() const
 void CMainFrame::CreateStatusPanes()
 {
     wxStatusBar* bar = CreateStatusBar(6);
-    // Panes 1 and 2 are half of a plain pane, a quarter of the screen width.
-    const int half = std::max(60, wxSystemSettings::GetMetric(wxSYS_SCREEN_X) / 8);
-    SetLockPaneWidths(bar, {-1, half, half});
+    // Panes 1 and 2 are half of a plain pane, a quarter of the screen width,
+    // as long as the prompt keeps half of the bar: in a narrow window they
+    // give way, down to room for a coordinate.
+    const auto placePanes = [bar] {
+        const int screenHalf = std::max(60, wxSystemSettings::GetMetric(wxSYS_SCREEN_X) / 8);
+        const int half = std::clamp(bar->GetSize().GetWidth() / 6, 60, screenHalf);
+        SetLockPaneWidths(bar, {-1, half, half});
+    };
+    placePanes();
+    bar->Bind(wxEVT_SIZE, [placePanes](wxSizeEvent& e) {
+        e.Skip();
+        placePanes();
+    });
     const int styles[6] = {wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL};
     bar->SetStatusStyles(6, styles);
     SetStatusText(U8(ShellText(STR_HELP_PROMPT)), PANE_PROMPT);
@@ -371,8 +380,10 @@ void CMainFrame::CreateClient()
                                             wxDefaultSize, wxSP_3D | wxSP_LIVE_UPDATE);
     pProfilePane = new CPerfilPane(wndSplitterRight);
     pInfoPane = new CInfoPane(wndSplitterRight);
-    wndSplitter->SetMinimumPaneSize(20);
-    wndSplitterRight->SetMinimumPaneSize(20);
+    // Each pane keeps some room in a small window: the mesh and the right
+    // column a usable width, the band profile and the step text a few lines.
+    wndSplitter->SetMinimumPaneSize(MIN_PANE_WIDTH);
+    wndSplitterRight->SetMinimumPaneSize(MIN_PANE_HEIGHT);
 
     auiManager.AddPane(wndSplitter, wxAuiPaneInfo().Name("panes").CenterPane());
     // The panes get their sizes before anything is drawn in them: a square
@@ -380,47 +391,26 @@ void CMainFrame::CreateClient()
     // right column is wide.
     auiManager.Update();
     const wxSize client = wndSplitter->GetSize();
-    const int width = std::max(100, client.GetWidth());
-    const int height = std::max(100, client.GetHeight());
-    const int meshWidth = std::clamp(height, 20, width - 20);
-    const int profileHeight = std::clamp(width - meshWidth, 20, std::max(20, height - 20));
-    dSashX = double(meshWidth) / width;
-    dSashY = double(profileHeight) / height;
+    const int width = std::max<int>(2 * MIN_PANE_WIDTH + 20, client.GetWidth());
+    const int height = std::max<int>(2 * MIN_PANE_HEIGHT + 20, client.GetHeight());
+    const int meshWidth = std::clamp<int>(height, MIN_PANE_WIDTH, width - MIN_PANE_WIDTH);
+    const int profileHeight = std::clamp<int>(width - meshWidth, MIN_PANE_HEIGHT, height - MIN_PANE_HEIGHT);
     wndSplitterRight->SplitHorizontally(pProfilePane, pInfoPane, profileHeight);
     wndSplitter->SplitVertically(pMeshCanvas, wndSplitterRight, meshWidth);
-    wndSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, [this](wxSplitterEvent& e) {
-        e.Skip();
-        if (const int w = wndSplitter->GetSize().GetWidth(); w > 0)
-            dSashX = double(e.GetSashPosition()) / w;
-    });
-    wndSplitterRight->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, [this](wxSplitterEvent& e) {
-        e.Skip();
-        if (const int h = wndSplitterRight->GetSize().GetHeight(); h > 0)
-            dSashY = double(e.GetSashPosition()) / h;
-    });
-}
-
-void CMainFrame::SetSashes()
-{
-    if (!wndSplitter || !wndSplitter->IsSplit())
-        return;
-    const wxSize outer = wndSplitter->GetSize();
-    if (outer.x > 0)
-        wndSplitter->SetSashPosition(int(dSashX * outer.x + 0.5));
-    const wxSize right = wndSplitterRight->GetSize();
-    if (right.y > 0 && wndSplitterRight->IsSplit())
-        wndSplitterRight->SetSashPosition(int(dSashY * right.y + 0.5));
-}
-
-void CMainFrame::OnSize(wxSizeEvent& event)
-{
-    event.Skip();
-    // The docking manager has laid the panes out already (it sees the size
-    // first). The right column takes its new size from the outer sash.
-    SetSashes();
-    if (wndSplitterRight)
-        wndSplitterRight->SetSize(wndSplitterRight->GetSize());
-    SetSashes();
+    // A new window size keeps the sashes where they stand as fractions of
+    // the width and of the right column's height: each splitter shares out
+    // the change of its size by that fraction as it takes the new size, so
+    // that every pane gets its final size, and is drawn, once.
+    for (wxSplitterWindow* splitter : {wndSplitter, wndSplitterRight}) {
+        splitter->Bind(wxEVT_SIZE, [splitter, last = 0](wxSizeEvent& e) mutable {
+            e.Skip();
+            const bool vertical = splitter->GetSplitMode() == wxSPLIT_VERTICAL;
+            const wxSize size = splitter->GetClientSize();
+            if (last > 0)
+                splitter->SetSashGravity(std::clamp(double(splitter->GetSashPosition()) / last, 0.0, 1.0));
+            last = vertical ? size.x : size.y;
+        });
+    }
 }
 
 void CMainFrame::ShowSplashIfEnabled()

@@ -47,6 +47,9 @@ public:
     // Status-bar panes.
     enum { PANE_PROMPT = 0, PANE_X = 1, PANE_Y = 2, PANE_CAPS = 3, PANE_NUM = 4, PANE_SCROLL = 5 };
     enum { ID_PROGRESS = 104 };
+    // The least width of the mesh view and of the right column, and the
+    // least height of the band profile and of the step text, pixels.
+    enum { MIN_PANE_WIDTH = 100, MIN_PANE_HEIGHT = 80 };
 
     explicit CMainFrame(wxDocManager* manager);
     ~CMainFrame() override;
@@ -115,13 +118,11 @@ public:
     void OnViewFlowBar(wxCommandEvent& event);
     void OnUpdateViewFlowBar(wxUpdateUIEvent& event);
     void OnIdle(wxIdleEvent& event);
-    void OnSize(wxSizeEvent& event);
 
 private:
     void CreateMenus();
     void CreateToolBarButtons();
     void CreateFlowBar();
-    void SetSashes();
     void CreateStatusPanes();
     void CreateClient();
     void ApplyFloatingSize();
@@ -137,9 +138,6 @@ private:
     // The floating flow bar's window size for its new arrangement, set once
     // no drag is under way; wxDefaultSize when none is waiting.
     wxSize szFloating = wxDefaultSize;
-    // Sashes as fractions of the client width and of the right column's
-    // height, kept when the window is resized.
-    double dSashX = 0.0, dSashY = 0.0;
     // The size restored from the settings, applied again once the window
     // manager has added its decorations.
     wxSize szRestored = wxDefaultSize;

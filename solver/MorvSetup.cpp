@@ -90,10 +90,10 @@ namespace {
 // the folder or the executable is missing.
 std::string LocateMorv()
 {
-    std::string folder = ReadMorvFolder(MorvIniFolder() + "/" + SessionText(213));
+    std::string folder = ReadMorvFolder(MorvIniFolder() + "/" + SessionText(STR_MORV_INI));
     if (folder.empty() || !DirectoryExists(folder))
         return std::string();
-    std::string exe = folder + "/" + SessionText(214);
+    std::string exe = folder + "/" + SessionText(STR_MORV_PROGRAM);
     if (!FileExists(exe))
         return std::string();
     return exe;
@@ -110,12 +110,12 @@ std::string MorvInterfaceFolder(const std::string& morvPath)
 {
     std::string::size_type slash = morvPath.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : morvPath.substr(0, slash + 1);
-    return folder + SessionText(216);
+    return folder + SessionText(STR_MORV_PROJECT_FILE);
 }
 
 std::string MorvInterfaceSource()
 {
-    return RegReadString(SessionText(241), "PathMORVInterface");
+    return RegReadString(SessionText(STR_MORV_REGISTRY_KEY), "PathMORVInterface");
 }
 
 int CAppSettings::DetectMorv(bool forget)
@@ -133,8 +133,8 @@ int CAppSettings::DetectMorv(bool forget)
         return 0;
 
     strMorvPath.clear();
-    strMorvCmdLine = SessionText(222);
-    strMorvCmdLinePost = SessionText(242);
+    strMorvCmdLine = SessionText(STR_MORV_COMMAND_LINE);
+    strMorvCmdLinePost = SessionText(STR_MORV_COMMAND_LINE_POST);
 
     std::string exe = LocateMorv();
     if (exe.empty())
@@ -148,7 +148,7 @@ int CAppSettings::DetectMorv(bool forget)
         return 0;
 
     int result = 0;
-    if (AppMessageBox(SessionText(215), MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (AppMessageBox(SessionText(STR_MORV_ASK_USE), MB_YESNO | MB_ICONQUESTION) == IDYES)
         result = InstallMorvInterface();
     bIgnoraInterfaceMORV = 1;
 
@@ -165,13 +165,13 @@ int CAppSettings::InstallMorvInterface()
 
     const std::string source = MorvInterfaceSource();
     if (source.empty() || !DirectoryExists(source)) {
-        AppMessageBox(SessionText(217), MB_OK | MB_ICONEXCLAMATION);
+        AppMessageBox(SessionText(STR_MORV_INTERNAL_ERROR), MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     if (!destinationExisted) {
         std::error_code ec;
         if (!fs::create_directory(destination, ec) || ec) {
-            AppMessageBox(SessionText(218) + destination, MB_OK | MB_ICONEXCLAMATION);
+            AppMessageBox(SessionText(STR_MORV_CANNOT_MAKE_FOLDER) + destination, MB_OK | MB_ICONEXCLAMATION);
             return 0;
         }
     }
@@ -181,7 +181,7 @@ int CAppSettings::InstallMorvInterface()
         std::error_code ec;
         fs::directory_iterator it(source, ec);
         if (ec) {
-            AppMessageBox(SessionText(217), MB_OK | MB_ICONEXCLAMATION);
+            AppMessageBox(SessionText(STR_MORV_INTERNAL_ERROR), MB_OK | MB_ICONEXCLAMATION);
             return 0;
         }
         for (; it != fs::directory_iterator(); it.increment(ec)) {
@@ -214,12 +214,12 @@ int CAppSettings::InstallMorvInterface()
         std::error_code ec;
         fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
         if (ec) {
-            AppMessageBox(SessionText(219) + to, MB_OK | MB_ICONEXCLAMATION);
+            AppMessageBox(SessionText(STR_MORV_CANNOT_COPY) + to, MB_OK | MB_ICONEXCLAMATION);
             return 0;
         }
     }
 
-    AppMessageBox(SessionText(221), MB_OK | MB_ICONINFORMATION);
+    AppMessageBox(SessionText(STR_MORV_INSTALLED), MB_OK | MB_ICONINFORMATION);
     bUsesMORV = 1;
     bUsesMORVPost = 1;
     return 1;

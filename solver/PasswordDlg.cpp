@@ -27,7 +27,7 @@ CPasswordDlg::CPasswordDlg(wxWindow* parent)
 void CPasswordDlg::OnOK(wxCommandEvent&)
 {
     if (editNew->GetValue() != editVerify->GetValue()) {
-        AppMessageBox(SessionText(97), MB_OK | MB_ICONEXCLAMATION);
+        AppMessageBox(SessionText(STR_PASSWORD_FAILED), MB_OK | MB_ICONEXCLAMATION);
         editNew->Clear();
         editVerify->Clear();
         editNew->SetFocus();

@@ -5,19 +5,15 @@
 #include "FemElement.h"
 #include "FemProblem.h"
 #include "FileNames.h"
-#include "InfoView.h"
 #include "InputFile.h"
-#include "MainFrm.h"
 #include "ModelStrings.h"
-#include "PerfilView.h"
 #include "PlaneStrainProblem.h"
 #include "PlaneStressProblem.h"
 #include "ProblemComputation.h"
-#include "QuarnoApp.h"
-#include "QuarnoView.h"
+#include "QuarnoCommands.h"
+#include "QuarnoShell.h"
 #include "Registry.h"
 #include "ShellStrings.h"
-#include "SplashWnd.h"
 #include "UserPrompt.h"
 
 #include <wx/filename.h>
@@ -41,17 +37,10 @@ namespace {
 
 const char* const kTokenSeparators = " \n\t,:=";
 
-// Texts left for the user during an open; shown by the application once the
-// open has returned.
-void LeaveReadMessage(const CNumString& text)
-{
-    if (CQuarnoApp* app = GetQuarnoApp())
-        app->strReadMessage = text;
-}
-
 // The model that the problem type of the file at path names, reading the
-// file in format; null, with the read message left, for any other type.
-CFemProblem* NewProblem(const std::string& path, int format)
+// file in format; null, with the read message left with shell, for any
+// other type.
+CFemProblem* NewProblem(const std::string& path, int format, CQuarnoShell& shell)
 {
     const int type = GetModel(path, format);
     if (type == 1 || type == 2) {
@@ -71,7 +60,7 @@ CFemProblem* NewProblem(const std::string& path, int format)
         }
         return problem.release();
     }
-    LeaveReadMessage(CNumString(ShellText(type == 0 ? STR_READ_ERROR : STR_TYPE_UNSUPPORTED)));
+    shell.LeaveReadMessage(CNumString(ShellText(type == 0 ? STR_READ_ERROR : STR_TYPE_UNSUPPORTED)));
     return nullptr;
 }
 
@@ -82,13 +71,14 @@ int ReadProblemSafely(CQuarnoDoc& doc, const std::string& path)
 {
     // No session may start while the problem is read.
     struct CReadingScope {
-        CReadingScope() { CSplashWnd::BeginReading(); }
-        ~CReadingScope() { CSplashWnd::EndReading(); }
-    } reading;
+        explicit CReadingScope(CQuarnoShell& s) : shell(s) { shell.SetReading(true); }
+        ~CReadingScope() { shell.SetReading(false); }
+        CQuarnoShell& shell;
+    } reading(doc.GetShell());
     try {
         return doc.ReadProblem(path);
     } catch (const std::bad_alloc&) {
-        LeaveReadMessage(CNumString(LoadResourceString(IDS_ERROR_NO_MEMORY)));
+        doc.GetShell().LeaveReadMessage(CNumString(LoadResourceString(IDS_ERROR_NO_MEMORY)));
         return 0;
     }
 }
@@ -113,15 +103,6 @@ int CornerNodes(const CIntMatrix& conn, int e, int corners[4])
             corners[count++] = conn(e, k);
     }
     return count;
-}
-
-std::vector<wxView*> ViewsOf(const wxDocument& doc)
-{
-    std::vector<wxView*> views;
-    for (wxList::compatibility_iterator node = doc.GetViews().GetFirst(); node; node = node->GetNext())
-        if (wxView* v = dynamic_cast<wxView*>(node->GetData()))
-            views.push_back(v);
-    return views;
 }
 
 }  // namespace
@@ -178,15 +159,7 @@ bool ReadFileTimes(const std::string& path, CFileTimes& times)
 
 void CStatusProgress::Begin()
 {
-    pFrame = nullptr;
-    if (wxTheApp) {
-        wxWindow* top = wxTheApp->GetTopWindow();
-        pFrame = dynamic_cast<CMainFrame*>(top);
-        if (!pFrame && top)
-            pFrame = dynamic_cast<CMainFrame*>(top->GetParent());
-    }
-    if (pFrame)
-        pFrame->BeginProgress();
+    shell.BeginProgress();
 }
 
 std::function<void(int)> CStatusProgress::onStep;
@@ -195,14 +168,12 @@ void CStatusProgress::SetPos(int percent)
 {
     if (onStep)
         onStep(percent);
-    if (pFrame)
-        pFrame->SetProgress(percent);
+    shell.SetProgress(percent);
 }
 
 void CStatusProgress::End()
 {
-    if (pFrame)
-        pFrame->EndProgress();
+    shell.EndProgress();
 }
 
 // ---- CQuarnoDoc ---------------------------------------------------------------
@@ -296,8 +267,7 @@ void CQuarnoDoc::TakeName(const std::string& path)
 
 void CQuarnoDoc::ShowTitle()
 {
-    if (CMainFrame* frame = GetMainFrame())
-        frame->UpdateTitle();
+    GetShell().UpdateTitle();
 }
 
 bool CQuarnoDoc::OnOpenDocument(const wxString& name)
@@ -347,7 +317,7 @@ bool CQuarnoDoc::OnSaveModified()
 
 int CQuarnoDoc::CreateProblemFixed(const std::string& path)
 {
-    CFemProblem* problem = NewProblem(path, FORMAT_FIXED);
+    CFemProblem* problem = NewProblem(path, FORMAT_FIXED, GetShell());
     if (problem)
         pProblem = problem;
     return problem ? 1 : 0;
@@ -355,7 +325,7 @@ int CQuarnoDoc::CreateProblemFixed(const std::string& path)
 
 int CQuarnoDoc::CreateProblemKeyword(const std::string& path)
 {
-    CFemProblem* problem = NewProblem(path, FORMAT_KEYWORD);
+    CFemProblem* problem = NewProblem(path, FORMAT_KEYWORD, GetShell());
     if (problem)
         pProblem = problem;
     return problem ? 1 : 0;
@@ -363,7 +333,7 @@ int CQuarnoDoc::CreateProblemKeyword(const std::string& path)
 
 int CQuarnoDoc::ReadProblem(const std::string& path)
 {
-    CStatusProgress progress;
+    CStatusProgress progress(GetShell());
     progress.Begin();
 
     int ok = 0;
@@ -383,13 +353,11 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
         progress.End();
         return 0;
     }
-    if (pProblem->bReaderMessages) {
-        if (CQuarnoApp* app = GetQuarnoApp())
-            app->bReaderMessages = 1;
-    }
+    if (pProblem->bReaderMessages)
+        GetShell().NoteReaderMessages();
     if (pProblem->bError) {
         wxBell();
-        LeaveReadMessage(pProblem->GetErrorText());
+        GetShell().LeaveReadMessage(pProblem->GetErrorText());
         progress.End();
         return 0;
     }
@@ -405,8 +373,7 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
     nonZeroF = CIntVector(n);
 
     RebuildViewData();
-    if (CPerfilView* profile = GetPerfilView())
-        profile->SetProblem(pProblem);
+    GetShell().ShowProblem(pProblem);
     UpdateAllViews();
 
     // The flow exists only once the reading is complete; until then it
@@ -441,8 +408,7 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
         bSolveFailed = 1;
         progress.SetPos(100);
         progress.End();
-        if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
-            splash->Close();
+        GetShell().CloseSplash();
         std::string text = problem.GetSolveErrorText().GetText();
         if (text.empty())
             text = ShellText(STR_SOLVE_FAILED);
@@ -498,13 +464,7 @@ void CQuarnoDoc::CheckFileChanged()
 {
     if (GetPath().empty() || !IsFileChanged())
         return;
-    CMainFrame* frame = wxTheApp ? dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()) : nullptr;
-    if (frame) {
-        wxCommandEvent event(wxEVT_FILE_CHANGED, WM_FILE_CHANGED);
-        frame->ProcessWindowEvent(event);
-    } else {
-        OnFileChanged();
-    }
+    GetShell().FileChanged();
 }
 
 void CQuarnoDoc::OnFileChanged()
@@ -514,32 +474,27 @@ void CQuarnoDoc::OnFileChanged()
     if (AppMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
 
-    CQuarnoApp* app = GetQuarnoApp();
-    if (app)
-        app->strReadMessage = CNumString();
+    CQuarnoShell& shell = GetShell();
+    shell.TakeReadMessage();
     DeleteContents();
     bReading = true;
     RememberFileStatus(path);
     const int ok = ReadProblemSafely(*this, path);
     bReading = false;
     if (ok) {
-        if (CQuarnoView* view = GetMainView())
-            view->OnInitialUpdate();
+        shell.ResetMeshView();
         // The new flow stands before its first step: no step is selected
         // and nothing is to be picked.
-        if (CMainFrame* frame = GetMainFrame())
-            frame->SetFlowComboSel(-1);
+        shell.SetFlowComboSel(-1);
         ShowIdlePrompt();
         UpdateAllViews();
         return;
     }
     // The reader's own account comes first; then the document is emptied
     // and the program goes on.
-    if (app && !app->strReadMessage.IsEmpty()) {
-        const std::string text = app->strReadMessage.GetText();
-        app->strReadMessage = CNumString();
-        AppMessageBox(text, MB_OK);
-    }
+    const CNumString message = shell.TakeReadMessage();
+    if (!message.IsEmpty())
+        AppMessageBox(message.GetText(), MB_OK);
     OnNewDocument();
     ShowIdlePrompt();
     UpdateAllViews();
@@ -548,8 +503,7 @@ void CQuarnoDoc::OnFileChanged()
 void CQuarnoDoc::CloseProblem()
 {
     OnNewDocument();
-    if (CMainFrame* frame = GetMainFrame())
-        frame->SetFlowComboSel(-1);
+    GetShell().SetFlowComboSel(-1);
     ShowIdlePrompt();
     UpdateAllViews();
 }
@@ -644,15 +598,7 @@ int CQuarnoDoc::RebuildViewData()
     nOffsetX = 585 - clampInt(dScale * 0.001 * dRefX * 1085);
     nOffsetY = clampInt(dScale * 0.001 * dRefY * 1085);
 
-    for (wxView* v : ViewsOf(*this)) {
-        if (CQuarnoView* mesh = dynamic_cast<CQuarnoView*>(v))
-            mesh->OnInitialUpdate();
-        if (CPerfilView* profile = dynamic_cast<CPerfilView*>(v))
-            profile->OnInitialUpdate();
-    }
-    for (wxView* v : ViewsOf(*this))
-        if (CQuarnoView* mesh = dynamic_cast<CQuarnoView*>(v))
-            mesh->RedrawNow();
+    GetShell().RefitViews();
     return 0;
 }
 
@@ -690,34 +636,11 @@ int CQuarnoDoc::NodeAtPoint(int x, int y)
     return -1;
 }
 
-CQuarnoView* CQuarnoDoc::GetMainView() const
+CQuarnoShell& CQuarnoDoc::GetShell() const
 {
-    for (wxView* v : ViewsOf(*this))
-        if (CQuarnoView* mesh = dynamic_cast<CQuarnoView*>(v))
-            return mesh;
-    return nullptr;
-}
-
-CPerfilView* CQuarnoDoc::GetPerfilView() const
-{
-    for (wxView* v : ViewsOf(*this))
-        if (CPerfilView* profile = dynamic_cast<CPerfilView*>(v))
-            return profile;
-    return nullptr;
-}
-
-CInfoView* CQuarnoDoc::GetInfoView() const
-{
-    for (wxView* v : ViewsOf(*this))
-        if (CInfoView* info = dynamic_cast<CInfoView*>(v))
-            return info;
-    return nullptr;
-}
-
-CMainFrame* CQuarnoDoc::GetMainFrame() const
-{
-    CQuarnoView* view = GetMainView();
-    if (!view)
-        return nullptr;
-    return dynamic_cast<CMainFrame*>(view->GetFrame());
+    if (pShell)
+        return *pShell;
+    if (!pViewShell)
+        pViewShell = MakeViewShell(*this);
+    return *pViewShell;
 }

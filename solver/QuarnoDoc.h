@@ -18,12 +18,14 @@
 
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 
 class CCalcFlow;
 class CFemProblem;
 class CInfoView;
 class CMainFrame;
+class CQuarnoShell;
 class CPerfilView;
 class CQuarnoView;
 class wxDialog;
@@ -219,6 +221,15 @@ public:
     virtual int RebuildViewData();
     virtual double ComputeModelScale();
 
+    // The program around the document: the one set by SetShell, else the
+    // program's own over the document's views (MakeViewShell). The document
+    // speaks to its windows only through it.
+    CQuarnoShell& GetShell() const;
+    // Borrowed; null goes back to the program's own.
+    void SetShell(CQuarnoShell* shell) { pShell = shell; }
+
+    // The document's windows, for the windows and tests that start from the
+    // document (defined with the program's shell, ViewShell.cpp).
     CQuarnoView* GetMainView() const;
     // The band-profile and step-text views; null when the frame has none.
     CPerfilView* GetPerfilView() const;
@@ -280,17 +291,21 @@ private:
     CIntMatrix pointLoadCells;
     const CFemProblem* pCellsOf = nullptr;  // the problem pointLoadCells belongs to
 
+    CQuarnoShell* pShell = nullptr;                    // borrowed; see SetShell
+    mutable std::unique_ptr<CQuarnoShell> pViewShell;  // the program's own, made on first use
+
     wxDECLARE_DYNAMIC_CLASS(CQuarnoDoc);
 };
 
-// Progress in the main frame's status bar while a problem is read; does
-// nothing when the program has no main frame.
+// Progress in the main frame's status bar while a problem is read, through
+// the document's shell.
 class CStatusProgress {
 public:
+    explicit CStatusProgress(CQuarnoShell& shell) : shell(shell) {}
     void Begin();
     void SetPos(int percent);
     void End();
-    CMainFrame* pFrame = nullptr;
+    CQuarnoShell& shell;
 
     // Called with the new position at each step, before the bar shows it
     // (and lets window events and timers run); tests make a reading last

@@ -4,11 +4,8 @@
 
 #include "AppSettings.h"
 #include "CalcFlow.h"
-#include "FlowDiagramDlg.h"
-#include "InfoView.h"
-#include "MainFrm.h"
-#include "QuarnoApp.h"
-#include "QuarnoView.h"
+#include "QuarnoCommands.h"
+#include "QuarnoShell.h"
 #include "ShellStrings.h"
 #include "UserPrompt.h"
 
@@ -20,20 +17,20 @@
 
 namespace {
 
-// Flow diagram message, highlighted label and status-bar prompt of steps 1..7.
+// Flow diagram message and status-bar prompt of steps 1..7 (the diagram
+// shows the step's own label in bold).
 struct CStepPrompt {
     unsigned nMessage;
-    int nLabel;
     unsigned nPrompt;
 };
 const CStepPrompt kStepPrompts[7] = {
-    {STR_FIRST_STEP_IS, CFlowDiagramDlg::IDC_LABEL_STIFFNESS, STR_PROMPT_STIFFNESS_MENU},
-    {STR_NEXT_STEP_IS, CFlowDiagramDlg::IDC_LABEL_LOADS, STR_PROMPT_LOADS_MENU},
-    {STR_NEXT_STEP_IS, CFlowDiagramDlg::IDC_LABEL_BOUNDARY, STR_PROMPT_BOUNDARY_MENU},
-    {STR_NEXT_STEP_IS, CFlowDiagramDlg::IDC_LABEL_SOLVE, STR_PROMPT_SOLVE_MENU},
-    {STR_NEXT_STEP_IS, CFlowDiagramDlg::IDC_LABEL_STRAINS, STR_PROMPT_STRAINS_MENU},
-    {STR_NEXT_STEP_IS, CFlowDiagramDlg::IDC_LABEL_STRESSES, STR_PROMPT_STRESSES_MENU},
-    {STR_NEXT_STEP_IS, CFlowDiagramDlg::IDC_LABEL_REACTIONS, STR_PROMPT_REACTIONS_MENU},
+    {STR_FIRST_STEP_IS, STR_PROMPT_STIFFNESS_MENU},
+    {STR_NEXT_STEP_IS, STR_PROMPT_LOADS_MENU},
+    {STR_NEXT_STEP_IS, STR_PROMPT_BOUNDARY_MENU},
+    {STR_NEXT_STEP_IS, STR_PROMPT_SOLVE_MENU},
+    {STR_NEXT_STEP_IS, STR_PROMPT_STRAINS_MENU},
+    {STR_NEXT_STEP_IS, STR_PROMPT_STRESSES_MENU},
+    {STR_NEXT_STEP_IS, STR_PROMPT_REACTIONS_MENU},
 };
 
 }  // namespace
@@ -83,15 +80,14 @@ void CQuarnoDoc::SetStepMode(int index)
 void CQuarnoDoc::SetCurrentStep(int step)
 {
     SetStepMode(step - 1);
-    if (CMainFrame* frame = GetMainFrame())
-        frame->SetFlowComboSel(step - 1);
+    GetShell().SetFlowComboSel(step - 1);
     // The band profile and the step text show the new step at once.
     UpdateOtherViews();
 }
 
 void CQuarnoDoc::UpdateOtherViews()
 {
-    UpdateAllViews(GetMainView());
+    UpdateAllViews(GetShell().GetMeshView());
 }
 
 void CQuarnoDoc::PromptNextStep()
@@ -125,8 +121,7 @@ void CQuarnoDoc::PromptNextStep()
 
 void CQuarnoDoc::ShowIdlePrompt()
 {
-    if (CMainFrame* frame = GetMainFrame())
-        frame->SetPromptText(CNumString(ShellText(STR_HELP_PROMPT)));
+    GetShell().SetPromptText(CNumString(ShellText(STR_HELP_PROMPT)));
 }
 
 void CQuarnoDoc::AdvanceStep()
@@ -140,9 +135,9 @@ void CQuarnoDoc::AdvanceStep()
 void CQuarnoDoc::StartFlow()
 {
     Modify(true);
-    if (CFlowDiagramDlg::bFlowDiagramOpen || !IsGuided())
+    if (GetShell().IsFlowDiagramOpen() || !IsGuided())
         return;
-    RunFlowDiagram(std::string(), 0);
+    GetShell().RunFlowDiagram(std::string(), 0);
     AdvanceStep();
 }
 
@@ -155,9 +150,8 @@ void PromptStep(CQuarnoDoc& doc, int step)
     if (!CQuarnoDoc::IsGuided())
         return;
     const CStepPrompt& p = kStepPrompts[step - 1];
-    RunFlowDiagram(ShellText(p.nMessage), p.nLabel);
-    if (CQuarnoView* view = doc.GetMainView())
-        view->ShowPrompt(p.nPrompt);
+    doc.GetShell().RunFlowDiagram(ShellText(p.nMessage), step);
+    doc.GetShell().ShowStepPrompt(p.nPrompt);
 }
 
 }  // namespace
@@ -172,15 +166,28 @@ void CQuarnoDoc::PromptReactionStep() { PromptStep(*this, STEP_REACTIONS); }
 
 void CQuarnoDoc::OnFlowComboChange()
 {
-    CMainFrame* frame = GetMainFrame();
-    if (!frame || !pFlow)
+    CQuarnoShell& shell = GetShell();
+    if (!pFlow)
         return;
-    const int p = frame->GetFlowComboSel();
+    const int p = shell.GetFlowComboSel();
     if (p < 0)
         return;
+    // The keyboard goes back to the mesh view, now and once the step is
+    // set: a Return typed during a question or the wait that follows would
+    // open the list again.
+    struct CFocusView {
+        CMainFrame* frame;
+        void Now() const
+        {
+            if (wxWindow* canvas = frame->GetMeshCanvas())
+                canvas->SetFocus();
+        }
+        ~CFocusView() { Now(); }
+    } focusView{frame};
+    focusView.Now();
     if (p == 2 && !(pFlow->AllStiffnessDone() && pFlow->AllLoadsDone())) {
         if (AppMessageBox(ShellText(STR_ASK_ELEMENT_STEPS), MB_YESNO | MB_ICONQUESTION) != IDYES) {
-            frame->SetFlowComboSel(pFlow->nStep - 1);
+            shell.SetFlowComboSel(pFlow->nStep - 1);
             return;
         }
         const long long start = wxGetLocalTimeMillis().GetValue();
@@ -189,7 +196,7 @@ void CQuarnoDoc::OnFlowComboChange()
     }
     if (p > 3 && !pFlow->AllBoundaryDone()) {
         if (AppMessageBox(ShellText(STR_ASK_SOLVE), MB_YESNO | MB_ICONQUESTION) != IDYES) {
-            frame->SetFlowComboSel(pFlow->nStep - 1);
+            shell.SetFlowComboSel(pFlow->nStep - 1);
             return;
         }
         const long long start = wxGetLocalTimeMillis().GetValue();
@@ -256,22 +263,10 @@ bool CQuarnoDoc::IsFlowCommandEnabled(int id) const
 
 void CQuarnoDoc::OnStepCommand(wxCommandEvent& event)
 {
-    CQuarnoView* view = GetMainView();
-    if (!view)
-        return;
-    switch (StepOfCommand(event.GetId())) {
-    case STEP_STIFFNESS: view->BeginStiffnessStep(); break;
-    case STEP_LOADS: view->BeginLoadStep(); break;
-    case STEP_BOUNDARY: view->BeginBoundaryStep(); break;
-    case STEP_SOLVE:
-        view->BeginSolveStep();
+    const int step = StepOfCommand(event.GetId());
+    GetShell().BeginStep(step);
+    if (step == STEP_SOLVE)
         UpdateOtherViews();
-        break;
-    case STEP_STRAINS: view->BeginStrainStep(); break;
-    case STEP_STRESSES: view->BeginStressStep(); break;
-    case STEP_REACTIONS: view->BeginReactionStep(); break;
-    default: break;
-    }
 }
 
 void CQuarnoDoc::OnUpdateStepCommand(wxUpdateUIEvent& event)
@@ -284,26 +279,24 @@ void CQuarnoDoc::OnUpdateStepCommand(wxUpdateUIEvent& event)
 
 void CQuarnoDoc::OnFlowCommand(wxCommandEvent& event)
 {
-    CInfoView* info = GetInfoView();
+    CQuarnoShell& shell = GetShell();
     switch (event.GetId()) {
     case ID_STEP_BACK:
-        if (info && pFlow)
-            info->StepBack(this);
+        if (pFlow)
+            shell.StepBack();
         break;
     case ID_STEP_FORWARD:
-        if (info && pFlow)
-            info->StepForward(this);
+        if (pFlow)
+            shell.StepForward();
         break;
     case ID_THEORY:
-        if (info)
-            info->ShowTheory();
+        shell.ShowTheory();
         break;
     case ID_FLOW_DIAGRAM:
-        RunFlowDiagram(std::string(), 0);
+        shell.RunFlowDiagram(std::string(), 0);
         break;
     case ID_DISPLACEMENTS:
-        if (CQuarnoView* view = GetMainView())
-            view->BeginDisplacements();
+        shell.BeginDisplacements();
         break;
     default:
         break;
@@ -317,11 +310,10 @@ void CQuarnoDoc::OnUpdateFlowCommand(wxUpdateUIEvent& event)
     if (event.GetId() != ID_FLOW_COMBO)
         return;
     // The list shows the step in force, and no selection while disabled.
-    if (CMainFrame* frame = GetMainFrame()) {
-        const int wanted = enable && pFlow && pFlow->nStep >= STEP_STIFFNESS ? pFlow->nStep - 1 : -1;
-        if (frame->GetFlowComboSel() != wanted && (!enable || wanted >= 0))
-            frame->SetFlowComboSel(wanted);
-    }
+    CQuarnoShell& shell = GetShell();
+    const int wanted = enable && pFlow && pFlow->nStep >= STEP_STIFFNESS ? pFlow->nStep - 1 : -1;
+    if (shell.GetFlowComboSel() != wanted && (!enable || wanted >= 0))
+        shell.SetFlowComboSel(wanted);
 }
 
 void CQuarnoDoc::OnFlowCombo(wxCommandEvent&)

@@ -8,8 +8,7 @@
 #include "FileNames.h"
 #include "Launcher.h"
 #include "ModalRun.h"
-#include "MainFrm.h"
-#include "QuarnoApp.h"
+#include "QuarnoShell.h"
 #include "Registry.h"
 #include "ResultsPath.h"
 #include "SendMail.h"
@@ -125,8 +124,7 @@ bool CQuarnoDoc::ChooseResultsPath(std::string& path)
         return resultsChooser(path);
     std::string folder, name;
     SplitFolder(DefaultResultsName().GetText(), folder, name);
-    CMainFrame* frame = GetMainFrame();
-    wxFileDialog dialog(frame, wxString::FromUTF8("Guardar como"), wxString::FromUTF8(folder),
+    wxFileDialog dialog(GetShell().DialogParent(), wxString::FromUTF8("Guardar como"), wxString::FromUTF8(folder),
                         wxString::FromUTF8(name), wxString::FromUTF8(ShellText(STR_SAVE_FILTER)),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (RunModal(dialog) != wxID_OK)

@@ -12,6 +12,7 @@
 #include "LoadTracker.h"
 #include "LoadTypeChoice.h"
 #include "PointLoadWalk.h"
+#include "SolverStringIds.h"
 #include "StepDialogs.h"
 #include "StepMaps.h"
 #include "StepWalk.h"
@@ -23,21 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-// Strings of the step actions.
-enum : unsigned {
-    STR_NOT_PRESCRIBED = 31,
-    STR_NODE_DISPLACEMENTS = 36,
-    STR_NO_LOADS = 58,
-    STR_ALL_ELEMENTS_DONE = 59,
-    STR_REPEAT_ELEMENT = 64,
-    STR_ALL_BOUNDARY_DONE = 69,
-    STR_REPEAT_BOUNDARY = 70,
-    STR_ALL_STRAINS_DONE = 81,
-    STR_ALL_STRESSES_DONE = 83,
-    STR_REPEAT_REACTION = 102,
-    STR_ALL_REACTIONS_DONE = 113,
-};
 
 // Runs a dialog the factory made, deletes it and gives its result; no dialog
 // counts as cancelled.

@@ -112,6 +112,10 @@ CQuarnoCanvas::CQuarnoCanvas(wxWindow* parent)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetScrollRate(10, 10);
+    // The picture always fits the window: no scroll bar is ever wanted, and
+    // one shown for a moment in a pane that is being made small upsets the
+    // toolkit.
+    ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
     Bind(wxEVT_PAINT, &CQuarnoCanvas::OnPaint, this);
     Bind(wxEVT_SIZE, &CQuarnoCanvas::OnSize, this);
     for (const auto& type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN,

@@ -2,6 +2,7 @@
 
 #include "EmbeddedPictures.h"
 #include "Pictures.h"
+#include "SolverPictureIds.h"
 #include "SolverPictures.h"
 
 #include <wx/bmpbndl.h>
@@ -36,7 +37,7 @@ wxFont TitleFont(int pixels, bool bold)
 // blue band. The version line below the band is drawn by the splash window.
 wxBitmap MakeSplash()
 {
-    wxBitmap bmp = FromSvg(PICTURE_SPLASH, wxSize(SPLASH_WIDTH, SPLASH_HEIGHT));
+    wxBitmap bmp = FromSvg(PIC_SPLASH, wxSize(SPLASH_WIDTH, SPLASH_HEIGHT));
     wxMemoryDC dc(bmp);
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetTextForeground(*wxWHITE);
@@ -53,7 +54,7 @@ wxBitmap MakeSplash()
 
 wxBitmap MakeWelcomeTop()
 {
-    wxBitmap bmp = FromSvg(PICTURE_WELCOME_TOP, wxSize(217, 47));
+    wxBitmap bmp = FromSvg(PIC_WELCOME_TOP, wxSize(217, 47));
     wxMemoryDC dc(bmp);
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetTextForeground(*wxWHITE);
@@ -73,7 +74,7 @@ void RegisterSessionPictures()
     if (done)
         return;
     done = true;
-    RegisterPicture(PICTURE_SPLASH, MakeSplash);
-    RegisterPicture(PICTURE_WELCOME_TOP, MakeWelcomeTop);
+    RegisterPicture(PIC_SPLASH, MakeSplash);
+    RegisterPicture(PIC_WELCOME_TOP, MakeWelcomeTop);
     RegisterSolverPictures();
 }

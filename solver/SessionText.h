@@ -2,6 +2,7 @@
 // dialogs.
 #pragma once
 
+#include "SolverStringIds.h"
 #include "Version.h"
 
 #include <string>

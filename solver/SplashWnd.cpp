@@ -4,6 +4,7 @@
 #include "Pictures.h"
 #include "SessionPictures.h"
 #include "SessionText.h"
+#include "SolverPictureIds.h"
 
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
@@ -92,7 +93,7 @@ std::string CSplashWnd::BuildVersionText(bool* beta)
     CFileVersion v = ProgramFileVersion();
     if (beta)
         *beta = v.bAvailable && v.bPrerelease;
-    return ProgramVersionText(SessionText(193), SessionText(191), SessionText(192), v);
+    return ProgramVersionText(SessionText(STR_VERSION), SessionText(STR_VERSION_BETA), SessionText(STR_VERSION_DEBUG), v);
 }
 
 CSplashWnd::CSplashWnd() : timer(this) {}
@@ -109,7 +110,7 @@ CSplashWnd::~CSplashWnd()
 bool CSplashWnd::Create(wxWindow* parent)
 {
     RegisterSessionPictures();
-    bitmap = LoadPicture(PICTURE_SPLASH);
+    bitmap = LoadPicture(PIC_SPLASH);
     if (!bitmap.IsOk())
         return false;
     long style = wxBORDER_NONE | wxFRAME_NO_TASKBAR;

@@ -5,6 +5,7 @@
 #include "Pictures.h"
 #include "SessionPictures.h"
 #include "SessionText.h"
+#include "SolverPictureIds.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -29,11 +30,11 @@ CWelcomeDlg::CWelcomeDlg(wxWindow* parent)
     : wxDialog(parent, IDD, U8("Bienvenido a Quarnodel"))
 {
     RegisterSessionPictures();
-    bmpTop = LoadPicture(PICTURE_WELCOME_TOP);
-    bmpCorner = LoadPicture(PICTURE_WELCOME_CORNER);
+    bmpTop = LoadPicture(PIC_WELCOME_TOP);
+    bmpCorner = LoadPicture(PIC_WELCOME_CORNER);
     const char* face = wxFontEnumerator::IsValidFacename("Verdana") ? "Verdana" : "Arial";
     fontTitle = wxFont(wxFontInfo(wxSize(0, 35)).FaceName(face).Bold());
-    strTitle = SessionText(220);
+    strTitle = SessionText(STR_WELCOME_TITLE);
 
     // Places in dialog units; the picture panel fills the left side.
     SetClientSize(wxDLG_UNIT(this, wxSize(350, 151)));

@@ -1,5 +1,6 @@
 #include "MeshAboutDlg.h"
 
+#include "MeshPictureIds.h"
 #include "MeshPictureSet.h"
 #include "MeshProgramStrings.h"
 #include "MeshText.h"
@@ -13,7 +14,7 @@ CMeshAboutDlg::CMeshAboutDlg(wxWindow* parent)
     : CMeshDialog(parent, IDD, "Acerca de Quarnodel Preproceso...", 235, 124)
 {
     RegisterMeshPictures();
-    wxBitmap icon = LoadPicture(2);
+    wxBitmap icon = LoadPicture(MPIC_ICON);
     if (icon.IsOk())
         new wxStaticBitmap(this, wxID_ANY, icon, At(11, 17));
     new wxStaticText(this, wxID_ANY,

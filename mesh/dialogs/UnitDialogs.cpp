@@ -1,5 +1,6 @@
 #include "UnitDialogs.h"
 
+#include "MeshPictureIds.h"
 #include "Pictures.h"
 #include "UserPrompt.h"
 
@@ -156,8 +157,8 @@ bool RunUnitConversion(wxWindow* parent, UnitConversionKind kind, wxString& text
 CUnitSystemDlg::CUnitSystemDlg(wxWindow* parent)
     : CMeshDialog(parent, IDD, "Sistema de unidades", 260, 150)
 {
-    if (HasPicture(139))
-        new wxStaticBitmap(this, wxID_ANY, LoadPicture(139), At(7, 7));
+    if (HasPicture(MPIC_UNITS))
+        new wxStaticBitmap(this, wxID_ANY, LoadPicture(MPIC_UNITS), At(7, 7));
     new wxStaticText(this, wxID_ANY,
                      wxString::FromUTF8("Seleccione el sistema de unidades a utilizar.\n\nEl sistema "
                                         "de unidades será el que utilizará Quarnodel para escribir "

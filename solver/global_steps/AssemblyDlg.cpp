@@ -338,7 +338,7 @@ void CAssemblyDlg::OnLButtonUp(const wxPoint& point)
     RefreshCells();
     if (pWalk->AllPlaced() && !pWalk->IsGuided()) {
         Update();
-        if (AppMessageBox(LoadResourceString(ASM_STR_FINISHED), MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) ==
+        if (AppMessageBox(LoadResourceString(STR_ASSEMBLY_FINISHED), MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) ==
             IDYES)
             OnOK();
     }

@@ -3,6 +3,7 @@
 #include "FemProblem.h"
 #include "ModelessInModal.h"
 #include "NodeInfoDlg.h"
+#include "SolverStringIds.h"
 #include "StepMaps.h"
 #include "SystemGridPainter.h"
 #include "UserPrompt.h"
@@ -12,8 +13,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-enum : unsigned { STR_GLOBAL_NUMBER = 30, STR_CAPTION = 32 };
 
 // Brushes of the non-zero map states.
 long StateColour(int state)
@@ -59,7 +58,7 @@ CBoundaryCondDlg::CBoundaryCondDlg(CFemProblem* problem, int node, const CBandMa
         for (int id : {SYS_ID_UP_LEFT, SYS_ID_TIP, SYS_ID_DOWN_RIGHT})
             FindWindow(id)->Disable();
     }
-    SetTitle(wxString::Format(wxString::FromUTF8(LoadResourceString(STR_CAPTION)), node));
+    SetTitle(wxString::Format(wxString::FromUTF8(LoadResourceString(STR_BOUNDARY_CAPTION)), node));
     UpdateLabel();
     UpdateButtons();
     nodeInfo = new CNodeInfoDlg(node, problem, this);

@@ -8,6 +8,7 @@
 #include "Pictures.h"
 #include "ReferencePicture.h"
 #include "SolverPictures.h"
+#include "SolverStringIds.h"
 #include "UserPrompt.h"
 
 #include <wx/dcclient.h>
@@ -107,7 +108,7 @@ void CElemNodeInfoDlg::Build()
     button(wxID_HELP, "Ayuda", 294, 34);
 
     char caption[128];
-    std::string format = LoadResourceString(27);
+    std::string format = LoadResourceString(STR_NODE_NUMBERING_CAPTION);
     std::size_t p = format.find("%1");
     if (p != std::string::npos)
         format.replace(p, 2, "%d");

@@ -3,6 +3,7 @@
 #include "FemProblem.h"
 #include "SolvedSystem.h"
 #include "SolvedSystemDlg.h"
+#include "SolverStringIds.h"
 #include "SystemGridPainter.h"
 #include "UserPrompt.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-enum : unsigned { STR_GLOBAL_NUMBER = 30 };
 enum : int { SCORE_ACCEPT = 10 };
 constexpr long FILLED = MakeRGB(0x7F, 0x7F, 0x7F);
 

@@ -2,15 +2,14 @@
 
 #include "FemProblem.h"
 #include "Pictures.h"
+#include "SolverPictureIds.h"
+#include "SolverStringIds.h"
 #include "UserPrompt.h"
 
 #include <wx/dcclient.h>
 #include <wx/stattext.h>
 
 namespace {
-
-enum : unsigned { STR_NODE_CAPTION = 47 };
-enum : int { PICTURE_BOTH = 172, PICTURE_X = 170, PICTURE_Y = 171 };
 
 } // namespace
 
@@ -25,7 +24,7 @@ CNodeInfoDlg::CNodeInfoDlg(int node, const CFemProblem* problem, wxWindow* owner
     AddButton(SYS_ID_CANCEL, "Cancelar", 297, 66, 42, 58, 16, true);
     AddButton(SYS_ID_HELP, "Ayuda", 294, 130, 42, 58, 16, true);
 
-    SetTitle(wxString::FromUTF8(LoadResourceString(STR_NODE_CAPTION)) + wxString::Format("%d", node));
+    SetTitle(wxString::FromUTF8(LoadResourceString(STR_GLOBAL_NUMBERING_NODE)) + wxString::Format("%d", node));
     if (problem) {
         const int base = (node - 1) * problem->nDofPerNode;
         FindWindow(NODEINFO_ID_DOFS)->SetLabel(wxString::Format("%d, %d", base + 1, base + 2));
@@ -46,10 +45,10 @@ int CNodeInfoDlg::SupportPicture(const CFemProblem& problem, int node)
         y = y || (problem.nDofPerNode >= 2 && problem.fixity(k, 2) == 1);
     }
     if (x && y)
-        return PICTURE_BOTH;
+        return PIC_SUPPORT_PIN;
     if (x)
-        return PICTURE_X;
-    return y ? PICTURE_Y : 0;
+        return PIC_SUPPORT_ROLLER_WALL;
+    return y ? PIC_SUPPORT_ROLLER_GROUND : 0;
 }
 
 wxString CNodeInfoDlg::DofText() const

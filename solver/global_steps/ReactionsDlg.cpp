@@ -4,6 +4,7 @@
 #include "ModelessInModal.h"
 #include "NodeInfoDlg.h"
 #include "Pictures.h"
+#include "SolverStringIds.h"
 #include "SystemGridPainter.h"
 #include "UserPrompt.h"
 
@@ -14,7 +15,6 @@
 
 namespace {
 
-enum : unsigned { STR_CAPTION = 44, STR_DOFS = 45 };
 constexpr long FILLED = MakeRGB(0x7F, 0x7F, 0x7F);
 
 const int kArrowIds[] = {SYS_ID_UP_LEFT, SYS_ID_UP,         SYS_ID_UP_RIGHT, SYS_ID_LEFT,       SYS_ID_TIP,
@@ -54,7 +54,7 @@ CReactionsDlg::CReactionsDlg(CFemProblem* problem, int node, const CBandMatrix* 
     layout = CSystemGridLayout::Reactions(n, FromWx(ControlRect(SYS_ID_AREA)), FromWx(ControlRect(REACTIONS_ID_U)),
                                           FromWx(ControlRect(REACTIONS_ID_F)),
                                           FromWx(ControlRect(SYS_ID_RIGHT_BOUND)));
-    SetTitle(wxString::Format(wxString::FromUTF8(LoadResourceString(STR_CAPTION)), node));
+    SetTitle(wxString::Format(wxString::FromUTF8(LoadResourceString(STR_REACTIONS_CAPTION)), node));
     UpdateLabel();
     nodeInfo = new CNodeInfoDlg(node, problem, this);
     KeepInputDuringModalRun(*this, *nodeInfo);

@@ -1,5 +1,6 @@
 #include "SolvedSystemDlg.h"
 
+#include "SolverStringIds.h"
 #include "UserPrompt.h"
 
 #include <wx/button.h>
@@ -9,7 +10,6 @@
 
 namespace {
 
-enum : unsigned { STR_ITERATIVE = 240, STR_ITERATIONS = 3910 };
 enum : int { SCORE_ACCEPT = 5 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "DetailRules.h"
 #include "FemElement.h"
 #include "FemProblem.h"
+#include "SolverStringIds.h"
 #include "UserPrompt.h"
 
 #include <wx/stattext.h>
@@ -49,10 +50,10 @@ void CGaussWeightDlg::FillLines()
     const CElemPoint p = g >= 1 && g <= pElement->nGaussPoints ? pElement->pGaussPoints[g] : CElemPoint();
     const double w = nWeightIndex != 0 ? pElement->GetGaussWeight(nWeightIndex)
                                        : (g >= 1 && g <= pElement->nGaussPoints ? pElement->pWeights[g] : 0.0);
-    FindWindow(208)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(10, Fixed(p.x))));
-    FindWindow(207)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(11, Fixed(p.y))));
+    FindWindow(208)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(STR_FIRST_COORDINATE, Fixed(p.x))));
+    FindWindow(207)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(STR_SECOND_COORDINATE, Fixed(p.y))));
     FindWindow(209)->SetLabel(wxString());
-    FindWindow(210)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(13, Fixed(w))));
+    FindWindow(210)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(STR_WEIGHT_VALUE, Fixed(w))));
 }
 
 std::string CGaussWeightDlg::LineText(int id) const

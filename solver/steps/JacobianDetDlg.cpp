@@ -3,6 +3,7 @@
 #include "DetailRules.h"
 #include "DrawContext.h"
 #include "FemProblem.h"
+#include "SolverPictureIds.h"
 
 #include <wx/dcclient.h>
 
@@ -14,7 +15,7 @@ CJacobianDetDlg::CJacobianDetDlg(CFemProblem* problem, int element, CMatrix M, w
 {
     AddArea(DETAIL_ID_PICTURE, 7, 7, 147, 78);
     AddButtons(true);
-    FitToPicture(133, DETAIL_ID_PICTURE, {DETAIL_ID_PICTURE});
+    FitToPicture(PIC_JACOBIAN_DETERMINANT, DETAIL_ID_PICTURE, {DETAIL_ID_PICTURE});
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(this);
         DrawPicture(dc);

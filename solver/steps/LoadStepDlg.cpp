@@ -13,6 +13,7 @@
 #include "Pictures.h"
 #include "QuarnoDoc.h"
 #include "ReferencePicture.h"
+#include "SolverPictureIds.h"
 #include "UserPrompt.h"
 
 #include <wx/button.h>
@@ -28,9 +29,6 @@ enum : int {
     ID_CANCEL = STEP_ID_CANCEL,
     ID_AUTO = STEP_ID_AUTO,
     ID_HELP = wxID_HELP,  // "Ayuda" (57670 on the old platform: beyond wx ids)
-    PICTURE_CANCEL = 297,
-    PICTURE_HELP = 294,
-    PICTURE_AUTO = 298,
 };
 
 const wxColour kCyan(0, 255, 255);
@@ -189,9 +187,9 @@ void CLoadStepDlg::AddWalkButtons(int x, int y)
 {
     btnAccept = AddImageButton(ID_ACCEPT, "Aceptar", x, y, 50, 18, bGuided ? STEP_PICTURE_NEXT : STEP_PICTURE_DONE,
                                true);
-    btnCancel = AddImageButton(ID_CANCEL, "Cancelar", x, y + 22, 50, 18, PICTURE_CANCEL, true);
-    btnHelp = AddImageButton(ID_HELP, "Ayuda", x, y + 44, 50, 18, PICTURE_HELP, true);
-    btnAuto = AddImageButton(ID_AUTO, "Auto", x, y + 66, 50, 18, PICTURE_AUTO, true);
+    btnCancel = AddImageButton(ID_CANCEL, "Cancelar", x, y + 22, 50, 18, PIC_CANCEL, true);
+    btnHelp = AddImageButton(ID_HELP, "Ayuda", x, y + 44, 50, 18, PIC_HELP, true);
+    btnAuto = AddImageButton(ID_AUTO, "Auto", x, y + 66, 50, 18, PIC_AUTO_COMPUTER, true);
     if (!bGuided)
         btnAccept->Disable();
 }

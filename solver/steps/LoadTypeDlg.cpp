@@ -5,6 +5,7 @@
 #include "LoadTracker.h"
 #include "LoadTypeChoice.h"
 #include "QuarnoDoc.h"
+#include "SolverStringIds.h"
 #include "StepWalk.h"
 #include "UserPrompt.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 enum : int {
     ID_HELP = wxID_HELP,  // "Ayuda" (57670 on the old platform: beyond wx ids)
-    STR_ACCEPT = 171,     // "Aceptar"
 };
 
 const char* const kKindTexts[5] = {nullptr, "Fuerzas puntuales nodales", "Peso propio",

@@ -6,6 +6,7 @@
 #include "LoadTracker.h"
 #include "LoadedSideChoice.h"
 #include "QuarnoDoc.h"
+#include "SolverStringIds.h"
 #include "UserPrompt.h"
 
 #include <wx/button.h>
@@ -14,7 +15,7 @@
 #include <wx/utils.h>
 
 namespace {
-enum : unsigned { STR_SIDE_COMPUTED = 194 };
+
 }
 
 CLoadedSideDlg::CLoadedSideDlg(CLoadTracker* tracker, const int* sideList, int* result, CFemProblem* problem,

@@ -7,6 +7,8 @@
 #include "GaussWeightDlg.h"
 #include "Pictures.h"
 #include "PointLoadWalk.h"
+#include "SolverPictureIds.h"
+#include "SolverStringIds.h"
 #include "UserPrompt.h"
 
 #include <wx/button.h>
@@ -20,22 +22,7 @@
 
 namespace {
 
-enum : unsigned {
-    STR_CAPTION = 15,   // "Fuerzas puntuales nodales - Elemento %1"
-    STR_NODE = 16,      // "Nodo: %1"
-    STR_NO_NODE = 17,   // "Ningún nodo seleccionado"
-};
-
-enum : int {
-    PICTURE_GLOBAL_BACK = 120,
-    PICTURE_EQUATION = 144,
-    PICTURE_PANE_SYMBOLS = 147,
-    PICTURE_PANE_EMPTY = 149,
-    PICTURE_PANE_NONE = 148,
-};
-
 const wxColour kRed(255, 0, 0);
-
 
 std::string Format(const char* format, double v)
 {
@@ -47,7 +34,7 @@ std::string Format(const char* format, double v)
 } // namespace
 
 CPointLoadDlg::CPointLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, wxWindow* parent)
-    : CLoadStepDlg(doc, problem, element, 145, wxString::FromUTF8(ReplaceFirstArgument(STR_CAPTION, std::to_string(element))),
+    : CLoadStepDlg(doc, problem, element, 145, wxString::FromUTF8(ReplaceFirstArgument(STR_POINT_LOAD_CAPTION, std::to_string(element))),
                    wxSize(285, 247)),
       ctxEquation(std::make_unique<CDrawContext>()), ctxPane(std::make_unique<CDrawContext>()),
       fontPane(wxFontInfo(10).Family(wxFONTFAMILY_SWISS))
@@ -143,7 +130,7 @@ std::string CPointLoadDlg::NodeText() const
     const int k = walk ? walk->GetCurrent() : 0;
     if (k < 1 || k > n)
         return LoadResourceString(STR_NO_NODE);
-    return ReplaceFirstArgument(STR_NODE, std::to_string(nodeNumbers[k - 1]));
+    return ReplaceFirstArgument(STR_NODE_NUMBER, std::to_string(nodeNumbers[k - 1]));
 }
 
 std::string CPointLoadDlg::PaneText(int r) const
@@ -160,8 +147,8 @@ int CPointLoadDlg::PanePicture() const
 {
     const int k = walk ? walk->GetCurrent() : 0;
     if (k < 1 || k > n)
-        return PICTURE_PANE_NONE;
-    return IsFormulaTicked() ? PICTURE_PANE_SYMBOLS : PICTURE_PANE_EMPTY;
+        return PIC_POINT_LOAD_PANE_NONE;
+    return IsFormulaTicked() ? PIC_POINT_LOAD_PANE_SYMBOLS : PIC_POINT_LOAD_PANE_VALUES;
 }
 
 // ---- Clicks --------------------------------------------------------------------------
@@ -245,7 +232,7 @@ void CPointLoadDlg::DrawFormulaValues(wxDC& dc)
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
     ctxPane->DrawBitmap(&dc, PanePicture(), 0, 0, 0);
-    if (PanePicture() == PICTURE_PANE_NONE)
+    if (PanePicture() == PIC_POINT_LOAD_PANE_NONE)
         return;
     dc.SetFont(fontPane);
     dc.SetBackgroundMode(wxTRANSPARENT);
@@ -265,9 +252,9 @@ void CPointLoadDlg::DrawFormulaValues(wxDC& dc)
 
 void CPointLoadDlg::Paint(wxDC& dc)
 {
-    DrawNodePicture(dc, true, PICTURE_GLOBAL_BACK, {});
+    DrawNodePicture(dc, true, PIC_GLOBAL_BACKGROUND, {});
     DrawArrows(dc);
     DrawNodePicture(dc, false, IsQuadrilateralCount(n) ? 225 : 119, {});
-    ctxEquation->DrawBitmap(&dc, PICTURE_EQUATION, 0, 0, 0);
+    ctxEquation->DrawBitmap(&dc, PIC_POINT_LOAD_EQUATION, 0, 0, 0);
     DrawFormulaValues(dc);
 }

@@ -2,6 +2,7 @@
 
 #include "DrawContext.h"
 #include "Pictures.h"
+#include "SolverPictureIds.h"
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace {
-
-enum : int { PICTURE_TRIANGLE = 119, PICTURE_SQUARE = 225 };
 
 // Both pictures are 158 x 138 pixels with the element's box from (30, 20)
 // to (128, 118).
@@ -23,7 +22,7 @@ void DrawReferencePicture(wxDC& dc, const CDrawContext& context, int picture)
 {
     const CDeviceRect& r = context.rcDevice;
     const wxRect area(r.left, r.top, r.Width(), r.Height());
-    if (picture != PICTURE_TRIANGLE && picture != PICTURE_SQUARE) {
+    if (picture != PIC_REFERENCE_TRIANGLE && picture != PIC_REFERENCE_SQUARE) {
         CDrawContext c = context;
         c.DrawBitmap(&dc, picture, 0, 0, 0);
         return;
@@ -34,7 +33,7 @@ void DrawReferencePicture(wxDC& dc, const CDrawContext& context, int picture)
     const wxBitmap bmp = LoadPicture(picture);
     if (!bmp.IsOk() || area.IsEmpty())
         return;
-    const double low = picture == PICTURE_SQUARE ? -1.0 : 0.0;
+    const double low = picture == PIC_REFERENCE_SQUARE ? -1.0 : 0.0;
     const wxPoint bottomLeft = context.WorldToDevice(CPoint3D(low, low, 0));
     const wxPoint topRight = context.WorldToDevice(CPoint3D(1, 1, 0));
     const double sx = (topRight.x - bottomLeft.x) / kBoxSide, sy = (bottomLeft.y - topRight.y) / kBoxSide;

@@ -15,7 +15,9 @@
 #include "Pictures.h"
 #include "ReferencePicture.h"
 #include "ShowMatriuDlg.h"
+#include "SolverPictureIds.h"
 #include "SolverPictures.h"
+#include "SolverStringIds.h"
 #include "StrainMatrixDlg.h"
 #include "UserPrompt.h"
 
@@ -42,22 +44,6 @@ enum : int {
     ID_TERM = 269,
     ID_READ_GLOBAL = 189,
     ID_READ_LOCAL = 197,
-};
-
-// Pictures.
-enum : int {
-    PIC_GLOBAL_FIELD = 120,
-    PIC_DONE = 293,
-    PIC_HELP = 294,
-    PIC_CANCEL = 297,
-    PIC_AUTO = 298,
-    PIC_NEXT = 311,
-    PIC_B = 279,
-    PIC_A = 289,
-    PIC_EPSILON = 290,
-    PIC_SIGMA = 288,
-    PIC_D = 231,
-    CURSOR_PICTURE = 167,
 };
 
 // Term pictures, by position of the node in the sum: first, middle, last.
@@ -178,10 +164,10 @@ void CResultVectorDlg::Build()
     // Right column: "Aceptar", "Cancelar", "Ayuda", "Auto".
     struct Side { int id; const char* text; int y; int h; int picture; };
     const Side side[] = {
-        {ID_ACCEPT, "Aceptar", 18, 14, walk.IsGuided() ? PIC_NEXT : PIC_DONE},
+        {ID_ACCEPT, "Aceptar", 18, 14, walk.IsGuided() ? PIC_NEXT : PIC_CHECK},
         {ID_CANCEL, bStress ? "Cancel" : "Cancelar", bStress ? 35 : 34, bStress ? 14 : 13, PIC_CANCEL},
         {ID_HELP, "Ayuda", bStress ? 52 : 50, 14, PIC_HELP},
-        {ID_AUTO, "Auto", bStress ? 69 : 68, 14, PIC_AUTO},
+        {ID_AUTO, "Auto", bStress ? 69 : 68, 14, PIC_AUTO_COMPUTER},
     };
     for (const Side& s : side) {
         auto* b = new CImageButton;
@@ -211,11 +197,11 @@ void CResultVectorDlg::Build()
     // Formula buttons: (id, x, y, w, h, picture).
     struct Formula { int id; int x, y, w, h; int picture; };
     static const Formula stressFormulas[] = {
-        {RESULT_ID_BI, 163, 184, 38, 40, PIC_B}, {RESULT_ID_D, 109, 184, 47, 40, PIC_D},
-        {RESULT_ID_A, 208, 189, 23, 26, PIC_A}, {RESULT_ID_S, 54, 184, 33, 40, PIC_SIGMA}};
+        {RESULT_ID_BI, 163, 184, 38, 40, PIC_SYMBOL_B}, {RESULT_ID_D, 109, 184, 47, 40, PIC_SYMBOL_D},
+        {RESULT_ID_A, 208, 189, 23, 26, PIC_BUTTON_A}, {RESULT_ID_S, 54, 184, 33, 40, PIC_BUTTON_SIGMA}};
     static const Formula strainFormulas[] = {
-        {RESULT_ID_BI, 135, 184, 38, 40, PIC_B}, {RESULT_ID_A, 179, 189, 23, 26, PIC_A},
-        {RESULT_ID_E, 82, 184, 33, 40, PIC_EPSILON}};
+        {RESULT_ID_BI, 135, 184, 38, 40, PIC_SYMBOL_B}, {RESULT_ID_A, 179, 189, 23, 26, PIC_BUTTON_A},
+        {RESULT_ID_E, 82, 184, 33, 40, PIC_BUTTON_EPSILON}};
     const Formula* first = bStress ? stressFormulas : strainFormulas;
     const int count = bStress ? 4 : 3;
     for (const Formula* f = first; f < first + count; ++f) {
@@ -416,7 +402,7 @@ void CResultVectorDlg::Apply(const CStepOutcome& o)
         break;
     case STEP_FINISH:
         if (CImageButton* b = Button(ID_ACCEPT)) {
-            b->nBitmapID = PIC_DONE;
+            b->nBitmapID = PIC_CHECK;
             b->Setup();
             b->Refresh();
         }
@@ -573,7 +559,7 @@ void CResultVectorDlg::OpenFormula(int id)
         RunModal(d);
     } else if (id == RESULT_ID_A) {
         char title[64];
-        std::snprintf(title, sizeof title, LoadResourceString(40).c_str(), node);
+        std::snprintf(title, sizeof title, LoadResourceString(STR_VECTOR_DISPLACEMENTS).c_str(), node);
         CVector a = pElement ? pProblem->GetNodeDisplacements(pElement->pNodes[node]) : CVector(2);
         CShowMatriuDlg d{CNumString(title), &a, 0, static_cast<CVector*>(nullptr), nullptr};
         RunModal(d);
@@ -596,7 +582,7 @@ void CResultVectorDlg::OnMouseMove(const wxPoint& p)
     const bool hadCross = ptCrossGlobal != none || ptCrossLocal != none;
     ptCrossGlobal = ptCrossLocal = none;
     const bool inGlobal = GlobalPicture().Contains(p), inLocal = LocalPicture().Contains(p);
-    SetCursor(inGlobal || inLocal ? LoadAppCursor(CURSOR_PICTURE) : wxNullCursor);
+    SetCursor(inGlobal || inLocal ? LoadAppCursor(PIC_CURSOR_PICTURES) : wxNullCursor);
     if (inGlobal) {
         const CPoint3D w = ctxGlobal.DeviceToWorld(p);
         textGlobal->SetLabel(Format("x: %.2f  y:%.2f", w.x, w.y));
@@ -651,7 +637,7 @@ void CResultVectorDlg::DrawView(wxDC& dc, bool global)
     if (r.width <= 0 || r.height <= 0)
         return;
     dc.SetClippingRegion(r);
-    DrawReferencePicture(dc, c, global ? PIC_GLOBAL_FIELD : type.nReferenceBitmap);
+    DrawReferencePicture(dc, c, global ? PIC_GLOBAL_BACKGROUND : type.nReferenceBitmap);
     dc.SetFont(fontSymbol);
     dc.SetPen(wxPen(kCyan, 1));
     dc.SetBrush(*wxBLACK_BRUSH);

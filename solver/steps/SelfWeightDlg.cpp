@@ -14,6 +14,8 @@
 #include "SelfWeightWalk.h"
 #include "ShapeFunctionValueDlg.h"
 #include "ShowMatriuDlg.h"
+#include "SolverPictureIds.h"
+#include "SolverStringIds.h"
 #include "UserPrompt.h"
 
 #include <wx/button.h>
@@ -25,21 +27,6 @@
 #include <cstdio>
 
 namespace {
-
-enum : unsigned {
-    STR_SHAPE = 9,      // "Func. Forma %1"
-    STR_CAPTION = 18,   // "Fuerzas de peso propio - Elemento %1"
-    STR_SUBVECTOR = 49,
-    STR_VECTOR_C = 50,
-};
-
-enum : int {
-    PICTURE_GLOBAL_BACK = 120,
-    PICTURE_REF_TRIANGLE = 119,
-    PICTURE_REF_SQUARE = 225,
-    PICTURE_SHAPE_BACK = 165,
-    PICTURE_C_FORMULA = 181,
-};
 
 // Per element type (by node count): the force-vector cells' raised, greyed
 // and sunken pictures, the two formula panes, the shape-function pictures by
@@ -69,7 +56,6 @@ const CTypeData& TypeData(int n)
     return types[3];
 }
 
-
 const wxColour kRed(255, 0, 0);
 const wxColour kSurface(0x7F, 0x7F, 0x7F);
 constexpr double kShapeHeight = 0.45;
@@ -77,7 +63,7 @@ constexpr double kShapeHeight = 0.45;
 } // namespace
 
 CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, wxWindow* parent)
-    : CLoadStepDlg(doc, problem, element, 149, wxString::FromUTF8(ReplaceFirstArgument(STR_CAPTION, std::to_string(element))),
+    : CLoadStepDlg(doc, problem, element, 149, wxString::FromUTF8(ReplaceFirstArgument(STR_SELF_WEIGHT_CAPTION, std::to_string(element))),
                    wxSize(396, 237)),
       ctxShape(std::make_unique<CDrawContext>()), ctxVector(std::make_unique<CDrawContext>())
 {
@@ -292,7 +278,7 @@ void CSelfWeightDlg::ShowFormula(int id)
     case SELF_ID_C: {
         CVector c(2);
         c(2) = -Thickness();
-        CShowMatriuDlg dlg(CNumString(LoadResourceString(STR_VECTOR_C)), &c, PICTURE_C_FORMULA, nullptr, nullptr);
+        CShowMatriuDlg dlg(CNumString(LoadResourceString(STR_VECTOR_C)), &c, PIC_SELF_WEIGHT_C, nullptr, nullptr);
         RunDetail(dlg);
         break;
     }
@@ -398,7 +384,7 @@ std::string CSelfWeightDlg::ShapeLabel() const
     const int k = walk->GetCurrent();
     if (k < 1 || k > n)
         return std::string();
-    return ReplaceFirstArgument(STR_SHAPE, "N" + std::to_string(k));
+    return ReplaceFirstArgument(STR_SHAPE_FUNCTION, "N" + std::to_string(k));
 }
 
 // ---- Clicks and read-outs -----------------------------------------------------------
@@ -460,7 +446,7 @@ wxRect CSelfWeightDlg::CellRect(int k) const
 int CSelfWeightDlg::ShapePicture() const
 {
     if (IsTriangle3())
-        return PICTURE_SHAPE_BACK;
+        return PIC_SHAPE_BACKGROUND;
     const std::vector<int>& shapes = TypeData(n).shapes;
     const int k = walk->GetCurrent();
     return k >= 1 && k < static_cast<int>(shapes.size()) ? shapes[k] : shapes[0];
@@ -507,7 +493,7 @@ void CSelfWeightDlg::DrawShapeFunctionView(wxDC& dc)
         return;
     }
     ctxShape->bCentered = 0;
-    ctxShape->DrawBitmap(&dc, PICTURE_SHAPE_BACK, 0, 0, 0);
+    ctxShape->DrawBitmap(&dc, PIC_SHAPE_BACKGROUND, 0, 0, 0);
     ctxShape->SetTargetDC(&dc);
     ctxShape->crPen = MakeRGB(0x7F, 0x7F, 0x7F);
     const int node = walk->GetCurrent();
@@ -568,9 +554,9 @@ void CSelfWeightDlg::DrawVectorCells(wxDC& dc)
 
 void CSelfWeightDlg::Paint(wxDC& dc)
 {
-    DrawNodePicture(dc, true, PICTURE_GLOBAL_BACK, globalGauss);
+    DrawNodePicture(dc, true, PIC_GLOBAL_BACKGROUND, globalGauss);
     DrawCentroidMark(dc);
-    DrawNodePicture(dc, false, IsQuadrilateralCount(n) ? PICTURE_REF_SQUARE : PICTURE_REF_TRIANGLE, localGauss);
+    DrawNodePicture(dc, false, IsQuadrilateralCount(n) ? PIC_REFERENCE_SQUARE : PIC_REFERENCE_TRIANGLE, localGauss);
     DrawShapeFunctionView(dc);
     DrawVectorCells(dc);
 }

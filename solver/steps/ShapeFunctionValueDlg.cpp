@@ -4,6 +4,7 @@
 #include "FemElement.h"
 #include "FemProblem.h"
 #include "GaussWeightDlg.h"
+#include "SolverStringIds.h"
 
 #include <wx/stattext.h>
 
@@ -37,8 +38,8 @@ void CShapeFunctionValueDlg::FillLines()
     const CElemPoint p = g >= 1 && g <= e->nGaussPoints ? e->pGaussPoints[g] : CElemPoint();
     const std::string x = PrintNumbers("%f", p.x), y = PrintNumbers("%f", p.y);
     const std::string v = PrintNumbers("N(%d): %f", nNode, dValue);
-    FindWindow(208)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(10, x)));
-    FindWindow(207)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(11, y)));
+    FindWindow(208)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(STR_FIRST_COORDINATE, x)));
+    FindWindow(207)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(STR_SECOND_COORDINATE, y)));
     FindWindow(209)->SetLabel(wxString());
     FindWindow(210)->SetLabel(wxString::FromUTF8(v));
 }

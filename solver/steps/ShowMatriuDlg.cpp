@@ -4,6 +4,7 @@
 #include "DetailRules.h"
 #include "DrawContext.h"
 #include "Matrix.h"
+#include "SolverStringIds.h"
 #include "UserPrompt.h"
 
 #include <wx/checkbox.h>
@@ -57,7 +58,7 @@ void CShowMatriuDlg::Build()
         for (wxRadioButton* r : radios)
             r->Disable();
     SetTitle(wxString::FromUTF8(strTitle.GetText()));
-    radios[1]->SetLabel(wxString::FromUTF8(LoadResourceString(38)));
+    radios[1]->SetLabel(wxString::FromUTF8(LoadResourceString(STR_ACCUMULATED)));
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(this);
         DrawPicture(dc);

@@ -10,6 +10,8 @@
 #include "PicturePlace.h"
 #include "Pictures.h"
 #include "ShowMatriuDlg.h"
+#include "SolverPictureIds.h"
+#include "SolverStringIds.h"
 #include "TractionVectorDlg.h"
 #include "UserPrompt.h"
 
@@ -23,25 +25,6 @@
 #include <cstdio>
 
 namespace {
-
-enum : unsigned {
-    STR_SHAPE = 9,       // "Func. Forma %1"
-    STR_CAPTION = 14,    // "Fuerzas repartidas sobre un lado  - Elemento "
-    STR_CONSTANT = 21,
-    STR_SUBVECTOR = 49,
-    STR_GAUSS_2 = 131,
-};
-
-enum : int {
-    PICTURE_GLOBAL_BACK = 120,
-    PICTURE_LOCAL_AXES = 189,
-    PICTURE_SHAPE_AXES = 190,
-    PICTURE_FORMULA = 155,
-    PICTURE_GAUSS_SUM = 219,
-    PICTURE_SHAPE_FIRST = 215,
-    PICTURE_SHAPE_LAST = 216,
-    PICTURE_SHAPE_MIDDLE = 217,
-};
 
 // The world boxes that the side's pictures cover (their SVG files are drawn
 // on them; scripts/make_side_load_pictures.py holds the same numbers).
@@ -74,7 +57,7 @@ std::string Format2(const char* format, double a, double b)
 
 CSideLoadDlg::CSideLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, int sideNumber, wxWindow* parent)
     : CLoadStepDlg(doc, problem, element, 146,
-                   wxString::FromUTF8(LoadResourceString(STR_CAPTION) + std::to_string(element)), wxSize(396, 237)),
+                   wxString::FromUTF8(LoadResourceString(STR_SIDE_LOAD_CAPTION) + std::to_string(element)), wxSize(396, 237)),
       nSide(sideNumber), side({}, {}), chord(CPoint3D(), CPoint3D()), point(8),
       ctxShape(std::make_unique<CDrawContext>())
 {
@@ -129,11 +112,11 @@ CSideLoadDlg::CSideLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, i
 
     paneSum = new CFormulaButton;
     paneSum->Create(this, SIDE_ID_PANE_SUM, wxString(), At(113, 132), Units(220, 42));
-    paneSum->nBitmapID = PICTURE_FORMULA;
+    paneSum->nBitmapID = PIC_SIDE_LOAD_FORMULA;
     paneSum->Disable();
     paneTerm = new CFormulaButton;
     paneTerm->Create(this, SIDE_ID_PANE_TERM, wxString(), At(113, 176), Units(220, 24));
-    paneTerm->nBitmapID = g > 1 ? PICTURE_GAUSS_SUM : 0;
+    paneTerm->nBitmapID = g > 1 ? PIC_SIDE_LOAD_GAUSS_SUM : 0;
     paneTerm->Disable();
 
     btnFi = AddImageButton(SIDE_ID_FI, "", 113, 206, 40, 19, 283, false);
@@ -229,7 +212,7 @@ void CSideLoadDlg::RefreshPoint(int k)
 std::string CSideLoadDlg::ShapeLabel() const
 {
     const int number = side.SideNumberOfNode(CurrentNode());
-    return number ? Replace1(STR_SHAPE, "N" + std::to_string(number)) : std::string();
+    return number ? Replace1(STR_SHAPE_FUNCTION, "N" + std::to_string(number)) : std::string();
 }
 
 std::string CSideLoadDlg::FiSubscript() const
@@ -286,12 +269,12 @@ wxRect CSideLoadDlg::CellRect(int node) const
 int CSideLoadDlg::ShapePicture() const
 {
     if (s != 3)
-        return PICTURE_SHAPE_AXES;
+        return PIC_SIDE_SHAPE_AXES;
     switch (side.SideNumberOfNode(CurrentNode())) {
-    case 1: return PICTURE_SHAPE_FIRST;
-    case 2: return PICTURE_SHAPE_LAST;
-    case 3: return PICTURE_SHAPE_MIDDLE;
-    default: return PICTURE_SHAPE_AXES;
+    case 1: return PIC_SIDE_SHAPE_FIRST;
+    case 2: return PIC_SIDE_SHAPE_LAST;
+    case 3: return PIC_SIDE_SHAPE_MIDDLE;
+    default: return PIC_SIDE_SHAPE_AXES;
     }
 }
 
@@ -356,7 +339,7 @@ void CSideLoadDlg::ShowFormula(int id)
     RefreshPoint(k);
     switch (id) {
     case SIDE_ID_C:
-        Message(LoadResourceString(STR_CONSTANT));
+        Message(LoadResourceString(STR_CONSTANT_C));
         break;
     case SIDE_ID_NIP:
         Message(SideNipText(node, point.pValues[4]));
@@ -647,7 +630,7 @@ void CSideLoadDlg::DrawCross(wxDC& dc, const wxPoint& c, const CDrawContext& ctx
 void CSideLoadDlg::DrawGlobalView(wxDC& dc)
 {
     FillBlack(dc, *ctxGlobal);
-    const wxBitmap back = LoadPicture(PICTURE_GLOBAL_BACK);
+    const wxBitmap back = LoadPicture(PIC_GLOBAL_BACKGROUND);
     if (back.IsOk()) {
         const wxRect r = DeviceRect(*ctxGlobal);
         dc.DrawBitmap(wxBitmap(back.ConvertToImage().Scale(r.width, r.height)), r.x, r.y);
@@ -700,7 +683,7 @@ void CSideLoadDlg::DrawGlobalView(wxDC& dc)
 void CSideLoadDlg::DrawLocalView(wxDC& dc)
 {
     FillBlack(dc, *ctxLocal);
-    DrawStretched(dc, PICTURE_LOCAL_AXES, *ctxLocal, kLocalBox[0], kLocalBox[1], kLocalBox[2], kLocalBox[3]);
+    DrawStretched(dc, PIC_SIDE_LOCAL_AXES, *ctxLocal, kLocalBox[0], kLocalBox[1], kLocalBox[2], kLocalBox[3]);
     dc.SetClippingRegion(DeviceRect(*ctxLocal));
     std::vector<wxPoint> line;
     for (int number = 1; number <= s; ++number)

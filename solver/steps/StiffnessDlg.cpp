@@ -21,6 +21,7 @@
 #include "ReferencePicture.h"
 #include "ShowMatriuDlg.h"
 #include "SolverPictures.h"
+#include "SolverStringIds.h"
 #include "StiffnessWalk.h"
 #include "StrainMatrixDlg.h"
 #include "UserPrompt.h"
@@ -35,14 +36,6 @@
 #include <functional>
 
 namespace {
-
-enum : unsigned {
-    STR_CAPTION = 6,
-    STR_THICKNESS = 8,
-    STR_SHAPE = 9,
-    STR_SUBMATRIX = 46,
-    STR_ASSEMBLE = 172,
-};
 
 // "Ayuda": the old platform's 57670 lies beyond the toolkit's ids.
 const int kHelpButton = wxID_HELP;
@@ -169,7 +162,7 @@ void CStiffnessDlg::Build()
     auto at = [this](int x, int y) { return wxDLG_UNIT(this, wxPoint(x, y)); };
     auto units = [this](int w, int h) { return wxDLG_UNIT(this, wxSize(w, h)); };
     SetClientSize(units(396, 237));
-    SetTitle(wxString::FromUTF8(ReplaceFirstArgument(STR_CAPTION, Printf("%d", nElement))));
+    SetTitle(wxString::FromUTF8(ReplaceFirstArgument(STR_STIFFNESS_CAPTION, Printf("%d", nElement))));
 
     new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Coordenadas Globales"), at(7, 4), units(100, 9),
                      wxALIGN_CENTRE_HORIZONTAL);
@@ -442,7 +435,7 @@ void CStiffnessDlg::SetShapeText()
     const int node = ShownShapeNode();
     wxWindow* text = FindWindow(STIFF_ID_SHAPE_TEXT);
     if (IsNode(node, nNodes))
-        text->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(STR_SHAPE, Printf("N%d", node))));
+        text->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(STR_SHAPE_FUNCTION, Printf("N%d", node))));
     else
         text->SetLabel(wxString());
 }

@@ -4,6 +4,7 @@
 #include "DrawContext.h"
 #include "FemElement.h"
 #include "FemProblem.h"
+#include "SolverPictureIds.h"
 
 #include <wx/dcclient.h>
 #include <wx/stattext.h>
@@ -37,7 +38,7 @@ CStrainMatrixDlg::CStrainMatrixDlg(CFemProblem* problem, int element, int a, int
     // The buttons sit in the right column, beside the upper pane.
     AddButtons(true);
     ComputeMatrices();
-    FitToPicture(135, DETAIL_ID_PICTURE2, {DETAIL_ID_PICTURE, DETAIL_ID_PICTURE2});
+    FitToPicture(PIC_DERIVATIVE_CHAIN, DETAIL_ID_PICTURE2, {DETAIL_ID_PICTURE, DETAIL_ID_PICTURE2});
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(this);
         DrawMatrixPane(dc);

@@ -2,6 +2,7 @@
 
 #include "DetailRules.h"
 #include "Pictures.h"
+#include "SolverPictureIds.h"
 
 #include <wx/dcclient.h>
 #include <wx/statbox.h>
@@ -12,7 +13,7 @@ CTractionVectorDlg::CTractionVectorDlg(CVector vector, wxWindow* parent)
     auto* box = new wxStaticBox(this, 251, wxString(), At(5, 5), Units(150, 80));
     box->Hide();
     AddButtons(true);
-    FitToPicture(163, 251, {251});
+    FitToPicture(PIC_TRACTION_FORMULA, 251, {251});
     ComputePictureRect();
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(this);
@@ -47,7 +48,7 @@ constexpr int kUpperBaseline = 38, kLowerBaseline = 100;
 
 wxRect CTractionVectorDlg::ValueRect(wxDC& dc, int k)
 {
-    const wxBitmap bmp = LoadPicture(164);
+    const wxBitmap bmp = LoadPicture(PIC_TRACTION_SYMBOLS);
     const int bw = bmp.IsOk() ? bmp.GetWidth() : 0, bh = bmp.IsOk() ? bmp.GetHeight() : 0;
     // The picture's top-left corner in client coordinates: the values are
     // placed from it, so that they stand beside their symbols.

@@ -1,7 +1,8 @@
 // Pictures of the window with a mesh, rulers, grid and axes, and of each
 // dialog, for a person to look at: written to the folder named by
-// QD_MESH_SHOTS, skipped without it.
+// QD_SHOTS (the screenshots target).
 #include "MeshViewFixture.h"
+#include "ShotFolder.h"
 
 #include "MeshDialogs.h"
 
@@ -17,14 +18,12 @@
 
 namespace {
 
-class Screenshots : public MeshViewFixture {
+class MeshShots : public MeshViewFixture {
 protected:
     void SetUp() override
     {
-        const char* dir = std::getenv("QD_MESH_SHOTS");
-        if (!dir)
-            GTEST_SKIP() << "QD_MESH_SHOTS names no folder";
-        folder = dir;
+        folder = ShotFolder();
+        ASSERT_FALSE(folder.empty());
         MeshViewFixture::SetUp();
         wxInitAllImageHandlers();
     }
@@ -68,7 +67,7 @@ protected:
     std::string folder;
 };
 
-TEST_F(Screenshots, WindowWithAMesh)
+TEST_F(MeshShots, WindowWithAMesh)
 {
     frame->SetPosition(wxPoint(0, 0));
     settings.crBackground = MakeRGB(0, 0, 64);
@@ -97,7 +96,7 @@ TEST_F(Screenshots, WindowWithAMesh)
 
 // Without a window manager a window shown later is not always stacked
 // above the frame, so the frame is hidden while the dialogs are taken.
-TEST_F(Screenshots, EachDialog)
+TEST_F(MeshShots, EachDialog)
 {
     ElementType("TRI3");
     Mode(MODE_ELEMENT);

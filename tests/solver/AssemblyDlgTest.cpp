@@ -386,7 +386,7 @@ TEST_F(AssemblyDialogs, ExerciseForceDropsThenLeaveOnYes)
         EXPECT_TRUE(walk.IsPlaced(k)) << k;
     }
     ASSERT_FALSE(prompt.shown.empty());
-    EXPECT_EQ(prompt.shown.back().text, SolverString(ASM_STR_FINISHED));
+    EXPECT_EQ(prompt.shown.back().text, SolverString(STR_ASSEMBLY_FINISHED));
     EXPECT_EQ(d->GetEndCode(), IDOK);
     EXPECT_EQ(doc.loadMap(25), ASM_DONE_NONZERO);
     EXPECT_EQ(doc.loadMap(20), ASM_DONE_ZERO);

@@ -9,10 +9,10 @@
 #include "QuarnoDoc.h"
 
 #include <cctype>
-#include <chrono>
 #include <fstream>
 #include <ostream>
-#include <thread>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -234,9 +234,7 @@ namespace {
 
 void Rewrite(const std::string& path, const std::string& text)
 {
-    // File times have a resolution of their own; make the change visible.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    ASSERT_TRUE(RewriteLater(path, text));
 }
 
 }  // namespace

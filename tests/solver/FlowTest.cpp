@@ -7,6 +7,7 @@
 
 #include "CalcFlow.h"
 #include "FemProblem.h"
+#include "FlowBar.h"
 #include "InfoView.h"
 #include "MainFrm.h"
 #include "PerfilView.h"
@@ -14,6 +15,7 @@
 #include "ShellStrings.h"
 #include "OffscreenPicture.h"
 
+#include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
@@ -24,8 +26,6 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -328,8 +328,7 @@ TEST_F(Flow, StatusPromptAlwaysSaysWhatCanBeDoneNow)
     // the list, nothing to pick.
     view->BeginDisplacements();
     EXPECT_EQ(pane0(), ShellText(STR_PICK_NODE));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    WriteFile(doc->GetPath(), StripProblem(true));
+    ASSERT_TRUE(RewriteLater(doc->GetPath(), StripProblem(true)));
     prompt.Answer(IDYES);
     doc->CheckFileChanged();
     ASSERT_EQ(doc->pFlow->nStep, STEP_NONE);
@@ -393,6 +392,27 @@ TEST_F(UnderWindowManagerKeys, KeypadMinusAndPlusStepBackAndForward)
     wxMenuItem* back = frame->GetMenuBar()->FindItem(ID_STEP_BACK);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetAccel(), nullptr);
+}
+
+// After a choice in the step list the keyboard is the mesh view's again: a
+// Return typed during the question or the wait does not open the list anew.
+TEST_F(UnderWindowManagerKeys, ChoiceInTheStepListGivesTheKeyboardBackToTheView)
+{
+    Open(MODE_EXAMPLE);
+    frame->Raise();
+    wxChoice* list = frame->GetFlowBar()->wndStepCombo;
+    list->SetFocus();
+    Pump();
+    ASSERT_EQ(wxWindow::FindFocus(), list);
+    prompt.Answer(IDYES);
+    list->SetSelection(5);
+    wxCommandEvent choice(wxEVT_CHOICE, list->GetId());
+    choice.SetEventObject(list);
+    choice.SetInt(5);
+    list->GetEventHandler()->ProcessEvent(choice);
+    Pump();
+    EXPECT_EQ(doc->pFlow->nStep, STEP_STRESSES);
+    EXPECT_EQ(wxWindow::FindFocus(), frame->GetMeshCanvas());
 }
 
 // The one-second wait of a confirmation shows the wait cursor: the display

@@ -6,8 +6,10 @@
 #include "FakeMailClient.h"
 #include "FlowBar.h"
 #include "HelpViewer.h"
+#include "InfoView.h"
 #include "Launcher.h"
 #include "MainFrm.h"
+#include "PerfilView.h"
 #include "QuarnoView.h"
 #include "Registry.h"
 
@@ -20,12 +22,10 @@
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <fstream>
-#include <thread>
 
 namespace {
 
@@ -136,8 +136,7 @@ TEST_F(Frame, ActivationAfterAnotherProgramChangedTheFileAsks)
     frame->OnActivate(activate);
     EXPECT_TRUE(prompt.shown.empty());
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::ofstream(path, std::ios::trunc) << StripProblem(true);
+    ASSERT_TRUE(RewriteLater(path, StripProblem(true)));
     prompt.Answer(IDNO);
     frame->OnActivate(activate);
     ASSERT_EQ(prompt.shown.size(), 1u);
@@ -389,5 +388,77 @@ TEST_F(Frame, MeshViewHasNoScrollBarsAfterTheWindowSettles)
         const wxSize client = canvas->GetClientSize(), scrolled = canvas->GetVirtualSize();
         EXPECT_LE(scrolled.x, client.x) << size.x;
         EXPECT_LE(scrolled.y, client.y) << size.x;
+    }
+}
+
+namespace {
+
+// Records the sizes one window is given while it lives.
+class CSizeRecorder : public wxEventFilter {
+public:
+    explicit CSizeRecorder(wxWindow* w) : window(w) { wxEvtHandler::AddFilter(this); }
+    ~CSizeRecorder() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_SIZE && event.GetEventObject() == window)
+            sizes.push_back(window->GetSize());
+        return Event_Skip;
+    }
+    wxWindow* window;
+    std::vector<wxSize> sizes;
+};
+
+// Lets the toolkit lay out and paint for a while.
+void Settle(int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+}  // namespace
+
+// A big mesh takes a while to draw: a new window size gives the mesh view
+// its final size at once, never a passing one that is drawn in vain, and the
+// sashes keep their proportions.
+TEST_F(Frame, OneResizeSizesTheMeshViewOnce)
+{
+    Start({Problem("tira.gen", StripProblem(true))});
+    frame->Show();
+    frame->SetSize(0, 0, 1000, 700);
+    Settle(400);
+    for (const wxSize& size : {wxSize(1100, 760), wxSize(800, 600), wxSize(1200, 820)}) {
+        SCOPED_TRACE(size.x);
+        CSizeRecorder mesh(frame->GetMeshCanvas());
+        frame->SetSize(size);
+        Settle(400);
+        EXPECT_EQ(mesh.sizes.size(), 1u);
+    }
+}
+
+// A small window keeps room in every pane: the mesh and the right column a
+// usable width, the band profile and the step text a few lines, and the
+// prompt a good part of the status bar.
+TEST_F(Frame, SmallWindowKeepsRoomInEveryPane)
+{
+    Start({Problem("tira.gen", StripProblem(true))});
+    frame->Show();
+    frame->SetSize(0, 0, 1280, 700);
+    Settle(300);
+    for (const wxSize& size : {wxSize(600, 500), wxSize(300, 300)}) {
+        SCOPED_TRACE(size.x);
+        frame->SetSize(size);
+        Settle(300);
+        EXPECT_GE(frame->GetMeshCanvas()->GetSize().x, int(CMainFrame::MIN_PANE_WIDTH));
+        EXPECT_GE(frame->GetSplitterRight()->GetSize().x, int(CMainFrame::MIN_PANE_WIDTH));
+        EXPECT_GE(frame->GetProfilePane()->GetSize().y, int(CMainFrame::MIN_PANE_HEIGHT));
+        EXPECT_GE(frame->GetInfoPane()->GetSize().y, int(CMainFrame::MIN_PANE_HEIGHT));
+        if (size.x >= 600) {
+            wxRect prompt;
+            frame->GetStatusBar()->GetFieldRect(CMainFrame::PANE_PROMPT, prompt);
+            EXPECT_GE(prompt.width, frame->GetStatusBar()->GetSize().x / 3);
+        }
     }
 }

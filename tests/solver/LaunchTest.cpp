@@ -19,9 +19,7 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -134,8 +132,8 @@ TEST_F(Launch, AProblemNamedRelativelyStaysItselfWhenTheWorkingFolderChanges)
     // Two folders, each with a "viga.gen"; the second one written later.
     const std::string first = root + "/clase 1", second = root + "/clase 2";
     WriteFile(first + "/viga.gen", StripProblem(true));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     WriteFile(second + "/viga.gen", StripProblem(true, "PLANE_STRAIN"));
+    ASSERT_TRUE(StampLater(second + "/viga.gen", first + "/viga.gen"));
     ASSERT_EQ(chdir(first.c_str()), 0);
     ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", "viga.gen"})));
     CQuarnoDoc* doc = app->GetActiveDocument();

@@ -15,6 +15,7 @@
 #include "SelfWeightDlg.h"
 #include "SideLoadDlg.h"
 #include "ShellFixture.h"
+#include "ShotFolder.h"
 #include "SolverPictures.h"
 #include "WindowShot.h"
 
@@ -24,9 +25,9 @@
 #include <wx/utils.h>
 
 #include <cmath>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -402,77 +403,77 @@ protected:
     void SetUp() override
     {
         LoadDialogs::SetUp();
-        if (!std::getenv("QD_SHOTS"))
-            GTEST_SKIP() << "QD_SHOTS names no folder";
-    }
-
-    void Capture(wxDialog& w, const char* name)
-    {
-        w.Show();
-        w.Raise();
-        SnapWindow(w, name);
-        w.Hide();
+        ASSERT_FALSE(ShotFolder().empty());
     }
 };
 
 } // namespace
 
-// One dialog per test: run them one at a time (a window left on the
-// display by an earlier test would cover the next).
-TEST_F(LoadShots, PointLoadTriangleSymbols)
+// Each dialog brought to a state of its walk and captured; it is hidden
+// before the next one shows, so that none covers another.
+TEST_F(LoadShots, DialogsMidWalk)
 {
-    Open("tri.gen", TriangleProblem());
-    CPointLoadDlg dlg(&doc, doc.pProblem, 1);
-    dlg.PressAccept();
-    Capture(dlg, "point-load-tri3-symbols");
-}
-
-TEST_F(LoadShots, PointLoadTriangleValues)
-{
-    Open("tri.gen", TriangleProblem());
-    CPointLoadDlg dlg(&doc, doc.pProblem, 1);
-    dlg.PressAccept();
-    dlg.PressAccept();
-    dlg.MoveAt(dlg.GlobalNodePoint(2) + wxPoint(-20, -10));
-    Capture(dlg, "point-load-tri3-values");
-}
-
-TEST_F(LoadShots, PointLoadQuadrilateralExercise)
-{
-    settings.nMode = MODE_EXERCISE;
-    Open("strip.gen", StripProblem(true));
-    CPointLoadDlg dlg(&doc, doc.pProblem, 2);
-    dlg.ClickAt(dlg.GlobalNodePoint(2));
-    dlg.ClickAt(dlg.GlobalNodePoint(1));
-    Capture(dlg, "point-load-qu4-exercise");
-}
-
-TEST_F(LoadShots, SelfWeightTriangle)
-{
-    Open("tri.gen", TriangleProblem());
-    CSelfWeightDlg dlg(&doc, doc.pProblem, 1);
-    for (int k = 0; k < 9; ++k)
-        dlg.PressAccept();
-    dlg.MoveAt(dlg.FindWindow(LOADDLG_ID_LOCAL)->GetRect().GetPosition() + wxPoint(50, 90));
-    Capture(dlg, "self-weight-tri3");
-}
-
-TEST_F(LoadShots, SelfWeightQuadrilateral)
-{
-    Open("strip.gen", StripProblem(true));
-    CSelfWeightDlg dlg(&doc, doc.pProblem, 2);
-    for (int k = 0; k < 17; ++k)
-        dlg.PressAccept();
-    Capture(dlg, "self-weight-qu4");
-}
-
-TEST_F(LoadShots, LoadTypeGuided)
-{
-    CLoadTracker tracker;
-    tracker.SetKindPending(1, 1);
-    tracker.SetKindPending(2, 1);
-    CLoadTypeDlg dlg(&tracker);
-    Capture(dlg, "load-type-guided");
+    struct Shot {
+        const char* name;
+        int mode;
+        std::function<void(const char*)> take;  // opens, walks and captures under the name
+    };
+    const Shot shots[] = {
+        {"point-load-tri3-symbols", MODE_EXAMPLE,
+         [&](const char* name) {
+             Open("tri.gen", TriangleProblem());
+             CPointLoadDlg dlg(&doc, doc.pProblem, 1);
+             dlg.PressAccept();
+             SnapShown(dlg, name);
+         }},
+        {"point-load-tri3-values", MODE_EXAMPLE,
+         [&](const char* name) {
+             Open("tri.gen", TriangleProblem());
+             CPointLoadDlg dlg(&doc, doc.pProblem, 1);
+             dlg.PressAccept();
+             dlg.PressAccept();
+             dlg.MoveAt(dlg.GlobalNodePoint(2) + wxPoint(-20, -10));
+             SnapShown(dlg, name);
+         }},
+        {"point-load-qu4-exercise", MODE_EXERCISE,
+         [&](const char* name) {
+             Open("strip.gen", StripProblem(true));
+             CPointLoadDlg dlg(&doc, doc.pProblem, 2);
+             dlg.ClickAt(dlg.GlobalNodePoint(2));
+             dlg.ClickAt(dlg.GlobalNodePoint(1));
+             SnapShown(dlg, name);
+         }},
+        {"self-weight-tri3", MODE_EXAMPLE,
+         [&](const char* name) {
+             Open("tri.gen", TriangleProblem());
+             CSelfWeightDlg dlg(&doc, doc.pProblem, 1);
+             for (int k = 0; k < 9; ++k)
+                 dlg.PressAccept();
+             dlg.MoveAt(dlg.FindWindow(LOADDLG_ID_LOCAL)->GetRect().GetPosition() + wxPoint(50, 90));
+             SnapShown(dlg, name);
+         }},
+        {"self-weight-qu4", MODE_EXAMPLE,
+         [&](const char* name) {
+             Open("strip.gen", StripProblem(true));
+             CSelfWeightDlg dlg(&doc, doc.pProblem, 2);
+             for (int k = 0; k < 17; ++k)
+                 dlg.PressAccept();
+             SnapShown(dlg, name);
+         }},
+        {"load-type-guided", MODE_EXAMPLE,
+         [&](const char* name) {
+             CLoadTracker tracker;
+             tracker.SetKindPending(1, 1);
+             tracker.SetKindPending(2, 1);
+             CLoadTypeDlg dlg(&tracker);
+             SnapShown(dlg, name);
+         }},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        settings.nMode = shot.mode;
+        shot.take(shot.name);
+    }
 }
 
 // Every element type, on the shipped plates: the self-weight vector of

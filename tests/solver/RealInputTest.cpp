@@ -6,7 +6,7 @@
 // boundary dialog's "Aceptar" stays disabled after "No", and a flow bar
 // floated in a saved layout comes back in front of the main window. The test
 // starts a display of its own (Xvfb) with openbox on it and runs the
-// UnderWindowManager tests of this program there; run without that display
+// UnderWindowManager tests of this program there (COwnDisplay); run without that display
 // they are skipped.
 #include "AppSettings.h"
 #include "BoundaryCondDlg.h"
@@ -16,6 +16,7 @@
 #include "MainFrm.h"
 #include "ModalRun.h"
 #include "NodeInfoDlg.h"
+#include "OwnDisplay.h"
 #include "ShellFixture.h"
 #include "ShowMatriuDlg.h"
 #include "StepMaps.h"
@@ -55,45 +56,8 @@ const char* const kInnerRun = "QD_REAL_INPUT_RUN";
 
 // ---- The display of the outer run -----------------------------------------------------------
 
-std::string FindProgram(const std::string& name)
-{
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    std::size_t start = 0;
-    while (start <= dirs.size()) {
-        const std::size_t end = dirs.find(':', start);
-        const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        const std::string full = (dir.empty() ? "." : dir) + "/" + name;
-        if (access(full.c_str(), X_OK) == 0)
-            return full;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return std::string();
-}
-
-// Starts argv with the environment given (name=value), keeping stdout and
-// stderr; the process id, or -1.
-pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd = -1)
-{
-    std::vector<char*> a, e;
-    for (const std::string& s : argv)
-        a.push_back(const_cast<char*>(s.c_str()));
-    a.push_back(nullptr);
-    for (const std::string& s : env)
-        e.push_back(const_cast<char*>(s.c_str()));
-    e.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        for (int fd = 3; fd < 256; ++fd)
-            if (fd != keepFd)
-                close(fd);
-        execve(a[0], a.data(), e.data());
-        _exit(127);
-    }
-    return pid;
-}
+using own_display::Start;
+using own_display::WaitFor;
 
 // The environment of this process with DISPLAY replaced and extra added.
 std::vector<std::string> EnvironmentFor(const std::string& display, const std::vector<std::string>& extra)
@@ -108,30 +72,6 @@ std::vector<std::string> EnvironmentFor(const std::string& display, const std::v
     env.push_back("GDK_BACKEND=x11");
     env.insert(env.end(), extra.begin(), extra.end());
     return env;
-}
-
-// Waits for pid up to seconds; kills it when it is still running. Its exit
-// status as waitpid gives it, or -1.
-int WaitFor(pid_t pid, int seconds)
-{
-    int status = -1;
-    for (int k = 0; k < seconds * 10; ++k) {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return status;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return -1;
-}
-
-void Stop(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    if (WaitFor(pid, 5) == -1)
-        ADD_FAILURE() << "process " << pid << " had to be killed";
 }
 
 // ---- The inner run ------------------------------------------------------------------------------
@@ -653,39 +593,18 @@ TEST(RealInput, ClicksAndKeysUnderAWindowManager)
 {
     if (std::getenv(kInnerRun))
         GTEST_SKIP() << "inner run";
-    const std::string xvfb = FindProgram("Xvfb"), openbox = FindProgram("openbox");
-    if (xvfb.empty() || openbox.empty())
+    if (own_display::FindProgram("Xvfb").empty() || own_display::FindProgram("openbox").empty())
         GTEST_SKIP() << "needs Xvfb and openbox";
-
-    int pipeFd[2];
-    ASSERT_EQ(pipe(pipeFd), 0);
-    const pid_t server = Start({xvfb, "-displayfd", std::to_string(pipeFd[1]), "-screen", "0", "1280x1024x24",
-                                "-nolisten", "tcp"},
-                               EnvironmentFor(":0", {}), pipeFd[1]);
-    close(pipeFd[1]);
-    ASSERT_GT(server, 0);
-    std::string number;
-    char c;
-    while (read(pipeFd[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(pipeFd[0]);
-    if (number.empty()) {
-        Stop(server);
-        FAIL() << "Xvfb gave no display";
-    }
-    const std::string display = ":" + number;
-    const pid_t manager = Start({openbox}, EnvironmentFor(display, {}));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const COwnDisplay display(true);
+    ASSERT_TRUE(display.Ok()) << display.error;
 
     char self[4096];
     const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
     ASSERT_GT(len, 0);
     self[len] = '\0';
     const pid_t inner = Start({self, "--gtest_filter=UnderWindowManager*.*"},
-                              EnvironmentFor(display, {std::string(kInnerRun) + "=1"}));
+                              EnvironmentFor(display.Name(), {std::string(kInnerRun) + "=1"}));
     const int status = WaitFor(inner, 120);
-    Stop(manager);
-    Stop(server);
     ASSERT_NE(status, -1) << "the inner run did not end";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the inner run failed (its output is above)";
 }

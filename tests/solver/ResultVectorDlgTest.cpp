@@ -5,6 +5,7 @@
 // With QD_SHOTS set to a folder, the dialogs are also captured there.
 #include "AppSettings.h"
 #include "CalcFlow.h"
+#include "ShotFolder.h"
 #include "ElementTypes.h"
 #include "FemElement.h"
 #include "FemProblem.h"
@@ -310,11 +311,11 @@ TEST_F(ResultVectorDlgTest, ReadoutsFollowTheMouse)
 
 // Both dialogs of an 8-node quadrilateral and a 3-node triangle a few
 // presses into the guided walk, the mouse over the world picture.
-TEST_F(ResultVectorDlgTest, ScreenshotsOfBothDialogs)
+class ResultVectorShots : public ResultVectorDlgTest {};
+
+TEST_F(ResultVectorShots, BothDialogsMidWalk)
 {
-    const char* dir = std::getenv("QD_SHOTS");
-    if (!dir)
-        GTEST_SKIP() << "QD_SHOTS not set";
+    ASSERT_FALSE(ShotFolder().empty());
     for (const char* example : {"plate_qu8.gen", "plate_tri3.gen"}) {
         ASSERT_NE(Open(Example(example)), nullptr);
         for (bool stress : {false, true}) {

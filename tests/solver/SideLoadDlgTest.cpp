@@ -12,6 +12,7 @@
 #include "LoadedSideDlg.h"
 #include "ModalRun.h"
 #include "ShellFixture.h"
+#include "ShotFolder.h"
 #include "SideLoadDlg.h"
 #include "SolverPictures.h"
 #include "WindowShot.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -372,55 +374,10 @@ class SideLoadShots : public SideLoad {
 protected:
     void SetUp() override
     {
-        if (!std::getenv("QD_SHOTS"))
-            GTEST_SKIP() << "QD_SHOTS names no folder";
         SideLoad::SetUp();
-    }
-
-    void TearDown() override
-    {
-        if (std::getenv("QD_SHOTS"))  // skipped before anything was set up
-            SideLoad::TearDown();
-    }
-
-    void Capture(wxDialog& w, const char* name)
-    {
-        w.Show();
-        w.Raise();
-        SnapWindow(w, name);
-        w.Hide();
+        ASSERT_FALSE(ShotFolder().empty());
     }
 };
-
-} // namespace
-
-TEST_F(SideLoadShots, TriangleMidWalk)
-{
-    Open("tri.gen", Triangle(3.0, 1.0));
-    CSideLoadDlg dlg(&doc, doc.pProblem, 1, 1);
-    for (int press = 0; press < 7; ++press)
-        dlg.PressAccept();
-    dlg.MoveAt((dlg.SideNodePoint(2) + dlg.SideNodePoint(3)) / 2 + wxPoint(10, 0));
-    Capture(dlg, "side-load-tri3-mid-walk");
-}
-
-TEST_F(SideLoadShots, SixNodeTriangleExercise)
-{
-    settings.nMode = MODE_EXERCISE;
-    Open("tri6.gen", SixNodeTriangle(2.0, -4.0));
-    CSideLoadTri6Dlg dlg(&doc, doc.pProblem, 1, 1);
-    dlg.ClickAt(dlg.GlobalNodePoint(4));
-    dlg.ChooseGaussPoint(2);
-    Capture(dlg, "side-load-tri6-exercise");
-}
-
-TEST_F(SideLoadShots, ShortSide)
-{
-    Open("short.gen", Triangle(-3.0, 2.0, "2.0        1.0e-7"));
-    CSideLoadDlg dlg(&doc, doc.pProblem, 1, 1);
-    dlg.PressAccept();
-    Capture(dlg, "side-load-short-side");
-}
 
 // A square loaded on its right side (2, 3) and its top side (3, 4).
 std::string Square()
@@ -434,24 +391,65 @@ std::string Square()
                       "      ELEM= 1 NODES= 3 4\n      GLOBAL FX=0 FY=2 /\n      GLOBAL FX=0 FY=2\n");
 }
 
-TEST_F(SideLoadShots, Chooser)
-{
-    Open("square.gen", Square());
-    CLoadTracker tracker;
-    tracker.SetSidePending(1, 0);
-    tracker.SetSidePending(2, 1);
-    tracker.NextPending();
-    const int sides[4] = {1, 2, 0, 0};
-    int result = 0;
-    CLoadedSideDlg dlg(&tracker, sides, &result, doc.pProblem);
-    Capture(dlg, "loaded-side-chooser");
-}
+} // namespace
 
-TEST_F(SideLoadShots, SquareTopSide)
+// Each dialog brought to a state of its walk and captured, then hidden.
+TEST_F(SideLoadShots, DialogsMidWalk)
 {
-    Open("square.gen", Square());
-    CSideLoadQu4Dlg dlg(&doc, doc.pProblem, 1, 2);
-    for (int press = 0; press < 3; ++press)
-        dlg.PressAccept();
-    Capture(dlg, "side-load-qu4-top");
+    struct Shot {
+        const char* name;
+        int mode;
+        std::function<void(const char*)> take;  // opens, walks and captures under the name
+    };
+    const Shot shots[] = {
+        {"side-load-tri3-mid-walk", MODE_EXAMPLE,
+         [&](const char* name) {
+             Open("tri.gen", Triangle(3.0, 1.0));
+             CSideLoadDlg dlg(&doc, doc.pProblem, 1, 1);
+             for (int press = 0; press < 7; ++press)
+                 dlg.PressAccept();
+             dlg.MoveAt((dlg.SideNodePoint(2) + dlg.SideNodePoint(3)) / 2 + wxPoint(10, 0));
+             SnapShown(dlg, name);
+         }},
+        {"side-load-tri6-exercise", MODE_EXERCISE,
+         [&](const char* name) {
+             Open("tri6.gen", SixNodeTriangle(2.0, -4.0));
+             CSideLoadTri6Dlg dlg(&doc, doc.pProblem, 1, 1);
+             dlg.ClickAt(dlg.GlobalNodePoint(4));
+             dlg.ChooseGaussPoint(2);
+             SnapShown(dlg, name);
+         }},
+        {"side-load-short-side", MODE_EXAMPLE,
+         [&](const char* name) {
+             Open("short.gen", Triangle(-3.0, 2.0, "2.0        1.0e-7"));
+             CSideLoadDlg dlg(&doc, doc.pProblem, 1, 1);
+             dlg.PressAccept();
+             SnapShown(dlg, name);
+         }},
+        {"loaded-side-chooser", MODE_EXAMPLE,
+         [&](const char* name) {
+             Open("square.gen", Square());
+             CLoadTracker tracker;
+             tracker.SetSidePending(1, 0);
+             tracker.SetSidePending(2, 1);
+             tracker.NextPending();
+             const int sides[4] = {1, 2, 0, 0};
+             int result = 0;
+             CLoadedSideDlg dlg(&tracker, sides, &result, doc.pProblem);
+             SnapShown(dlg, name);
+         }},
+        {"side-load-qu4-top", MODE_EXAMPLE,
+         [&](const char* name) {
+             Open("square.gen", Square());
+             CSideLoadQu4Dlg dlg(&doc, doc.pProblem, 1, 2);
+             for (int press = 0; press < 3; ++press)
+                 dlg.PressAccept();
+             SnapShown(dlg, name);
+         }},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        settings.nMode = shot.mode;
+        shot.take(shot.name);
+    }
 }

@@ -1,8 +1,9 @@
 // The pictures compiled in from their SVG files: each one loads at the pixel
-// size its file gives and draws something. With QD_PICTURE_SHEET set to a
-// file name, a sheet of all of them is written there to be looked at.
+// size its file gives and draws something. The screenshots target also
+// writes a sheet of all of them, step-pictures.png, to be looked at.
 #include "EmbeddedPictures.h"
 #include "Pictures.h"
+#include "ShotFolder.h"
 #include "SolverPictures.h"
 
 #include <gtest/gtest.h>
@@ -54,11 +55,11 @@ TEST(StepPictures, SvgSizeReadsTheRootElementOnly)
     EXPECT_EQ(SvgPixelSize(nullptr), wxSize(0, 0));
 }
 
-TEST(StepPictures, SheetOfAllPictures)
+TEST(PictureShots, SheetOfAllPictures)
 {
-    const char* path = std::getenv("QD_PICTURE_SHEET");
-    if (!path)
-        GTEST_SKIP() << "QD_PICTURE_SHEET not set";
+    const std::string folder = ShotFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::string path = folder + "/step-pictures.png";
     RegisterSolverPictures();
     const int width = 1400;
     int x = 4, y = 4, rowHeight = 0, height = 4;

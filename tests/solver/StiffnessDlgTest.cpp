@@ -14,6 +14,7 @@
 #include "ModalRun.h"
 #include "Pictures.h"
 #include "ShellFixture.h"
+#include "ShotFolder.h"
 #include "ShowMatriuDlg.h"
 #include "StepDialogs.h"
 #include "StepWalk.h"
@@ -473,12 +474,12 @@ TEST_F(StiffnessDialog, ReferenceAxesRunThroughTheDrawnElement)
 }
 
 // Mid-walk screenshots of a triangle and an 8-node quadrilateral in both
-// modes, and of the other types in one mode each, for a look by eye
-// (QD_SHOTS).
-TEST_F(StiffnessDialog, Screenshots)
+// modes, and of the other types in one mode each, for a look by eye.
+class StiffnessShots : public StiffnessDialog {};
+
+TEST_F(StiffnessShots, MidWalkInBothModes)
 {
-    if (!std::getenv("QD_SHOTS"))
-        GTEST_SKIP() << "QD_SHOTS not set";
+    ASSERT_FALSE(ShotFolder().empty());
     struct Case {
         const char* file;
         int mode;

@@ -33,3 +33,13 @@ inline void SnapWindow(wxWindow& w, const char* name)
     // Windows stay enabled meanwhile, so that they are captured as they look.
     wxExecute(const_cast<char**>(argv), wxEXEC_SYNC | wxEXEC_NODISABLE);
 }
+
+// Shows the window in front, captures it and hides it again, so that it
+// covers no window captured after it.
+inline void SnapShown(wxWindow& w, const char* name)
+{
+    w.Show();
+    w.Raise();
+    SnapWindow(w, name);
+    w.Hide();
+}

@@ -165,7 +165,7 @@ TEST(AssemblyWalk, CancelRestoresTheMapExactly)
             prompt.Answer(IDNO);
             EXPECT_EQ(walk.Cancel(), 0);
             EXPECT_NE(map.cells, before);
-            EXPECT_EQ(prompt.shown.back().text, SolverString(ASM_STR_CANCEL));
+            EXPECT_EQ(prompt.shown.back().text, SolverString(STR_ASSEMBLY_CANCEL));
             prompt.Answer(IDYES);
         }
         EXPECT_EQ(walk.Cancel(), IDCANCEL);
@@ -215,7 +215,7 @@ TEST(AssemblyWalk, ExerciseAcceptWaitsForEveryBlockAndAutoScoresFiveOnly)
     CStepOutcome refused = walk.Accept();
     EXPECT_EQ(refused.effect, STEP_NOTHING);
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, SolverString(ASM_STR_INCOMPLETE));
+    EXPECT_EQ(prompt.shown[0].text, SolverString(STR_ASSEMBLY_UNFINISHED));
 
     CStepOutcome automatic = walk.Auto();
     EXPECT_EQ(automatic.nScore, 5);

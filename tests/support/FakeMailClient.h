@@ -14,7 +14,10 @@ inline void WriteFakeMailClient(const std::string& dir)
 {
     std::filesystem::create_directories(dir);
     const std::string client = dir + "/xdg-email";
-    std::ofstream(client) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << dir << "/args.txt\"\n";
+    // Written aside and renamed: args.txt appears whole. PATH may hold only
+    // this folder: mv is named by its path.
+    std::ofstream(client) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << dir << "/args.part\" && /bin/mv \"" << dir
+                          << "/args.part\" \"" << dir << "/args.txt\"\n";
     std::filesystem::permissions(client, std::filesystem::perms::owner_all);
 }
 
@@ -25,8 +28,6 @@ inline std::vector<std::string> FakeMailClientArguments(const std::string& dir)
     const std::string out = dir + "/args.txt";
     for (int k = 0; k < 500 && !std::filesystem::exists(out); ++k)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    // The file exists once the shell opened it: let it finish writing.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::ifstream in(out);
     std::vector<std::string> args;
     for (std::string line; std::getline(in, line);)

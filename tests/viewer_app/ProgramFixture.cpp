@@ -242,6 +242,8 @@ bool Outcome::Logged(const std::string& line) const
 void ProgramTest::SetUp()
 {
     ASSERT_FALSE(folder.path.empty());
+    display = std::make_unique<COwnDisplay>();
+    ASSERT_TRUE(display->Ok()) << display->error;
 }
 
 std::string ProgramTest::Example(const std::string& name)
@@ -275,6 +277,7 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
         setenv("HOME", folder.path.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (folder.path + "/.config").c_str(), 1);
         setenv("GDK_BACKEND", "x11", 1);
+        setenv("DISPLAY", display->Name().c_str(), 1);
         if (::chdir(folder.path.c_str()) != 0)
             std::_Exit(6);
         alarm(static_cast<unsigned>(seconds));

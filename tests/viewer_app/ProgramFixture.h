@@ -1,15 +1,17 @@
-// Runs the whole program in a child process on the X display that xvfb-run
-// provides, driven by a script of steps that a timer plays inside it (real
+// Runs the whole program in a child process on an X display of the test's
+// own (so that tests that move the pointer run side by side), driven by a script of steps that a timer plays inside it (real
 // pointer and key input through the toolkit's input simulator, the window
 // manager's close request, answers to the boxes and dialogs), and reports
 // how the process ended and what the script wrote down.
 #pragma once
 
+#include "OwnDisplay.h"
 #include "ResultsTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,7 @@ protected:
     std::string Settings() const;
 
     results_test::TempFolder folder;
+    std::unique_ptr<COwnDisplay> display;
 };
 
 }  // namespace viewer_test

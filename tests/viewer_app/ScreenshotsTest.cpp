@@ -1,8 +1,9 @@
 // Pictures of the program with contours, vectors and the deformed shape,
 // reached through the button menus, for a person to look at: written to the
-// folder named by QD_VIEWER_SHOTS, skipped without it. Each picture is also
+// folder named by QD_SHOTS (the screenshots target). Each picture is also
 // checked for what it must hold.
 #include "ProgramFixture.h"
+#include "ShotFolder.h"
 
 #include "MainFrame.h"
 #include "UserPrompt.h"
@@ -74,14 +75,14 @@ Step Command(int id)
     });
 }
 
+class ViewerShots : public ProgramTest {};
+
 }  // namespace
 
-TEST_F(ProgramTest, ScreenshotsOfALatinOneResultNameAndThePanels)
+TEST_F(ViewerShots, ALatinOneResultNameAndThePanels)
 {
-    const char* dir = std::getenv("QD_VIEWER_SHOTS");
-    if (!dir)
-        GTEST_SKIP() << "QD_VIEWER_SHOTS names no folder";
-    const std::string shots = dir;
+    const std::string shots = ShotFolder();
+    ASSERT_FALSE(shots.empty());
     const std::string mesh = Example("cantilever_qu8");
     // The stress blocks named in Latin-1, as a results file from a Latin-1
     // system names them.
@@ -120,12 +121,10 @@ TEST_F(ProgramTest, ScreenshotsOfALatinOneResultNameAndThePanels)
     EXPECT_GT(Colours(out, "latin1_isoareas"), 20);
 }
 
-TEST_F(ProgramTest, ScreenshotsOfContoursVectorsAndTheDeformedShape)
+TEST_F(ViewerShots, ContoursVectorsAndTheDeformedShape)
 {
-    const char* dir = std::getenv("QD_VIEWER_SHOTS");
-    if (!dir)
-        GTEST_SKIP() << "QD_VIEWER_SHOTS names no folder";
-    const std::string shots = dir;
+    const std::string shots = ShotFolder();
+    ASSERT_FALSE(shots.empty());
     const std::string mesh = Example("cook_qu8_fine");
     const Outcome out = Run({"--nosplash", mesh}, {
         WaitBar(1, "Postproceso"), Shot(shots, "model"),

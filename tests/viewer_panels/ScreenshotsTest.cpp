@@ -1,6 +1,7 @@
 // Pictures of every panel and dialog for a person to look at: written to the
-// folder named by QD_VIEWER_SHOTS, skipped without it.
+// folder named by QD_SHOTS (the screenshots target).
 #include "PanelsFixture.h"
+#include "ShotFolder.h"
 
 #include "FolderDlg.h"
 #include "GeometryDlg.h"
@@ -23,14 +24,12 @@
 
 namespace {
 
-class Screenshots : public PanelsFixture {
+class PanelShots : public PanelsFixture {
 protected:
     void SetUp() override
     {
-        const char* dir = std::getenv("QD_VIEWER_SHOTS");
-        if (!dir)
-            GTEST_SKIP() << "QD_VIEWER_SHOTS names no folder";
-        shots = dir;
+        shots = ShotFolder();
+        ASSERT_FALSE(shots.empty());
         PanelsFixture::SetUp();
         wxInitAllImageHandlers();
     }
@@ -57,7 +56,7 @@ protected:
     std::string shots;
 };
 
-TEST_F(Screenshots, PanelsAndDialogs)
+TEST_F(PanelShots, PanelsAndDialogs)
 {
     OpenDevice();
     define_colores(12);

@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 #include "Version.h"
+#include "ViewerPictureIds.h"
 #include "ViewerUtil.h"
 
 #include <wx/artprov.h>
@@ -23,7 +24,7 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, IDD, U8("Información 
     SetClientSize(wxDLG_UNIT(this, wxSize(236, 84)));
     auto at = [this](int x, int y) { return wxDLG_UNIT(this, wxPoint(x, y)); };
     auto size = [this](int w, int h) { return wxDLG_UNIT(this, wxSize(w, h)); };
-    const wxBitmap icon = HasPicture(128) ? LoadPicture(128)
+    const wxBitmap icon = HasPicture(VPIC_PROGRAM_ICON) ? LoadPicture(VPIC_PROGRAM_ICON)
                                           : wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX);
     new wxStaticBitmap(this, wxID_ANY, icon, at(7, 9));
     new wxStaticText(this, wxID_ANY,

@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 #include "Version.h"
+#include "ViewerPictureIds.h"
 #include "ViewerUtil.h"
 
 #include <wx/dcclient.h>
@@ -37,7 +38,7 @@ CSplashWnd* splash_window()
 void show_splash(wxWindow* frame)
 {
 
-    if (!g_show || g_splash || !HasPicture(154))
+    if (!g_show || g_splash || !HasPicture(VPIC_SPLASH))
         return;
     g_splash = new CSplashWnd(frame);
     g_splash->Show();
@@ -68,11 +69,11 @@ bool splash_filter(const wxEvent& event)
 }
 
 CSplashWnd::CSplashWnd(wxWindow* owner_)
-    : wxFrame(owner_, wxID_ANY, wxString(), wxDefaultPosition, LoadPicture(154).GetSize(),
+    : wxFrame(owner_, wxID_ANY, wxString(), wxDefaultPosition, LoadPicture(VPIC_SPLASH).GetSize(),
               wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT | wxSTAY_ON_TOP | wxBORDER_NONE),
       timer(this), owner(owner_)
 {
-    bitmap = LoadPicture(154);
+    bitmap = LoadPicture(VPIC_SPLASH);
     SetClientSize(bitmap.GetSize());
     fontNormal = SplashFont(false);
     fontBold = SplashFont(true);

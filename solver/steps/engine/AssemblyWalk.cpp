@@ -16,8 +16,8 @@ CStepWalkConfig AssemblyWalkConfig()
     c.nAutoId = ASM_ID_AUTO;
     c.nAcceptCode = IDOK;
     c.nFinishPicture = STEP_PICTURE_DONE;
-    c.nCancelQuestion = ASM_STR_CANCEL;
-    c.nIncompleteMessage = ASM_STR_INCOMPLETE;
+    c.nCancelQuestion = STR_ASSEMBLY_CANCEL;
+    c.nIncompleteMessage = STR_ASSEMBLY_UNFINISHED;
     c.nAutoScore = 5;
     c.nDoneScore = 25;
     c.bTotalAtEnd = false;

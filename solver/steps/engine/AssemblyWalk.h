@@ -14,19 +14,17 @@
 #pragma once
 
 #include "AssemblyStates.h"
+#include "SolverStringIds.h"
 #include "StepWalk.h"
 
 #include <functional>
 
 #include <vector>
 
-// Ids of the assembly dialogs' buttons, and their strings.
+// Ids of the assembly dialogs' buttons.
 enum : int {
     ASM_ID_NUM = 5,     // "Num.": the node information window
     ASM_ID_AUTO = 6,
-    ASM_STR_FINISHED = 20,     // all placed: leave now?
-    ASM_STR_INCOMPLETE = 24,
-    ASM_STR_CANCEL = 54,
 };
 
 // The state a placement writes into a cell that held previous: new and

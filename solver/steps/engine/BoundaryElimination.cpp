@@ -1,21 +1,15 @@
 #include "BoundaryElimination.h"
 
 #include "FemProblem.h"
+#include "SolverPictureIds.h"
+#include "SolverStringIds.h"
 #include "UserPrompt.h"
 
 #include <cmath>
 
 namespace {
 
-enum : unsigned {
-    STR_ALL_ELIMINATED = 33,
-    STR_UNFINISHED = 34,
-    STR_CANCEL_QUESTION = 63,
-};
-
 enum : int {
-    PICTURE_DONE = 293,
-    PICTURE_NEXT = 311,
     SCORE_AUTO = 5,
     SCORE_DONE = 25,
 };
@@ -221,5 +215,5 @@ bool CBoundaryElimination::IsAcceptEnabled() const
 
 int CBoundaryElimination::AcceptPicture() const
 {
-    return bGuided && !bFinished ? PICTURE_NEXT : PICTURE_DONE;
+    return bGuided && !bFinished ? PIC_NEXT : PIC_CHECK;
 }

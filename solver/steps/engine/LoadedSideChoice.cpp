@@ -1,12 +1,13 @@
 #include "LoadedSideChoice.h"
 
 #include "LoadTracker.h"
+#include "SolverStringIds.h"
 #include "UserPrompt.h"
 
 #include <cstdio>
 
 namespace {
-enum : unsigned { STR_LOADED_SIDE = 51 };
+
 }
 
 std::string LoadedSideText(const CIntMatrix& sideNodes, int side, int nodesPerSide)

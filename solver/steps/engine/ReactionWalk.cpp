@@ -4,6 +4,8 @@
 #include "BoundaryElimination.h"
 #include "FemProblem.h"
 #include "SolvedSystem.h"
+#include "SolverPictureIds.h"
+#include "SolverStringIds.h"
 #include "UserPrompt.h"
 
 #include <algorithm>
@@ -11,8 +13,7 @@
 
 namespace {
 
-enum : unsigned { STR_CANCEL_REACTIONS = 84 };
-enum : int { PICTURE_DONE = 293, PICTURE_NEXT = 311, SCORE_DONE = 25 };
+enum : int { SCORE_DONE = 25 };
 
 } // namespace
 
@@ -92,7 +93,7 @@ int CReactionWalk::GetFramedEquation() const
 
 int CReactionWalk::AcceptPicture() const
 {
-    return bGuided && !bFinished ? PICTURE_NEXT : PICTURE_DONE;
+    return bGuided && !bFinished ? PIC_NEXT : PIC_CHECK;
 }
 
 CReactionOutcome CReactionWalk::Move(int dx, int dy)

@@ -3,18 +3,10 @@
 #include "ElementTypes.h"
 #include "FemElement.h"
 #include "FemProblem.h"
+#include "SolverStringIds.h"
 #include "UserPrompt.h"
 
 namespace {
-
-// Strings of the combo entries.
-enum : unsigned {
-    STR_GAUSS_2 = 131, STR_GAUSS_3 = 132,
-    STR_NODE_4 = 133, STR_NODE_5 = 134, STR_NODE_6 = 135,
-    STR_GAUSS_11 = 142, STR_GAUSS_12 = 143, STR_GAUSS_21 = 144, STR_GAUSS_22 = 145,
-    STR_GAUSS_13 = 146, STR_GAUSS_23 = 147, STR_GAUSS_31 = 148, STR_GAUSS_32 = 149, STR_GAUSS_33 = 150,
-    STR_NODE_7 = 151, STR_NODE_8 = 152, STR_NODE_9 = 153,
-};
 
 const CResultElementType kTypes[] = {
     {ELEM_TRI3, 3, 1, false, 3, {1, 2, 3}, {{0, 0}, {1, 0}, {0, 1}}, 0.0, 119, 177, 173,

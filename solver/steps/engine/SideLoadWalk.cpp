@@ -1,5 +1,6 @@
 #include "SideLoadWalk.h"
 
+#include "SolverStringIds.h"
 #include "UserPrompt.h"
 
 #include <algorithm>
@@ -8,19 +9,12 @@
 
 namespace {
 
-enum : unsigned {
-    STR_WEIGHT = 22,
-    STR_SHAPE_VALUE = 52,
-    STR_CANCEL = 63,
-    STR_UNFINISHED = 34,
-};
-
 } // namespace
 
 CStepWalkConfig SideLoadWalkConfig()
 {
     CStepWalkConfig c;
-    c.nCancelQuestion = STR_CANCEL;
+    c.nCancelQuestion = STR_CANCEL_QUESTION;
     c.nIncompleteMessage = STR_UNFINISHED;
     c.nAutoScore = 5;
     c.nDoneScore = 50;
@@ -223,7 +217,7 @@ std::string SideNipText(int node, double value)
 std::string SideWeightText(double weight)
 {
     char text[512];
-    std::snprintf(text, sizeof text, LoadResourceString(STR_WEIGHT).c_str(), weight);
+    std::snprintf(text, sizeof text, LoadResourceString(STR_GAUSS_WEIGHT).c_str(), weight);
     return text;
 }
 

@@ -1,0 +1,168 @@
+#include "OwnDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+extern char** environ;
+
+namespace own_display {
+
+// The full path of program on PATH, or empty.
+std::string FindProgram(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    const std::string dirs = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        const std::size_t end = dirs.find(':', start);
+        const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string full = (dir.empty() ? "." : dir) + "/" + name;
+        if (access(full.c_str(), X_OK) == 0)
+            return full;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return std::string();
+}
+
+// Starts argv with the environment given (name=value), keeping stdout,
+// stderr and keepFd; the process id, or -1.
+pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd)
+{
+    std::vector<char*> a, e;
+    for (const std::string& s : argv)
+        a.push_back(const_cast<char*>(s.c_str()));
+    a.push_back(nullptr);
+    for (const std::string& s : env)
+        e.push_back(const_cast<char*>(s.c_str()));
+    e.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (int fd = 3; fd < 256; ++fd)
+            if (fd != keepFd)
+                close(fd);
+        execve(a[0], a.data(), e.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits for pid up to seconds; kills it when it is still running. Its exit
+// status as waitpid gives it, or -1.
+int WaitFor(pid_t pid, int seconds)
+{
+    int status = -1;
+    for (int k = 0; k < seconds * 100; ++k) {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+void Stop(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    if (WaitFor(pid, 5) == -1)
+        ADD_FAILURE() << "process " << pid << " had to be killed";
+}
+
+// The environment of this process with DISPLAY set to display.
+std::vector<std::string> EnvironmentWith(const std::string& display)
+{
+    std::vector<std::string> env;
+    for (char** p = environ; *p; ++p)
+        if (std::string(*p).rfind("DISPLAY=", 0) != 0)
+            env.push_back(*p);
+    env.push_back("DISPLAY=" + display);
+    return env;
+}
+
+// Whether a window manager runs on display: it names its check window on
+// the root window (_NET_SUPPORTING_WM_CHECK) once it manages the screen.
+bool WindowManagerReady(const std::string& display)
+{
+    Display* x = XOpenDisplay(display.c_str());
+    if (!x)
+        return false;
+    const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool ready = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, XA_WINDOW, &type, &format,
+                                          &count, &after, &data) == Success &&
+                       type == XA_WINDOW && count == 1;
+    if (data)
+        XFree(data);
+    XCloseDisplay(x);
+    return ready;
+}
+
+}  // namespace own_display
+
+COwnDisplay::COwnDisplay(bool windowManager)
+{
+    using namespace own_display;
+    const std::string xvfb = FindProgram("Xvfb");
+    if (xvfb.empty()) {
+        error = "Xvfb is not installed";
+        return;
+    }
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0) {
+        error = "no pipe";
+        return;
+    }
+    server = Start({xvfb, "-displayfd", std::to_string(pipeFd[1]), "-screen", "0", "1280x1024x24", "-nolisten",
+                    "tcp"},
+                   EnvironmentWith(":0"), pipeFd[1]);
+    close(pipeFd[1]);
+    std::string number;
+    char c;
+    while (server > 0 && read(pipeFd[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(pipeFd[0]);
+    if (number.empty()) {
+        error = "Xvfb gave no display";
+        return;
+    }
+    name = ":" + number;
+    if (!windowManager)
+        return;
+    const std::string openbox = FindProgram("openbox");
+    if (openbox.empty()) {
+        error = "openbox is not installed";
+        return;
+    }
+    manager = Start({openbox}, EnvironmentWith(name));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!WindowManagerReady(name)) {
+        if (std::chrono::steady_clock::now() > until) {
+            error = "openbox did not start";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+COwnDisplay::~COwnDisplay()
+{
+    own_display::Stop(manager);
+    own_display::Stop(server);
+}

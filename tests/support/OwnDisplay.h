@@ -1,0 +1,44 @@
+// An X display of a test's own: Xvfb on a number it picks itself (told back
+// through -displayfd once it takes connections), optionally with openbox on
+// it, both stopped when the object goes. Tests that move the pointer or type
+// on the keyboard run side by side on displays of their own.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace own_display {
+
+// The full path of program on PATH, or empty.
+std::string FindProgram(const std::string& name);
+// Starts argv with the environment given (name=value), keeping stdout,
+// stderr and keepFd; the process id, or -1.
+pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd = -1);
+// Waits for pid up to seconds; kills it when it is still running. Its exit
+// status as waitpid gives it, or -1.
+int WaitFor(pid_t pid, int seconds);
+// Ends pid (SIGTERM, then SIGKILL after 5 s, which fails the test).
+void Stop(pid_t pid);
+
+}  // namespace own_display
+
+class COwnDisplay {
+public:
+    explicit COwnDisplay(bool windowManager = false);
+    ~COwnDisplay();
+    COwnDisplay(const COwnDisplay&) = delete;
+    COwnDisplay& operator=(const COwnDisplay&) = delete;
+
+    bool Ok() const { return error.empty(); }
+    // ":N"; empty when the server did not start.
+    const std::string& Name() const { return name; }
+
+    std::string error;  // why the display is not there, or empty
+
+private:
+    pid_t server = -1;
+    pid_t manager = -1;
+    std::string name;
+};
