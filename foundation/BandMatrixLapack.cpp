@@ -28,6 +28,7 @@ void dtrsm_(const char* side, const char* uplo, const char* transa, const char* 
 void dsyrk_(const char* uplo, const char* trans, const int* n, const int* k, const double* alpha,
             const double* a, const int* lda, const double* beta, double* c, const int* ldc,
             std::size_t, std::size_t);
+void dlauum_(const char* uplo, const int* n, double* a, const int* lda, int* info, std::size_t uploLength);
 void openblas_set_num_threads(int threads);
 }
 
@@ -119,7 +120,8 @@ int CBandMatrix::FactorizeByWindows(CBandMatrix* factor)
     // Coupling of a window to the next: the next window's first q rows
     // against this one's last kd columns (B, q x kd), the trailing block of
     // this window's factor (T, kd x kd), and the update B·Bᵀ that the next
-    // window's first columns lose (C, q x q, leading dimension kd).
+    // window's first columns lose (C, q x q, leading dimension kd, its upper
+    // triangle).
     std::vector<double> B, T, C;
     int q = 0;
     for (int s = 0; s < n;) {
@@ -127,7 +129,7 @@ int CBandMatrix::FactorizeByWindows(CBandMatrix* factor)
         FillColumns(work.data(), s, mm);
         for (int c = 0; c < q; ++c)
             for (int r = c; r < q; ++r)
-                work[static_cast<size_t>(c) * d + (r - c)] -= C[static_cast<size_t>(c) * kd + r];
+                work[static_cast<size_t>(c) * d + (r - c)] -= C[static_cast<size_t>(r) * kd + c];
         const int refused = CholeskyInPlace(work.data(), s, mm);
         if (nZeroPivotRow != 0)
             return nZeroPivotRow;
@@ -137,7 +139,7 @@ int CBandMatrix::FactorizeByWindows(CBandMatrix* factor)
             FillColumns(work.data(), s, mm);
             for (int c = 0; c < q; ++c)
                 for (int r = c; r < q; ++r)
-                    work[static_cast<size_t>(c) * d + (r - c)] -= C[static_cast<size_t>(c) * kd + r];
+                    work[static_cast<size_t>(c) * d + (r - c)] -= C[static_cast<size_t>(r) * kd + c];
             if (const int row = FactorizeColumns(work.data(), s, mm))
                 return row;
             return -1;
@@ -157,7 +159,17 @@ int CBandMatrix::FactorizeByWindows(CBandMatrix* factor)
             }
             const double one = 1.0, zero = 0.0;
             dtrsm_("R", "L", "T", "N", &q, &kd, &one, T.data(), &kd, B.data(), &q, 1, 1, 1, 1);
-            dsyrk_("L", "N", &q, &kd, &one, B.data(), &q, &zero, C.data(), &kd, 1, 1);
+            if (q == kd) {
+                // B is upper triangular (A's cells of the next rows lie in the
+                // band, and T⁻ᵀ is upper triangular too), so B·Bᵀ is LAPACK's
+                // U·Uᵀ at a third of a general product's cost. B itself is
+                // kept for the factor.
+                std::copy(B.begin(), B.end(), C.begin());
+                int info = 0;
+                dlauum_("U", &kd, C.data(), &kd, &info, 1);
+            } else {
+                dsyrk_("U", "N", &q, &kd, &one, B.data(), &q, &zero, C.data(), &kd, 1, 1);
+            }
         }
         if (factor) {
             // Root-free form: D(i) = L(i, i)², multipliers L(c, i) / L(i, i);

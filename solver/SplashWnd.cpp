@@ -81,9 +81,9 @@ bool CSplashWnd::PreTranslateAppMessage(const wxEvent& event)
         g_splash->HideSplash();
         // A press meant for a dialog open above the splash (a question asked
         // while a problem is read) is that dialog's answer: it goes through.
-        auto* target = wxDynamicCast(event.GetEventObject(), wxWindow);
+        auto* target = dynamic_cast<wxWindow*>(event.GetEventObject());
         wxWindow* top = target ? wxGetTopLevelParent(target) : nullptr;
-        return !(top && wxDynamicCast(top, wxDialog));
+        return dynamic_cast<wxDialog*>(top) == nullptr;
     }
     return false;
 }

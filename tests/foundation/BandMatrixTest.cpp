@@ -293,13 +293,18 @@ double FactorResidual(const CBandMatrix& a, const CBandMatrix& f)
 
 TEST(BandMatrix, LargeMatricesFactorInWindowsAsAWhole)
 {
-    // Long enough for the factorisation to walk several windows of columns.
+    // Long enough for the factorisation to walk several windows of columns;
+    // in the second the last window (4096 columns each) is narrower than the
+    // band.
+    for (const int order : {13000, 3 * 4096 + 3}) {
+        CBandMatrix a = RandomSpdBand(order, 7, 31);
+        const CBandMatrix f = a.Factorize();
+        EXPECT_EQ(a.bFactorOk, 1) << order;
+        EXPECT_LT(FactorResidual(a, f), 1e-12) << order;
+        EXPECT_EQ(a.FindZeroPivot(), 0) << order;
+    }
     const int n = 13000, d = 7;
     CBandMatrix a = RandomSpdBand(n, d, 31);
-    const CBandMatrix f = a.Factorize();
-    EXPECT_EQ(a.bFactorOk, 1);
-    EXPECT_LT(FactorResidual(a, f), 1e-12);
-    EXPECT_EQ(a.FindZeroPivot(), 0);
 
     // Several right-hand sides with one factorisation give what each gives
     // alone, and solve the system.

@@ -369,18 +369,18 @@ TEST_F(AppStart, AQuestionAskedWhileTheCommandLineFileIsReadTakesItsAnswer)
     wxTimer answer;
     answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         for (wxWindow* top : wxTopLevelWindows) {
-            auto* box = wxDynamicCast(top, wxDialog);
+            auto* box = dynamic_cast<wxDialog*>(top);
             if (!box || !box->IsModal())
                 continue;
             // The question, then what the rest of the reading tells.
-            auto* yes = wxDynamicCast(box->FindWindow(wxID_HIGHEST + IDYES), wxButton);
+            auto* yes = dynamic_cast<wxButton*>(box->FindWindow(wxID_HIGHEST + IDYES));
             if (!yes)
-                yes = wxDynamicCast(box->FindWindow(wxID_HIGHEST + IDOK), wxButton);
+                yes = dynamic_cast<wxButton*>(box->FindWindow(wxID_HIGHEST + IDOK));
             if (!yes)
                 continue;
             if (++seen == 1) {
                 for (wxWindow* c : box->GetChildren())
-                    if (auto* t = wxDynamicCast(c, wxStaticText))
+                    if (auto* t = dynamic_cast<wxStaticText*>(c))
                         first += t->GetLabel();
                 splashGone = CSplashWnd::GetSplashWnd() == nullptr;
                 wxKeyEvent key(wxEVT_KEY_DOWN);
