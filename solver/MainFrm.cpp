@@ -111,6 +111,10 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     Bind(wxEVT_MENU, &CMainFrame::OnViewFlowBar, this, ID_VIEW_FLOWBAR);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateViewFlowBar, this, ID_VIEW_FLOWBAR);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        CallAfter(&CMainFrame::KeepDockedBarsInFrame);
+    });
 
     // The help index opens the contents; F1 the main window's own topic
     // (resource 2).
@@ -275,6 +279,10 @@ void CMainFrame::CreateToolBarButtons()
     // No command shows the tool bar again: floating, it has no close box.
     auiManager.AddPane(bar, wxAuiPaneInfo().Name("toolbar").Caption(bar->GetName()).ToolbarPane().Top().Row(0)
                                 .CloseButton(false));
+    bar->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        CallAfter(&CMainFrame::UpdateToolBarLayout);
+    });
 }
 
 void CMainFrame::CreateFlowBar()
@@ -331,16 +339,86 @@ void CMainFrame::ApplyFloatingSize()
     // for its new size.
     wxAuiPaneInfo& pane = auiManager.GetPane(wndFlowBar);
     if (pane.IsOk() && pane.IsFloating() && pane.frame && pane.frame->GetSize() != szFloating) {
-        const wxPoint at = pane.frame->GetPosition();
-        pane.Dock();
-        auiManager.Update();
         // The bar's own idle handling may have put the old arrangement's
         // size back into the pane meanwhile.
-        pane.BestSize(wndFlowBar->CalcDynamicLayout(-1, CFlowBar::LM_HORZ));
-        pane.Float().FloatingPosition(at).FloatingSize(wxDefaultSize);
-        auiManager.Update();
+        RefloatAtSize(wndFlowBar, wndFlowBar->CalcDynamicLayout(-1, CFlowBar::LM_HORZ));
     }
     szFloating = wxDefaultSize;
+}
+
+namespace {
+
+// The tool bar's arrangement is the toolkit's own business (it stands the
+// bar on end on the left or the right), reached here through a class that
+// names it.
+struct ToolBarArrangement : wxAuiToolBar {
+    using wxAuiToolBar::SetOrientation;
+};
+void (wxAuiToolBar::*const LayOut)(int) = &ToolBarArrangement::SetOrientation;
+
+}  // namespace
+
+void CMainFrame::RefloatAtSize(wxWindow* bar, const wxSize& size)
+{
+    wxAuiPaneInfo& pane = auiManager.GetPane(bar);
+    const wxPoint at = pane.frame ? pane.frame->GetPosition() : pane.floating_pos;
+    // Docked for a moment on a side, the bar would stand on end again and
+    // the new window would be made for that: it passes through the top, and
+    // keeps the side it is docked back to.
+    const int side = pane.dock_direction;
+    pane.Top().Dock();
+    auiManager.Update();
+    pane.Direction(side).BestSize(size).Float().FloatingPosition(at).FloatingSize(wxDefaultSize);
+    auiManager.Update();
+}
+
+void CMainFrame::UpdateToolBarLayout()
+{
+    if (!wndToolBar)
+        return;
+    wxAuiPaneInfo& pane = auiManager.GetPane(wndToolBar);
+    if (!pane.IsOk() || !pane.IsShown())
+        return;
+    if (!pane.IsFloating() || !pane.frame) {
+        KeepDockedBarsInFrame();
+        return;
+    }
+    // Floating, the bar lies horizontally in a window made for its
+    // horizontal size, whichever side it came from: a window standing on end
+    // would run off a small screen. No window is made anew during a drag.
+    if (wndToolBar->GetSize().y <= wndToolBar->GetSize().x || wxGetMouseState().LeftIsDown())
+        return;
+    (wndToolBar->*LayOut)(wxHORIZONTAL);
+    wndToolBar->Realize();
+    RefloatAtSize(wndToolBar, wndToolBar->GetHintSize(wxAUI_DOCK_TOP));
+}
+
+void CMainFrame::KeepDockedBarsInFrame()
+{
+    // A bar docked at an offset (pixels along its dock) keeps that offset in
+    // a smaller window, beyond its edge: it moves back until its far end is
+    // inside, or to the start of the dock.
+    const wxSize client = GetClientSize();
+    bool moved = false;
+    for (wxWindow* bar : {static_cast<wxWindow*>(wndToolBar), static_cast<wxWindow*>(wndFlowBar)}) {
+        if (!bar)
+            continue;
+        wxAuiPaneInfo& pane = auiManager.GetPane(bar);
+        if (!pane.IsOk() || !pane.IsDocked() || !pane.IsShown() || !pane.IsToolbar())
+            continue;
+        const bool across = pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM;
+        const int room = across ? client.x : client.y;
+        // Beyond the edge the bar's window has no length left: its pane's
+        // best size is its length.
+        const int length = across ? pane.best_size.x : pane.best_size.y;
+        const int most = std::max(0, room - length);
+        if (pane.dock_pos > most) {
+            pane.Position(most);
+            moved = true;
+        }
+    }
+    if (moved)
+        auiManager.Update();
 }
 
 bool CMainFrame::IsFlowBarShown() const
@@ -464,6 +542,7 @@ void CMainFrame::RestoreBarLayout()
     }
     auiManager.Update();
     UpdateFlowBarLayout();
+    UpdateToolBarLayout();
 }
 
 void CMainFrame::RaiseFloatingPanes()

@@ -126,6 +126,9 @@ private:
     void CreateStatusPanes();
     void CreateClient();
     void ApplyFloatingSize();
+    void UpdateToolBarLayout();
+    void KeepDockedBarsInFrame();
+    void RefloatAtSize(wxWindow* bar, const wxSize& size);
 
     wxAuiManager auiManager;  // docks the bars round the panes
     wxSplitterWindow* wndSplitter = nullptr;       // mesh view | right column

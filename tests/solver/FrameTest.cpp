@@ -310,6 +310,74 @@ TEST_F(Frame, BarsKeepWhereTheyWereDockedAndWhetherTheyShow)
     EXPECT_FALSE(update.GetChecked());
 }
 
+namespace {
+
+// Floats the pane of bar and lets the frame settle as after a user's drag:
+// the layout is redone on the next turns of the loop and at idle time.
+wxAuiPaneInfo& FloatAndSettle(CMainFrame* frame, wxWindow* bar)
+{
+    wxAuiManager& dock = frame->GetDockManager();
+    dock.GetPane(bar).Float();
+    dock.Update();
+    for (int turn = 0; turn < 3; ++turn) {
+        wxYield();
+        frame->ProcessWindowEvent(*std::make_unique<wxIdleEvent>());
+    }
+    wxYield();
+    return dock.GetPane(bar);
+}
+
+}  // namespace
+
+TEST_F(Frame, FloatedBarsLieHorizontallyAtTheirOwnSize)
+{
+    // Both bars stand on the left in the saved layout.
+    Start();
+    frame->Show();
+    wxAuiManager& dock = frame->GetDockManager();
+    dock.GetPane(frame->GetFlowBar()).Left().Dock();
+    dock.GetPane(frame->GetMainToolBar()).Left().Dock();
+    dock.Update();
+    Restart();
+    frame->Show();
+    wxYield();
+
+    CFlowBar* flow = frame->GetFlowBar();
+    const wxSize flowSize = flow->CalcDynamicLayout(-1, CFlowBar::LM_HORZ);
+    wxAuiPaneInfo& flowPane = FloatAndSettle(frame, flow);
+    ASSERT_TRUE(flowPane.IsFloating());
+    ASSERT_NE(flowPane.frame, nullptr);
+    EXPECT_EQ(flow->bComboHidden, 0);
+    // The window holds the bar and little more.
+    const wxSize flowClient = flowPane.frame->GetClientSize();
+    EXPECT_LE(flowClient.y, flowSize.y + 8) << flowClient.x << "x" << flowClient.y;
+    EXPECT_LE(flowClient.x, flowSize.x + 8) << flowClient.x << "x" << flowClient.y;
+    EXPECT_GE(flowClient.x, flowSize.x) << flowClient.x << "x" << flowClient.y;
+
+    wxAuiToolBar* tools = frame->GetMainToolBar();
+    wxAuiPaneInfo& toolPane = FloatAndSettle(frame, tools);
+    ASSERT_TRUE(toolPane.IsFloating());
+    ASSERT_NE(toolPane.frame, nullptr);
+    const wxSize toolClient = toolPane.frame->GetClientSize();
+    EXPECT_GT(toolClient.x, toolClient.y) << toolClient.x << "x" << toolClient.y;
+    EXPECT_GT(tools->GetSize().x, tools->GetSize().y);
+    EXPECT_LE(toolClient.x, wxGetDisplaySize().x);
+
+    // Docked back at the far end of a long row, it stays in a small window.
+    toolPane.Top().Row(0).Position(700).Dock();
+    flowPane.Top().Row(1).Position(700).Dock();
+    dock.Update();
+    frame->SetSize(0, 0, 500, 400);
+    wxYield();
+    frame->ProcessWindowEvent(*std::make_unique<wxIdleEvent>());
+    wxYield();
+    const wxRect client(wxPoint(0, 0), frame->GetClientSize());
+    for (wxWindow* bar : {static_cast<wxWindow*>(flow), static_cast<wxWindow*>(tools)}) {
+        const wxRect at = bar->GetRect();
+        EXPECT_LE(at.x, client.width - 40) << at.x << "," << at.y << " " << at.width << "x" << at.height;
+    }
+}
+
 TEST_F(Frame, LockPanesShowTheKeyboardsLocks)
 {
     Start();
