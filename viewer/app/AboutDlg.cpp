@@ -1,4 +1,5 @@
 #include "AboutDlg.h"
+#include "ViewerStringIds.h"
 
 #include "Pictures.h"
 #include "Version.h"
@@ -45,6 +46,6 @@ void CAboutDlg::OnInitDialog(wxInitDialogEvent&)
 {
     // From the line's text as laid out, so that a second initialisation
     // does not append the version twice.
-    textVersion->SetLabel(U8(ProgramVersionText(strVersionLine, get_string(136), get_string(137))));
+    textVersion->SetLabel(U8(ProgramVersionText(strVersionLine, get_string(STR_BETA), get_string(STR_DEBUG))));
     CentreOnParent();
 }

@@ -1,4 +1,5 @@
 #include "AppLinks.h"
+#include "ViewerStringIds.h"
 
 #include "FileNames.h"
 
@@ -41,8 +42,8 @@ bool ChooseFile(const std::string& extension, std::string& path)
 {
     CMainFrame* frame = GetViewFrame();
     const bool results = extension.size() > 1 && (extension[1] == 'R' || extension[1] == 'r');
-    wxFileDialog dialog(frame, wxString::FromUTF8(get_string(140)), wxString(), wxString(),
-                        results ? FilterFromTable(get_string(141)) : wxString("*"),
+    wxFileDialog dialog(frame, wxString::FromUTF8(get_string(STR_ADD_RESULTS)), wxString(), wxString(),
+                        results ? FilterFromTable(get_string(STR_RESULTS_FILTER)) : wxString("*"),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return false;

@@ -1,4 +1,5 @@
 #include "MainFrame.h"
+#include "ViewerStringIds.h"
 
 #include "ButtonBar.h"
 #include "Contours.h"
@@ -252,7 +253,7 @@ void CMainFrame::SetStatusMessage(const std::string& text)
     wxRect field;
     if (GetStatusBar()->GetFieldRect(0, field) && (field.width <= 0 || field.height <= 0))
         return;
-    SetStatusText(wxString::FromUTF8(text.empty() ? get_string(57345) : text), 0);
+    SetStatusText(wxString::FromUTF8(text.empty() ? get_string(STR_HELP_PROMPT) : text), 0);
 }
 
 void CMainFrame::SetResultLabel(const std::string& text)

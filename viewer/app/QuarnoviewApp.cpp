@@ -1,4 +1,5 @@
 #include "QuarnoviewApp.h"
+#include "ViewerStringIds.h"
 
 #include "AboutDlg.h"
 #include "AppLinks.h"
@@ -113,7 +114,7 @@ bool CQuarnoviewApp::OnInit()
     // the user's language; mesh and results files keep the C locale's
     // decimal point.
     UseSpanishInterface();
-    static CViewerPrompt prompt(&ViewerLookup, get_string(57344));
+    static CViewerPrompt prompt(&ViewerLookup, get_string(STR_PROGRAM_TITLE));
     SetUserPrompt(&prompt);
     const std::vector<std::string> args = ProgramCommandLine(argv.GetArguments());
     return InitInstance(ParseViewCommandLine(args));

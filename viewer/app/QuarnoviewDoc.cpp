@@ -1,4 +1,5 @@
 #include "QuarnoviewDoc.h"
+#include "ViewerStringIds.h"
 
 #include "InputFile.h"
 #include "MeshReader.h"
@@ -46,5 +47,5 @@ bool CQuarnoviewDoc::SaveModified()
 {
     if (strPathName.empty())
         return true;
-    return AppMessageBox(get_string(61450), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return AppMessageBox(get_string(STR_ASK_QUIT), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

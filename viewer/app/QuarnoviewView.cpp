@@ -1,4 +1,5 @@
 #include "QuarnoviewView.h"
+#include "ViewerStringIds.h"
 
 #include "FileNames.h"
 
@@ -381,7 +382,7 @@ std::string CQuarnoviewView::StripUnitsText() const
         units = kLength[displacement_unit];
     else if ((r == 2 || r == 4) && force_unit >= 0 && force_unit < 3 && surface_unit >= 0 && surface_unit < 3)
         units = std::string(kForce[force_unit]) + "/" + kSurface[surface_unit];
-    return units.empty() ? std::string() : get_string(143) + units;
+    return units.empty() ? std::string() : get_string(STR_UNITS_IN) + units;
 }
 
 void CQuarnoviewView::DrawStrip(wxDC& dc, const wxRect& strip)
@@ -421,7 +422,7 @@ void CQuarnoviewView::DrawLegend(wxDC& dc, const wxRect& column)
     const wxRect labels(x0 + 35, y0 - 5, w - 30, ym - y0);
     dc.SetTextForeground(*wxBLACK);
     dc.SetFont(wxFont(wxFontInfo(8).FaceName("Arial")));
-    dc.DrawText(wxString::FromUTF8(get_string(144)), x0 + 5, y0 + 5);
+    dc.DrawText(wxString::FromUTF8(get_string(STR_LEGEND)), x0 + 5, y0 + 5);
     dc.SetFont(wxFont(wxFontInfo(6).FaceName("Arial")));
     const bool isolines = modelo->result_shown == 3;
     const int n = isolines ? line_count : colour_count;
@@ -458,7 +459,7 @@ void CQuarnoviewView::DrawLegend(wxDC& dc, const wxRect& column)
     char text[64];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(min));
     // Under the colour bar, which ends 30 pixels below the column's middle.
-    dc.DrawText(wxString::FromUTF8(get_string(145)) + text, x0 + 5, ym + 35);
+    dc.DrawText(wxString::FromUTF8(get_string(STR_MIN)) + text, x0 + 5, ym + 35);
     std::snprintf(text, sizeof text, "%g", static_cast<double>(max));
-    dc.DrawText(wxString::FromUTF8(get_string(146)) + text, x0 + 5, ym + 45);
+    dc.DrawText(wxString::FromUTF8(get_string(STR_MAX)) + text, x0 + 5, ym + 45);
 }

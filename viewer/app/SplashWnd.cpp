@@ -1,4 +1,5 @@
 #include "SplashWnd.h"
+#include "ViewerStringIds.h"
 
 #include "Pictures.h"
 #include "Version.h"
@@ -77,7 +78,7 @@ CSplashWnd::CSplashWnd(wxWindow* owner_)
     SetClientSize(bitmap.GetSize());
     fontNormal = SplashFont(false);
     fontBold = SplashFont(true);
-    strVersion = ProgramVersionText(get_string(135), get_string(136), get_string(137));
+    strVersion = ProgramVersionText(get_string(STR_VERSION), get_string(STR_BETA), get_string(STR_DEBUG));
     bBeta = GetProgramFileVersion().bPrerelease ? 1 : 0;
     CentreOnScreen();
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {

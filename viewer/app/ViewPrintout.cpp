@@ -1,4 +1,5 @@
 #include "ViewPrintout.h"
+#include "ViewerStringIds.h"
 
 #include "FrameHooks.h"
 #include "HelpViewer.h"
@@ -80,5 +81,5 @@ void ShowViewPreview(CMainFrame& frame, CQuarnoviewView& view)
 
 void ShowViewerHelp()
 {
-    ShowHelpTopic(0, get_string(57344));
+    ShowHelpTopic(0, get_string(STR_PROGRAM_TITLE));
 }

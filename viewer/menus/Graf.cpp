@@ -1,4 +1,5 @@
 #include "Graf.h"
+#include "ViewerStringIds.h"
 
 #include "Contours.h"
 #include "FrameLink.h"
@@ -277,13 +278,13 @@ bool WritePostScript(int printer, const std::string& file)
 int export_postscript_file(int printer, const std::string& name)
 {
     const std::string file = postscript_file_name(printer, name);
-    Status(get_msg(57));
+    Status(get_msg(MSG_WRITING_WAIT));
     BeginWait();
     const bool written = WritePostScript(printer, file);
     Status(std::string());
     EndWait();
     if (written) {
-        AppMessageBox(fill_text(get_msg(58), file), MB_OK | MB_ICONINFORMATION);
+        AppMessageBox(fill_text(get_msg(MSG_FILE_CREATED), file), MB_OK | MB_ICONINFORMATION);
     }
     return 255;
 }
@@ -294,7 +295,7 @@ int export_postscript()
     const int printer = choose_printer();
     if (printer == 255 || printer < 0 || printer > 1)
         return 255;
-    TextPanel panel(0.803f, 0.995f, 0.005f, 0.046f, get_msg(52), 1, 11, 9, 7);
+    TextPanel panel(0.803f, 0.995f, 0.005f, 0.046f, get_msg(MSG_OUTPUT_FILE), 1, 11, 9, 7);
     panel.SetFont("futura.l");
     panel.SetTextSize(0.015f, 0.02f);
     std::string name;
@@ -302,14 +303,14 @@ int export_postscript()
         return 255;
     label.SetFont("futura.l");
     label.SetTextSize(0.015f, 0.02f);
-    label.SetTexts(get_msg(53), get_msg(54));
+    label.SetTexts(get_msg(MSG_ONE_MOMENT), get_msg(MSG_WRITING));
     label.Draw();
     vflush();
     BeginWait();
     const std::string file = postscript_file_name(printer, name);
     const bool written = WritePostScript(printer, file);
     if (written) {
-        label.SetTexts(fill_text(get_msg(55), file), get_msg(56));
+        label.SetTexts(fill_text(get_msg(MSG_FILE_NAMED), file), get_msg(MSG_CREATED));
         label.Draw();
     }
     EndWait();

@@ -1,4 +1,5 @@
 #include "MenuTables.h"
+#include "ViewerStringIds.h"
 
 #include "Contours.h"
 #include "FrameLink.h"
@@ -16,7 +17,6 @@ Menu* menus[MENU_COUNT] = {};
 
 namespace {
 
-constexpr int BACK = 20;  // "Atrás"
 constexpr int COLOURS_LIMIT = 228;
 constexpr int LINES_LIMIT = 226;
 
@@ -35,24 +35,30 @@ struct Entry {
 // Label numbers and actions of every menu, row by row; menus 4, 5, 6 and 11
 // have none.
 const Entry kMenus[MENU_COUNT][BAR_BUTTONS + 1] = {
-    {{59, send_open}, {60, do_postproceso}, {61, do_acerca}, {62, do_salir}, {-1, nullptr}},
-    {{63, do_geometria}, {64, zoom}, {65, zoom_home}, {66, zoom_previous}, {67, do_etiquetas},
-     {68, vectors_menu}, {69, isolines_menu}, {70, isoareas_menu}, {71, do_estado_carga},
-     {72, do_postscript}, {73, do_opciones}, {BACK, do_atras}, {-1, nullptr}},
-    {{74, show_mesh}, {75, ask_material}, {76, show_boundary}, {77, show_gauss_points},
-     {40, show_deformed}, {42, do_mostrar}, {BACK, do_atras}, {-1, nullptr}},
-    {{78, label_nodes}, {79, label_elements}, {80, label_nodes_and_elements}, {77, label_gauss},
-     {81, no_labels}, {BACK, do_atras}, {-1, nullptr}},
+    {{MSG_MENU_OPEN, send_open}, {MSG_MENU_POSTPROCESS, do_postproceso}, {MSG_MENU_ABOUT, do_acerca},
+     {MSG_MENU_EXIT, do_salir}, {-1, nullptr}},
+    {{MSG_MENU_GEOMETRY, do_geometria}, {MSG_MENU_ZOOM, zoom}, {MSG_MENU_ZOOM_HOME, zoom_home},
+     {MSG_MENU_ZOOM_PREVIOUS, zoom_previous}, {MSG_MENU_LABELS, do_etiquetas},
+     {MSG_MENU_VECTORS, vectors_menu}, {MSG_MENU_ISOLINES, isolines_menu}, {MSG_MENU_ISOAREAS, isoareas_menu},
+     {MSG_MENU_LOAD_CASE, do_estado_carga}, {MSG_MENU_POSTSCRIPT, do_postscript},
+     {MSG_MENU_OPTIONS, do_opciones}, {MSG_BACK, do_atras}, {-1, nullptr}},
+    {{MSG_MENU_MESH, show_mesh}, {MSG_MENU_MATERIAL, ask_material}, {MSG_MENU_BOUNDARY, show_boundary},
+     {MSG_MENU_GAUSS_POINTS, show_gauss_points}, {MSG_DEFORMED, show_deformed}, {MSG_SHOW, do_mostrar},
+     {MSG_BACK, do_atras}, {-1, nullptr}},
+    {{MSG_MENU_LABEL_NODES, label_nodes}, {MSG_MENU_LABEL_ELEMENTS, label_elements},
+     {MSG_MENU_LABEL_BOTH, label_nodes_and_elements}, {MSG_MENU_GAUSS_POINTS, label_gauss},
+     {MSG_MENU_NO_LABELS, no_labels}, {MSG_BACK, do_atras}, {-1, nullptr}},
     {{-1, nullptr}},
     {{-1, nullptr}},
     {{-1, nullptr}},
-    {{72, export_postscript}, {BACK, do_atras}, {-1, nullptr}},
-    {{87, do_nada}, {88, do_nada}, {BACK, do_atras}, {-1, nullptr}},
-    {{39, show_outline}, {BACK, do_atras}, {-1, nullptr}},
-    {{89, do_nada}, {86, do_nada}, {BACK, do_atras}, {-1, nullptr}},
+    {{MSG_MENU_POSTSCRIPT, export_postscript}, {MSG_BACK, do_atras}, {-1, nullptr}},
+    {{MSG_MENU_LASER_WRITER, do_nada}, {MSG_MENU_PHASER, do_nada}, {MSG_BACK, do_atras}, {-1, nullptr}},
+    {{MSG_ORIGINAL, show_outline}, {MSG_BACK, do_atras}, {-1, nullptr}},
+    {{MSG_MENU_COLOUR_MODULUS, do_nada}, {MSG_MENU_ONE_COLOUR, do_nada}, {MSG_BACK, do_atras}, {-1, nullptr}},
     {{-1, nullptr}},
-    {{84, do_num_colores}, {82, do_num_lineas}, {83, do_intervalos}, {95, toggle_info},
-     {BACK, do_atras}, {-1, nullptr}},
+    {{MSG_MENU_COLOUR_COUNT, do_num_colores}, {MSG_MENU_LINE_COUNT, do_num_lineas},
+     {MSG_MENU_FIXED_INTERVALS, do_intervalos}, {MSG_SHOW_INFO, toggle_info}, {MSG_BACK, do_atras},
+     {-1, nullptr}},
 };
 
 float EntryY(int a)
@@ -120,10 +126,10 @@ int AskCount(int message, int limit, int& setting)
 void SwitchEntry(MenuSwitch entry)
 {
     switch (entry) {
-    case SWITCH_SHOW_DEFORMED: set_menu_entry(2, 4, get_msg(40), show_deformed); break;
-    case SWITCH_SHOW_UNDEFORMED: set_menu_entry(2, 4, get_msg(39), show_undeformed); break;
-    case SWITCH_OUTLINE_MENU: set_menu_entry(2, 5, get_msg(42), do_mostrar); break;
-    case SWITCH_HIDE_OUTLINE: set_menu_entry(2, 5, get_msg(43), hide_outline); break;
+    case SWITCH_SHOW_DEFORMED: set_menu_entry(2, 4, get_msg(MSG_DEFORMED), show_deformed); break;
+    case SWITCH_SHOW_UNDEFORMED: set_menu_entry(2, 4, get_msg(MSG_ORIGINAL), show_undeformed); break;
+    case SWITCH_OUTLINE_MENU: set_menu_entry(2, 5, get_msg(MSG_SHOW), do_mostrar); break;
+    case SWITCH_HIDE_OUTLINE: set_menu_entry(2, 5, get_msg(MSG_HIDE_ORIGINAL), hide_outline); break;
     }
 }
 
@@ -183,7 +189,7 @@ int OpenMenu(int n)
 int do_postproceso()
 {
     if (!modelo || modelo->puntos.empty()) {
-        warning(get_msg(96), std::string(), 0, 0L);
+        warning(get_msg(MSG_NO_MODEL), std::string(), 0, 0L);
         return 0;
     }
     return OpenMenu(1);
@@ -212,15 +218,15 @@ int choose_vector_colouring()
     return menus[10]->Run();
 }
 
-int do_num_colores() { return AskCount(98, COLOURS_LIMIT, colour_count); }
-int do_num_lineas() { return AskCount(99, LINES_LIMIT, line_count); }
+int do_num_colores() { return AskCount(MSG_ASK_COLOUR_COUNT, COLOURS_LIMIT, colour_count); }
+int do_num_lineas() { return AskCount(MSG_ASK_LINE_COUNT, LINES_LIMIT, line_count); }
 
 int do_intervalos()
 {
     float value = 0.0f;
     for (;;) {
         std::string answer;
-        if (!AskNumber(get_msg(100), answer))
+        if (!AskNumber(get_msg(MSG_ASK_INTERVAL), answer))
             return 254;
         LineScanner scan(answer);
         scan.Real(value);
@@ -255,10 +261,10 @@ int do_estado_carga()
             select_step(r + STEPS_PER_PAGE * page);
             if (modelo->show_info) {
                 show_model_info();
-                set_menu_entry(12, 3, get_msg(93), toggle_info);
+                set_menu_entry(12, 3, get_msg(MSG_HIDE_INFO), toggle_info);
             }
-            set_menu_entry(2, 4, get_msg(40), show_deformed);
-            set_menu_entry(2, 5, get_msg(42), do_mostrar);
+            set_menu_entry(2, 4, get_msg(MSG_DEFORMED), show_deformed);
+            set_menu_entry(2, 5, get_msg(MSG_SHOW), do_mostrar);
         }
         if (r != STEPS_PER_PAGE)
             break;
@@ -272,13 +278,13 @@ int toggle_info()
         return 255;
     if (modelo->show_info) {
         modelo->show_info = 0;
-        set_menu_entry(12, 3, get_msg(95), toggle_info);
+        set_menu_entry(12, 3, get_msg(MSG_SHOW_INFO), toggle_info);
         if (frame_link().show_info)
             frame_link().show_info(nullptr);
     } else {
         modelo->show_info = 1;
         show_model_info();
-        set_menu_entry(12, 3, get_msg(93), toggle_info);
+        set_menu_entry(12, 3, get_msg(MSG_HIDE_INFO), toggle_info);
         const std::vector<std::string> lines = model_info_lines();
         if (frame_link().show_info)
             frame_link().show_info(&lines);

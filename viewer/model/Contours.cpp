@@ -1,4 +1,5 @@
 #include "Contours.h"
+#include "ViewerStringIds.h"
 
 #include "ModelDrawing.h"
 #include "ViewerUtil.h"
@@ -390,7 +391,7 @@ int Contour(bool isolines, int result, int component)
 
 int ContourMenu(bool isolines)
 {
-    if (!modelo || !step_chosen(29, 30))
+    if (!modelo || !step_chosen(MSG_CHOOSE_STEP, MSG_CHOOSE_STEP_2))
         return 0;
     clear_prompt();
     Paso& step = *current_step();
@@ -413,7 +414,7 @@ int ContourMenu(bool isolines)
 
 int ContourGiven(bool isolines, int result, int component)
 {
-    if (!modelo || !step_chosen(29, 30))
+    if (!modelo || !step_chosen(MSG_CHOOSE_STEP, MSG_CHOOSE_STEP_2))
         return 0;
     clear_prompt();
     return Contour(isolines, result, component);

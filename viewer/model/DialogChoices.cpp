@@ -1,4 +1,5 @@
 #include "DialogChoices.h"
+#include "ViewerStringIds.h"
 
 #include "Contours.h"
 #include "ModelDrawing.h"
@@ -134,9 +135,9 @@ GeometryRecord geometry_from_model()
 int check_material_choice(int material)
 {
     if (material == 0)
-        return 61447;
+        return STR_BAD_MATERIAL_ENTRY;
     if (!material_exists(material))
-        return 61448;
+        return STR_NO_SUCH_MATERIAL;
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "MeshReader.h"
+#include "ViewerStringIds.h"
 
 #include "InputFile.h"
 #include "ModelDrawing.h"
@@ -13,15 +14,6 @@
 #include <new>
 
 namespace {
-
-// Message numbers (string 20000 + n).
-enum {
-    MSG_ERROR_IN = 11, MSG_LINE_NO = 12, MSG_BAD_FORMAT = 14, MSG_MEMORY = 9,
-    MSG_COUNTS = 101, MSG_COUNTS_2 = 102, MSG_FORMAT = 103, MSG_UNSUPPORTED = 104,
-    MSG_ELEMENT_TYPE = 105, MSG_UNKNOWN_TYPE = 106, MSG_POINTS = 109, MSG_ELEMENT = 110,
-    MSG_POINT_NO = 116, MSG_AT_POINT = 117, MSG_LINE_ERROR = 118, MSG_AFTER_POINTS = 119,
-    MSG_GEOMETRY_MARKER = 94, MSG_REPEATED_POINT = 48, MSG_REPEATED_ELEMENT = 49,
-};
 
 // Sub-triangles of an element by its node count: vertex positions in the
 // element line (C, the centre, is position 8 for 4- and 8-node elements).
@@ -409,13 +401,13 @@ std::vector<std::string> model_info_lines()
         text.resize(static_cast<std::size_t>(n));
         return text;
     };
-    lines.push_back(format(get_msg(124), m.file_name.c_str()));
-    lines.push_back(format(get_msg(125), m.n_nodes, m.n_elements));
-    lines.push_back(format(get_msg(126), m.nodes_per_element));
-    lines.push_back(format(get_msg(127), m.gauss_per_element));
+    lines.push_back(format(get_msg(MSG_INFO_FILE), m.file_name.c_str()));
+    lines.push_back(format(get_msg(MSG_INFO_COUNTS), m.n_nodes, m.n_elements));
+    lines.push_back(format(get_msg(MSG_INFO_NODES_PER_ELEMENT), m.nodes_per_element));
+    lines.push_back(format(get_msg(MSG_INFO_GAUSS_PER_ELEMENT), m.gauss_per_element));
     const Analisis* a = current_analysis();
-    lines.push_back(a ? format(get_msg(128), a->name.c_str()) : get_msg(129));
+    lines.push_back(a ? format(get_msg(MSG_INFO_ANALYSIS), a->name.c_str()) : get_msg(MSG_INFO_NO_ANALYSIS));
     const Paso* p = current_step();
-    lines.push_back(p ? format(get_msg(130), static_cast<double>(p->value)) : get_msg(131));
+    lines.push_back(p ? format(get_msg(MSG_INFO_STEP), static_cast<double>(p->value)) : get_msg(MSG_INFO_NO_STEP));
     return lines;
 }

@@ -1,4 +1,5 @@
 #include "ModelDrawing.h"
+#include "ViewerStringIds.h"
 
 #include "ViewerUtil.h"
 #include "drawlib.h"
@@ -211,7 +212,7 @@ int Deformed(const Resultado* r)
         Deform(*r, factor);
     } else {
         std::string answer;
-        while (viewer_hooks().ask && viewer_hooks().ask(get_msg(36), answer) && !answer.empty()) {
+        while (viewer_hooks().ask && viewer_hooks().ask(get_msg(MSG_ASK_SCALE), answer) && !answer.empty()) {
             float typed;
             if (ReadFactor(answer, typed))
                 Deform(*r, typed);
@@ -227,7 +228,7 @@ int Deformed(const Resultado* r)
 const MenuModel* NodalVectors()
 {
     clear_prompt();
-    if (!modelo || modelo->puntos.empty() || !step_chosen(29, 30))
+    if (!modelo || modelo->puntos.empty() || !step_chosen(MSG_CHOOSE_STEP, MSG_CHOOSE_STEP_2))
         return nullptr;
     return &current_step()->result_menus[RESULTS_NODAL_VECTORS];
 }
@@ -455,7 +456,7 @@ int material_exists(int material)
 int ask_material()
 {
     char question[96];
-    std::snprintf(question, sizeof question, get_msg(35).c_str(), -1);
+    std::snprintf(question, sizeof question, get_msg(MSG_ASK_MATERIAL).c_str(), -1);
     for (;;) {
         std::string answer;
         const bool answered = viewer_hooks().ask && viewer_hooks().ask(question, answer);

@@ -1,4 +1,5 @@
 #include "Panels.h"
+#include "ViewerStringIds.h"
 
 #include "Contours.h"
 #include "NumString.h"
@@ -82,8 +83,8 @@ ValuesTexts contour_texts(int result, const std::string& result_name,
         if (!(result == 0 && component_name[0] == '|'))
             title += " " + CNumString(component_name).GetToken(1, " \n\t,:=-").GetText();
     }
-    texts.min = get_string(145) + FormatG(min);
-    texts.max = get_string(146) + FormatG(max);
+    texts.min = get_string(STR_MIN) + FormatG(min);
+    texts.max = get_string(STR_MAX) + FormatG(max);
     texts.title = title + " " + result_units(result);
     return texts;
 }
@@ -130,7 +131,7 @@ std::vector<MaterialKey> materials_layout(const std::vector<int>& materials)
         key.label_x = MATERIAL_X1 + 7 * dx;
         key.label_y = y0 + row / 2 - 1.8f * dy;
         char label[64];
-        std::snprintf(label, sizeof label, get_msg(34).c_str(), materials[i]);
+        std::snprintf(label, sizeof label, get_msg(MSG_MATERIAL_LABEL).c_str(), materials[i]);
         key.label = label;
         keys.push_back(key);
     }

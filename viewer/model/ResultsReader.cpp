@@ -1,4 +1,5 @@
 #include "ResultsReader.h"
+#include "ViewerStringIds.h"
 
 #include "GaussPoints.h"
 #include "InputFile.h"
@@ -13,20 +14,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// Message numbers (string 20000 + n).
-enum {
-    MSG_MISSING_FIELDS = 0, MSG_CONTINUING = 1, MSG_FORMAT_ERROR = 4, MSG_UNKNOWN_ANALYSIS = 5,
-    MSG_AT_LINE_CONTINUING = 6, MSG_UNKNOWN_KIND = 7, MSG_UNKNOWN_LOCATION = 8, MSG_MEMORY = 9,
-    MSG_GAUSS_COUNT = 10, MSG_ERROR_IN = 11, MSG_LINE_NO = 12, MSG_END_OF_FILE = 13,
-    MSG_BAD_FORMAT = 14, MSG_CANNOT = 15, MSG_CANNOT_GAUSS = 16, MSG_GAUSS_KIND = 17,
-    MSG_MISSING_POINTS = 18, MSG_REPEATED = 19, MSG_PROCESSING = 22, MSG_RESULTS = 23,
-    MSG_RESULTS_EXTENSION = 24, MSG_CANNOT_ADD = 25, MSG_OPEN_FIRST = 26, MSG_RESULTS_MARKER = 27,
-    MSG_READ_FAILED = 28, MSG_ELLIPSIS = 44, MSG_MORE_LINES = 45, MSG_OTHER_MESH = 46,
-    MSG_BLOCKS_LEFT_OUT = 47, MSG_TEMPORAL = 141, MSG_TOO_MANY_RESULTS = 160, MSG_TOO_MANY_BLOCKS = 161,
-    MSG_TOO_MANY_ANALYSES = 162, MSG_TOO_MANY_STEPS = 163, MSG_BAD_GAUSS_COUNT = 164,
-    MSG_BAD_NUMBER = 165,
-};
 
 // Boxes about the lines of one file before the rest are only counted and
 // told in one summary at the end of the reading.

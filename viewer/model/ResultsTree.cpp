@@ -1,4 +1,5 @@
 #include "ResultsTree.h"
+#include "ViewerStringIds.h"
 
 #include "ViewerUtil.h"
 
@@ -28,7 +29,7 @@ int MenuModel::Choose(int position) const
 
 void add_back_entry(MenuModel& menu)
 {
-    menu.Add(get_msg(20), MENU_LEAVE);
+    menu.Add(get_msg(MSG_BACK), MENU_LEAVE);
 }
 
 // ---- Componente ---------------------------------------------------------------------
@@ -165,7 +166,7 @@ void Analisis::BuildMenus()
             menu.Add(label, MENU_STAY);
         }
         if (!last)
-            menu.Add(get_msg(132), MENU_STAY);
+            menu.Add(get_msg(MSG_MORE), MENU_STAY);
         add_back_entry(menu);
         step_menus.push_back(menu);
     }

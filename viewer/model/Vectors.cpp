@@ -1,4 +1,5 @@
 #include "Vectors.h"
+#include "ViewerStringIds.h"
 
 #include "Contours.h"
 #include "ModelDrawing.h"
@@ -43,7 +44,7 @@ bool NextFactor(float& factor)
 {
     for (;;) {
         std::string answer;
-        if (!viewer_hooks().ask || !viewer_hooks().ask(get_msg(133), answer) || answer.empty())
+        if (!viewer_hooks().ask || !viewer_hooks().ask(get_msg(MSG_ASK_AMPLIFICATION), answer) || answer.empty())
             return false;
         LineScanner scan(answer);
         if (scan.Real(factor))
@@ -156,7 +157,7 @@ Cross principal_arrow(const Punto& p, float sigma, double theta, float s)
 
 int vectors_menu()
 {
-    if (!modelo || !step_chosen(139, 140))
+    if (!modelo || !step_chosen(MSG_LOAD_CASE_FIRST, MSG_LOAD_CASE_FIRST_2))
         return 0;
     clear_prompt();
     const int result = run_menu(current_step()->result_menus[RESULTS_VECTORS_MATRICES]);
@@ -167,7 +168,7 @@ int vectors_menu()
 
 int show_vectors(int result, int component, int colour_by_modulus)
 {
-    if (!modelo || !step_chosen(139, 140))
+    if (!modelo || !step_chosen(MSG_LOAD_CASE_FIRST, MSG_LOAD_CASE_FIRST_2))
         return 0;
     clear_prompt();
     if (result == 255)

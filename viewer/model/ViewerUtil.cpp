@@ -1,4 +1,5 @@
 #include "ViewerUtil.h"
+#include "ViewerStringIds.h"
 
 #include "InputFile.h"
 #include "ResultsPath.h"
@@ -481,7 +482,7 @@ std::FILE* open_with_retry(const std::string& name, const std::string& extension
     for (;;) {
         if (std::FILE* file = OpenInputFile(path))
             return file;
-        const int answer = AppMessageBox(get_msg(120) + path + get_msg(121),
+        const int answer = AppMessageBox(get_msg(MSG_CANNOT_FIND) + path + get_msg(MSG_SEARCH_YOURSELF),
                                          MB_YESNO | MB_ICONEXCLAMATION);
         if (answer != IDYES)
             return nullptr;

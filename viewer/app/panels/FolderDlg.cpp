@@ -1,4 +1,5 @@
 #include "FolderDlg.h"
+#include "ViewerStringIds.h"
 
 #include "UserPrompt.h"
 #include "ViewerUtil.h"
@@ -39,7 +40,7 @@ void CFolderDlg::OnUseCurrent(wxCommandEvent&)
 
 void CFolderDlg::OnBrowse(wxCommandEvent&)
 {
-    wxDirDialog dlg(this, Text(get_string(147)), editPath->GetValue());
+    wxDirDialog dlg(this, Text(get_string(STR_CHOOSE_EXAMPLES_FOLDER)), editPath->GetValue());
     if (dlg.ShowModal() != wxID_OK)
         return;
     strPath = Utf8(dlg.GetPath());
@@ -51,7 +52,7 @@ void CFolderDlg::OnOK(wxCommandEvent&)
     strPath = Utf8(editPath->GetValue());
     std::error_code error;
     if (strPath.empty() || !std::filesystem::is_directory(strPath, error)) {
-        AppMessageBox(get_string(139), MB_OK);
+        AppMessageBox(get_string(STR_NO_SUCH_FOLDER), MB_OK);
         return;
     }
     Finish(wxID_OK);

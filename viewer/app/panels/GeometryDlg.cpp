@@ -1,4 +1,5 @@
 #include "GeometryDlg.h"
+#include "ViewerStringIds.h"
 
 #include "UserPrompt.h"
 #include "ViewerUtil.h"
@@ -91,7 +92,7 @@ void CGeometryDlg::OnOK(wxCommandEvent&)
             AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
             editMaterial->ChangeValue(wxString());
             editMaterial->SetFocus();
-            if (refusal == 61448)
+            if (refusal == STR_NO_SUCH_MATERIAL)
                 rec.nMaterial = 0;
             return;
         }

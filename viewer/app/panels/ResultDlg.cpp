@@ -1,4 +1,5 @@
 #include "ResultDlg.h"
+#include "ViewerStringIds.h"
 
 #include "UserPrompt.h"
 #include "ViewerUtil.h"
@@ -29,7 +30,7 @@ CResultDlg::CResultDlg(wxWindow* parent, bool vector_mode)
 void CResultDlg::OnInit(wxInitDialogEvent& event)
 {
     if (choose_first_load_case())
-        AppMessageBox(get_string(134), MB_OK | MB_ICONEXCLAMATION);
+        AppMessageBox(get_string(STR_NO_STEP_CHOSEN), MB_OK | MB_ICONEXCLAMATION);
     entries = result_entries(bVectorMode != 0);
     comboResults->Clear();
     for (const ResultEntry& e : entries)

@@ -1,4 +1,5 @@
 #include "ValuesPanel.h"
+#include "ViewerStringIds.h"
 
 #include "Contours.h"
 #include "Panels.h"
@@ -10,7 +11,7 @@
 
 CValuesPanel::CValuesPanel(wxWindow* parent)
     : CPanelWindow(parent, IDD, "Valores numéricos", 79, 120, PLACE_BOTTOM_RIGHT),
-      strMax(get_string(146)), strMin(get_string(145))
+      strMax(get_string(STR_MAX)), strMin(get_string(STR_MIN))
 {
     textMin = new wxStaticText(this, IDC_MIN, wxString::FromUTF8(strMin),
                                ConvertDialogToPixels(wxPoint(5, 3)));
