@@ -2,11 +2,8 @@
 
 #include "InstallPaths.h"
 
-#include "MessageDlg.h"
 #include "Registry.h"
 #include "SessionText.h"
-#include "SplashWnd.h"
-#include "UpdateConfigDlg.h"
 #include "UserPrompt.h"
 
 #include <wx/app.h>
@@ -51,7 +48,24 @@ std::string LoginName()
 } // namespace
 
 CAppSettings* GetAppSettings() { return g_settings; }
-void SetAppSettings(CAppSettings* settings) { g_settings = settings; }
+void SetAppSettings(CAppSettings* settings)
+{
+    g_settings = settings;
+    SetHintSwitches(settings);
+}
+
+bool CAppSettings::HintShows(int n) const
+{
+    if (n < 0 || n >= NUM_OPTIONAL_MESSAGES || nMode != MODE_EXAMPLE || nMessages == MSG_NEVER)
+        return false;
+    return nMessages != MSG_SELECTED || nMessagesArray[n] != 0;
+}
+
+void CAppSettings::SilenceHint(int n)
+{
+    if (n >= 0 && n < NUM_OPTIONAL_MESSAGES)
+        nMessagesArray[n] = 0;
+}
 
 CLogFont CAppSettings::DefaultFont()
 {
@@ -199,8 +213,7 @@ void CAppSettings::CheckStorage(bool writing)
             return;
     }
     bStorageProblemReported = true;
-    if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
-        splash->Close();
+    // The program's boxes close a start-up picture that would hide them.
     AppMessageBox(SessionText(writing ? STR_SETTINGS_CANNOT_WRITE : STR_SETTINGS_CANNOT_READ) + path + SessionText(STR_SETTINGS_DEFAULTS),
                   MB_OK | MB_ICONEXCLAMATION);
 }
@@ -383,7 +396,7 @@ int CAppSettings::Save()
     return 1;
 }
 
-void CAppSettings::StartSession()
+void CAppSettings::StartSession(const SetupProgressFactory& progress)
 {
     if (!ReadString("Version").empty()) {
         LoadOrSave(true);
@@ -391,27 +404,27 @@ void CAppSettings::StartSession()
         return;
     }
     WriteString("Version", StoredVersionText());
-    FirstRunSetup();
+    FirstRunSetup(progress);
     bSessionStarted = 1;
 }
 
-int CAppSettings::FirstRunSetup()
+int CAppSettings::FirstRunSetup(const SetupProgressFactory& progress)
 {
-    wxWindow* mainWnd = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    auto* progress = new CUpdateConfigDlg;
-    if (!progress->Create(mainWnd)) {
-        delete progress;
+    std::unique_ptr<CSetupProgress> window = progress ? progress() : nullptr;
+    if (progress && !window)
         return 1;
-    }
     strPathExamples = DefaultExamplesFolder();
-    progress->MarkRegistryRead();
+    if (window)
+        window->MarkRegistryRead();
     SetDefaults();
-    progress->MarkDefaultsSet();
+    if (window)
+        window->MarkDefaultsSet();
     strPreProceso = DefaultPreprocessorPath();
     strPostProceso = DefaultPostprocessorPath();
     LoadOrSave(false);
-    progress->MarkRegistryWritten();
-    progress->Destroy();
+    if (window)
+        window->MarkRegistryWritten();
+    window.reset();
     bMORVInstalled = DetectMorv(false);
     return 1;
 }

@@ -11,9 +11,12 @@
 #include <wx/colour.h>
 
 #include "ColorRef.h"
+#include "HintSwitches.h"
 #include "LogFont.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 // Resolution modes ("Resolucio").
@@ -25,10 +28,21 @@ enum { MSG_NEVER = 0, MSG_SELECTED = 1, MSG_ALWAYS = 2 };
 // Number of per-message switches; switch n governs the hint 2000 + n.
 constexpr int NUM_OPTIONAL_MESSAGES = 20;
 
-class CAppSettings {
+// The window that shows the first-run set-up's steps, given by the
+// program's shell; destroying it closes the window.
+class CSetupProgress {
+public:
+    virtual ~CSetupProgress() = default;
+    virtual void MarkRegistryRead() = 0;
+    virtual void MarkDefaultsSet() = 0;
+    virtual void MarkRegistryWritten() = 0;
+};
+using SetupProgressFactory = std::function<std::unique_ptr<CSetupProgress>()>;
+
+class CAppSettings : public CHintSwitches {
 public:
     CAppSettings();
-    virtual ~CAppSettings();
+    ~CAppSettings() override;
     CAppSettings(const CAppSettings&) = delete;
     CAppSettings& operator=(const CAppSettings&) = delete;
 
@@ -44,8 +58,15 @@ public:
 
     // Loads the stored settings or, on a first run (no "Version"), stores the
     // program version and sets the settings up; marks the session started.
-    void StartSession();
-    int FirstRunSetup();
+    // progress, when given, is opened for the first-run set-up and told its
+    // steps; when it gives no window the set-up is left for another run.
+    void StartSession(const SetupProgressFactory& progress = nullptr);
+    int FirstRunSetup(const SetupProgressFactory& progress = nullptr);
+
+    // The optional hints: n shows in guided mode when the messages mode
+    // shows all, or selected ones and switch n is on.
+    bool HintShows(int n) const override;
+    void SilenceHint(int n) override;
 
     // Morv (outside pre- and post-processor) detection and installation of
     // its interface files; see MorvSetup.h.
@@ -148,7 +169,8 @@ private:
 };
 
 // The settings of the running program. The application object registers its
-// own (it keeps ownership); null until then. Dialogs and hints read them here.
+// own (it keeps ownership); null until then. Dialogs read them here; the
+// registered settings also answer the hint box (SetHintSwitches).
 CAppSettings* GetAppSettings();
 void SetAppSettings(CAppSettings* settings);
 

@@ -415,7 +415,10 @@ void CMainFrame::CreateClient()
 
 void CMainFrame::ShowSplashIfEnabled()
 {
-    CSplashWnd::ShowSplash(this);
+    CSplashWnd::ShowSplash(this, [] {
+        const CAppSettings* settings = GetAppSettings();
+        return settings && settings->bSessionStarted;
+    });
 }
 
 void CMainFrame::AcceptDroppedFiles()

@@ -1,6 +1,6 @@
 #include "MessageDlg.h"
 
-#include "AppSettings.h"
+#include "HintSwitches.h"
 #include "SessionText.h"
 #include "UserPrompt.h"
 
@@ -253,19 +253,13 @@ void COptionalMessageDlg::OnShowBox()
 
 int ShowOptionalMessage(int id, const std::string& text, const std::string& caption, int style)
 {
-    CAppSettings* settings = GetAppSettings();
+    CHintSwitches* switches = GetHintSwitches();
     const int n = id - 2000;
-    if (!settings || n < 0 || n >= NUM_OPTIONAL_MESSAGES)
-        return 1;
-    if (settings->nMode != MODE_EXAMPLE)
-        return 1;
-    if (settings->nMessages == MSG_NEVER)
-        return 1;
-    if (settings->nMessages == MSG_SELECTED && settings->nMessagesArray[n] == 0)
+    if (!switches || !switches->HintShows(n))
         return 1;
     COptionalMessageDlg dlg(nullptr, text, caption, style);
     int result = RunModal(dlg);
     if (dlg.bDontShowAgain)
-        settings->nMessagesArray[n] = 0;
+        switches->SilenceHint(n);
     return result;
 }

@@ -18,6 +18,7 @@
 #include "SplashWnd.h"
 #include "StringTable.h"
 #include "UserInfoDlg.h"
+#include "UpdateConfigDlg.h"
 #include "UserPrompt.h"
 #include "WelcomeDlg.h"
 #include "WxUserPrompt.h"
@@ -162,6 +163,34 @@ int CQuarnoApp::FilterEvent(wxEvent& event)
         return Event_Processed;
     return Event_Skip;
 }
+
+namespace {
+
+// The first-run set-up's progress in its window over the main frame.
+class CSetupProgressWindow : public CSetupProgress {
+public:
+    explicit CSetupProgressWindow(CUpdateConfigDlg* dlg) : dlg(dlg) {}
+    ~CSetupProgressWindow() override { dlg->Destroy(); }
+    void MarkRegistryRead() override { dlg->MarkRegistryRead(); }
+    void MarkDefaultsSet() override { dlg->MarkDefaultsSet(); }
+    void MarkRegistryWritten() override { dlg->MarkRegistryWritten(); }
+
+private:
+    CUpdateConfigDlg* dlg;
+};
+
+std::unique_ptr<CSetupProgress> OpenSetupProgress()
+{
+    wxWindow* mainWnd = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    auto* dlg = new CUpdateConfigDlg;
+    if (!dlg->Create(mainWnd)) {
+        delete dlg;
+        return nullptr;
+    }
+    return std::make_unique<CSetupProgressWindow>(dlg);
+}
+
+} // namespace
 
 CAppSettings& CQuarnoApp::EnsureSettings()
 {
@@ -373,7 +402,7 @@ int CQuarnoApp::RunWelcome()
 
 int CQuarnoApp::StartSession()
 {
-    EnsureSettings().StartSession();
+    EnsureSettings().StartSession(&OpenSetupProgress);
     if (!EnsureSettings().bFlagOpenSession) {
         if (RunWelcome() != wxID_OK)
             return 0;
@@ -384,7 +413,7 @@ int CQuarnoApp::StartSession()
 
 int CQuarnoApp::StartSessionQuiet()
 {
-    EnsureSettings().StartSession();
+    EnsureSettings().StartSession(&OpenSetupProgress);
     RestoreWorkingDirectory();
     return 1;
 }

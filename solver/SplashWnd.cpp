@@ -1,6 +1,5 @@
 #include "SplashWnd.h"
 
-#include "AppSettings.h"
 #include "Pictures.h"
 #include "SessionPictures.h"
 #include "SessionText.h"
@@ -52,7 +51,7 @@ void CSplashWnd::EndReading()
 
 bool CSplashWnd::IsReading() { return g_readings > 0; }
 
-void CSplashWnd::ShowSplash(wxWindow* parent)
+void CSplashWnd::ShowSplash(wxWindow* parent, std::function<bool()> sessionStarted)
 {
     if (!g_splashEnabled || g_splash)
         return;
@@ -61,6 +60,7 @@ void CSplashWnd::ShowSplash(wxWindow* parent)
         delete splash;
         return;
     }
+    splash->isSessionStarted = std::move(sessionStarted);
     g_splash = splash;
     splash->Update();
 }
@@ -186,13 +186,13 @@ void CSplashWnd::HideSplash()
     if (g_splash == this)
         g_splash = nullptr;
     wxWindow* main = mainWnd;
+    const std::function<bool()> sessionStarted = isSessionStarted;
     Hide();
     Destroy();
     if (main) {
         main->Refresh();
         main->Update();
-        const CAppSettings* settings = GetAppSettings();
-        if (!settings || !settings->bSessionStarted) {
+        if (!sessionStarted || !sessionStarted()) {
             wxCommandEvent evt(wxEVT_START_SESSION, WM_START_SESSION);
             evt.SetEventObject(main);
             main->GetEventHandler()->ProcessEvent(evt);

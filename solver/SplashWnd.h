@@ -1,8 +1,8 @@
 // The borderless picture with the program's version that shows over the main
 // window while Quarno starts. It goes after 5 seconds or at the first key or
 // mouse press; its going starts the session: it sends wxEVT_START_SESSION
-// (id WM_START_SESSION) synchronously to the main frame, unless the settings
-// say that the session has started already.
+// (id WM_START_SESSION) synchronously to the main frame, unless its owner
+// says that the session has started already.
 //
 // One splash at a time. Closing it from elsewhere (Close(), as dialogs that
 // must not hide behind it do) destroys it without starting the session.
@@ -14,6 +14,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include <functional>
 #include <string>
 
 // The application's own window messages; both go to the main frame.
@@ -28,8 +29,9 @@ public:
     // Whether a splash may show at all (the command line's switch).
     static void EnableSplash(bool enable);
     // Shows the splash over parent (the main frame) when enabled and none
-    // is live.
-    static void ShowSplash(wxWindow* parent);
+    // is live. sessionStarted, asked when the splash goes, tells whether the
+    // session has started already (null: it has not).
+    static void ShowSplash(wxWindow* parent, std::function<bool()> sessionStarted);
     static CSplashWnd* GetSplashWnd();
     // Offered every event first by the application's event filter: a key or
     // mouse-button press while a splash is live hides it and is eaten (true).
@@ -77,4 +79,5 @@ private:
 
     wxTimer timer;
     wxWindow* mainWnd = nullptr;
+    std::function<bool()> isSessionStarted;
 };

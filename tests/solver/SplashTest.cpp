@@ -41,7 +41,7 @@ protected:
 
     CSplashWnd* Show()
     {
-        CSplashWnd::ShowSplash(main);
+        CSplashWnd::ShowSplash(main, [this] { return settings.bSessionStarted != 0; });
         return CSplashWnd::GetSplashWnd();
     }
 
