@@ -252,6 +252,16 @@ void Pump()
     }
 }
 
+// Pumps until done() holds, for up to five seconds: a window manager under
+// load activates a raised frame, and so lets it take the keyboard, a while
+// after the request.
+template <class Done> bool PumpUntil(Done done)
+{
+    for (int i = 0; i < 500 && !done(); ++i)
+        Pump();
+    return done();
+}
+
 }  // namespace
 
 // Every change of step renews the step text and the band profile's caption
@@ -401,9 +411,10 @@ TEST_F(UnderWindowManagerKeys, ChoiceInTheStepListGivesTheKeyboardBackToTheView)
     Open(MODE_EXAMPLE);
     frame->Raise();
     wxChoice* list = frame->GetFlowBar()->wndStepCombo;
-    list->SetFocus();
-    Pump();
-    ASSERT_EQ(wxWindow::FindFocus(), list);
+    ASSERT_TRUE(PumpUntil([&] {
+        list->SetFocus();
+        return wxWindow::FindFocus() == list;
+    }));
     prompt.Answer(IDYES);
     list->SetSelection(5);
     wxCommandEvent choice(wxEVT_CHOICE, list->GetId());

@@ -150,13 +150,18 @@ COwnDisplay::COwnDisplay(bool windowManager)
         error = "openbox is not installed";
         return;
     }
+    // A server busy with many clients at once may turn a connection away;
+    // a window manager that gave up on it is started again.
     manager = Start({openbox}, EnvironmentWith(name));
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int status = 0;
     while (!WindowManagerReady(name)) {
         if (std::chrono::steady_clock::now() > until) {
             error = "openbox did not start";
             return;
         }
+        if (waitpid(manager, &status, WNOHANG) == manager)
+            manager = Start({openbox}, EnvironmentWith(name));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }

@@ -17,6 +17,9 @@
 #include <wx/dialog.h>
 #include <wx/statusbr.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -239,4 +242,39 @@ TEST_F(ProgramTest, AFileDroppedOnTheWindowOpens)
     });
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("model " + mesh)) << ::testing::PrintToString(out.log);
+}
+
+// A start under a window manager that reports its decoration sizes (as the
+// desktops of the lab do) lays the tool bar out at a real width: the toolkit
+// writes no complaint to stderr.
+TEST_F(ProgramTest, AStartUnderAWindowManagerWritesNoToolkitComplaints)
+{
+    // The window manager sometimes fails to reach a display that has just
+    // started while many displays come and go: start another.
+    display.reset();
+    for (int attempt = 0; attempt < 3 && !(display && display->Ok()); ++attempt)
+        display = std::make_unique<COwnDisplay>(true);
+    if (!display->Ok())
+        GTEST_SKIP() << display->error;
+    const std::string mesh = folder.File(Example("cook_qu4"));
+    const std::string errPath = folder.File("stderr.txt");
+    // The child inherits the test's stderr: point it at a file for the run.
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const int file = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(saved, 0);
+    ASSERT_GE(file, 0);
+    ::dup2(file, 2);
+    ::close(file);
+    const Outcome out = Run({"--nosplash", mesh}, OpenedModelSteps());
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("model " + mesh)) << ::testing::PrintToString(out.log);
+    std::ifstream in(errPath);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(std::string::npos, text.str().find("Gtk-CRITICAL")) << text.str();
+    EXPECT_EQ(std::string::npos, text.str().find("Gtk-WARNING")) << text.str();
 }

@@ -56,6 +56,12 @@ CMainFrame::CMainFrame(CQuarnoviewDoc* document)
     : wxFrame(nullptr, wxID_ANY, U8("Quarnodel PostProceso"), wxDefaultPosition, wxSize(1100, 780)),
       pDocument(document)
 {
+    // The first show waits for nothing: when the window manager is asked
+    // for its decoration sizes before the first show, GTK maps the frame at
+    // a few pixels wide and the tool bar is laid out at a negative width.
+    // The frame is shown at the size given here and its decorations are
+    // learnt from the first configure instead.
+    m_deferShow = false;
     SetMinSize(wxSize(400, 300));
     MakeMenus();
     MakeToolBar();
