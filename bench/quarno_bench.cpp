@@ -11,6 +11,7 @@
 //     so where there is none).
 // Meshes: 18 x 18 (2 090 equations) and 91 x 91 (50 416 equations).
 #include "PlateProblem.h"
+#include "ProgramBench.h"
 
 #include "FemElement.h"
 #include "MainFrm.h"
@@ -215,15 +216,10 @@ BENCHMARK(BM_QuarnoRedraw)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bool ok = true;
+    g_display = StartProgramBenchmarks(argc, argv, "No display: the mesh view's redraw is not measured.", ok);
+    if (!ok)
         return 1;
-    // The program's settings go to the scratch folder, never to the user's.
-    setenv("HOME", Folder().path.c_str(), 1);
-    const char* display = std::getenv("DISPLAY");
-    g_display = display && *display;
-    if (!g_display)
-        std::printf("No display: the mesh view's redraw is not measured.\n");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_display && wxTheApp) {

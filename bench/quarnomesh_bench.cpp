@@ -15,6 +15,7 @@
 // The view is drawn off screen at its window's size; without a display only
 // the read is measured, with a line that says so.
 #include "PlateProblem.h"
+#include "ProgramBench.h"
 
 #include "MeshSettings.h"
 #include "QuarnomeshDoc.h"
@@ -277,15 +278,10 @@ BENCHMARK(BM_MeshRedraw)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMill
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bool ok = true;
+    g_display = StartProgramBenchmarks(argc, argv, "No display: only the document's reading is measured.", ok);
+    if (!ok)
         return 1;
-    // The program's settings go to the scratch folder, never to the user's.
-    setenv("HOME", Folder().path.c_str(), 1);
-    const char* display = std::getenv("DISPLAY");
-    g_display = display && *display;
-    if (!g_display)
-        std::printf("No display: only the document's reading is measured.\n");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete g_running;

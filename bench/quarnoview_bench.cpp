@@ -6,7 +6,7 @@
 //   - redraw: the picture drawn again, as after a resize.
 // Each figure's target is under half a second: ratio_to_target below 1.
 // Needs a display; without one a line says so and nothing is measured.
-#include "ScratchFolder.h"
+#include "ProgramBench.h"
 
 #include "Contours.h"
 #include "DrawlibView.h"
@@ -174,19 +174,18 @@ BENCHMARK(BM_Redraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bool ok = true;
+    g_display = StartProgramBenchmarks(argc, argv, "No display: Quarnoview's drawing is not measured.", ok);
+    if (!ok)
         return 1;
-    setenv("HOME", Folder().path.c_str(), 1);
-    const char* display = std::getenv("DISPLAY");
-    g_display = display && *display;
-    if (!g_display)
-        std::printf("No display: Quarnoview's drawing is not measured.\n");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (vdevice.initialised)
         gexit();
-    mswin_free();
+    // The window device is made at its first use and asks the toolkit for
+    // colours: without a display there is none to free.
+    if (g_display)
+        mswin_free();
     delete_modelo();
     if (wxTheApp)
         wxEntryCleanup();
