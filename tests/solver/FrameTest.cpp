@@ -364,9 +364,12 @@ TEST_F(Frame, FloatedBarsLieHorizontallyAtTheirOwnSize)
     EXPECT_LE(toolClient.x, wxGetDisplaySize().x);
 
     // Docked back at the far end of a long row, it stays in a small window.
-    toolPane.Top().Row(0).Position(700).Dock();
-    flowPane.Top().Row(1).Position(700).Dock();
-    dock.Update();
+    // The restarted frame has a manager of its own, and a bar floated anew is
+    // a pane added anew: both are looked up again.
+    wxAuiManager& shown = frame->GetDockManager();
+    shown.GetPane(tools).Top().Row(0).Position(700).Dock();
+    shown.GetPane(flow).Top().Row(1).Position(700).Dock();
+    shown.Update();
     frame->SetSize(0, 0, 500, 400);
     wxYield();
     frame->ProcessWindowEvent(*std::make_unique<wxIdleEvent>());
