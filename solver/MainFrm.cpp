@@ -424,7 +424,7 @@ void CMainFrame::KeepDockedBarsInFrame()
 bool CMainFrame::IsFlowBarShown() const
 {
     // The manager's lookup is not const, the pane is only read.
-    auto& manager = const_cast<wxAuiManager&>(auiManager);
+    auto& manager = const_cast<CDockManager&>(auiManager);
     return wndFlowBar && manager.GetPane(wndFlowBar).IsShown();
 }
 

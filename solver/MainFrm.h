@@ -6,6 +6,7 @@
 // activation whether another program changed the open problem file.
 #pragma once
 
+#include "DockManager.h"
 #include "KeyLocks.h"
 #include "NumString.h"
 
@@ -130,7 +131,7 @@ private:
     void KeepDockedBarsInFrame();
     void RefloatAtSize(wxWindow* bar, const wxSize& size);
 
-    wxAuiManager auiManager;  // docks the bars round the panes
+    CDockManager auiManager;  // docks the bars round the panes
     wxSplitterWindow* wndSplitter = nullptr;       // mesh view | right column
     wxSplitterWindow* wndSplitterRight = nullptr;  // band profile above step text
     CQuarnoCanvas* pMeshCanvas = nullptr;
