@@ -342,26 +342,34 @@ TEST_F(Frame, FloatedBarsLieHorizontallyAtTheirOwnSize)
     frame->Show();
     wxYield();
 
+    // Each window is made for its bar lying horizontally, as soon as the bar
+    // floats, and holds the bar and little more; that is the size the
+    // layout keeps.
     CFlowBar* flow = frame->GetFlowBar();
-    const wxSize flowSize = flow->CalcDynamicLayout(-1, CFlowBar::LM_HORZ);
-    wxAuiPaneInfo& flowPane = FloatAndSettle(frame, flow);
-    ASSERT_TRUE(flowPane.IsFloating());
-    ASSERT_NE(flowPane.frame, nullptr);
-    EXPECT_EQ(flow->bComboHidden, 0);
-    // The window holds the bar and little more.
-    const wxSize flowClient = flowPane.frame->GetClientSize();
-    EXPECT_LE(flowClient.y, flowSize.y + 8) << flowClient.x << "x" << flowClient.y;
-    EXPECT_LE(flowClient.x, flowSize.x + 8) << flowClient.x << "x" << flowClient.y;
-    EXPECT_GE(flowClient.x, flowSize.x) << flowClient.x << "x" << flowClient.y;
-
     wxAuiToolBar* tools = frame->GetMainToolBar();
-    wxAuiPaneInfo& toolPane = FloatAndSettle(frame, tools);
-    ASSERT_TRUE(toolPane.IsFloating());
-    ASSERT_NE(toolPane.frame, nullptr);
-    const wxSize toolClient = toolPane.frame->GetClientSize();
-    EXPECT_GT(toolClient.x, toolClient.y) << toolClient.x << "x" << toolClient.y;
-    EXPECT_GT(tools->GetSize().x, tools->GetSize().y);
-    EXPECT_LE(toolClient.x, wxGetDisplaySize().x);
+    const wxSize flowSize = flow->CalcDynamicLayout(-1, CFlowBar::LM_HORZ);
+    const wxSize toolSize = tools->GetHintSize(wxAUI_DOCK_TOP);
+    const auto hugs = [](const wxAuiPaneInfo& pane, const wxSize& bar) -> ::testing::AssertionResult {
+        const wxSize c = pane.frame->GetClientSize();
+        if (c.x >= bar.x && c.x <= bar.x + 8 && c.y >= bar.y && c.y <= bar.y + 8)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "window " << c.x << "x" << c.y << " for a bar of " << bar.x << "x"
+                                             << bar.y;
+    };
+    for (const auto& [bar, size] : {std::pair<wxWindow*, wxSize>(flow, flowSize), {tools, toolSize}}) {
+        wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(bar);
+        pane.Float();
+        frame->GetDockManager().Update();
+        ASSERT_NE(pane.frame, nullptr);
+        EXPECT_TRUE(hugs(pane, size)) << "as it floats";
+        FloatAndSettle(frame, bar);
+        ASSERT_TRUE(pane.IsFloating());
+        ASSERT_NE(pane.frame, nullptr);
+        EXPECT_TRUE(hugs(pane, size)) << "settled";
+        EXPECT_GT(bar->GetSize().x, bar->GetSize().y);
+        EXPECT_EQ(pane.floating_size, pane.frame->GetSize());
+    }
+    EXPECT_EQ(flow->bComboHidden, 0);
 
     // Docked back at the far end of a long row, it stays in a small window.
     // The restarted frame has a manager of its own, and a bar floated anew is
