@@ -231,7 +231,6 @@ void CBandMatrix::FillColumns(double* work, int stride, int first, int count) co
     // that both sides stay in cache; inside the band, two diagonals by two
     // columns at a time, turned in registers.
     typedef double Pair __attribute__((vector_size(16)));
-    typedef long long PairIndex __attribute__((vector_size(16)));
     constexpr int BLOCK = 32;
     for (int c0 = 0; c0 < count; c0 += BLOCK) {
         const int c1 = std::min(count, c0 + BLOCK);
@@ -244,8 +243,8 @@ void CBandMatrix::FillColumns(double* work, int stride, int first, int count) co
                     Pair x, y;
                     std::memcpy(&x, upper + c, sizeof x);
                     std::memcpy(&y, lower + c, sizeof y);
-                    const Pair left = __builtin_shuffle(x, y, PairIndex{0, 2});
-                    const Pair right = __builtin_shuffle(x, y, PairIndex{1, 3});
+                    const Pair left = __builtin_shufflevector(x, y, 0, 2);
+                    const Pair right = __builtin_shufflevector(x, y, 1, 3);
                     std::memcpy(work + static_cast<size_t>(c) * stride + k, &left, sizeof left);
                     std::memcpy(work + static_cast<size_t>(c + 1) * stride + k, &right, sizeof right);
                 }
