@@ -79,6 +79,13 @@ void ShowNow()
 
 }  // namespace
 
+wxAuiFloatingFrame* CBarDockManager::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane)
+{
+    if (layOutForFloating)
+        layOutForFloating(GetPane(pane.window));
+    return wxAuiManager::CreateFloatingFrame(parent, pane);
+}
+
 CScreenRect PlaceSavedRect(const CScreenRect& saved, const CScreenRect& desktop)
 {
     CScreenRect r;
@@ -95,6 +102,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, "Quarnodel", wxDefaultPosition, wxSize(900, 640))
 {
     SetMinSize(wxSize(300, 300));
+    auiManager.layOutForFloating = [this](wxAuiPaneInfo& pane) { LayOutForFloating(pane); };
     auiManager.SetManagedWindow(this);
     CreateMenus();
     CreateToolBarButtons();
@@ -281,7 +289,7 @@ void CMainFrame::CreateToolBarButtons()
                                 .CloseButton(false));
     bar->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();
-        CallAfter(&CMainFrame::UpdateToolBarLayout);
+        CallAfter(&CMainFrame::KeepDockedBarsInFrame);
     });
 }
 
@@ -319,31 +327,7 @@ void CMainFrame::UpdateFlowBarLayout()
     if (wasHidden == wndFlowBar->bComboHidden && pane.best_size == size)
         return;
     pane.BestSize(size);
-    // A floating bar's window lays the bar out with its own manager, which
-    // keeps the size of the arrangement the bar had when it was floated:
-    // both take the new one, the window with its caption and border round it.
-    // The window manager resizes no window that the user is dragging: the
-    // window's size waits for the button's release (OnIdle).
-    if (auto* floating = dynamic_cast<wxAuiFloatingFrame*>(pane.frame); floating && pane.IsFloating()) {
-        floating->GetAuiManager().GetPane(wndFlowBar).BestSize(size).MinSize(size);
-        floating->GetAuiManager().Update();
-        szFloating = size + floating->GetSize() - floating->GetClientSize();
-    }
     auiManager.Update();
-}
-
-void CMainFrame::ApplyFloatingSize()
-{
-    // The toolkit keeps a window without a resizing border at the size it
-    // was made with: the bar is floated anew, where it is, in a window made
-    // for its new size.
-    wxAuiPaneInfo& pane = auiManager.GetPane(wndFlowBar);
-    if (pane.IsOk() && pane.IsFloating() && pane.frame && pane.frame->GetSize() != szFloating) {
-        // The bar's own idle handling may have put the old arrangement's
-        // size back into the pane meanwhile.
-        RefloatAtSize(wndFlowBar, wndFlowBar->CalcDynamicLayout(-1, CFlowBar::LM_HORZ));
-    }
-    szFloating = wxDefaultSize;
 }
 
 namespace {
@@ -358,39 +342,23 @@ void (wxAuiToolBar::*const LayOut)(int) = &ToolBarArrangement::SetOrientation;
 
 }  // namespace
 
-void CMainFrame::RefloatAtSize(wxWindow* bar, const wxSize& size)
+void CMainFrame::LayOutForFloating(wxAuiPaneInfo& pane)
 {
-    wxAuiPaneInfo& pane = auiManager.GetPane(bar);
-    const wxPoint at = pane.frame ? pane.frame->GetPosition() : pane.floating_pos;
-    // Docked for a moment on a side, the bar would stand on end again and
-    // the new window would be made for that: it passes through the top, and
-    // keeps the side it is docked back to.
-    const int side = pane.dock_direction;
-    pane.Top().Dock();
-    auiManager.Update();
-    pane.Direction(side).BestSize(size).Float().FloatingPosition(at).FloatingSize(wxDefaultSize);
-    auiManager.Update();
-}
-
-void CMainFrame::UpdateToolBarLayout()
-{
-    if (!wndToolBar)
-        return;
-    wxAuiPaneInfo& pane = auiManager.GetPane(wndToolBar);
-    if (!pane.IsOk() || !pane.IsShown())
-        return;
-    if (!pane.IsFloating() || !pane.frame) {
-        KeepDockedBarsInFrame();
+    // Floating, a bar lies horizontally whichever side it came from (on end
+    // it would run off a small screen), in a window made for that
+    // arrangement: the size of an earlier window, or of the dock it left,
+    // is not kept.
+    wxSize size;
+    if (wndFlowBar && pane.window == wndFlowBar) {
+        size = wndFlowBar->CalcDynamicLayout(-1, CFlowBar::LM_HORZ | CFlowBar::LM_COMMIT);
+    } else if (wndToolBar && pane.window == wndToolBar) {
+        (wndToolBar->*LayOut)(wxHORIZONTAL);
+        wndToolBar->Realize();
+        size = wndToolBar->GetHintSize(wxAUI_DOCK_TOP);
+    } else {
         return;
     }
-    // Floating, the bar lies horizontally in a window made for its
-    // horizontal size, whichever side it came from: a window standing on end
-    // would run off a small screen. No window is made anew during a drag.
-    if (wndToolBar->GetSize().y <= wndToolBar->GetSize().x || wxGetMouseState().LeftIsDown())
-        return;
-    (wndToolBar->*LayOut)(wxHORIZONTAL);
-    wndToolBar->Realize();
-    RefloatAtSize(wndToolBar, wndToolBar->GetHintSize(wxAUI_DOCK_TOP));
+    pane.BestSize(size).FloatingSize(wxDefaultSize);
 }
 
 void CMainFrame::KeepDockedBarsInFrame()
@@ -424,7 +392,7 @@ void CMainFrame::KeepDockedBarsInFrame()
 bool CMainFrame::IsFlowBarShown() const
 {
     // The manager's lookup is not const, the pane is only read.
-    auto& manager = const_cast<wxAuiManager&>(auiManager);
+    auto& manager = const_cast<CBarDockManager&>(auiManager);
     return wndFlowBar && manager.GetPane(wndFlowBar).IsShown();
 }
 
@@ -545,7 +513,7 @@ void CMainFrame::RestoreBarLayout()
     }
     auiManager.Update();
     UpdateFlowBarLayout();
-    UpdateToolBarLayout();
+    KeepDockedBarsInFrame();
 }
 
 void CMainFrame::RaiseFloatingPanes()
@@ -727,8 +695,6 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
             SetSize(szRestored);
         szRestored = wxDefaultSize;
     }
-    if (szFloating != wxDefaultSize && !wxGetMouseState().LeftIsDown())
-        ApplyFloatingSize();
     wxStatusBar* bar = GetStatusBar();
     if (!bar)
         return;

@@ -6,6 +6,7 @@
 // activation whether another program changed the open problem file.
 #pragma once
 
+#include "DockManager.h"
 #include "KeyLocks.h"
 #include "NumString.h"
 
@@ -25,6 +26,20 @@ class wxPanel;
 class wxSplitterWindow;
 class wxStatusBar;
 class wxAuiToolBar;
+
+// The frame's docking manager, which paints the panes once per resize. A bar
+// is laid out for floating (lying horizontally) just before its floating
+// window is made, since the window takes its size and smallest size from the
+// bar as the bar is at that moment.
+class CBarDockManager : public CDockManager {
+public:
+    // Called with the pane that is about to float; it may change the pane's
+    // best size and the bar's arrangement.
+    std::function<void(wxAuiPaneInfo&)> layOutForFloating;
+
+protected:
+    wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
+};
 
 // Sent with id WM_FILE_CHANGED (0x402) to the main frame when the open file
 // changed on disk; the frame hands it to the active document.
@@ -125,12 +140,10 @@ private:
     void CreateFlowBar();
     void CreateStatusPanes();
     void CreateClient();
-    void ApplyFloatingSize();
-    void UpdateToolBarLayout();
     void KeepDockedBarsInFrame();
-    void RefloatAtSize(wxWindow* bar, const wxSize& size);
+    void LayOutForFloating(wxAuiPaneInfo& pane);
 
-    wxAuiManager auiManager;  // docks the bars round the panes
+    CBarDockManager auiManager;  // docks the bars round the panes
     wxSplitterWindow* wndSplitter = nullptr;       // mesh view | right column
     wxSplitterWindow* wndSplitterRight = nullptr;  // band profile above step text
     CQuarnoCanvas* pMeshCanvas = nullptr;
@@ -138,9 +151,6 @@ private:
     CInfoPane* pInfoPane = nullptr;
     wxAuiToolBar* wndToolBar = nullptr;  // "Barra de botones"
     CFlowBar* wndFlowBar = nullptr;      // "Flujo de cálculo"
-    // The floating flow bar's window size for its new arrangement, set once
-    // no drag is under way; wxDefaultSize when none is waiting.
-    wxSize szFloating = wxDefaultSize;
     // The size restored from the settings, applied again once the window
     // manager has added its decorations.
     wxSize szRestored = wxDefaultSize;

@@ -355,9 +355,14 @@ TEST_F(AppStart, RefusedCommandLineFileEndsTheProgramCleanly)
 // reach it, and the answer goes on with the reading.
 TEST_F(AppStart, AQuestionAskedWhileTheCommandLineFileIsReadTakesItsAnswer)
 {
+    // The second square as two triangles, 3-5-6 and 3-6-4: both hang on the
+    // square's side 3-4, so the strip stays one body on its supports. (One
+    // triangle 3-5-6 alone would turn about node 3, a mechanism.)
     std::string mixed = StripProblem(true);
+    mixed.replace(mixed.find("NELEM= 2"), 8, "NELEM= 3");
     mixed.replace(mixed.find("        2       1       3      5      6      4"), 46,
-                  "        2       1       3      5      6");
+                  "        2       1       3      5      6\n"
+                  "        3       1       3      6      4");
     const std::string path = Problem("mixta.gen", mixed);
 
     CWxUserPrompt boxes(&SolverString, "Quarnodel");
@@ -398,13 +403,15 @@ TEST_F(AppStart, AQuestionAskedWhileTheCommandLineFileIsReadTakesItsAnswer)
     answer.Stop();
     SetUserPrompt(&prompt);
     ASSERT_TRUE(started);
-    EXPECT_GE(seen, 1);
     first.Replace("\n", " ");
     EXPECT_EQ(first, wxString::FromUTF8(Text(181)));
     EXPECT_TRUE(splashGone);
     EXPECT_TRUE(keyReachesTheBox);
-    // Yes went on with the reading: the problem was read.
-    EXPECT_TRUE(app->GetActiveDocument()->HasProblem());
+    // Yes went on with the reading: the problem was read and solved, with
+    // no box after the question.
+    EXPECT_EQ(seen, 1);
+    EXPECT_TRUE(app->GetActiveDocument()->IsRead());
+    EXPECT_FALSE(app->GetActiveDocument()->IsSolveFailed());
 }
 
 // A failed open leaves no trace of the problem before it: no title, no

@@ -342,26 +342,34 @@ TEST_F(Frame, FloatedBarsLieHorizontallyAtTheirOwnSize)
     frame->Show();
     wxYield();
 
+    // Each window is made for its bar lying horizontally, as soon as the bar
+    // floats, and holds the bar and little more; that is the size the
+    // layout keeps.
     CFlowBar* flow = frame->GetFlowBar();
-    const wxSize flowSize = flow->CalcDynamicLayout(-1, CFlowBar::LM_HORZ);
-    wxAuiPaneInfo& flowPane = FloatAndSettle(frame, flow);
-    ASSERT_TRUE(flowPane.IsFloating());
-    ASSERT_NE(flowPane.frame, nullptr);
-    EXPECT_EQ(flow->bComboHidden, 0);
-    // The window holds the bar and little more.
-    const wxSize flowClient = flowPane.frame->GetClientSize();
-    EXPECT_LE(flowClient.y, flowSize.y + 8) << flowClient.x << "x" << flowClient.y;
-    EXPECT_LE(flowClient.x, flowSize.x + 8) << flowClient.x << "x" << flowClient.y;
-    EXPECT_GE(flowClient.x, flowSize.x) << flowClient.x << "x" << flowClient.y;
-
     wxAuiToolBar* tools = frame->GetMainToolBar();
-    wxAuiPaneInfo& toolPane = FloatAndSettle(frame, tools);
-    ASSERT_TRUE(toolPane.IsFloating());
-    ASSERT_NE(toolPane.frame, nullptr);
-    const wxSize toolClient = toolPane.frame->GetClientSize();
-    EXPECT_GT(toolClient.x, toolClient.y) << toolClient.x << "x" << toolClient.y;
-    EXPECT_GT(tools->GetSize().x, tools->GetSize().y);
-    EXPECT_LE(toolClient.x, wxGetDisplaySize().x);
+    const wxSize flowSize = flow->CalcDynamicLayout(-1, CFlowBar::LM_HORZ);
+    const wxSize toolSize = tools->GetHintSize(wxAUI_DOCK_TOP);
+    const auto hugs = [](const wxAuiPaneInfo& pane, const wxSize& bar) -> ::testing::AssertionResult {
+        const wxSize c = pane.frame->GetClientSize();
+        if (c.x >= bar.x && c.x <= bar.x + 8 && c.y >= bar.y && c.y <= bar.y + 8)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "window " << c.x << "x" << c.y << " for a bar of " << bar.x << "x"
+                                             << bar.y;
+    };
+    for (const auto& [bar, size] : {std::pair<wxWindow*, wxSize>(flow, flowSize), {tools, toolSize}}) {
+        wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(bar);
+        pane.Float();
+        frame->GetDockManager().Update();
+        ASSERT_NE(pane.frame, nullptr);
+        EXPECT_TRUE(hugs(pane, size)) << "as it floats";
+        FloatAndSettle(frame, bar);
+        ASSERT_TRUE(pane.IsFloating());
+        ASSERT_NE(pane.frame, nullptr);
+        EXPECT_TRUE(hugs(pane, size)) << "settled";
+        EXPECT_GT(bar->GetSize().x, bar->GetSize().y);
+        EXPECT_EQ(pane.floating_size, pane.frame->GetSize());
+    }
+    EXPECT_EQ(flow->bComboHidden, 0);
 
     // Docked back at the far end of a long row, it stays in a small window.
     // The restarted frame has a manager of its own, and a bar floated anew is
@@ -464,19 +472,25 @@ TEST_F(Frame, MeshViewHasNoScrollBarsAfterTheWindowSettles)
 
 namespace {
 
-// Records the sizes one window is given while it lives.
+// Records the sizes one window is given while it lives, and the part of
+// it that each of its paints covers.
 class CSizeRecorder : public wxEventFilter {
 public:
     explicit CSizeRecorder(wxWindow* w) : window(w) { wxEvtHandler::AddFilter(this); }
     ~CSizeRecorder() override { wxEvtHandler::RemoveFilter(this); }
     int FilterEvent(wxEvent& event) override
     {
-        if (event.GetEventType() == wxEVT_SIZE && event.GetEventObject() == window)
+        if (event.GetEventObject() != window)
+            return Event_Skip;
+        if (event.GetEventType() == wxEVT_SIZE)
             sizes.push_back(window->GetSize());
+        else if (event.GetEventType() == wxEVT_PAINT)
+            painted.push_back(window->GetUpdateRegion().GetBox());
         return Event_Skip;
     }
     wxWindow* window;
     std::vector<wxSize> sizes;
+    std::vector<wxRect> painted;
 };
 
 // Lets the toolkit lay out and paint for a while.
@@ -493,8 +507,9 @@ void Settle(int ms)
 
 // A big mesh takes a while to draw: a new window size gives the mesh view
 // its final size at once, never a passing one that is drawn in vain, and the
-// sashes keep their proportions.
-TEST_F(Frame, OneResizeSizesTheMeshViewOnce)
+// sashes keep their proportions. The view is then painted once, all of it at
+// its new size, not first over the part it had before.
+TEST_F(Frame, OneResizeSizesAndPaintsTheMeshViewOnce)
 {
     Start({Problem("tira.gen", StripProblem(true))});
     frame->Show();
@@ -506,7 +521,19 @@ TEST_F(Frame, OneResizeSizesTheMeshViewOnce)
         frame->SetSize(size);
         Settle(400);
         EXPECT_EQ(mesh.sizes.size(), 1u);
+        ASSERT_EQ(mesh.painted.size(), 1u);
+        EXPECT_EQ(mesh.painted[0], wxRect(frame->GetMeshCanvas()->GetClientSize()));
     }
+    // A window that covered the view and goes leaves it painted again.
+    CSizeRecorder mesh(frame->GetMeshCanvas());
+    auto* cover = new wxFrame(nullptr, wxID_ANY, "tapa", frame->GetMeshCanvas()->GetScreenPosition(),
+                              wxSize(200, 150), wxFRAME_NO_TASKBAR | wxBORDER_NONE);
+    cover->Show();
+    Settle(300);
+    const size_t paintsBefore = mesh.painted.size();
+    cover->Destroy();
+    Settle(300);
+    EXPECT_GT(mesh.painted.size(), paintsBefore);
 }
 
 // A small window keeps room in every pane: the mesh and the right column a

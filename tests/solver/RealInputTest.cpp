@@ -326,6 +326,71 @@ TEST_F(UnderWindowManagerFrame, FloatingFlowBarRestoredAtStartStandsAboveTheMain
     EXPECT_TRUE(pane.frame->IsShownOnScreen());
 }
 
+// Both bars docked on the left in the saved layout and dragged off by their
+// grippers with the pointer: each floats in a window made for the bar lying
+// horizontally, already while the button is held, which holds the bar and
+// little more.
+TEST_F(UnderWindowManagerFrame, BarsDraggedOffARestoredLeftDockFloatAtTheirHorizontalSize)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    frame->SetSize(100, 100, 900, 640);
+    ASSERT_TRUE(WaitUntil([&] { return frame->IsShownOnScreen(); }));
+    frame->GetDockManager().GetPane(frame->GetFlowBar()).Left().Dock();
+    frame->GetDockManager().GetPane(frame->GetMainToolBar()).Left().Dock();
+    frame->GetDockManager().Update();
+    frame->Close(true);
+    app->ShutDown();
+    app->settings.reset();
+
+    frame = Start();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(WaitUntil([&, settled = Settled(frame)] { return settled() && frame->IsActive(); }));
+    const auto pause = [](int ms) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    const auto hugs = [](wxWindow* window, const wxSize& bar) -> ::testing::AssertionResult {
+        const wxSize c = window->GetClientSize();
+        if (c.x >= bar.x && c.x <= bar.x + 8 && c.y >= bar.y && c.y <= bar.y + 8)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "window " << c.x << "x" << c.y << " for a bar of " << bar.x << "x"
+                                             << bar.y;
+    };
+    CFlowBar* flow = frame->GetFlowBar();
+    wxAuiToolBar* tools = frame->GetMainToolBar();
+    const std::pair<wxAuiToolBar*, wxSize> bars[] = {
+        {flow, flow->CalcDynamicLayout(-1, CFlowBar::LM_HORZ)},
+        {tools, tools->GetHintSize(wxAUI_DOCK_TOP)},
+    };
+    for (const auto& [bar, size] : bars) {
+        wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(bar);
+        ASSERT_EQ(pane.dock_direction, wxAUI_DOCK_LEFT) << bar->GetName();
+        ASSERT_GT(bar->GetSize().y, bar->GetSize().x) << bar->GetName();
+        // Standing on end, the bar has its gripper at the top.
+        const wxPoint grip = bar->ClientToScreen(wxPoint(bar->GetSize().x / 2, 3));
+        wxUIActionSimulator sim;
+        sim.MouseMove(grip);
+        pause(200);
+        sim.MouseDown();
+        for (int step = 1; step <= 8; ++step) {
+            sim.MouseMove(grip + wxPoint(30 * step, 12 * step));
+            pause(60);
+        }
+        ASSERT_TRUE(pane.IsFloating()) << bar->GetName();
+        ASSERT_NE(pane.frame, nullptr);
+        EXPECT_TRUE(hugs(pane.frame, size)) << bar->GetName() << " while dragged";
+        sim.MouseUp();
+        pause(800);
+        ASSERT_NE(pane.frame, nullptr);
+        EXPECT_TRUE(hugs(pane.frame, size)) << bar->GetName() << " after the release";
+        EXPECT_GT(bar->GetSize().x, bar->GetSize().y) << bar->GetName();
+    }
+}
+
 // Exercise mode, stiffness assembly of a 4-node element: "Num." opens the
 // element node window; a click on node 2 of its global picture shows the
 // node's numbers; Escape hides the window and the assembly goes on.

@@ -290,8 +290,12 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
             argv.push_back(a.data());
         argv.push_back(nullptr);
         int argc = static_cast<int>(all.size());
-        KeepRawCommandLine(argc, argv.data());  // as the program's main does
-        wxApp::SetInstance(new CScriptedViewApp);
+        // As the program's main does: the application object is made by the
+        // toolkit inside wxEntry, not before it. An object made beforehand
+        // would send the toolkit's start-up warnings (a word of argv that is
+        // no UTF-8) to a box that waits for a click before the script runs.
+        KeepRawCommandLine(argc, argv.data());
+        wxApp::SetInitializerFunction([]() -> wxAppConsole* { return new CScriptedViewApp; });
         wxEntry(argc, argv.data());
         // The program ends in its exit routine, never by returning here.
         std::_Exit(5);

@@ -4,9 +4,11 @@
 #include "ProgramFixture.h"
 
 #include "ButtonBar.h"
+#include "FileNames.h"
 #include "MainFrame.h"
 #include "Modelo.h"
 #include "QuarnoviewApp.h"
+#include "QuarnoviewView.h"
 #include "SplashWnd.h"
 #include "UserPrompt.h"
 #include "ViewerUtil.h"
@@ -49,7 +51,7 @@ std::vector<std::string> DesktopArguments(const std::string& file)
 
 // The example's results replaced by a block that the file cannot hold: the
 // mesh file's name, or "" when the results could not be written.
-std::string BadPair(const results_test::TempFolder& folder, const std::string& mesh)
+std::string BadPair(const CScratchFolder& folder, const std::string& mesh)
 {
     const std::string results = mesh.substr(0, mesh.rfind('.')) + ".res";
     std::FILE* f = std::fopen(folder.File(results).c_str(), "w");
@@ -98,6 +100,25 @@ TEST_F(ProgramTest, ANameThatBeginsWithAMinusIsOpenedAfterTheSwitchesEnd)
     const Outcome out = Run({"--", "-viga.dat"}, OpenedModelSteps());
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("model " + to)) << ::testing::PrintToString(out.log);
+}
+
+// A name made on a Latin-1 system ("viña" with the byte F1, no UTF-8) given
+// on the command line: the pair is read by those bytes and the name is shown
+// as Latin-1 over the picture.
+TEST_F(ProgramTest, ALatin1NameOnTheCommandLineIsOpenedAndShown)
+{
+    const std::string mesh = folder.File(Example("cook_qu4"));
+    const std::string to = folder.File("vi\xf1" "a.dat");
+    ASSERT_EQ(0, std::rename(mesh.c_str(), to.c_str()));
+    ASSERT_EQ(0, std::rename((mesh.substr(0, mesh.size() - 4) + ".res").c_str(), folder.File("vi\xf1" "a.res").c_str()));
+    std::vector<Step> steps = OpenedModelSteps();
+    steps.insert(steps.begin() + 2, Do([](Script& s) {
+        s.Log("shown " + DisplayFileNameUtf8(s.Frame().GetView()->StripFileText()).substr(0, 9));
+    }));
+    const Outcome out = Run({"vi\xf1" "a.dat"}, steps, 30);
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("model " + to)) << ::testing::PrintToString(out.log);
+    EXPECT_TRUE(out.Logged("shown vi\xc3\xb1" "a.dat")) << ::testing::PrintToString(out.log);
 }
 
 TEST_F(ProgramTest, TheBoxesOfABadResultsFileBelongToTheMainWindow)
