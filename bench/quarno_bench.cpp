@@ -8,7 +8,10 @@
 //   - redraw: one repaint of the mesh view of the running program at full
 //     view and zoomed in, drawn off screen at the canvas's size, with the
 //     program's peak memory (needs a display; skipped with a line that says
-//     so where there is none).
+//     so where there is none);
+//   - resize: the main window given a new size, from the request until the
+//     toolkit has painted the mesh view for it, with how many paints that
+//     took (needs a display).
 // Meshes: 18 x 18 (2 090 equations) and 91 x 91 (50 416 equations).
 #include "PlateProblem.h"
 #include "ProgramBench.h"
@@ -23,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/init.h>
@@ -32,6 +36,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -211,6 +216,79 @@ BENCHMARK(BM_QuarnoRedraw)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// Counts the paints of one window.
+class CPaintCounter : public wxEventFilter {
+public:
+    explicit CPaintCounter(wxWindow* w) : window(w) { wxEvtHandler::AddFilter(this); }
+    ~CPaintCounter() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == window)
+            ++paints;
+        return Event_Skip;
+    }
+    wxWindow* window;
+    int paints = 0;
+};
+
+// Runs the event loop until the window has had no paint for a while; the
+// time from start to the end of its last paint, in seconds.
+double UntilPaintsEnd(const CPaintCounter& counter, Clock::time_point start)
+{
+    const auto quiet = std::chrono::milliseconds(700);
+    int seen = counter.paints;
+    Clock::time_point lastPaintEnd = start, lastChange = Clock::now();
+    while (Clock::now() - lastChange < quiet) {
+        wxYield();
+        if (counter.paints != seen) {
+            seen = counter.paints;
+            lastPaintEnd = lastChange = Clock::now();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::chrono::duration<double>(lastPaintEnd - start).count();
+}
+
+void BM_QuarnoResize(benchmark::State& state)
+{
+    const int m = static_cast<int>(state.range(0));
+    if (!Toolkit()) {
+        state.SkipWithError("no display: the mesh view is not drawn");
+        return;
+    }
+    const KernelFigure& kernel = Kernel(m);
+    CQuarnoApp* app = StartedProgram(ProblemFile(m));
+    CQuarnoDoc* doc = app ? app->GetActiveDocument() : nullptr;
+    CQuarnoView* view = doc ? doc->GetMainView() : nullptr;
+    if (!view || !doc->IsRead() || !view->GetCanvas()) {
+        state.SkipWithError("the program did not open the problem");
+        return;
+    }
+    wxWindow* frame = app->GetMainFrame();
+    CPaintCounter counter(view->GetCanvas());
+    UntilPaintsEnd(counter, Clock::now());
+    double best = 1e300;
+    int most = 0;
+    bool larger = true;
+    for (auto _ : state) {
+        const int before = counter.paints;
+        const auto start = Clock::now();
+        frame->SetSize(larger ? wxSize(1200, 900) : wxSize(1024, 768));
+        const double seconds = UntilPaintsEnd(counter, start);
+        larger = !larger;
+        state.SetIterationTime(seconds);
+        best = std::min(best, seconds);
+        most = std::max(most, counter.paints - before);
+    }
+    state.counters["equations"] = kernel.equations;
+    state.counters["resize_s"] = best;
+    state.counters["paints_per_resize"] = most;
+    state.counters["kernel_s"] = kernel.seconds;
+    state.counters["ratio_to_kernel"] = best / kernel.seconds;
+}
+
+BENCHMARK(BM_QuarnoResize)->Arg(91)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 } // namespace
 

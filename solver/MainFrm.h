@@ -6,6 +6,7 @@
 // activation whether another program changed the open problem file.
 #pragma once
 
+#include "DockManager.h"
 #include "KeyLocks.h"
 #include "NumString.h"
 
@@ -26,10 +27,11 @@ class wxSplitterWindow;
 class wxStatusBar;
 class wxAuiToolBar;
 
-// The frame's docking manager. A bar is laid out for floating (lying
-// horizontally) just before its floating window is made, since the window
-// takes its size and smallest size from the bar as the bar is at that moment.
-class CBarDockManager : public wxAuiManager {
+// The frame's docking manager, which paints the panes once per resize. A bar
+// is laid out for floating (lying horizontally) just before its floating
+// window is made, since the window takes its size and smallest size from the
+// bar as the bar is at that moment.
+class CBarDockManager : public CDockManager {
 public:
     // Called with the pane that is about to float; it may change the pane's
     // best size and the bar's arrangement.

@@ -27,7 +27,7 @@ std::string ReadAll(std::FILE* file)
 // a named pipe refuses without waiting for a writer.
 TEST(InputFile, RefusesWhatIsNotARegularFile)
 {
-    Folder folder;
+    CScratchFolder folder;
     ASSERT_EQ(::symlink("/dev/zero", folder.File("zero.gen").c_str()), 0);
     std::vector<NotAFile> cases = MakeNotAFiles(folder.path);
     cases.push_back({folder.File("zero.gen"), "No es un archivo: es un dispositivo"});
@@ -47,7 +47,7 @@ TEST(InputFile, RefusesWhatIsNotARegularFile)
 // reader untouched.
 TEST(InputFile, ReadsARegularFileAsItIs)
 {
-    Folder folder;
+    CScratchFolder folder;
     const std::string path = folder.File("problem.gen");
     WriteText(path, "QUARNODEL: viga\r\nSTART\n");
     ASSERT_EQ(::symlink("problem.gen", folder.File("link.gen").c_str()), 0);
@@ -67,7 +67,7 @@ TEST(InputFile, ReadsARegularFileAsItIs)
 // length (seek to the end) and positions agree with that.
 TEST(InputFile, AGrowingFileEndsAtItsSizeWhenOpened)
 {
-    Folder folder;
+    CScratchFolder folder;
     const std::string path = folder.File("results.res");
     WriteText(path, "0123456789");
     std::FILE* file = OpenInputFile(path);

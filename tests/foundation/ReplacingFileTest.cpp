@@ -100,7 +100,7 @@ TEST(ReplacingFile, TheTargetKeepsItsModeAndItsLinks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Folder folder;
+        CScratchFolder folder;
         ASSERT_EQ(::mkdir(folder.File("real").c_str(), 0700), 0);
         const std::string real = folder.File("real/problem.gen");
         WriteText(real, "old\n");
@@ -117,7 +117,7 @@ TEST(ReplacingFile, TheTargetKeepsItsModeAndItsLinks)
         EXPECT_EQ(ModeOf(real), c.mode);
         if (*c.link)
             EXPECT_EQ(LinkOf(target), c.relative ? "real/problem.gen" : real);
-        EXPECT_EQ(folder.Names(), (*c.link ? std::vector<std::string>{"link.gen", "real"}
+        EXPECT_EQ(folder.Files(), (*c.link ? std::vector<std::string>{"link.gen", "real"}
                                            : std::vector<std::string>{"real"}));
     }
 }
@@ -125,7 +125,7 @@ TEST(ReplacingFile, TheTargetKeepsItsModeAndItsLinks)
 // A link to a file not yet there makes the file it names.
 TEST(ReplacingFile, ALinkToNothingYetMakesItsTarget)
 {
-    Folder folder;
+    CScratchFolder folder;
     const std::string link = folder.File("link.gen");
     ASSERT_EQ(::symlink("made.gen", link.c_str()), 0);
     EXPECT_EQ(ReplaceFileText(link, "new\n"), "");
@@ -137,7 +137,7 @@ TEST(ReplacingFile, ALinkToNothingYetMakesItsTarget)
 // place with its mode; a file that is not writable is refused and stays.
 TEST(ReplacingFile, AReadOnlyFolderTakesTheTextInPlace)
 {
-    Folder folder;
+    CScratchFolder folder;
     const std::string writable = folder.File("open.gen");
     const std::string locked = folder.File("locked.gen");
     WriteText(writable, "old text, longer than the new\n");
@@ -162,7 +162,7 @@ TEST(ReplacingFile, AReadOnlyFolderTakesTheTextInPlace)
     EXPECT_EQ(InodeOf(writable), inode);
     EXPECT_NE(lockedReason, "");
     EXPECT_EQ(ReadText(locked), "locked\n");
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"locked.gen", "open.gen"}));
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"locked.gen", "open.gen"}));
 
     {
         CAsOtherUser user;
@@ -190,7 +190,7 @@ TEST(ReplacingFile, WhatMayNotBeReplacedIsRefusedAndStays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Folder folder;
+        CScratchFolder folder;
         const std::string target = folder.File("target.gen");
         const std::string what = c.what;
         if (what == "write-protected file") {
@@ -206,7 +206,7 @@ TEST(ReplacingFile, WhatMayNotBeReplacedIsRefusedAndStays)
         }
         CAsOtherUser::Own(target);
         CAsOtherUser::Own(folder.path);
-        const std::vector<std::string> before = folder.Names();
+        const std::vector<std::string> before = folder.Files();
 
         std::string reason;
         {
@@ -216,7 +216,7 @@ TEST(ReplacingFile, WhatMayNotBeReplacedIsRefusedAndStays)
             ::alarm(0);
         }
         EXPECT_EQ(reason, c.reason);
-        EXPECT_EQ(folder.Names(), before);
+        EXPECT_EQ(folder.Files(), before);
         struct stat st {};
         ASSERT_EQ(::lstat(target.c_str(), &st), 0);
         if (what == "write-protected file") {
@@ -239,7 +239,7 @@ TEST(ReplacingFile, AFailedWriteLeavesTheEarlierFile)
 {
     for (const bool readOnlyFolder : {false, true}) {
         SCOPED_TRACE(readOnlyFolder ? "in place" : "aside");
-        Folder folder;
+        CScratchFolder folder;
         const std::string path = folder.File("problem.gen");
         WriteText(path, "earlier\n");
         CAsOtherUser::Own(path);
@@ -252,7 +252,7 @@ TEST(ReplacingFile, AFailedWriteLeavesTheEarlierFile)
         });
         EXPECT_NE(reason, "");
         EXPECT_EQ(ReadText(path), "earlier\n");
-        EXPECT_EQ(folder.Names(), std::vector<std::string>{"problem.gen"});
+        EXPECT_EQ(folder.Files(), std::vector<std::string>{"problem.gen"});
     }
 }
 
@@ -264,7 +264,7 @@ TEST(ReplacingFile, APairChangesTogetherOrNotAtAll)
         const bool readOnlyFolder = way == 1;
         SCOPED_TRACE(way == 0 ? "aside" : way == 1 ? "in place" : "aside, on a volume without hard links");
         const NoHardLinks noLinks(way == 2);
-        Folder folder;
+        CScratchFolder folder;
         const std::string first = folder.File("mesh.dat"), second = folder.File("mesh.res");
         WriteText(first, "earlier mesh\n");
         WriteText(second, "earlier results\n");
@@ -291,7 +291,7 @@ TEST(ReplacingFile, APairChangesTogetherOrNotAtAll)
         EXPECT_FALSE(replaced);
         EXPECT_EQ(ReadText(first), "earlier mesh\n");
         EXPECT_EQ(ReadText(second), "earlier results\n");
-        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"mesh.dat", "mesh.res"}));
+        EXPECT_EQ(folder.Files(), (std::vector<std::string>{"mesh.dat", "mesh.res"}));
         if (readOnlyFolder)
             EXPECT_EQ(failed, second);
     }
@@ -302,7 +302,7 @@ TEST(ReplacingFile, APairChangesTogetherOrNotAtAll)
 TEST(ReplacingFile, APairIsWrittenAgainWithoutHardLinks)
 {
     const NoHardLinks noLinks;
-    Folder folder;
+    CScratchFolder folder;
     const std::string first = folder.File("viga.dat"), second = folder.File("viga.res");
     for (const char* text : {"first\n", "second\n", "third\n"}) {
         SCOPED_TRACE(text);
@@ -318,7 +318,7 @@ TEST(ReplacingFile, APairIsWrittenAgainWithoutHardLinks)
         EXPECT_EQ(ReadText(first), text);
         EXPECT_EQ(ReadText(second), text);
     }
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"viga.dat", "viga.res"}));
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"viga.dat", "viga.res"}));
 }
 
 } // namespace

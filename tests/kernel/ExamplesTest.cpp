@@ -80,7 +80,7 @@ protected:
     }
 
     CScriptedPrompt prompt;
-    TempFolder folder;
+    CScratchFolder folder;
 };
 
 // The six blocks in the order and with the point counts the post-processor

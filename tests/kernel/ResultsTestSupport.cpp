@@ -3,41 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <dirent.h>
-#include <ftw.h>
 
 namespace results_test {
-
-namespace {
-
-int RemoveEntry(const char* path, const struct stat*, int, FTW*)
-{
-    std::remove(path);
-    return 0;
-}
-
-} // namespace
-
-TempFolder::~TempFolder()
-{
-    if (!path.empty())
-        ::nftw(path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-}
-
-std::vector<std::string> TempFolder::Files() const
-{
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(path.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.push_back(name);
-        }
-        ::closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::vector<ResultsBlock> ReadResultsFile(const std::string& path)
 {

@@ -7,6 +7,7 @@
 #include "PlaneStrainProblem.h"
 #include "PlaneStressProblem.h"
 #include "ProblemComputation.h"
+#include "ScratchFolder.h"
 #include "TextFile.h"
 
 #include <memory>
@@ -45,28 +46,6 @@ inline std::string ExamplePath(const std::string& name)
 #include <unistd.h>
 
 namespace results_test {
-
-// A folder of its own under the system's temporary folder, removed with
-// everything in it when the object goes.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        char pattern[] = "/tmp/quarnodel-results-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        path = made ? made : "";
-    }
-    // Removes the folder and everything under it (never through a shell).
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string File(const std::string& name) const { return path + "/" + name; }
-    // Names of the files in the folder, sorted.
-    std::vector<std::string> Files() const;
-
-    std::string path;
-};
 
 // One block of a results file as the post-processor reads it: the name in
 // columns 1 to 15, the integers after it, the component names and one row of

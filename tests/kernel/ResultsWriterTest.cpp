@@ -129,7 +129,7 @@ protected:
     }
 
     CScriptedPrompt prompt;
-    TempFolder folder;
+    CScratchFolder folder;
 };
 
 TEST_F(ResultsWriterTest, PatchWritesTheFilesWorkedOutByHand)
@@ -194,7 +194,7 @@ std::string CommaLocale(const std::string& scratch)
 
 TEST_F(ResultsWriterTest, NumbersUseThePointWhateverTheUsersLocale)
 {
-    TempFolder scratch;
+    CScratchFolder scratch;
     std::string name;
     {
         LibraryAllocations quiet;
@@ -312,30 +312,32 @@ TEST_F(ResultsWriterTest, AFailedSolutionWritesNothing)
     EXPECT_EQ(prompt.shown[0].text.rfind(SolverString(251), 0), 0u) << prompt.shown[0].text;
 }
 
-TEST_F(ResultsWriterTest, AFileThatCannotBeCreatedIsReportedWithItsPath)
+// A mesh file that cannot be made (its folder is missing) or that is named
+// like its own results file ("patch.res" would put the results over it) is
+// refused with its path, and nothing is written.
+TEST_F(ResultsWriterTest, AMeshFileThatCannotBeWrittenIsReportedWithItsPath)
 {
+    struct Case {
+        const char* mesh;
+        unsigned message;
+        const char* reason;  // the system's, in Spanish as every text the student reads
+    };
+    const Case cases[] = {
+        {"missing/patch.dat", 250, "\nNo existe el archivo o el directorio"},
+        {"patch.res", 252, ""},
+    };
     auto problem = SolvedPatch();
     ASSERT_TRUE(problem);
-    const std::string path = folder.File("missing/patch.dat");
-    EXPECT_EQ(problem->WriteResults(path, 2), 0);
-    ASSERT_EQ(prompt.shown.size(), 1u);
-    // The reason in Spanish, as every other text the student reads.
-    EXPECT_EQ(prompt.shown[0].text,
-              std::string(SolverString(250)) + "\n" + path + "\nNo existe el archivo o el directorio");
-    EXPECT_EQ(prompt.shown[0].style & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
-    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.gen"}));
-}
-
-// Saving the mesh as "patch.res" would put the results over it.
-TEST_F(ResultsWriterTest, AMeshFileNamedLikeItsResultsIsRefused)
-{
-    auto problem = SolvedPatch();
-    ASSERT_TRUE(problem);
-    const std::string path = folder.File("patch.res");
-    EXPECT_EQ(problem->WriteResults(path, 2), 0);
-    ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, std::string(SolverString(252)) + "\n" + path);
-    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.gen"}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mesh);
+        prompt.shown.clear();
+        const std::string path = folder.File(c.mesh);
+        EXPECT_EQ(problem->WriteResults(path, 2), 0);
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        EXPECT_EQ(prompt.shown[0].text, std::string(SolverString(c.message)) + "\n" + path + c.reason);
+        EXPECT_EQ(prompt.shown[0].style & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
+        EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.gen"}));
+    }
 }
 
 // The problem's path is a line of the mesh file's header: a name with a
@@ -353,7 +355,7 @@ TEST_F(ResultsWriterTest, ANameWithALineFeedIsRefused)
         {"placa.gen", "pla\nca.dat", "pla\nca.dat"},
     };
     for (const Case& c : cases) {
-        results_test::TempFolder scratch;
+        CScratchFolder scratch;
         CopyFile(DataPath("patch_q4.gen"), scratch.File(c.problem));
         auto problem = OpenProblem(scratch.File(c.problem));
         ASSERT_TRUE(problem && !problem->bError) << c.problem;

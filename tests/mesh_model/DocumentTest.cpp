@@ -52,7 +52,7 @@ protected:
     }
 
     CMeshPrompt prompt;
-    CTempFolder folder;
+    CScratchFolder folder;
     CQuarnomeshDoc doc;
     std::string path;
     int filledWith = 0;

@@ -74,7 +74,7 @@ protected:
     }
 
     CMeshPrompt prompt;
-    CTempFolder folder;
+    CScratchFolder folder;
 };
 
 // A 202-byte file that declares two thousand million sets, and fixed-column

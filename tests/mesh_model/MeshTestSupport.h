@@ -9,6 +9,7 @@
 #include "MeshStrings.h"
 #include "Node.h"
 #include "NumString.h"
+#include "ScratchFolder.h"
 #include "ScriptedPrompt.h"
 #include "StringTable.h"
 #include "TextOut.h"
@@ -83,37 +84,5 @@ inline std::string Written(CMeshModel& model)
     model.WriteProblemFile(out);
     return out.GetText();
 }
-
-class CTempFolder {
-public:
-    CTempFolder()
-    {
-        char pattern[] = "/tmp/quarnomesh-test-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        path = made ? made : "";
-    }
-    ~CTempFolder()
-    {
-        // Each test leaves only plain files in the folder; no shell is used.
-        if (DIR* dir = ::opendir(path.c_str())) {
-            while (dirent* entry = ::readdir(dir)) {
-                const std::string name = entry->d_name;
-                if (name != "." && name != "..") {
-                    const std::string file = path + "/" + name;
-                    ::chmod(file.c_str(), 0600);
-                    ::unlink(file.c_str());
-                }
-            }
-            ::closedir(dir);
-        }
-        ::chmod(path.c_str(), 0700);
-        ::rmdir(path.c_str());
-    }
-    CTempFolder(const CTempFolder&) = delete;
-    CTempFolder& operator=(const CTempFolder&) = delete;
-    std::string File(const std::string& name) const { return path + "/" + name; }
-
-    std::string path;
-};
 
 } // namespace mesh_test

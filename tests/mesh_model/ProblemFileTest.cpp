@@ -88,7 +88,7 @@ void BuildGoldenModel(CMeshModel& model)
 class ProblemFile : public ::testing::Test {
 protected:
     CMeshPrompt prompt;
-    CTempFolder folder;
+    CScratchFolder folder;
 };
 
 TEST_F(ProblemFile, WritesTheGoldenFileAndReadsItBackToAFixedPoint)

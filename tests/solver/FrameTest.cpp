@@ -488,19 +488,25 @@ TEST_F(Frame, MeshViewHasNoScrollBarsAfterTheWindowSettles)
 
 namespace {
 
-// Records the sizes one window is given while it lives.
+// Records the sizes one window is given while it lives, and the part of
+// it that each of its paints covers.
 class CSizeRecorder : public wxEventFilter {
 public:
     explicit CSizeRecorder(wxWindow* w) : window(w) { wxEvtHandler::AddFilter(this); }
     ~CSizeRecorder() override { wxEvtHandler::RemoveFilter(this); }
     int FilterEvent(wxEvent& event) override
     {
-        if (event.GetEventType() == wxEVT_SIZE && event.GetEventObject() == window)
+        if (event.GetEventObject() != window)
+            return Event_Skip;
+        if (event.GetEventType() == wxEVT_SIZE)
             sizes.push_back(window->GetSize());
+        else if (event.GetEventType() == wxEVT_PAINT)
+            painted.push_back(window->GetUpdateRegion().GetBox());
         return Event_Skip;
     }
     wxWindow* window;
     std::vector<wxSize> sizes;
+    std::vector<wxRect> painted;
 };
 
 // Lets the toolkit lay out and paint for a while.
@@ -517,8 +523,9 @@ void Settle(int ms)
 
 // A big mesh takes a while to draw: a new window size gives the mesh view
 // its final size at once, never a passing one that is drawn in vain, and the
-// sashes keep their proportions.
-TEST_F(Frame, OneResizeSizesTheMeshViewOnce)
+// sashes keep their proportions. The view is then painted once, all of it at
+// its new size, not first over the part it had before.
+TEST_F(Frame, OneResizeSizesAndPaintsTheMeshViewOnce)
 {
     Start({Problem("tira.gen", StripProblem(true))});
     frame->Show();
@@ -530,7 +537,19 @@ TEST_F(Frame, OneResizeSizesTheMeshViewOnce)
         frame->SetSize(size);
         Settle(400);
         EXPECT_EQ(mesh.sizes.size(), 1u);
+        ASSERT_EQ(mesh.painted.size(), 1u);
+        EXPECT_EQ(mesh.painted[0], wxRect(frame->GetMeshCanvas()->GetClientSize()));
     }
+    // A window that covered the view and goes leaves it painted again.
+    CSizeRecorder mesh(frame->GetMeshCanvas());
+    auto* cover = new wxFrame(nullptr, wxID_ANY, "tapa", frame->GetMeshCanvas()->GetScreenPosition(),
+                              wxSize(200, 150), wxFRAME_NO_TASKBAR | wxBORDER_NONE);
+    cover->Show();
+    Settle(300);
+    const size_t paintsBefore = mesh.painted.size();
+    cover->Destroy();
+    Settle(300);
+    EXPECT_GT(mesh.painted.size(), paintsBefore);
 }
 
 // A small window keeps room in every pane: the mesh and the right column a

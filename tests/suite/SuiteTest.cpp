@@ -28,7 +28,7 @@ namespace {
 
 TEST(Suite, PlateDrawnComputedAndShown)
 {
-    CTempFolder folder;
+    CScratchFolder folder;
 
     // Quarnomesh: two 4-node elements 20 wide and 10 high, the left edge
     // held (node 1 in both directions), 1000 pulling at each right node.

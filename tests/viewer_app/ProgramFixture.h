@@ -76,7 +76,7 @@ protected:
     // The program's settings file, as text ("" when missing).
     std::string Settings() const;
 
-    results_test::TempFolder folder;
+    CScratchFolder folder;
     std::unique_ptr<COwnDisplay> display;
 };
 

@@ -51,7 +51,7 @@ std::vector<std::string> DesktopArguments(const std::string& file)
 
 // The example's results replaced by a block that the file cannot hold: the
 // mesh file's name, or "" when the results could not be written.
-std::string BadPair(const results_test::TempFolder& folder, const std::string& mesh)
+std::string BadPair(const CScratchFolder& folder, const std::string& mesh)
 {
     const std::string results = mesh.substr(0, mesh.rfind('.')) + ".res";
     std::FILE* f = std::fopen(folder.File(results).c_str(), "w");

@@ -63,7 +63,7 @@ protected:
     }
 
     CScriptedPrompt prompt;
-    results_test::TempFolder folder;
+    CScratchFolder folder;
 };
 
 // A mesh file as the solver writes it: seven header lines (units on two of

@@ -110,6 +110,6 @@ protected:
     }
 
     CScriptedPrompt prompt;
-    results_test::TempFolder folder;
+    CScratchFolder folder;
     wxFrame* frame = nullptr;
 };
