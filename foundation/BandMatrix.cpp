@@ -224,21 +224,41 @@ double CBandMatrix::operator()(int i, int j) const
     return ppDiagonals[k][std::min(i, j) - 1];
 }
 
-void CBandMatrix::FillColumns(double* work, int first, int count) const
+void CBandMatrix::FillColumns(double* work, int stride, int first, int count) const
 {
     const int n = nOrder, d = nDiagonals;
     // A transpose of diagonals into columns, a block of columns at a time so
-    // that both sides stay in cache.
+    // that both sides stay in cache; inside the band, two diagonals by two
+    // columns at a time, turned in registers.
+    typedef double Pair __attribute__((vector_size(16)));
     constexpr int BLOCK = 32;
     for (int c0 = 0; c0 < count; c0 += BLOCK) {
         const int c1 = std::min(count, c0 + BLOCK);
-        for (int k = 0; k < d; ++k) {
+        int k = 0;
+        if ((c1 - c0) % 2 == 0 && first + c1 - 1 + d - 1 < n) {
+            for (; k + 1 < d; k += 2) {
+                const double* upper = ppDiagonals[k] + first;
+                const double* lower = ppDiagonals[k + 1] + first;
+                for (int c = c0; c < c1; c += 2) {
+                    Pair x, y;
+                    std::memcpy(&x, upper + c, sizeof x);
+                    std::memcpy(&y, lower + c, sizeof y);
+                    const Pair left = __builtin_shufflevector(x, y, 0, 2);
+                    const Pair right = __builtin_shufflevector(x, y, 1, 3);
+                    std::memcpy(work + static_cast<size_t>(c) * stride + k, &left, sizeof left);
+                    std::memcpy(work + static_cast<size_t>(c + 1) * stride + k, &right, sizeof right);
+                }
+            }
+        }
+        for (; k < d; ++k) {
             const double* diagonal = ppDiagonals[k];
             for (int c = c0; c < c1; ++c) {
                 const int i = first + c;
-                work[static_cast<size_t>(c) * d + k] = i + k < n ? diagonal[i] : 0.0;
+                work[static_cast<size_t>(c) * stride + k] = i + k < n ? diagonal[i] : 0.0;
             }
         }
+        for (int c = c0; c < c1; ++c)
+            std::fill(work + static_cast<size_t>(c) * stride + d, work + static_cast<size_t>(c + 1) * stride, 0.0);
     }
 }
 
@@ -256,20 +276,20 @@ int CBandMatrix::ReportZeroPivot(int i)
     return i;
 }
 
-int CBandMatrix::FactorizeColumns(double* work, int first, int count)
+int CBandMatrix::FactorizeColumns(double* work, int stride, int first, int count, int width)
 {
     const int d = nDiagonals;
     for (int c = 0; c < count; ++c) {
-        double* col = work + static_cast<size_t>(c) * d;
+        double* col = work + static_cast<size_t>(c) * stride;
         const double t = col[0];
         if (IsZeroPivot(first + c + 1, t))
             return ReportZeroPivot(first + c + 1);
         // Right-looking update of the columns that this one reaches: column
         // c + kc loses L(c + kr, c) · D(c) · L(c + kc, c) from row c + kr.
-        const int m = std::min(d - 1, count - 1 - c);
+        const int m = std::min(d - 1, width - 1 - c);
         for (int kc = 1; kc <= m; ++kc) {
             const double s = col[kc] / t;
-            double* target = work + static_cast<size_t>(c + kc) * d - kc;
+            double* target = work + static_cast<size_t>(c + kc) * stride - kc;
             for (int kr = kc; kr <= m; ++kr)
                 target[kr] -= s * col[kr];
         }

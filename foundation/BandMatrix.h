@@ -136,31 +136,38 @@ public:
     double dZero;
 
 private:
-    // The direct solvers work on column bands: count columns of nDiagonals
-    // doubles, column c (from 0) at work[c * nDiagonals], entry k of it being
-    // cell (first + c + 1 + k, first + c + 1); LAPACK's lower band layout.
-    // Copies columns first .. first + count - 1 (from 0) of this matrix.
-    void FillColumns(double* work, int first, int count) const;
+    // The direct solvers work on column bands: count columns of stride
+    // doubles, column c (from 0) at work[c * stride], entry k of it being
+    // cell (first + c + 1 + k, first + c + 1); with stride nDiagonals,
+    // LAPACK's lower band layout. Copies columns first .. first + count - 1
+    // (from 0) of this matrix, and zeros into the entries from nDiagonals on.
+    void FillColumns(double* work, int stride, int first, int count) const;
     // Whether pivot t of row i (from 1) counts as zero.
     bool IsZeroPivot(int i, double t) const;
     // Shows the zero-pivot message for row i, clears bFactorOk, records the
     // row; returns i.
     int ReportZeroPivot(int i);
-    // Root-free factorisation of the filled columns in place (D on the
-    // diagonal, multipliers below; columns past the window are not updated).
-    // Returns 0, or the row (from 1) of a zero pivot after showing it.
-    int FactorizeColumns(double* work, int first, int count);
-    // LAPACK's Cholesky factorisation of the filled columns in place, its
-    // pivots judged as the root-free ones. Returns 0; the row of a zero pivot
-    // (shown and recorded); or, when LAPACK refuses a pivot that is not zero,
-    // the row it refused without recording it.
-    int CholeskyInPlace(double* work, int first, int count);
-    int CheckCholeskyPivots(const double* work, int first, int count);
-    // The Cholesky factorisation window of columns by window, in root-free
-    // form into factor when it is given. Returns 0, the row of a zero pivot
-    // (shown and recorded), or -1 for a matrix that is not positive definite
-    // without a zero pivot (left to the root-free factorisation).
-    int FactorizeByWindows(CBandMatrix* factor);
+    // Root-free factorisation of the first count filled columns in place (D
+    // on the diagonal, multipliers below). They update the columns up to
+    // width (count <= width), which must hold the matrix's cells or their
+    // updates so far; columns past width are left alone. Returns 0, or the
+    // row (from 1) of a zero pivot after showing it.
+    int FactorizeColumns(double* work, int stride, int first, int count, int width);
+    // LAPACK's Cholesky factorisation of the whole matrix filled as columns
+    // of nDiagonals doubles, in place, its pivots judged as the root-free
+    // ones. Returns 0; the row of a zero pivot (shown and recorded); or,
+    // when LAPACK refuses a pivot that is not zero, the row it refused
+    // without recording it.
+    int CholeskyInPlace(double* work);
+    // The sound pivots of count Cholesky columns, column c at
+    // work[c * stride]: the row of the first zero one (shown and recorded),
+    // or 0.
+    int CheckCholeskyPivots(const double* work, int stride, int first, int count);
+    // The factorisation streamed through a small buffer of columns: blocked
+    // Cholesky while the pivots are positive, root-free from the block where
+    // LAPACK refuses one. The factor goes in root-free form into factor when
+    // it is given. Returns 0 or the row of a zero pivot (shown and recorded).
+    int FactorizeByBlocks(CBandMatrix* factor);
 
     double dPivotTolerance = 0.0;
     int nZeroPivotRow = 0;

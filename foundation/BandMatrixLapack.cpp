@@ -1,8 +1,11 @@
-// The direct solvers of CBandMatrix on the system's LAPACK: the banded
-// Cholesky factorisation A = L·Lᵀ (dpbtrf) and its substitutions (dpbtrs),
-// on one thread. The root-free factorisation of BandMatrix.cpp stays the
-// judge of what LAPACK refuses (a zero or negative pivot), so that zero
-// pivots are found and named as before and indefinite matrices still solve.
+// The direct solvers of CBandMatrix on the system's LAPACK, on one thread:
+// the banded Cholesky factorisation A = L·Lᵀ (dpbtrf) and its substitutions
+// (dpbtrs) for Solve, and a blocked Cholesky factorisation streamed through
+// a small buffer of columns (dpotrf, dtrsm, dsyrk) for Factorize and
+// FindZeroPivot, which need no copy of the whole band. The root-free
+// factorisation of BandMatrix.cpp stays the judge of what LAPACK refuses (a
+// zero or negative pivot), so that zero pivots are found and named as before
+// and indefinite matrices still solve.
 //
 // A pivot t of the root-free factorisation is L(i, i)² of the Cholesky one;
 // the multiplier below it is L(c, i) / L(i, i).
@@ -14,6 +17,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -28,7 +32,7 @@ void dtrsm_(const char* side, const char* uplo, const char* transa, const char* 
 void dsyrk_(const char* uplo, const char* trans, const int* n, const int* k, const double* alpha,
             const double* a, const int* lda, const double* beta, double* c, const int* ldc,
             std::size_t, std::size_t);
-void dlauum_(const char* uplo, const int* n, double* a, const int* lda, int* info, std::size_t uploLength);
+void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info, std::size_t uploLength);
 void openblas_set_num_threads(int threads);
 }
 
@@ -44,13 +48,14 @@ void OneThread()
     (void)once;
 }
 
-// Columns of one window of the windowed factorisation: enough that the
-// coupling to the next window (two products of d² · d) costs a small part of
-// the window's own d² per column, at most a few dozen megabytes.
-int WindowColumns(int n, int d)
-{
-    return std::min(n, std::max(16 * d, 4096));
-}
+// Columns per block of the streamed factorisation: the width of the rank
+// updates, against the cost of the triangular solves and of the zero cells
+// that the updates carry, both growing with it.
+constexpr int BLOCK_COLUMNS = 32;
+// Length of the column buffer in lengths of the active span (the kd + nb
+// columns that a block reaches): the still active columns move to the
+// buffer's front once in that many spans.
+constexpr int BUFFER_SPANS = 4;
 
 // Work storage of n doubles, not initialised. Large blocks ask the kernel
 // for huge pages: a fresh band of many megabytes otherwise costs a page
@@ -84,140 +89,125 @@ private:
 
 } // namespace
 
-int CBandMatrix::CheckCholeskyPivots(const double* work, int first, int count)
+int CBandMatrix::CheckCholeskyPivots(const double* work, int stride, int first, int count)
 {
     for (int c = 0; c < count; ++c) {
-        const double l = work[static_cast<size_t>(c) * nDiagonals];
+        const double l = work[static_cast<size_t>(c) * stride];
         if (IsZeroPivot(first + c + 1, l * l))
             return ReportZeroPivot(first + c + 1);
     }
     return 0;
 }
 
-int CBandMatrix::CholeskyInPlace(double* work, int first, int count)
+int CBandMatrix::CholeskyInPlace(double* work)
 {
     OneThread();
-    const int d = nDiagonals, kd = std::min(d - 1, count - 1);
+    const int n = nOrder, d = nDiagonals, kd = d - 1;
     int info = 0;
-    dpbtrf_("L", &count, &kd, work, &d, &info, 1);
+    dpbtrf_("L", &n, &kd, work, &d, &info, 1);
     // A pivot lost in rounding may come out small and positive: LAPACK goes
     // on, and the pivots say where it was.
-    const int sound = info > 0 ? info - 1 : count;
-    if (const int row = CheckCholeskyPivots(work, first, sound))
+    const int sound = info > 0 ? info - 1 : n;
+    if (const int row = CheckCholeskyPivots(work, d, 0, sound))
         return row;
-    return info > 0 ? first + info : 0;
+    return info > 0 ? info : 0;
 }
 
-int CBandMatrix::FactorizeByWindows(CBandMatrix* factor)
+int CBandMatrix::FactorizeByBlocks(CBandMatrix* factor)
 {
     bFactorOk = 1;
     nZeroPivotRow = 0;
     const int n = nOrder, d = nDiagonals, kd = d - 1;
     if (n == 0 || !ppDiagonals)
         return 0;
-    const int m = WindowColumns(n, d);
-    CWorkBuffer work(static_cast<size_t>(m) * d);
-    // Coupling of a window to the next: the next window's first q rows
-    // against this one's last kd columns (B, q x kd), the trailing block of
-    // this window's factor (T, kd x kd), and the update B·Bᵀ that the next
-    // window's first columns lose (C, q x q, leading dimension kd, its upper
-    // triangle).
-    std::vector<double> B, T, C;
-    int q = 0;
-    for (int s = 0; s < n;) {
-        const int mm = std::min(m, n - s);
-        FillColumns(work.data(), s, mm);
-        for (int c = 0; c < q; ++c)
-            for (int r = c; r < q; ++r)
-                work[static_cast<size_t>(c) * d + (r - c)] -= C[static_cast<size_t>(r) * kd + c];
-        const int refused = CholeskyInPlace(work.data(), s, mm);
-        if (nZeroPivotRow != 0)
-            return nZeroPivotRow;
-        if (refused != 0) {
-            // Not positive definite: the root-free factorisation of the same
-            // window names a zero pivot, or the matrix is indefinite.
-            FillColumns(work.data(), s, mm);
-            for (int c = 0; c < q; ++c)
-                for (int r = c; r < q; ++r)
-                    work[static_cast<size_t>(c) * d + (r - c)] -= C[static_cast<size_t>(r) * kd + c];
-            if (const int row = FactorizeColumns(work.data(), s, mm))
-                return row;
-            return -1;
+    OneThread();
+    const int nb = std::min(BLOCK_COLUMNS, n);
+    // Column c (from 0) of the matrix lies at buffer column c - base, ld
+    // doubles: cells (c + k, c) for k < d, then nb zeros. Seen as a full
+    // column-major matrix of leading dimension lda = ld - 1, cell (r, c) lies
+    // at (r - base) + (c - base) · lda wherever 0 <= r - c <= lda, so that a
+    // block's diagonal square and the kd rows below it are plain LAPACK
+    // matrices. Cells past the band hold exact zeros and stay so: the
+    // updates reach no further than kd below the diagonal, and a triangular
+    // solve keeps leading zeros.
+    const int ld = d + nb, lda = ld - 1;
+    const int span = std::min(n, BUFFER_SPANS * (kd + nb));
+    CWorkBuffer buffer(static_cast<size_t>(span) * ld);
+    std::vector<double> square(static_cast<size_t>(nb) * nb);
+    int base = 0, filled = 0;
+    bool rootFree = false;
+    auto at = [&](int r, int c) { return buffer.data() + (r - base) + static_cast<size_t>(c - base) * lda; };
+    for (int i = 0, b = nb; i < n; i += b) {
+        b = std::min(nb, n - i);
+        // Rows below the block that it reaches; the block updates columns up
+        // to need - 1.
+        const int m = std::min(kd, n - i - b), need = i + b + m;
+        if (need - base > span) {
+            // The still active columns move to the buffer's front.
+            std::memmove(buffer.data(), at(i, i), static_cast<size_t>(filled - i) * ld * sizeof(double));
+            base = i;
         }
-        const int next = s + mm;
-        q = next < n ? std::min(kd, n - next) : 0;
-        if (q > 0) {
-            B.assign(static_cast<size_t>(q) * kd, 0.0);
-            T.assign(static_cast<size_t>(kd) * kd, 0.0);
-            C.assign(static_cast<size_t>(kd) * kd, 0.0);
-            const int tail = next - kd; // first column of the trailing block
-            for (int c = 0; c < kd; ++c) {
-                for (int r = 0; r <= std::min(c, q - 1); ++r)
-                    B[static_cast<size_t>(c) * q + r] = ppDiagonals[kd - c + r][tail + c];
-                for (int p = c; p < kd; ++p)
-                    T[static_cast<size_t>(c) * kd + p] = work[static_cast<size_t>(mm - kd + c) * d + (p - c)];
-            }
-            const double one = 1.0, zero = 0.0;
-            dtrsm_("R", "L", "T", "N", &q, &kd, &one, T.data(), &kd, B.data(), &q, 1, 1, 1, 1);
-            if (q == kd) {
-                // B is upper triangular (A's cells of the next rows lie in the
-                // band, and T⁻ᵀ is upper triangular too), so B·Bᵀ is LAPACK's
-                // U·Uᵀ at a third of a general product's cost. B itself is
-                // kept for the factor.
-                std::copy(B.begin(), B.end(), C.begin());
-                int info = 0;
-                dlauum_("U", &kd, C.data(), &kd, &info, 1);
+        if (filled < need) {
+            FillColumns(at(filled, filled), ld, filled, need - filled);
+            filled = need;
+        }
+        double* const block = at(i, i);
+        if (!rootFree) {
+            for (int c = 0; c < b; ++c)
+                std::copy(block + static_cast<size_t>(c) * lda + c, block + static_cast<size_t>(c) * lda + b,
+                          square.begin() + static_cast<size_t>(c) * nb + c);
+            int info = 0;
+            dpotrf_("L", &b, block, &lda, &info, 1);
+            if (info == 0) {
+                if (const int row = CheckCholeskyPivots(block, ld, i, b))
+                    return row;
             } else {
-                dsyrk_("U", "N", &q, &kd, &one, B.data(), &q, &zero, C.data(), &kd, 1, 1);
+                // Not positive definite: from this block on the root-free
+                // factorisation names a zero pivot, or goes through an
+                // indefinite matrix. The block's square comes back as the
+                // earlier blocks left it.
+                for (int c = 0; c < b; ++c)
+                    std::copy(square.begin() + static_cast<size_t>(c) * nb + c,
+                              square.begin() + static_cast<size_t>(c) * nb + b,
+                              block + static_cast<size_t>(c) * lda + c);
+                rootFree = true;
             }
+        }
+        if (rootFree) {
+            if (const int row = FactorizeColumns(block, ld, i, b, b + m))
+                return row;
+        } else if (m > 0) {
+            const double one = 1.0, minusOne = -1.0;
+            double* const below = at(i + b, i);
+            dtrsm_("R", "L", "T", "N", &m, &b, &one, block, &lda, below, &lda, 1, 1, 1, 1);
+            dsyrk_("L", "N", &m, &b, &minusOne, below, &lda, &one, at(i + b, i + b), &lda, 1, 1);
         }
         if (factor) {
-            // Root-free form: D(i) = L(i, i)², multipliers L(c, i) / L(i, i);
-            // the rows past the window come from B.
-            for (int c = 0; c < mm; ++c) {
-                const double* col = &work[static_cast<size_t>(c) * d];
-                const int i = s + c;
-                factor->ppDiagonals[0][i] = col[0] * col[0];
-                const int reach = std::min(kd, n - 1 - i);
-                for (int k = 1; k <= reach; ++k) {
-                    const double l = c + k < mm ? col[k]
-                                                : B[static_cast<size_t>(c - (mm - kd)) * q + (c + k - mm)];
-                    factor->ppDiagonals[k][i] = l / col[0];
-                }
+            // Root-free form: D(i) = L(i, i)², multipliers L(c, i) / L(i, i).
+            for (int c = i; c < i + b; ++c) {
+                const double* col = at(c, c);
+                const int reach = std::min(kd, n - 1 - c);
+                const double pivot = rootFree ? col[0] : col[0] * col[0];
+                const double scale = rootFree ? 1.0 : col[0];
+                factor->ppDiagonals[0][c] = pivot;
+                for (int k = 1; k <= reach; ++k)
+                    factor->ppDiagonals[k][c] = col[k] / scale;
             }
         }
-        s = next;
     }
     return 0;
 }
 
 int CBandMatrix::FindZeroPivot()
 {
-    const int row = FactorizeByWindows(nullptr);
-    if (row >= 0)
-        return row;
-    // Indefinite: the root-free factorisation goes through it.
-    CWorkBuffer work(static_cast<size_t>(nOrder) * nDiagonals);
-    FillColumns(work.data(), 0, nOrder);
-    return FactorizeColumns(work.data(), 0, nOrder);
+    return FactorizeByBlocks(nullptr);
 }
 
 CBandMatrix CBandMatrix::Factorize()
 {
-    const int n = nOrder, d = nDiagonals;
-    CBandMatrix f(n, d);
-    const int row = FactorizeByWindows(&f);
-    if (row > 0)
+    CBandMatrix f(nOrder, nDiagonals);
+    if (FactorizeByBlocks(&f) != 0)
         return CBandMatrix(*this);
-    if (row == 0)
-        return f;
-    CWorkBuffer work(static_cast<size_t>(n) * d);
-    FillColumns(work.data(), 0, n);
-    if (FactorizeColumns(work.data(), 0, n) != 0)
-        return CBandMatrix(*this);
-    for (int k = 0; k < d; ++k)
-        for (int i = 0; i < n - k; ++i)
-            f.ppDiagonals[k][i] = work[static_cast<size_t>(i) * d + k];
     return f;
 }
 
@@ -234,8 +224,8 @@ std::vector<CVector> CBandMatrix::Solve(const std::vector<CVector>& b)
     if (n == 0 || !ppDiagonals || b.empty())
         return b;
     CWorkBuffer work(static_cast<size_t>(n) * d);
-    FillColumns(work.data(), 0, n);
-    const int refused = CholeskyInPlace(work.data(), 0, n);
+    FillColumns(work.data(), d, 0, n);
+    const int refused = CholeskyInPlace(work.data());
     if (nZeroPivotRow != 0)
         return b;
 
@@ -262,8 +252,8 @@ std::vector<CVector> CBandMatrix::Solve(const std::vector<CVector>& b)
 
     // Not positive definite: the root-free factorisation names a zero
     // pivot, or solves an indefinite matrix.
-    FillColumns(work.data(), 0, n);
-    if (FactorizeColumns(work.data(), 0, n) != 0)
+    FillColumns(work.data(), d, 0, n);
+    if (FactorizeColumns(work.data(), d, 0, n, n) != 0)
         return b;
     for (CVector& xr : x) {
         double* v = xr.pValues;

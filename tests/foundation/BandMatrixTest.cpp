@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -400,6 +401,65 @@ TEST(BandMatrix, IndefiniteMatricesStillFactorRootFree)
         EXPECT_LT(RelativeError(a.Solve(a.MultiplyVector(exact)), exact), 1e-10);
         EXPECT_EQ(a.bFactorOk, 1);
         EXPECT_TRUE(prompt.shown.empty());
+    }
+}
+
+TEST(BandMatrix, FactorOfEveryShapeAndOfPivotsAtBlockEdges)
+{
+    // The factorisation walks the columns in blocks of 32 through a buffer a
+    // few bands long: orders that are no multiple of the block, one
+    // diagonal, as many diagonals as rows, a band as wide as a block, and
+    // long matrices whose buffer is refilled many times.
+    struct Shape {
+        int n, d;
+    };
+    const Shape shapes[] = {{1, 1}, {70, 1}, {50, 50}, {97, 40}, {300, 33}, {2000, 5}, {1500, 90}};
+    unsigned seed = 61;
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(testing::Message() << "n = " << s.n << ", d = " << s.d);
+        const CBandMatrix a = RandomSpdBand(s.n, s.d, seed++);
+        CBandMatrix copy(a);
+        EXPECT_EQ(copy.FindZeroPivot(), 0);
+        const CBandMatrix f = copy.Factorize();
+        EXPECT_EQ(copy.bFactorOk, 1);
+        EXPECT_LT(FactorResidual(a, f), 1e-12);
+    }
+
+    // A negative pivot on the first or last row of a block, early or late in
+    // a long matrix: the root-free factorisation takes over from that block
+    // and goes through to the end.
+    for (const int row : {33, 64, 1153, 1500}) {
+        SCOPED_TRACE(row);
+        CBandMatrix a = RandomSpdBand(1500, 90, 71);
+        a(row, row) = -40.0;
+        CScriptedPrompt prompt;
+        EXPECT_EQ(a.FindZeroPivot(), 0);
+        const CBandMatrix f = a.Factorize();
+        EXPECT_LT(FactorResidual(a, f), 1e-11);
+        EXPECT_LT(f(row, row), 0.0);
+        EXPECT_TRUE(prompt.shown.empty());
+    }
+
+    // A mechanism whose two rows lie in two blocks (32 | 33), or both at the
+    // end of one (1151, 1152), is named at its second row.
+    for (const int first : {32, 1151}) {
+        SCOPED_TRACE(first);
+        const int n = 1500, d = 90;
+        CBandMatrix a = RandomSpdBand(n, d, 81);
+        for (int j = std::max(1, first - d + 1); j <= std::min(n, first + d); ++j) {
+            a(first, j) = 0.0;
+            a(first + 1, j) = 0.0;
+        }
+        a(first, first) = 3.0;
+        a(first + 1, first + 1) = 3.0;
+        a(first + 1, first) = 3.0;
+        a.SetPivotTolerance(1e-11);
+        CScriptedPrompt prompt;
+        EXPECT_EQ(a.FindZeroPivot(), first + 1);
+        EXPECT_EQ(a.bFactorOk, 0);
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        EXPECT_EQ(prompt.shown[0].text,
+                  "Matriz Singular\nRango: " + std::to_string(first + 1) + "\nDimension: 1500\nBanda: 90");
     }
 }
 
