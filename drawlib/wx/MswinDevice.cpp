@@ -581,6 +581,11 @@ void mswin_resize(wxWindow* window, int width, int height)
     }
     if (width <= 0 || height <= 0)
         return;
+    // The toolkit may report one new size twice (as it lays the window out,
+    // then as the size is set): the bitmap made the first time holds the
+    // picture drawn since.
+    if (m.bitmap && width == m.sx && height == m.sy)
+        return;
     makebitmap(width, height);
     vsetsurface("mswin", width, height);
     m.pending_event = REDRAW;

@@ -67,8 +67,8 @@ int mswin_setwindow(wxWindow* window);
 void mswin_runapp(void (*app)());
 // The view's size changed: a new bitmap of width x height (the view's client
 // size when both are 0), filled with the window colour; REDRAW is reported.
-// Ignored while not attached, while the frame is minimised or for an empty
-// client area.
+// Ignored while not attached, while the frame is minimised, for an empty
+// client area or for the size the bitmap already has.
 void mswin_resize(wxWindow* window, int width, int height);
 // Releases the bitmap, the memory DC and the fonts (program exit).
 void mswin_free();

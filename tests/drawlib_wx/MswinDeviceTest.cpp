@@ -5,6 +5,7 @@
 #include <wx/graphics.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 class MswinDeviceTest : public CMswinFixture {};
@@ -129,6 +130,27 @@ TEST_F(MswinDeviceTest, AResizeReportsOneRedrawThenTheHeldKey)
     EXPECT_EQ('q', vdevice.dev.checkkey());
     mswin_keyup('Q');
     EXPECT_EQ(0, vdevice.dev.checkkey());
+}
+
+// The toolkit may report a new size twice: the second report of the same
+// size keeps the picture drawn meanwhile and asks for no redraw.
+TEST_F(MswinDeviceTest, TheSameSizeAgainKeepsThePicture)
+{
+    mswin_resize(view, 300, 150);
+    EXPECT_EQ(REDRAW, vdevice.dev.checkkey());
+    color(4);
+    rectf(50, 20, 80, 40);
+    const wxImage drawn = Picture();
+    mswin_resize(view, 300, 150);
+    EXPECT_EQ(0, vdevice.dev.checkkey());
+    const wxImage kept = Picture();
+    ASSERT_EQ(kept.GetSize(), drawn.GetSize());
+    EXPECT_EQ(0, std::memcmp(kept.GetData(), drawn.GetData(), 3 * 300 * 150));
+    int blue = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 300; ++x)
+            blue += At(kept, x, y) == *wxBLUE;
+    EXPECT_GT(blue, 0);
 }
 
 // Ctrl+F opens a dialog, which takes the keyboard and the key's release:
