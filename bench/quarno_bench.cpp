@@ -13,6 +13,7 @@
 //     toolkit has painted the mesh view for it, with how many paints that
 //     took (needs a display).
 // Meshes: 18 x 18 (2 090 equations) and 91 x 91 (50 416 equations).
+#include "PaintRecorder.h"
 #include "PlateProblem.h"
 #include "ProgramBench.h"
 
@@ -26,7 +27,6 @@
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
-#include <wx/eventfilter.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/init.h>
@@ -159,6 +159,25 @@ CQuarnoApp* StartedProgram(const std::string& path)
     return app;
 }
 
+// The mesh view of the program started on the plate of size m, on the
+// display; none (the benchmark skipped with the reason) without a display
+// or when the problem did not open.
+CQuarnoView* ViewOfStartedProgram(benchmark::State& state, int m)
+{
+    if (!Toolkit()) {
+        state.SkipWithError("no display: the mesh view is not drawn");
+        return nullptr;
+    }
+    CQuarnoApp* app = StartedProgram(ProblemFile(m));
+    CQuarnoDoc* doc = app ? app->GetActiveDocument() : nullptr;
+    CQuarnoView* view = doc ? doc->GetMainView() : nullptr;
+    if (!view || !doc->IsRead() || !view->GetCanvas()) {
+        state.SkipWithError("the program did not open the problem");
+        return nullptr;
+    }
+    return view;
+}
+
 // One repaint of the mesh view into an off-screen picture of the canvas's
 // size, in seconds.
 double Redraw(CQuarnoView* view)
@@ -177,18 +196,10 @@ void BM_QuarnoRedraw(benchmark::State& state)
 {
     const int m = static_cast<int>(state.range(0));
     const bool zoomed = state.range(1) != 0;
-    if (!Toolkit()) {
-        state.SkipWithError("no display: the mesh view is not drawn");
+    CQuarnoView* view = ViewOfStartedProgram(state, m);
+    if (!view)
         return;
-    }
     const KernelFigure& kernel = Kernel(m);
-    CQuarnoApp* app = StartedProgram(ProblemFile(m));
-    CQuarnoDoc* doc = app ? app->GetActiveDocument() : nullptr;
-    CQuarnoView* view = doc ? doc->GetMainView() : nullptr;
-    if (!view || !doc->IsRead()) {
-        state.SkipWithError("the program did not open the problem");
-        return;
-    }
     if (zoomed) {
         // A tenth of the plate's width around its lower right corner.
         const wxPoint a = view->drawContext.WorldToDevice(CPoint3D(0.9, 0.0, 0.0));
@@ -217,32 +228,17 @@ BENCHMARK(BM_QuarnoRedraw)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// Counts the paints of one window.
-class CPaintCounter : public wxEventFilter {
-public:
-    explicit CPaintCounter(wxWindow* w) : window(w) { wxEvtHandler::AddFilter(this); }
-    ~CPaintCounter() override { wxEvtHandler::RemoveFilter(this); }
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == window)
-            ++paints;
-        return Event_Skip;
-    }
-    wxWindow* window;
-    int paints = 0;
-};
-
 // Runs the event loop until the window has had no paint for a while; the
 // time from start to the end of its last paint, in seconds.
-double UntilPaintsEnd(const CPaintCounter& counter, Clock::time_point start)
+double UntilPaintsEnd(const CPaintRecorder& paints, Clock::time_point start)
 {
     const auto quiet = std::chrono::milliseconds(700);
-    int seen = counter.paints;
+    int seen = paints.Count();
     Clock::time_point lastPaintEnd = start, lastChange = Clock::now();
     while (Clock::now() - lastChange < quiet) {
         wxYield();
-        if (counter.paints != seen) {
-            seen = counter.paints;
+        if (paints.Count() != seen) {
+            seen = paints.Count();
             lastPaintEnd = lastChange = Clock::now();
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -253,33 +249,25 @@ double UntilPaintsEnd(const CPaintCounter& counter, Clock::time_point start)
 void BM_QuarnoResize(benchmark::State& state)
 {
     const int m = static_cast<int>(state.range(0));
-    if (!Toolkit()) {
-        state.SkipWithError("no display: the mesh view is not drawn");
+    CQuarnoView* view = ViewOfStartedProgram(state, m);
+    if (!view)
         return;
-    }
     const KernelFigure& kernel = Kernel(m);
-    CQuarnoApp* app = StartedProgram(ProblemFile(m));
-    CQuarnoDoc* doc = app ? app->GetActiveDocument() : nullptr;
-    CQuarnoView* view = doc ? doc->GetMainView() : nullptr;
-    if (!view || !doc->IsRead() || !view->GetCanvas()) {
-        state.SkipWithError("the program did not open the problem");
-        return;
-    }
-    wxWindow* frame = app->GetMainFrame();
-    CPaintCounter counter(view->GetCanvas());
-    UntilPaintsEnd(counter, Clock::now());
+    wxWindow* frame = GetQuarnoApp()->GetMainFrame();
+    CPaintRecorder paints(view->GetCanvas());
+    UntilPaintsEnd(paints, Clock::now());
     double best = 1e300;
     int most = 0;
     bool larger = true;
     for (auto _ : state) {
-        const int before = counter.paints;
+        const int before = paints.Count();
         const auto start = Clock::now();
         frame->SetSize(larger ? wxSize(1200, 900) : wxSize(1024, 768));
-        const double seconds = UntilPaintsEnd(counter, start);
+        const double seconds = UntilPaintsEnd(paints, start);
         larger = !larger;
         state.SetIterationTime(seconds);
         best = std::min(best, seconds);
-        most = std::max(most, counter.paints - before);
+        most = std::max(most, paints.Count() - before);
     }
     state.counters["equations"] = kernel.equations;
     state.counters["resize_s"] = best;

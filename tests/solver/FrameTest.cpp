@@ -9,6 +9,7 @@
 #include "InfoView.h"
 #include "Launcher.h"
 #include "MainFrm.h"
+#include "PaintRecorder.h"
 #include "PerfilView.h"
 #include "QuarnoView.h"
 #include "Registry.h"
@@ -488,25 +489,19 @@ TEST_F(Frame, MeshViewHasNoScrollBarsAfterTheWindowSettles)
 
 namespace {
 
-// Records the sizes one window is given while it lives, and the part of
-// it that each of its paints covers.
+// Records the sizes one window is given while it lives.
 class CSizeRecorder : public wxEventFilter {
 public:
     explicit CSizeRecorder(wxWindow* w) : window(w) { wxEvtHandler::AddFilter(this); }
     ~CSizeRecorder() override { wxEvtHandler::RemoveFilter(this); }
     int FilterEvent(wxEvent& event) override
     {
-        if (event.GetEventObject() != window)
-            return Event_Skip;
-        if (event.GetEventType() == wxEVT_SIZE)
+        if (event.GetEventType() == wxEVT_SIZE && event.GetEventObject() == window)
             sizes.push_back(window->GetSize());
-        else if (event.GetEventType() == wxEVT_PAINT)
-            painted.push_back(window->GetUpdateRegion().GetBox());
         return Event_Skip;
     }
     wxWindow* window;
     std::vector<wxSize> sizes;
-    std::vector<wxRect> painted;
 };
 
 // Lets the toolkit lay out and paint for a while.
@@ -534,22 +529,23 @@ TEST_F(Frame, OneResizeSizesAndPaintsTheMeshViewOnce)
     for (const wxSize& size : {wxSize(1100, 760), wxSize(800, 600), wxSize(1200, 820)}) {
         SCOPED_TRACE(size.x);
         CSizeRecorder mesh(frame->GetMeshCanvas());
+        CPaintRecorder paints(frame->GetMeshCanvas());
         frame->SetSize(size);
         Settle(400);
         EXPECT_EQ(mesh.sizes.size(), 1u);
-        ASSERT_EQ(mesh.painted.size(), 1u);
-        EXPECT_EQ(mesh.painted[0], wxRect(frame->GetMeshCanvas()->GetClientSize()));
+        ASSERT_EQ(paints.Count(), 1);
+        EXPECT_EQ(paints.painted[0], wxRect(frame->GetMeshCanvas()->GetClientSize()));
     }
     // A window that covered the view and goes leaves it painted again.
-    CSizeRecorder mesh(frame->GetMeshCanvas());
+    CPaintRecorder paints(frame->GetMeshCanvas());
     auto* cover = new wxFrame(nullptr, wxID_ANY, "tapa", frame->GetMeshCanvas()->GetScreenPosition(),
                               wxSize(200, 150), wxFRAME_NO_TASKBAR | wxBORDER_NONE);
     cover->Show();
     Settle(300);
-    const size_t paintsBefore = mesh.painted.size();
+    const int paintsBefore = paints.Count();
     cover->Destroy();
     Settle(300);
-    EXPECT_GT(mesh.painted.size(), paintsBefore);
+    EXPECT_GT(paints.Count(), paintsBefore);
 }
 
 // A small window keeps room in every pane: the mesh and the right column a
