@@ -26,10 +26,12 @@
 #include <functional>
 #include <memory>
 #include <fstream>
+#include <regex>
 
 namespace {
 
 const char* const kPosition = "Software\\Ostrelka\\Quarnodel\\Position";
+const char* const kBars = "Software\\Ostrelka\\Quarnodel\\Bars";
 
 }  // namespace
 
@@ -349,27 +351,41 @@ TEST_F(Frame, FloatedBarsLieHorizontallyAtTheirOwnSize)
     wxAuiToolBar* tools = frame->GetMainToolBar();
     const wxSize flowSize = flow->CalcDynamicLayout(-1, CFlowBar::LM_HORZ);
     const wxSize toolSize = tools->GetHintSize(wxAUI_DOCK_TOP);
-    const auto hugs = [](const wxAuiPaneInfo& pane, const wxSize& bar) -> ::testing::AssertionResult {
-        const wxSize c = pane.frame->GetClientSize();
-        if (c.x >= bar.x && c.x <= bar.x + 8 && c.y >= bar.y && c.y <= bar.y + 8)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "window " << c.x << "x" << c.y << " for a bar of " << bar.x << "x"
-                                             << bar.y;
-    };
     for (const auto& [bar, size] : {std::pair<wxWindow*, wxSize>(flow, flowSize), {tools, toolSize}}) {
         wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(bar);
         pane.Float();
         frame->GetDockManager().Update();
         ASSERT_NE(pane.frame, nullptr);
-        EXPECT_TRUE(hugs(pane, size)) << "as it floats";
+        EXPECT_TRUE(HugsTheBar(pane.frame, size)) << "as it floats";
         FloatAndSettle(frame, bar);
         ASSERT_TRUE(pane.IsFloating());
         ASSERT_NE(pane.frame, nullptr);
-        EXPECT_TRUE(hugs(pane, size)) << "settled";
+        EXPECT_TRUE(HugsTheBar(pane.frame, size)) << "settled";
         EXPECT_GT(bar->GetSize().x, bar->GetSize().y);
         EXPECT_EQ(pane.floating_size, pane.frame->GetSize());
     }
     EXPECT_EQ(flow->bComboHidden, 0);
+
+    // A layout that kept the windows of another arrangement (tall and
+    // mostly empty) brings the bars back in windows that hug them.
+    frame->Close(true);
+    app->ShutDown();
+    app->settings.reset();
+    const std::string saved = RegReadString(kBars, "Layout");
+    const std::regex sized("floatw=[0-9]+;floath=[0-9]+");
+    ASSERT_TRUE(std::regex_search(saved, sized)) << saved;
+    RegWriteString(kBars, "Layout", std::regex_replace(saved, sized, "floatw=393;floath=544"));
+    Start();
+    frame->Show();
+    wxYield();
+    flow = frame->GetFlowBar();
+    tools = frame->GetMainToolBar();
+    for (const auto& [bar, size] : {std::pair<wxWindow*, wxSize>(flow, flowSize), {tools, toolSize}}) {
+        const wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(bar);
+        ASSERT_TRUE(pane.IsFloating());
+        ASSERT_NE(pane.frame, nullptr);
+        EXPECT_TRUE(HugsTheBar(pane.frame, size)) << "restored";
+    }
 
     // Docked back at the far end of a long row, it stays in a small window.
     // The restarted frame has a manager of its own, and a bar floated anew is

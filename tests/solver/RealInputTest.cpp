@@ -353,13 +353,6 @@ TEST_F(UnderWindowManagerFrame, BarsDraggedOffARestoredLeftDockFloatAtTheirHoriz
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     };
-    const auto hugs = [](wxWindow* window, const wxSize& bar) -> ::testing::AssertionResult {
-        const wxSize c = window->GetClientSize();
-        if (c.x >= bar.x && c.x <= bar.x + 8 && c.y >= bar.y && c.y <= bar.y + 8)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "window " << c.x << "x" << c.y << " for a bar of " << bar.x << "x"
-                                             << bar.y;
-    };
     CFlowBar* flow = frame->GetFlowBar();
     wxAuiToolBar* tools = frame->GetMainToolBar();
     const std::pair<wxAuiToolBar*, wxSize> bars[] = {
@@ -382,11 +375,11 @@ TEST_F(UnderWindowManagerFrame, BarsDraggedOffARestoredLeftDockFloatAtTheirHoriz
         }
         ASSERT_TRUE(pane.IsFloating()) << bar->GetName();
         ASSERT_NE(pane.frame, nullptr);
-        EXPECT_TRUE(hugs(pane.frame, size)) << bar->GetName() << " while dragged";
+        EXPECT_TRUE(HugsTheBar(pane.frame, size)) << bar->GetName() << " while dragged";
         sim.MouseUp();
         pause(800);
         ASSERT_NE(pane.frame, nullptr);
-        EXPECT_TRUE(hugs(pane.frame, size)) << bar->GetName() << " after the release";
+        EXPECT_TRUE(HugsTheBar(pane.frame, size)) << bar->GetName() << " after the release";
         EXPECT_GT(bar->GetSize().x, bar->GetSize().y) << bar->GetName();
     }
 }

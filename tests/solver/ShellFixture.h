@@ -13,6 +13,7 @@
 #include "StringTable.h"
 
 #include <wx/dialog.h>
+#include <wx/window.h>
 
 #include <unistd.h>
 
@@ -168,4 +169,15 @@ inline std::string StripProblem(bool supported, const std::string& type = "PLANE
             "END_INTERVAL_DATA\n"
             "STOP\n";
     return text;
+}
+
+// Whether the window of a floating bar holds a bar of bar pixels and little
+// more: its client area is the bar's size, up to 8 pixels larger each way.
+inline ::testing::AssertionResult HugsTheBar(const wxWindow* window, const wxSize& bar)
+{
+    const wxSize c = window->GetClientSize();
+    if (c.x >= bar.x && c.x <= bar.x + 8 && c.y >= bar.y && c.y <= bar.y + 8)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "window " << c.x << "x" << c.y << " for a bar of " << bar.x << "x"
+                                         << bar.y;
 }
