@@ -6,6 +6,7 @@
 // whether another program changed its file.
 #pragma once
 
+#include "DockManager.h"
 #include "KeyLocks.h"
 
 #include <wx/aui/framemanager.h>
@@ -71,7 +72,7 @@ private:
     // from the event loop, instead of during each layout pass.
     void UpdateDocking();
 
-    wxAuiManager auiManager;
+    CDockManager auiManager;
     CQuarnomeshView* pView = nullptr;
     CEditBar* pEditBar = nullptr;
     int bFirstShow = 1;

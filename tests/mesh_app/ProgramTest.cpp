@@ -23,6 +23,7 @@
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
+#include <wx/eventfilter.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
 #include <wx/statusbr.h>
@@ -316,16 +317,40 @@ TEST_F(Program, ActivationWhileAskingAsksNothingMoreAndCancelKeepsTheEdits)
     EXPECT_NE(text.str().find("NPOIN=   16"), std::string::npos);
 }
 
-// The picture is drawn once per new size, and not at all when the main
-// window is only shown again or laid out (the splash going, a box closing).
+namespace {
+
+// Counts the paints of one window while it lives.
+class CPaintCounter : public wxEventFilter {
+public:
+    explicit CPaintCounter(wxWindow* w) : window(w) { wxEvtHandler::AddFilter(this); }
+    ~CPaintCounter() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == window)
+            ++paints;
+        return Event_Skip;
+    }
+    wxWindow* window;
+    int paints = 0;
+};
+
+}  // namespace
+
+// The picture is drawn once per new size, in one paint, and not at all when
+// the main window is only shown again or laid out (the splash going, a box
+// closing).
 TEST_F(Program, OneDrawingPerResizeAndNoneForAPlainRepaint)
 {
     frame->SetSize(wxSize(900, 650));
     Settle();
     const wxSize before = view->GetClientSize();
     const int renders = view->GetSceneRenderCount();
-    frame->SetSize(wxSize(1000, 720));
-    Settle();
+    {
+        CPaintCounter counter(view);
+        frame->SetSize(wxSize(1000, 720));
+        Settle();
+        EXPECT_EQ(counter.paints, 1);
+    }
     ASSERT_NE(view->GetClientSize(), before);
     EXPECT_EQ(view->GetSceneRenderCount(), renders + 1);
 
