@@ -57,27 +57,36 @@ constexpr int BLOCK_COLUMNS = 32;
 // buffer's front once in that many spans.
 constexpr int BUFFER_SPANS = 4;
 
-// Work storage of n doubles, not initialised. Large blocks ask the kernel
-// for huge pages: a fresh band of many megabytes otherwise costs a page
-// fault every 4 KB before the first flop.
+// Work storage of n doubles, not initialised. Large blocks are mapped afresh
+// and asked for huge pages (a fresh block of many megabytes otherwise costs a
+// page fault every 4 KB before the first flop), and go back to the system
+// when the buffer goes, so that they never stay resident under what comes
+// next.
 class CWorkBuffer {
 public:
     explicit CWorkBuffer(std::size_t n)
     {
         const std::size_t bytes = std::max<std::size_t>(n, 1) * sizeof(double);
-        const std::size_t huge = std::size_t(2) << 20;
-        if (bytes >= huge) {
-            const std::size_t rounded = (bytes + huge - 1) / huge * huge;
-            pData = static_cast<double*>(std::aligned_alloc(huge, rounded));
-            if (pData)
-                ::madvise(pData, rounded, MADV_HUGEPAGE);
+        if (bytes >= (std::size_t(2) << 20)) {
+            void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (mapped != MAP_FAILED) {
+                ::madvise(mapped, bytes, MADV_HUGEPAGE);
+                pData = static_cast<double*>(mapped);
+                nMappedBytes = bytes;
+            }
         } else {
             pData = static_cast<double*>(std::malloc(bytes));
         }
         if (!pData)
             throw std::bad_alloc();
     }
-    ~CWorkBuffer() { std::free(pData); }
+    ~CWorkBuffer()
+    {
+        if (nMappedBytes != 0)
+            ::munmap(pData, nMappedBytes);
+        else
+            std::free(pData);
+    }
     CWorkBuffer(const CWorkBuffer&) = delete;
     CWorkBuffer& operator=(const CWorkBuffer&) = delete;
     double* data() { return pData; }
@@ -85,6 +94,7 @@ public:
 
 private:
     double* pData = nullptr;
+    std::size_t nMappedBytes = 0;
 };
 
 } // namespace
