@@ -38,7 +38,7 @@ void CDrawlibView::OnPaint(wxPaintEvent&)
     // arrives), the window colour.
     dc.SetBackground(wxBrush(mswin_colortable()[16]));
     dc.Clear();
-    mswin_blit(dc);
+    mswin_paint(dc);
 }
 
 void CDrawlibView::OnSize(wxSizeEvent& event)

@@ -32,6 +32,17 @@ struct Mswin {
     wxWindow* target = nullptr;      // owner of boxes (mswin_setwindow)
     std::unique_ptr<wxBitmap> bitmap;
     std::unique_ptr<wxMemoryDC> memdc;
+    // The last finished picture: what the view's paints show while the
+    // primitives draw the next one into the bitmap above. A picture is
+    // finished when the program waits for the user (or swaps buffers).
+    std::unique_ptr<wxBitmap> shown_bitmap;
+    std::unique_ptr<wxMemoryDC> shown_dc;
+    wxRect changed;                  // drawn since the last picture was shown
+    // The bitmap was made anew for a size change and holds no picture yet:
+    // until the program has had the redraw event and waited again, the
+    // waits do not show it.
+    bool stale = false;
+    bool stale_reported = false;
     std::optional<CCrispDrawing> crisp;
     int sx = 0, sy = 0;              // bitmap size, pixels
     wxColour table[256];
@@ -185,11 +196,12 @@ bool drawing()
     return ready() && !M().closing;
 }
 
+// Marks r as drawn: shown at the next wait (front-buffer mode).
 void show(const wxRect& r)
 {
     Mswin& m = M();
-    if (m.front && m.view)
-        m.view->RefreshRect(r, false);
+    if (m.front)
+        m.changed.Union(r);
 }
 
 wxRect bounds(int n, const wxPoint* p)
@@ -264,6 +276,39 @@ void flushend()
     endpoint();
 }
 
+// The picture drawn so far becomes the one that paints show, and the view
+// is painted where it changed.
+void publish()
+{
+    Mswin& m = M();
+    if (!ready())
+        return;
+    flushend();
+    if (!m.shown_bitmap || m.shown_bitmap->GetWidth() != m.sx || m.shown_bitmap->GetHeight() != m.sy) {
+        m.shown_dc.reset();
+        m.shown_bitmap = std::make_unique<wxBitmap>(m.sx, m.sy, 24);
+        m.shown_dc = std::make_unique<wxMemoryDC>(*m.shown_bitmap);
+        m.changed = wxRect(0, 0, m.sx, m.sy);
+    }
+    const wxRect r = m.changed.Intersect(wxRect(0, 0, m.sx, m.sy));
+    if (!r.IsEmpty()) {
+        m.shown_dc->Blit(r.x, r.y, r.width, r.height, m.memdc.get(), r.x, r.y);
+        if (m.view)
+            m.view->RefreshRect(r, false);
+    }
+    m.changed = wxRect();
+}
+
+// A wait or a swap shows the picture the program has drawn, unless a size
+// change has made it out of date: the redraw that follows finishes the one
+// to show.
+void showfinished()
+{
+    Mswin& m = M();
+    if (!m.stale && m.pending_event != REDRAW)
+        publish();
+}
+
 // ---- Device operations ----
 
 int w_backb()
@@ -313,12 +358,17 @@ int w_string(const char* text)
 int w_checkkey()
 {
     Mswin& m = M();
-    flushend();
-    pumpall(true, 50);
+    if (m.stale && m.stale_reported)
+        m.stale = false;
+    showfinished();
+    // A redraw owed is reported at once.
+    pumpall(m.pending_event == 0, 50);
     takeclose();
     int k = m.pending_event ? m.pending_event : (m.held_key ? m.held_key : m.typed_key);
     if (!m.pending_event)
         m.typed_key = 0;
+    if (m.pending_event == REDRAW && m.stale)
+        m.stale_reported = true;
     m.pending_event = 0;
     return k;
 }
@@ -459,7 +509,7 @@ int w_init()
 int w_locator(int* x, int* y)
 {
     Mswin& m = M();
-    flushend();
+    showfinished();
     pumpall(true, 10);
     takeclose();
     *x = m.mouse_x;
@@ -494,9 +544,10 @@ int w_setlw(int w)
 int w_swapb()
 {
     Mswin& m = M();
-    flushend();
-    if (drawing() && m.view)
-        m.view->Refresh(false);
+    if (drawing()) {
+        m.changed = wxRect(0, 0, m.sx, m.sy);
+        showfinished();
+    }
     dispatch();
     return 0;
 }
@@ -545,6 +596,7 @@ int mswin_attach(wxWindow* view)
         m.target = view;
     wxSize size = view->GetClientSize();
     makebitmap(std::max(size.x, 1), std::max(size.y, 1));
+    publish();
     vsetsurface("mswin", m.sx, m.sy);
     m.small_font = wxFont(wxFontInfo(wxSize(0, 20)).Family(wxFONTFAMILY_TELETYPE).FaceName("Courier New"));
     m.large_font = wxFont(wxFontInfo(wxSize(0, 26)).Family(wxFONTFAMILY_TELETYPE).FaceName("Courier New"));
@@ -589,11 +641,16 @@ void mswin_resize(wxWindow* window, int width, int height)
     makebitmap(width, height);
     vsetsurface("mswin", width, height);
     m.pending_event = REDRAW;
+    m.stale = true;
+    m.stale_reported = false;
 }
 
 void mswin_free()
 {
     Mswin& m = M();
+    m.shown_dc.reset();
+    m.shown_bitmap.reset();
+    m.changed = wxRect();
     m.end_pending = false;
     m.lines.reset();
     m.line_count = 0;
@@ -613,6 +670,13 @@ void mswin_blit(wxDC& dc)
         return;
     flushend();
     dc.Blit(0, 0, m.sx, m.sy, m.memdc.get(), 0, 0);
+}
+
+void mswin_paint(wxDC& dc)
+{
+    Mswin& m = M();
+    if (m.shown_dc)
+        dc.Blit(0, 0, m.shown_bitmap->GetWidth(), m.shown_bitmap->GetHeight(), m.shown_dc.get(), 0, 0);
 }
 
 void mswin_windowcolor(const wxColour& colour)

@@ -3,13 +3,19 @@
 //
 // Drawing. The device draws into an off-screen bitmap of the view's client
 // size (a persistent memory DC, without smoothing, so that fills meet without
-// seams and colours stay exact). In front-buffer mode each primitive marks
-// the rectangle it touched for repainting; in back-buffer mode nothing is
-// shown until swapbuffers. The view's paint handler copies the bitmap
-// (mswin_blit); a size change makes a new bitmap and queues the redraw event
-// REDRAW (261). Device y runs upwards: client y = height - 1 - device y, so
-// that device rows 0 .. height - 1 (the viewport's edges) are the bitmap's
-// rows.
+// seams and colours stay exact). The view shows only finished pictures: its
+// paint handler copies a second bitmap (mswin_paint) that holds the last
+// one. In front-buffer mode each primitive marks the rectangle it touched,
+// and the next wait copies what changed to that bitmap and has it painted;
+// in back-buffer mode the whole picture is shown at swapbuffers. So a paint
+// that comes during a long drawing shows the picture before it, never a
+// cleared or half-drawn one. A size change makes a new bitmap and queues
+// the redraw event REDRAW (261); until the program has drawn the picture at
+// the new size, the view's paints show the one before (toolkit paints that
+// come with the size change included), and it is painted once more when the
+// new one is finished.
+// Device y runs upwards: client y = height - 1 - device y, so that device
+// rows 0 .. height - 1 (the viewport's edges) are the bitmap's rows.
 //
 // The run loop. The drawing application (app_main) runs inside the first
 // turn of the program's main loop and never returns: it draws, then waits in
@@ -38,14 +44,14 @@
 //    to stay), the wait reports REDRAW so that the picture skipped is drawn
 //    again.
 // 5. Paint and size handlers never call the library; they only copy the
-//    bitmap or make a new one (mswin_blit, mswin_resize).
+//    finished picture or make a new bitmap (mswin_paint, mswin_resize).
 //
 // Starting. The drawing application must run inside the running main loop
 // (for instance CallAfter from OnInit, then mswin_runapp): the waits block on
 // that loop. Before a loop runs they can only yield and nap.
 //
 // Binding. The program's view (a CDrawlibView, or any window that feeds the
-// input functions below and paints with mswin_blit) is handed to
+// input functions below and paints with mswin_paint) is handed to
 // mswin_attach when first shown, before winopen("mswin"). The main frame is
 // given to mswin_setwindow; its close handler calls mswin_requestclose while
 // the drawing application runs.
@@ -72,8 +78,12 @@ void mswin_runapp(void (*app)());
 void mswin_resize(wxWindow* window, int width, int height);
 // Releases the bitmap, the memory DC and the fonts (program exit).
 void mswin_free();
-// Copies the whole bitmap to (0, 0) of dc (the view's paint handler).
+// Copies the whole bitmap, as drawn so far, to (0, 0) of dc (printing and
+// pictures taken of the view).
 void mswin_blit(wxDC& dc);
+// Copies the last finished picture to (0, 0) of dc (the view's paint
+// handler); its size may still be the view's size before a change.
+void mswin_paint(wxDC& dc);
 // The window colour: the background of every clear and colour 16. Reports
 // REDRAW.
 void mswin_windowcolor(const wxColour& colour);

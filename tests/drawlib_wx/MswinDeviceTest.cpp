@@ -153,6 +153,50 @@ TEST_F(MswinDeviceTest, TheSameSizeAgainKeepsThePicture)
     EXPECT_GT(blue, 0);
 }
 
+// The view's paints show the last finished picture: the one the program
+// had drawn when it last waited, never the drawing under way, and after a
+// size change the picture before it until the redraw at the new size is
+// done (the pointer read in the same look at the queue shows nothing new).
+TEST_F(MswinDeviceTest, PaintsShowTheLastFinishedPicture)
+{
+    auto painted = [](int width, int height) {
+        wxBitmap copy(width, height, 24);
+        {
+            wxMemoryDC dc(copy);
+            dc.SetBackground(*wxBLACK_BRUSH);
+            dc.Clear();
+            mswin_paint(dc);
+        }
+        return copy.ConvertToImage();
+    };
+    color(4);
+    rectf(0, 0, 199, 99);
+    vdevice.dev.checkkey();
+    color(1);
+    rectf(0, 0, 199, 99);
+    EXPECT_EQ(*wxBLUE, At(painted(200, 100), 100, 50)) << "the drawing under way";
+    vdevice.dev.checkkey();
+    EXPECT_EQ(*wxRED, At(painted(200, 100), 100, 50));
+
+    mswin_resize(view, 300, 150);
+    wxImage shown = painted(300, 150);
+    EXPECT_EQ(*wxRED, At(shown, 100, 50)) << "the picture before the size change";
+    EXPECT_EQ(*wxBLACK, At(shown, 250, 120)) << "no bigger than it was";
+    EXPECT_EQ(REDRAW, vdevice.dev.checkkey());
+    int x = 0, y = 0;
+    vdevice.dev.locator(&x, &y);
+    EXPECT_EQ(*wxRED, At(painted(300, 150), 100, 50));
+    viewport(0, 299, 0, 149);
+    ortho2(0, 299, 0, 149);
+    color(2);
+    rectf(0, 0, 299, 149);
+    EXPECT_EQ(*wxRED, At(painted(300, 150), 100, 50));
+    vdevice.dev.checkkey();
+    shown = painted(300, 150);
+    EXPECT_EQ(*wxGREEN, At(shown, 100, 50));
+    EXPECT_EQ(*wxGREEN, At(shown, 250, 120));
+}
+
 // Ctrl+F opens a dialog, which takes the keyboard and the key's release:
 // the view's losing the keyboard lets the key go.
 TEST_F(MswinDeviceTest, AKeyHeldWhenTheViewLosesTheKeyboardCountsAsReleased)

@@ -1,18 +1,24 @@
-// The program's run loop: a resize reports one redraw, commands that come
+// The program's run loop: a resize reports one redraw and the view's paints
+// show only finished pictures, commands that come
 // during a long redraw wait for it to end (safe under AddressSanitizer), a
 // misuse of the drawing library shows its box and ends the program with
 // exit status 1.
 #include "ProgramFixture.h"
 
 #include "MainFrame.h"
+#include "QuarnoviewView.h"
 #include "UserPrompt.h"
 #include "ViewCommands.h"
 #include "ViewerUtil.h"
 #include "Widgets.h"
 #include "drawlib.h"
+#include "drawlib_wx.h"
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/defs.h>
+#include <wx/eventfilter.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 
 #include <memory>
@@ -38,6 +44,32 @@ Step CountRedraws()
     });
 }
 
+// Records, for each paint of the view, how many colours the picture it
+// shows has (a cleared picture has one) and how many redraws had begun.
+class CPaintPictures : public wxEventFilter {
+public:
+    explicit CPaintPictures(wxWindow* w) : window(w) { wxEvtHandler::AddFilter(this); }
+    ~CPaintPictures() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == window) {
+            const wxSize size = window->GetClientSize();
+            wxBitmap bitmap(size.x, size.y, 24);
+            {
+                wxMemoryDC dc(bitmap);
+                dc.SetBackground(*wxWHITE_BRUSH);
+                dc.Clear();
+                mswin_paint(dc);
+            }
+            colours.push_back(CountColours(bitmap.ConvertToImage()));
+            redraws.push_back(g_backgrounds);
+        }
+        return Event_Skip;
+    }
+    wxWindow* window;
+    std::vector<int> colours, redraws;
+};
+
 // The toolbar's isoarea drop-down command for the component named.
 Step PostIsoareas(const std::string& component)
 {
@@ -56,25 +88,41 @@ Step PostIsoareas(const std::string& component)
 
 }  // namespace
 
-TEST_F(ProgramTest, AResizeGivesTheRedrawEventOnce)
+TEST_F(ProgramTest, AResizeGivesOneRedrawAndThePaintsShowOnlyFinishedPictures)
 {
     const std::string mesh = Example("cook_qu4");
     auto before = std::make_shared<int>(0);
+    auto paints = std::make_shared<std::unique_ptr<CPaintPictures>>();
     const Outcome out = Run({"--nosplash", mesh}, {
         WaitBar(1, "Postproceso"),
         CountRedraws(),
         WaitMs(300),
-        Do([before](Script& s) {
+        Do([before, paints](Script& s) {
             *before = g_backgrounds;
+            *paints = std::make_unique<CPaintPictures>(s.Frame().GetView());
             s.Frame().SetSize(900, 650);
         }),
         WaitMs(1000),
-        Do([before](Script& s) { s.Log("redraws " + std::to_string(g_backgrounds - *before)); }),
+        Do([before, paints](Script& s) {
+            s.Log("redraws " + std::to_string(g_backgrounds - *before));
+            // A paint before the redraw shows the picture before it; the
+            // drawing under way is never shown; the new one is, after it.
+            int cleared = 0, after = 0;
+            for (size_t i = 0; i < (*paints)->colours.size(); ++i) {
+                cleared += (*paints)->colours[i] <= 1;
+                after += (*paints)->redraws[i] > *before;
+            }
+            s.Log("cleared paints " + std::to_string(cleared));
+            s.Log("paints after the redraw " + std::to_string(after));
+            paints->reset();
+        }),
         Close(),
         Answer(kAskQuit, IDYES),
     });
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("redraws 1")) << ::testing::PrintToString(out.log);
+    EXPECT_TRUE(out.Logged("cleared paints 0")) << ::testing::PrintToString(out.log);
+    EXPECT_TRUE(out.Logged("paints after the redraw 1")) << ::testing::PrintToString(out.log);
 }
 
 TEST_F(ProgramTest, CommandsDuringALongRedrawWaitForItsEnd)
