@@ -3,9 +3,14 @@
 // the window device into a view of 1000 x 700 pixels as the program draws.
 //   - vectors: the displacement arrows coloured by their modulus, recorded
 //     and drawn with the mesh (one picture, as the "Vectores" action makes);
-//   - redraw: the picture drawn again, as after a resize.
+//   - redraw: the picture drawn again, as after a resize;
+//   - resize: the window given a new size, from the request until the view
+//     has been painted with the picture at that size, as the program's
+//     loop draws it, with how many paints that took (the toolkit paints the
+//     view as the size changes, with the picture before; then the new one).
 // Each figure's target is under half a second: ratio_to_target below 1.
 // Needs a display; without one a line says so and nothing is measured.
+#include "PaintRecorder.h"
 #include "ProgramBench.h"
 
 #include "Contours.h"
@@ -32,6 +37,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -167,8 +173,65 @@ void BM_Redraw(benchmark::State& state)
     Report(state, best);
 }
 
+// Runs the event loop until the window has had no paint for a while; the
+// time from start to the end of its last paint, in seconds.
+double UntilPaintsEnd(const CPaintRecorder& paints, Clock::time_point start)
+{
+    const auto quiet = std::chrono::milliseconds(700);
+    int seen = paints.Count();
+    Clock::time_point lastPaintEnd = start, lastChange = Clock::now();
+    while (Clock::now() - lastChange < quiet) {
+        wxYield();
+        if (paints.Count() != seen) {
+            seen = paints.Count();
+            lastPaintEnd = lastChange = Clock::now();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::chrono::duration<double>(lastPaintEnd - start).count();
+}
+
+void BM_Resize(benchmark::State& state)
+{
+    if (!Started()) {
+        state.SkipWithError("no display, or the model was not read");
+        return;
+    }
+    vector_arrows(*step_result(0), 2, 1);
+    while (vdevice.dev.checkkey() == REDRAW) {
+    }
+    wxWindow* view = g_frame->GetChildren().front();
+    CPaintRecorder paints(view);
+    UntilPaintsEnd(paints, Clock::now());
+    double best = 1e300;
+    int most = 0;
+    bool larger = true;
+    for (auto _ : state) {
+        const int before = paints.Count();
+        const auto start = Clock::now();
+        g_frame->SetSize(larger ? wxSize(1100, 760) : wxSize(1000, 700));
+        // The program's loop: the waits until the redraw event, the redraw,
+        // the next wait.
+        const auto limit = start + std::chrono::seconds(5);
+        while (vdevice.dev.checkkey() != REDRAW && Clock::now() < limit) {
+        }
+        redraw_model();
+        vdevice.dev.checkkey();
+        // The wait may have painted the picture already.
+        const double waited = Since(start);
+        const double seconds = std::max(waited, UntilPaintsEnd(paints, start));
+        larger = !larger;
+        state.SetIterationTime(seconds);
+        best = std::min(best, seconds);
+        most = std::max(most, paints.Count() - before);
+    }
+    Report(state, best);
+    state.counters["paints_per_resize"] = most;
+}
+
 BENCHMARK(BM_Vectors)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Redraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Resize)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 } // namespace
 
