@@ -320,7 +320,9 @@ TEST_F(Program, ActivationWhileAskingAsksNothingMoreAndCancelKeepsTheEdits)
 // The picture is drawn once per new size, in one paint, and not at all when
 // the main window is only shown again or laid out (the splash going, a box
 // closing).
-TEST_F(Program, OneDrawingPerResizeAndNoneForAPlainRepaint)
+class ProgramAlone : public Program {};
+
+TEST_F(ProgramAlone, OneDrawingPerResizeAndNoneForAPlainRepaint)
 {
     frame->SetSize(wxSize(900, 650));
     Settle();

@@ -514,24 +514,48 @@ void Settle(int ms)
     }
 }
 
+// Lets the toolkit lay out and paint until the window has had no paint for
+// a while (a loaded test machine may bring the paints of an earlier change
+// late), or five seconds have passed.
+void SettleUntilQuiet(wxWindow* window)
+{
+    CPaintRecorder paints(window);
+    const auto start = std::chrono::steady_clock::now();
+    auto lastChange = start;
+    int seen = 0;
+    for (auto now = start; now - lastChange < std::chrono::milliseconds(400) &&
+                           now - start < std::chrono::seconds(5);
+         now = std::chrono::steady_clock::now()) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (paints.Count() != seen) {
+            seen = paints.Count();
+            lastChange = std::chrono::steady_clock::now();
+        }
+    }
+}
+
 }  // namespace
 
 // A big mesh takes a while to draw: a new window size gives the mesh view
 // its final size at once, never a passing one that is drawn in vain, and the
 // sashes keep their proportions. The view is then painted once, all of it at
 // its new size, not first over the part it had before.
-TEST_F(Frame, OneResizeSizesAndPaintsTheMeshViewOnce)
+class FrameAlone : public Frame {};
+
+TEST_F(FrameAlone, OneResizeSizesAndPaintsTheMeshViewOnce)
 {
     Start({Problem("tira.gen", StripProblem(true))});
     frame->Show();
     frame->SetSize(0, 0, 1000, 700);
-    Settle(400);
+    SettleUntilQuiet(frame->GetMeshCanvas());
     for (const wxSize& size : {wxSize(1100, 760), wxSize(800, 600), wxSize(1200, 820)}) {
         SCOPED_TRACE(size.x);
         CSizeRecorder mesh(frame->GetMeshCanvas());
         CPaintRecorder paints(frame->GetMeshCanvas());
         frame->SetSize(size);
         Settle(400);
+        SettleUntilQuiet(frame->GetMeshCanvas());
         EXPECT_EQ(mesh.sizes.size(), 1u);
         ASSERT_EQ(paints.Count(), 1);
         EXPECT_EQ(paints.painted[0], wxRect(frame->GetMeshCanvas()->GetClientSize()));

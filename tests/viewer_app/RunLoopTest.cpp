@@ -88,7 +88,9 @@ Step PostIsoareas(const std::string& component)
 
 }  // namespace
 
-TEST_F(ProgramTest, AResizeGivesOneRedrawAndThePaintsShowOnlyFinishedPictures)
+class ProgramAlone : public ProgramTest {};
+
+TEST_F(ProgramAlone, AResizeGivesOneRedrawAndThePaintsShowOnlyFinishedPictures)
 {
     const std::string mesh = Example("cook_qu4");
     auto before = std::make_shared<int>(0);
