@@ -115,8 +115,9 @@ TEST(ReplacingFile, TheTargetKeepsItsModeAndItsLinks)
 
         EXPECT_EQ(ReadText(real), "new\n");
         EXPECT_EQ(ModeOf(real), c.mode);
-        if (*c.link)
+        if (*c.link) {
             EXPECT_EQ(LinkOf(target), c.relative ? "real/problem.gen" : real);
+        }
         EXPECT_EQ(folder.Files(), (*c.link ? std::vector<std::string>{"link.gen", "real"}
                                            : std::vector<std::string>{"real"}));
     }
@@ -223,12 +224,15 @@ TEST(ReplacingFile, WhatMayNotBeReplacedIsRefusedAndStays)
             EXPECT_EQ(ReadText(target), "master\n");
             EXPECT_EQ(ModeOf(target), 0444u);
         }
-        if (what == "folder")
+        if (what == "folder") {
             EXPECT_TRUE(S_ISDIR(st.st_mode));
-        if (what == "named pipe")
+        }
+        if (what == "named pipe") {
             EXPECT_TRUE(S_ISFIFO(st.st_mode));
-        if (what == "loop of links")
+        }
+        if (what == "loop of links") {
             EXPECT_EQ(LinkOf(target), "other.gen");
+        }
     }
 }
 
@@ -292,8 +296,9 @@ TEST(ReplacingFile, APairChangesTogetherOrNotAtAll)
         EXPECT_EQ(ReadText(first), "earlier mesh\n");
         EXPECT_EQ(ReadText(second), "earlier results\n");
         EXPECT_EQ(folder.Files(), (std::vector<std::string>{"mesh.dat", "mesh.res"}));
-        if (readOnlyFolder)
+        if (readOnlyFolder) {
             EXPECT_EQ(failed, second);
+        }
     }
 }
 

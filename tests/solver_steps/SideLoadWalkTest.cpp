@@ -140,8 +140,9 @@ TEST(SideLoadWalk, SideNodesOnTheirElement)
             EXPECT_EQ(side.PositionOfNode(node), c.positions[node - 1]) << node;
             EXPECT_EQ(side.SideNumberOfNode(node), c.numbers[node - 1]) << node;
             EXPECT_EQ(side.ItemOfNode(node), c.items[node - 1]) << node;
-            if (c.numbers[node - 1])
+            if (c.numbers[node - 1]) {
                 EXPECT_EQ(side.NodeOfSideNumber(c.numbers[node - 1]), node);
+            }
         }
     }
     EXPECT_FALSE(CSideOnElement({1, 2, 3}, {3, 4}).IsComplete());
