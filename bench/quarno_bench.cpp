@@ -228,24 +228,6 @@ BENCHMARK(BM_QuarnoRedraw)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// Runs the event loop until the window has had no paint for a while; the
-// time from start to the end of its last paint, in seconds.
-double UntilPaintsEnd(const CPaintRecorder& paints, Clock::time_point start)
-{
-    const auto quiet = std::chrono::milliseconds(700);
-    int seen = paints.Count();
-    Clock::time_point lastPaintEnd = start, lastChange = Clock::now();
-    while (Clock::now() - lastChange < quiet) {
-        wxYield();
-        if (paints.Count() != seen) {
-            seen = paints.Count();
-            lastPaintEnd = lastChange = Clock::now();
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return std::chrono::duration<double>(lastPaintEnd - start).count();
-}
-
 void BM_QuarnoResize(benchmark::State& state)
 {
     const int m = static_cast<int>(state.range(0));

@@ -520,19 +520,8 @@ void Settle(int ms)
 void SettleUntilQuiet(wxWindow* window)
 {
     CPaintRecorder paints(window);
-    const auto start = std::chrono::steady_clock::now();
-    auto lastChange = start;
-    int seen = 0;
-    for (auto now = start; now - lastChange < std::chrono::milliseconds(400) &&
-                           now - start < std::chrono::seconds(5);
-         now = std::chrono::steady_clock::now()) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (paints.Count() != seen) {
-            seen = paints.Count();
-            lastChange = std::chrono::steady_clock::now();
-        }
-    }
+    UntilPaintsEnd(paints, std::chrono::steady_clock::now(), std::chrono::milliseconds(400),
+                   std::chrono::milliseconds(5000));
 }
 
 }  // namespace
