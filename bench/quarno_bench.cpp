@@ -237,20 +237,11 @@ void BM_QuarnoResize(benchmark::State& state)
     const KernelFigure& kernel = Kernel(m);
     wxWindow* frame = GetQuarnoApp()->GetMainFrame();
     CPaintRecorder paints(view->GetCanvas());
-    UntilPaintsEnd(paints, Clock::now());
-    double best = 1e300;
+    double best = 0.0;
     int most = 0;
-    bool larger = true;
-    for (auto _ : state) {
-        const int before = paints.Count();
-        const auto start = Clock::now();
-        frame->SetSize(larger ? wxSize(1200, 900) : wxSize(1024, 768));
-        const double seconds = UntilPaintsEnd(paints, start);
-        larger = !larger;
-        state.SetIterationTime(seconds);
-        best = std::min(best, seconds);
-        most = std::max(most, paints.Count() - before);
-    }
+    TimeResizes(
+        state, paints, frame, wxSize(1200, 900), wxSize(1024, 768), [](Clock::time_point) { return 0.0; },
+        best, most);
     state.counters["equations"] = kernel.equations;
     state.counters["resize_s"] = best;
     state.counters["paints_per_resize"] = most;

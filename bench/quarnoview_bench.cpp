@@ -184,29 +184,21 @@ void BM_Resize(benchmark::State& state)
     }
     wxWindow* view = g_frame->GetChildren().front();
     CPaintRecorder paints(view);
-    UntilPaintsEnd(paints, Clock::now());
-    double best = 1e300;
+    double best = 0.0;
     int most = 0;
-    bool larger = true;
-    for (auto _ : state) {
-        const int before = paints.Count();
-        const auto start = Clock::now();
-        g_frame->SetSize(larger ? wxSize(1100, 760) : wxSize(1000, 700));
-        // The program's loop: the waits until the redraw event, the redraw,
-        // the next wait.
-        const auto limit = start + std::chrono::seconds(5);
-        while (vdevice.dev.checkkey() != REDRAW && Clock::now() < limit) {
-        }
-        redraw_model();
-        vdevice.dev.checkkey();
-        // The wait may have painted the picture already.
-        const double waited = Since(start);
-        const double seconds = std::max(waited, UntilPaintsEnd(paints, start));
-        larger = !larger;
-        state.SetIterationTime(seconds);
-        best = std::min(best, seconds);
-        most = std::max(most, paints.Count() - before);
-    }
+    // The program's loop: the waits until the redraw event, the redraw, the
+    // next wait, which may paint the picture already.
+    TimeResizes(
+        state, paints, g_frame, wxSize(1100, 760), wxSize(1000, 700),
+        [](Clock::time_point start) {
+            const auto limit = start + std::chrono::seconds(5);
+            while (vdevice.dev.checkkey() != REDRAW && Clock::now() < limit) {
+            }
+            redraw_model();
+            vdevice.dev.checkkey();
+            return Since(start);
+        },
+        best, most);
     Report(state, best);
     state.counters["paints_per_resize"] = most;
 }
