@@ -211,7 +211,10 @@ CQuarnomeshDoc::EFileCheck CQuarnomeshDoc::CheckExternalChange()
     CReloadedModel fresh(*this);
     if (!fresh.LoadFile(path)) {
         // The model on screen, with any edits, is all that is left of the
-        // problem: it stays, and no longer matches its file.
+        // problem: it stays, and no longer matches its file. The file as it
+        // was tried is the one seen: the next activation asks only when it
+        // changes again (it may have changed while the question was up).
+        RecordFileStatus(path);
         SetModifiedFlag(true);
         return EFileCheck::ReloadFailed;
     }

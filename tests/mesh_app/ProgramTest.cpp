@@ -298,6 +298,8 @@ TEST_F(Program, ActivationWhileAskingAsksNothingMoreAndCancelKeepsTheEdits)
     prompt.Answer(IDOK);       // "Formato de archivo no esperado."
     prompt.Answer(IDCANCEL);   // save the changes?
     Activate();
+    // The emptied file, which the reading refused, is not asked about again.
+    Activate();
     ASSERT_EQ(prompt.shown.size(), 3u);
     EXPECT_EQ(prompt.shown[0].text, path + ":\n\n" + MeshModelString(IDS_MESH_ASK_RELOAD));
     EXPECT_EQ(prompt.shown[2].style & MB_TYPEMASK, unsigned(MB_YESNOCANCEL));
