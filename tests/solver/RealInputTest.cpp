@@ -48,7 +48,6 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
 
 namespace {
 
@@ -59,20 +58,7 @@ const char* const kInnerRun = "QD_REAL_INPUT_RUN";
 using own_display::Start;
 using own_display::WaitFor;
 
-// The environment of this process with DISPLAY replaced and extra added.
-std::vector<std::string> EnvironmentFor(const std::string& display, const std::vector<std::string>& extra)
-{
-    std::vector<std::string> env;
-    for (char** p = environ; *p; ++p) {
-        const std::string s = *p;
-        if (s.rfind("DISPLAY=", 0) != 0 && s.rfind("GDK_BACKEND=", 0) != 0 && s.rfind("QD_SHOTS=", 0) != 0)
-            env.push_back(s);
-    }
-    env.push_back("DISPLAY=" + display);
-    env.push_back("GDK_BACKEND=x11");
-    env.insert(env.end(), extra.begin(), extra.end());
-    return env;
-}
+using own_display::EnvironmentFor;
 
 // ---- The inner run ------------------------------------------------------------------------------
 

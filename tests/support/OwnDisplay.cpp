@@ -36,6 +36,20 @@ std::string FindProgram(const std::string& name)
     return std::string();
 }
 
+std::vector<std::string> EnvironmentFor(const std::string& display, const std::vector<std::string>& extra)
+{
+    std::vector<std::string> env;
+    for (char** p = environ; *p; ++p) {
+        const std::string s = *p;
+        if (s.rfind("DISPLAY=", 0) != 0 && s.rfind("GDK_BACKEND=", 0) != 0 && s.rfind("QD_SHOTS=", 0) != 0)
+            env.push_back(s);
+    }
+    env.push_back("DISPLAY=" + display);
+    env.push_back("GDK_BACKEND=x11");
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
+}
+
 // Starts argv with the environment given (name=value), keeping stdout,
 // stderr and keepFd; the process id, or -1.
 pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd)

@@ -16,6 +16,9 @@ std::string FindProgram(const std::string& name);
 // Starts argv with the environment given (name=value), keeping stdout,
 // stderr and keepFd; the process id, or -1.
 pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd = -1);
+// The environment of this process with DISPLAY (on the X11 backend)
+// replaced and extra (name=value) added; QD_SHOTS is left out.
+std::vector<std::string> EnvironmentFor(const std::string& display, const std::vector<std::string>& extra);
 // Waits for pid up to seconds; kills it when it is still running. Its exit
 // status as waitpid gives it, or -1.
 int WaitFor(pid_t pid, int seconds);
