@@ -23,6 +23,7 @@
 #include "ScriptedPrompt.h"
 #include "Side.h"
 #include "TextFile.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -41,14 +42,12 @@
 #include <utime.h>
 
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -141,6 +140,20 @@ protected:
         wxUpdateUIEvent update(wxID_SAVE);
         frame->ProcessWindowEvent(update);
         return update.GetEnabled();
+    }
+    // A model that is no longer its file's: "Guardar" is offered and writes
+    // the plate's 15 nodes, after which the file is the model's and the next
+    // activation asks nothing.
+    void ExpectGuardarWritesTheModel()
+    {
+        const size_t asked = prompt.shown.size();
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_TRUE(GuardarEnabled());
+        Guardar();
+        EXPECT_NE(ReadText(path).find("NPOIN=   15"), std::string::npos);
+        EXPECT_FALSE(doc->IsModified());
+        Activate();
+        EXPECT_EQ(prompt.shown.size(), asked);
     }
 
     // Ends the run and starts the program again with args after its name
@@ -633,13 +646,7 @@ TEST_F(Program, NoToReadingAgainLeavesTheModelToSave)
     Activate();
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].style & MB_DEFMASK, unsigned(MB_DEFBUTTON1));   // nothing to lose yet
-    EXPECT_TRUE(doc->IsModified());
-    EXPECT_TRUE(GuardarEnabled());
-    Guardar();
-    EXPECT_NE(ReadText(path).find("NPOIN=   15"), std::string::npos);
-    EXPECT_FALSE(doc->IsModified());
-    Activate();
-    EXPECT_EQ(prompt.shown.size(), 1u);
+    ExpectGuardarWritesTheModel();
 
     CNode* added = view->AddNodeAt(CPoint3D(1.5, 2.0, 0));
     ASSERT_NE(added, nullptr);
@@ -660,12 +667,7 @@ TEST_F(Program, AFileDeletedOutsideIsWrittenAgainByGuardar)
     ASSERT_EQ(std::remove(path.c_str()), 0);
     Activate();
     EXPECT_TRUE(prompt.shown.empty());
-    EXPECT_TRUE(doc->IsModified());
-    EXPECT_TRUE(GuardarEnabled());
-    Guardar();
-    EXPECT_NE(ReadText(path).find("NPOIN=   15"), std::string::npos);
-    EXPECT_FALSE(doc->IsModified());
-    Activate();
+    ExpectGuardarWritesTheModel();
     EXPECT_TRUE(prompt.shown.empty());
 }
 
@@ -730,19 +732,6 @@ const char* const kInnerRun = "QD_MESH_WINDOW_MANAGER_RUN";
 // start of the program is.
 const char* const kPlacementFile = "QD_MESH_PLACEMENT_FILE";
 
-// Runs the event loop until done() holds or seconds have passed.
-bool WaitUntil(const std::function<bool()>& done, int seconds = 10)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        wxYield();
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
 // One start of the program under the window manager, from the placement
 // stored by the start before, to the window closed by the user: runs only
 // inside ProgramOnItsOwnDisplay's runs, on the display with openbox that it
@@ -772,7 +761,7 @@ TEST(UnderWindowManager, OneStartFromTheStoredPlacement)
         still = frame->IsShownOnScreen() && r == last ? still + 1 : 0;
         last = r;
         return still >= 15;
-    }));
+    }, 10));
     frame->Close(true);
     for (int i = 0; i < 20; ++i)
         wxYield();
@@ -786,16 +775,12 @@ TEST(UnderWindowManager, OneStartFromTheStoredPlacement)
 // window manager's title bar is not added to it each time.
 TEST(ProgramOnItsOwnDisplay, StartsUnderAWindowManagerKeepTheWindowSize)
 {
-    if (std::getenv(kInnerRun))
-        GTEST_SKIP() << "inner run";
-    if (own_display::FindProgram("Xvfb").empty() || own_display::FindProgram("openbox").empty())
-        GTEST_SKIP() << "needs Xvfb and openbox";
-    const COwnDisplay display(true);
-    ASSERT_TRUE(display.Ok()) << display.error;
-    char self[4096];
-    const ssize_t len = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(len, 0);
-    self[len] = '\0';
+    std::unique_ptr<COwnDisplay> display;
+    if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
+        GTEST_SKIP() << skip;
+    ASSERT_TRUE(display->Ok()) << display->error;
+    const std::string self = own_display::SelfPath();
+    ASSERT_FALSE(self.empty());
     char carried[] = "/tmp/quarnomesh_placement_XXXXXX";
     const int fd = ::mkstemp(carried);
     ASSERT_GE(fd, 0);
@@ -804,7 +789,7 @@ TEST(ProgramOnItsOwnDisplay, StartsUnderAWindowManagerKeepTheWindowSize)
     for (int start = 0; start < 4; ++start) {
         const pid_t inner = own_display::Start(
             {self, "--gtest_filter=UnderWindowManager.*"},
-            own_display::EnvironmentFor(display.Name(), {std::string(kInnerRun) + "=1",
+            own_display::EnvironmentFor(display->Name(), {std::string(kInnerRun) + "=1",
                                                          std::string(kPlacementFile) + "=" + carried}));
         const int status = own_display::WaitFor(inner, 60);
         ASSERT_NE(status, -1) << "start " << start + 1 << " did not end";

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 #include <thread>
 
@@ -34,6 +35,13 @@ std::string FindProgram(const std::string& name)
         start = end + 1;
     }
     return std::string();
+}
+
+std::string SelfPath()
+{
+    char self[4096];
+    const ssize_t len = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    return len > 0 ? std::string(self, static_cast<size_t>(len)) : std::string();
 }
 
 std::vector<std::string> EnvironmentFor(const std::string& display, const std::vector<std::string>& extra)
@@ -185,3 +193,17 @@ COwnDisplay::~COwnDisplay()
     own_display::Stop(manager);
     own_display::Stop(server);
 }
+
+namespace own_display {
+
+std::string StartForOuterRun(const char* innerRun, std::unique_ptr<COwnDisplay>& display)
+{
+    if (std::getenv(innerRun))
+        return "inner run";
+    if (FindProgram("Xvfb").empty() || FindProgram("openbox").empty())
+        return "needs Xvfb and openbox";
+    display = std::make_unique<COwnDisplay>(true);
+    return std::string();
+}
+
+}  // namespace own_display
