@@ -77,9 +77,8 @@ private:
         if (!app)
             return;
         // The examples folder is where a student starts looking.
-        wxString folder = wxString::FromUTF8(app->EnsureSettings().strPathExamples);
-        if (folder.empty() || !DirectoryExists(std::string(folder.utf8_str())))
-            folder = wxGetCwd();
+        const std::string& examples = app->EnsureSettings().strPathExamples;
+        const wxString folder = DirectoryExists(examples) ? ToolkitFileName(examples) : wxGetCwd();
         wxFileDialog dialog(app->GetMainFrame(), wxString::FromUTF8("Abrir"), folder, wxString(),
                             wxString::FromUTF8("Quarn Problema (*.gen)|*.gen|Todos los archivos (*.*)|*"),
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);

@@ -124,8 +124,8 @@ bool CQuarnoDoc::ChooseResultsPath(std::string& path)
         return resultsChooser(path);
     std::string folder, name;
     SplitFolder(DefaultResultsName().GetText(), folder, name);
-    wxFileDialog dialog(GetShell().DialogParent(), wxString::FromUTF8("Guardar como"), wxString::FromUTF8(folder),
-                        wxString::FromUTF8(name), wxString::FromUTF8(ShellText(STR_SAVE_FILTER)),
+    wxFileDialog dialog(GetShell().DialogParent(), wxString::FromUTF8("Guardar como"), ToolkitFileName(folder),
+                        ToolkitFileName(name), wxString::FromUTF8(ShellText(STR_SAVE_FILTER)),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (RunModal(dialog) != wxID_OK)
         return false;

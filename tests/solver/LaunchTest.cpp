@@ -5,6 +5,7 @@
 
 #include "CalcFlow.h"
 #include "ConfigSheet.h"
+#include "FakeMailClient.h"
 #include "FemProblem.h"
 #include "Launcher.h"
 #include "MainFrm.h"
@@ -98,6 +99,25 @@ TEST_F(Launch, PostprocessWritesThePairAndStartsTheViewerInTheResultsFolder)
     EXPECT_EQ(started[0].argv, (std::vector<std::string>{viewer, folder + "/viga 1.dat"}));
     EXPECT_EQ(started[0].cwd, folder);
     EXPECT_EQ(doc->pFlow->bSolved, 1);
+}
+
+// A problem named on a Latin-1 system, in a folder named so too: the real
+// process start hands the viewer the results by their bytes, in their folder.
+TEST_F(Launch, TheViewerGetsTheBytesOfALatin1Name)
+{
+    SetProcessStarter({});
+    const std::string folder = root + "/dise\xf1o";
+    const std::string viewer = WriteRecordingProgram(root + "/bin", "quarnoview");
+    WriteFile(folder + "/vi\xf1" "a.gen", StripProblem(true));
+    CQuarnoDoc* doc = Open(folder + "/vi\xf1" "a.gen");
+    ASSERT_NE(doc, nullptr);
+    app->EnsureSettings().strPostProceso = viewer;
+    prompt.Answer(IDYES);  // question 118: solve now
+    wxCommandEvent event(wxEVT_MENU, ID_POSTPROCESS);
+    doc->OnPostprocess(event);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/vi\xf1" "a.res"));
+    EXPECT_EQ(RecordedArguments(root + "/bin"), (std::vector<std::string>{folder + "/vi\xf1" "a.dat"}));
+    EXPECT_EQ(RecordedFolder(root + "/bin"), folder);
 }
 
 // A problem whose name begins with "-", named after "--": it is opened, and
