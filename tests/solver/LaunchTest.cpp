@@ -216,6 +216,39 @@ TEST_F(Launch, AProblemNamedDatIsNeverOverwrittenByItsResults)
     EXPECT_EQ(ShownTexts().back(), ShellText(STR_RESULTS_IS_PROBLEM) + path);
 }
 
+// The problem opened through a link to its folder: its file under its real
+// name, under a hard link, and as the companion (".res") of the chosen name
+// are all refused, and nothing is written.
+TEST_F(Launch, ResultsNeverReplaceTheProblemUnderAnotherOfItsNames)
+{
+    const std::string real = root + "/real/viga.dat";
+    WriteFile(real, StripProblem(true));
+    std::filesystem::create_directory_symlink(root + "/real", root + "/lnk");
+    std::filesystem::create_directories(root + "/otra");
+    std::filesystem::create_hard_link(real, root + "/otra/copia.dat");
+    std::filesystem::create_hard_link(real, root + "/otra/par.res");
+    CQuarnoDoc* doc = Open(root + "/lnk/viga.dat");
+    ASSERT_NE(doc, nullptr);
+    const std::string before = ReadFile(real);
+    app->EnsureSettings().strPostProceso = Program(root + "/quarnoview");
+    prompt.SetFallback(IDYES);
+    for (const std::string& name : {real, root + "/otra/copia.dat", root + "/otra/par.dat"}) {
+        doc->resultsChooser = [&](std::string& chosen) {
+            chosen = name;
+            return true;
+        };
+        prompt.shown.clear();
+        wxCommandEvent save(wxEVT_MENU, wxID_SAVEAS);
+        doc->OnSaveResultsAs(save);
+        EXPECT_EQ(ReadFile(real), before) << name;
+        EXPECT_TRUE(started.empty()) << name;
+        ASSERT_FALSE(prompt.shown.empty()) << name;
+        EXPECT_EQ(ShownTexts().back(), ShellText(STR_RESULTS_IS_PROBLEM) + root + "/lnk/viga.dat") << name;
+        EXPECT_TRUE(doc->IsRead()) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(root + "/otra/par.dat"));
+}
+
 TEST_F(Launch, SaveAsWritesTheChosenPairAndAsksBeforeTheViewer)
 {
     CQuarnoDoc* doc = Open(Problem("viga.gen", StripProblem(true)));
