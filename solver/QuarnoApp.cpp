@@ -10,6 +10,7 @@
 #include "Launcher.h"
 #include "MainFrm.h"
 #include "MessageDlg.h"
+#include "ModalRun.h"
 #include "QuarnoDoc.h"
 #include "QuarnoView.h"
 #include "Registry.h"
@@ -128,6 +129,11 @@ CQuarnoApp::CQuarnoApp()
     Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, wxID_SAVEAS);
     Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, ID_POSTPROCESS);
     Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, ID_FILE_SEND);
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        if (bFileCheckWaiting && !IsModalUp())
+            CheckDocumentFiles();
+    });
 }
 
 CQuarnoApp::~CQuarnoApp()
@@ -267,6 +273,7 @@ void CQuarnoApp::ShutDown()
     if (!bInitialised && !pDocManager)
         return;
     bInitialised = false;
+    bFileCheckWaiting = false;
     if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
         splash->Destroy();
     if (pDocManager) {
@@ -436,8 +443,15 @@ void CQuarnoApp::UpdateAllDocuments()
 
 void CQuarnoApp::CheckDocumentFiles()
 {
+    bFileCheckWaiting = false;
     if (!pDocManager)
         return;
+    // No question about a file over another question or dialog: the one up
+    // may belong to a command that still works on the document.
+    if (IsModalUp()) {
+        bFileCheckWaiting = true;
+        return;
+    }
     for (wxDocument* d : pDocManager->GetDocumentsVector())
         if (CQuarnoDoc* doc = dynamic_cast<CQuarnoDoc*>(d))
             doc->CheckFileChanged();

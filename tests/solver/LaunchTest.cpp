@@ -9,7 +9,10 @@
 #include "FemProblem.h"
 #include "Launcher.h"
 #include "MainFrm.h"
+#include "ModalRun.h"
+#include "ScriptedPrompt.h"
 #include "ShellStrings.h"
+#include "TextFile.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -20,7 +23,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -271,6 +276,76 @@ TEST_F(Launch, SaveAsWritesTheChosenPairAndAsksBeforeTheViewer)
     // The title and the recent files are the problem's, not the results'.
     EXPECT_EQ(doc->GetPath(), root + "/problems/viga.gen");
     EXPECT_EQ(app->GetFileHistory()->GetHistoryFile(0), wxString::FromUTF8(root + "/problems/viga.gen"));
+}
+
+// The problem file changes behind the program's back while a question of
+// the program is up, and the main window is activated: nothing is asked over
+// that question; the file's question comes once it is answered and its
+// command has ended. The same over a dialog the toolkit runs modally.
+TEST_F(Launch, AChangedFileIsAskedAboutOnlyWhenNoOtherQuestionIsUp)
+{
+    const std::string path = Problem("viga.gen", StripProblem(true));
+    CQuarnoDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    doc->pFlow->CompleteUpToSolve();
+    app->EnsureSettings().strPostProceso = Program(root + "/quarnoview");
+    doc->resultsChooser = [&](std::string& chosen) {
+        chosen = root + "/viga2.dat";
+        return true;
+    };
+    wxActivateEvent activate(wxEVT_ACTIVATE, true);
+    struct Nesting : CScriptedPrompt {
+        std::function<void(const std::string&)> onShow;
+        int depth = 0, deepest = 0;
+        int MessageBox(const std::string& text, const std::string& caption, unsigned style) override
+        {
+            deepest = std::max(deepest, ++depth);
+            if (onShow)
+                onShow(text);
+            const int answer = CScriptedPrompt::MessageBox(text, caption, style);
+            --depth;
+            return answer;
+        }
+    } boxes;
+    boxes.SetTable(SolverString);
+    boxes.onShow = [&](const std::string& text) {
+        if (text.rfind(ShellText(STR_ASK_POSTPROCESS), 0) == 0) {
+            ASSERT_TRUE(RewriteLater(path, StripProblem(true)));
+            app->GetMainFrame()->ProcessWindowEvent(activate);
+        }
+    };
+    const std::string question = path + ":\n\n" + ShellText(STR_FILE_CHANGED);
+    boxes.Answer(IDYES);  // start the viewer
+    boxes.Answer(IDNO);   // do not read the file again
+    wxCommandEvent save(wxEVT_MENU, wxID_SAVEAS);
+    doc->OnSaveResultsAs(save);
+    EXPECT_EQ(boxes.deepest, 1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(started.size(), 1u);
+    EXPECT_TRUE(doc->IsRead());
+    app->ProcessIdle();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, question);
+    app->ProcessIdle();
+    EXPECT_EQ(boxes.shown.size(), 2u);
+
+    // A dialog that the toolkit runs itself.
+    SetModalResponder({});
+    wxDialog dialog(app->GetMainFrame(), wxID_ANY, "Otra");
+    size_t shownWhileUp = 0;
+    dialog.CallAfter([&] {
+        EXPECT_TRUE(RewriteLater(path, StripProblem(true)));
+        app->GetMainFrame()->ProcessWindowEvent(activate);
+        app->ProcessIdle();
+        shownWhileUp = boxes.shown.size();
+        dialog.EndModal(wxID_OK);
+    });
+    boxes.Answer(IDNO);
+    dialog.ShowModal();
+    EXPECT_EQ(shownWhileUp, 2u);
+    app->ProcessIdle();
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[2].text, question);
 }
 
 TEST_F(Launch, MissingViewerOffersToBrowseAndRemembersTheChoice)
