@@ -2,6 +2,8 @@
 
 #include <wx/utils.h>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -38,6 +40,24 @@ private:
     int earlier = -1;
 };
 
+// Our programs ignore SIGXFSZ so that a file-size limit is an ordinary
+// write error; an ignored signal stays ignored across exec, so the program
+// started gets the default back for the start and ours keeps its own.
+class CDefaultFileSizeSignalScope {
+public:
+    CDefaultFileSizeSignalScope() { earlier = std::signal(SIGXFSZ, SIG_DFL); }
+    ~CDefaultFileSizeSignalScope()
+    {
+        if (earlier != SIG_ERR)
+            std::signal(SIGXFSZ, earlier);
+    }
+    CDefaultFileSizeSignalScope(const CDefaultFileSizeSignalScope&) = delete;
+    CDefaultFileSizeSignalScope& operator=(const CDefaultFileSizeSignalScope&) = delete;
+
+private:
+    void (*earlier)(int) = SIG_ERR;
+};
+
 // Every argument reaches the program as the bytes given: a file name that
 // is not UTF-8 stays the name of its file.
 long Execute(const std::vector<std::string>& argv, int flags, const std::string& workingDir = std::string())
@@ -50,6 +70,7 @@ long Execute(const std::vector<std::string>& argv, int flags, const std::string&
     const CWorkingFolderScope folder(workingDir);
     if (!folder.ok)
         return -1;
+    const CDefaultFileSizeSignalScope signalForTheChild;
     return wxExecute(ptrs.data(), flags);
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
@@ -102,6 +104,18 @@ TEST(Process, NamesThatAreNotUtf8ReachTheProgramAsTheirBytes)
     // A working folder that cannot be entered starts nothing.
     EXPECT_EQ(StartProcess({program}, dir + "/no such folder"), 0);
     std::filesystem::remove_all(dir);
+}
+
+// Our programs ignore SIGXFSZ; a program they start has the signal's
+// default back (bit 25 of the ignored set in /proc is clear), and ours
+// keeps ignoring it.
+TEST(Process, AStartedProgramDoesNotInheritTheIgnoredFileSizeSignal)
+{
+    void (*earlier)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_EQ(RunProcessAndWait({"sh", "-c",
+                  "exit $(( (0x$(sed -n 's/^SigIgn:[[:space:]]*//p' /proc/self/status) >> 24) & 1 ))"}),
+        0);
+    EXPECT_EQ(std::signal(SIGXFSZ, earlier), SIG_IGN);
 }
 
 TEST(Pictures, MappedLoadingFollowsTheSystemColours)
