@@ -37,6 +37,15 @@ public:
     // best size and the bar's arrangement.
     std::function<void(wxAuiPaneInfo&)> layOutForFloating;
 
+    // Moves back each tool bar docked at an offset (pixels along its dock)
+    // that reaches past the end of its dock, as after the window became
+    // smaller, until its far end is inside; but never onto the bars before
+    // it in its row. A row longer than its dock keeps its bars packed from
+    // the start, the last ones cut off by the edge, which is where the
+    // manager itself puts them: after the next Update nothing is left to
+    // move. True when a bar moved (the layout is then to be updated).
+    bool PullBarsIntoDocks();
+
 protected:
     wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
 };

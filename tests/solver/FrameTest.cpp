@@ -9,6 +9,7 @@
 #include "InfoView.h"
 #include "Launcher.h"
 #include "MainFrm.h"
+#include "NotAFiles.h"
 #include "PaintRecorder.h"
 #include "PerfilView.h"
 #include "QuarnoView.h"
@@ -584,4 +585,75 @@ TEST_F(Frame, SmallWindowKeepsRoomInEveryPane)
             EXPECT_GE(prompt.width, frame->GetStatusBar()->GetSize().x / 3);
         }
     }
+}
+
+namespace {
+
+// Both bars docked side by side in the top row, the flow bar just after the
+// tool bar.
+void DockBarsInOneRow(CMainFrame* frame)
+{
+    wxAuiManager& dock = frame->GetDockManager();
+    wxAuiPaneInfo& tools = dock.GetPane(frame->GetMainToolBar());
+    tools.Top().Row(0).Position(0).Dock();
+    dock.GetPane(frame->GetFlowBar()).Top().Row(0).Position(tools.best_size.x + 8).Dock();
+    dock.Update();
+}
+
+}  // namespace
+
+// A row of bars wider than its window (a saved layout that starts so, or
+// both bars docked side by side in a wide window that then narrows)
+// settles in one pass: the flow bar stays after the tool bar, cut off by the
+// window's edge, nothing is laid out again while nothing changes, and the
+// program goes on answering.
+TEST_F(Frame, OneRowOfBarsWiderThanTheWindowSettles)
+{
+    // A layout that does not settle never returns to the test.
+    CWatchdog watchdog;
+    Start();
+    frame->Show();
+    frame->SetSize(0, 0, 1280, 700);
+    Settle(200);
+    DockBarsInOneRow(frame);
+    Settle(200);
+    const int rowLength = frame->GetFlowBar()->GetRect().GetRight();
+    ASSERT_EQ(frame->GetDockManager().GetPane(frame->GetFlowBar()).dock_row, 0);
+    ASSERT_LT(rowLength, 1280);
+
+    const auto expectSettled = [&](const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_LT(frame->GetClientSize().x, rowLength);
+        Settle(500);
+        CSizeRecorder tools(frame->GetMainToolBar()), flow(frame->GetFlowBar());
+        bool answered = false;
+        frame->CallAfter([&] { answered = true; });
+        Settle(500);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(tools.sizes.size(), 0u);
+        EXPECT_EQ(flow.sizes.size(), 0u);
+        const wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(frame->GetFlowBar());
+        EXPECT_TRUE(pane.IsDocked());
+        EXPECT_EQ(pane.dock_direction, wxAUI_DOCK_TOP);
+        EXPECT_EQ(pane.dock_row, 0);
+        EXPECT_GE(frame->GetFlowBar()->GetPosition().x, frame->GetMainToolBar()->GetRect().GetRight());
+    };
+
+    // The next start, in a window narrower than the row.
+    frame->Close(true);
+    app->ShutDown();
+    app->settings.reset();
+    RegWriteDword(kPosition, "Right", 700);
+    RegWriteDword(kPosition, "Bottom", 500);
+    Start();
+    frame->Show();
+    expectSettled("started from the saved layout");
+
+    // Widened (as by maximising), docked side by side, then narrowed.
+    frame->SetSize(0, 0, 1280, 700);
+    Settle(200);
+    DockBarsInOneRow(frame);
+    Settle(200);
+    frame->SetSize(700, 500);
+    expectSettled("narrowed");
 }
