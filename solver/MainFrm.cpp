@@ -83,7 +83,7 @@ wxAuiFloatingFrame* CBarDockManager::CreateFloatingFrame(wxWindow* parent, const
 {
     if (layOutForFloating)
         layOutForFloating(GetPane(pane.window));
-    return wxAuiManager::CreateFloatingFrame(parent, pane);
+    return CDockManager::CreateFloatingFrame(parent, pane);
 }
 
 bool CBarDockManager::PullBarsIntoDocks()
@@ -522,16 +522,6 @@ void CMainFrame::RestoreBarLayout()
     KeepDockedBarsInFrame();
 }
 
-void CMainFrame::RaiseFloatingPanes()
-{
-    wxAuiPaneInfoArray& panes = auiManager.GetAllPanes();
-    for (size_t i = 0; i < panes.GetCount(); ++i) {
-        const wxAuiPaneInfo& pane = panes.Item(i);
-        if (pane.IsFloating() && pane.IsShown() && pane.frame && pane.frame->IsShown())
-            pane.frame->Raise();
-    }
-}
-
 void CMainFrame::SaveBarLayout()
 {
     RegWriteString(kBarsKey, "Layout", std::string(auiManager.SavePerspective().utf8_str()));
@@ -650,10 +640,6 @@ void CMainFrame::OnActivate(wxActivateEvent& event)
     event.Skip();
     if (!event.GetActive())
         return;
-    if (bRaiseFloating) {
-        bRaiseFloating = false;
-        CallAfter(&CMainFrame::RaiseFloatingPanes);
-    }
     if (CQuarnoApp* app = GetQuarnoApp())
         app->CheckDocumentFiles();
 }

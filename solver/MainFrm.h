@@ -125,10 +125,6 @@ public:
     // "Layout" under "Bars": written at close, read at start.
     void RestoreBarLayout();
     void SaveBarLayout();
-    // Brings every floating bar in front of this window. A window manager
-    // stacks the main window, mapped after the bars a saved layout floated,
-    // on top of them: done once the window first becomes active.
-    void RaiseFloatingPanes();
 
     // Reads the lock keys shown in panes 3 to 5 at idle time; tests put
     // their own keyboard here.
@@ -163,8 +159,6 @@ private:
     // The size restored from the settings, applied again once the window
     // manager has added its decorations.
     wxSize szRestored = wxDefaultSize;
-    // Floating bars still to be raised above the window once it is active.
-    bool bRaiseFloating = true;
     int bProgress = 0;
     wxGauge* pProgress = nullptr;  // owned by the status bar while it exists
 

@@ -121,14 +121,37 @@ TEST_F(Frame, ProgressBarReplacesThePromptWhileAProblemIsRead)
     EXPECT_EQ(Prompt(), wxString::FromUTF8(SolverString(57345)));
 }
 
+// Docked or floating, the flow bar's command is disabled in exercise mode
+// only; in example mode it hides and shows the bar, a floating one with its
+// window.
 TEST_F(Frame, FlowBarCommandIsDisabledInExerciseMode)
 {
     Start();
-    for (int mode : {MODE_EXAMPLE, MODE_EXERCISE}) {
-        app->settings->nMode = mode;
-        wxUpdateUIEvent update(ID_VIEW_FLOWBAR);
-        frame->ProcessWindowEvent(update);
-        EXPECT_EQ(update.GetEnabled(), mode == MODE_EXAMPLE) << mode;
+    frame->Show();
+    wxAuiManager& dock = frame->GetDockManager();
+    for (bool floating : {false, true}) {
+        SCOPED_TRACE(floating ? "floating" : "docked");
+        if (floating) {
+            dock.GetPane(frame->GetFlowBar()).Float();
+            dock.Update();
+        }
+        for (int mode : {MODE_EXAMPLE, MODE_EXERCISE}) {
+            app->settings->nMode = mode;
+            wxUpdateUIEvent update(ID_VIEW_FLOWBAR);
+            frame->ProcessWindowEvent(update);
+            EXPECT_EQ(update.GetEnabled(), mode == MODE_EXAMPLE) << mode;
+        }
+        app->settings->nMode = MODE_EXAMPLE;
+        const wxAuiPaneInfo& pane = dock.GetPane(frame->GetFlowBar());
+        for (bool shown : {false, true}) {
+            wxCommandEvent toggle(wxEVT_MENU, ID_VIEW_FLOWBAR);
+            frame->ProcessWindowEvent(toggle);
+            EXPECT_EQ(frame->IsFlowBarShown(), shown);
+            EXPECT_EQ((floating ? static_cast<wxWindow*>(pane.frame) : frame->GetFlowBar())->IsShown(), shown);
+            wxUpdateUIEvent update(ID_VIEW_FLOWBAR);
+            frame->ProcessWindowEvent(update);
+            EXPECT_EQ(update.GetChecked(), shown);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "ElemNodeInfoDlg.h"
 #include "FlowBar.h"
 #include "MainFrm.h"
+#include "QuarnoView.h"
 #include "ModalRun.h"
 #include "NodeInfoDlg.h"
 #include "OwnDisplay.h"
@@ -267,6 +268,16 @@ bool WaitUntil(const std::function<bool()>& done, int seconds = 5)
     return false;
 }
 
+// Runs the event loop for ms milliseconds.
+void Pause(int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 class UnderWindowManagerFrame : public ShellTest {
 protected:
     void SetUp() override
@@ -318,7 +329,7 @@ TEST_F(UnderWindowManagerFrame, FloatingFlowBarRestoredAtStartStandsAboveTheMain
         order = StackedTitles();
         return frame->IsActive() && at(mainTitle) < long(order.size()) && at(barTitle) < long(order.size());
     }));
-    WaitUntil([] { return false; }, 1);
+    Pause(1000);
     order = StackedTitles();
     ASSERT_LT(at(mainTitle), long(order.size()));
     ASSERT_LT(at(barTitle), long(order.size()));
@@ -346,13 +357,6 @@ TEST_F(UnderWindowManagerFrame, BarsDraggedOffARestoredLeftDockFloatAtTheirHoriz
     frame = Start();
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(WaitUntil([&, settled = Settled(frame)] { return settled() && frame->IsActive(); }));
-    const auto pause = [](int ms) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    };
     CFlowBar* flow = frame->GetFlowBar();
     wxAuiToolBar* tools = frame->GetMainToolBar();
     const std::pair<wxAuiToolBar*, wxSize> bars[] = {
@@ -367,21 +371,104 @@ TEST_F(UnderWindowManagerFrame, BarsDraggedOffARestoredLeftDockFloatAtTheirHoriz
         const wxPoint grip = bar->ClientToScreen(wxPoint(bar->GetSize().x / 2, 3));
         wxUIActionSimulator sim;
         sim.MouseMove(grip);
-        pause(200);
+        Pause(200);
         sim.MouseDown();
         for (int step = 1; step <= 8; ++step) {
             sim.MouseMove(grip + wxPoint(30 * step, 12 * step));
-            pause(60);
+            Pause(60);
         }
         ASSERT_TRUE(pane.IsFloating()) << bar->GetName();
         ASSERT_NE(pane.frame, nullptr);
         EXPECT_TRUE(HugsTheBar(pane.frame, size)) << bar->GetName() << " while dragged";
         sim.MouseUp();
-        pause(800);
+        Pause(800);
         ASSERT_NE(pane.frame, nullptr);
         EXPECT_TRUE(HugsTheBar(pane.frame, size)) << bar->GetName() << " after the release";
         EXPECT_GT(bar->GetSize().x, bar->GetSize().y) << bar->GetName();
     }
+}
+
+// Both bars left floating come back at the next start in front of the main
+// window and stay there while the student works: after a dialog of the
+// start closes, and after clicks in the mesh view; so does a bar floated
+// during the session.
+TEST_F(UnderWindowManagerFrame, FloatingBarsStayAboveTheMainWindow)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    frame->SetSize(100, 100, 900, 640);
+    ASSERT_TRUE(WaitUntil([&] { return frame->IsShownOnScreen(); }));
+    wxAuiManager& dock = frame->GetDockManager();
+    dock.GetPane(frame->GetMainToolBar()).Float().FloatingPosition(wxPoint(150, 600));
+    dock.GetPane(frame->GetFlowBar()).Float().FloatingPosition(wxPoint(300, 300));
+    dock.Update();
+    frame->Close(true);
+    app->ShutDown();
+    app->settings.reset();
+
+    frame = Start();
+    ASSERT_NE(frame, nullptr);
+    const std::string mainTitle(frame->GetTitle().utf8_str());
+    const auto barsAbove = [&](const char* when) {
+        // The order the window manager settles on.
+        Pause(1000);
+        const std::vector<std::string> order = StackedTitles();
+        const auto at = [&](const std::string& title) {
+            return long(std::find(order.begin(), order.end(), title) - order.begin());
+        };
+        ASSERT_LT(at(mainTitle), long(order.size())) << when;
+        for (wxWindow* bar : {static_cast<wxWindow*>(frame->GetMainToolBar()),
+                              static_cast<wxWindow*>(frame->GetFlowBar())}) {
+            const wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(bar);
+            ASSERT_TRUE(pane.IsFloating()) << when;
+            ASSERT_NE(pane.frame, nullptr) << when;
+            EXPECT_TRUE(pane.frame->IsShownOnScreen()) << when;
+            const std::string title(pane.frame->GetTitle().utf8_str());
+            ASSERT_LT(at(title), long(order.size())) << when << ": " << title;
+            EXPECT_GT(at(title), at(mainTitle)) << when << ": " << title << " is stacked below the main window";
+        }
+    };
+    ASSERT_TRUE(WaitUntil(Settled(frame)));
+    barsAbove("at the start");
+
+    {
+        // A dialog of the start (the welcome), shown over the frame and closed.
+        wxDialog welcome(frame, wxID_ANY, wxString::FromUTF8("Bienvenido a Quarnodel"), wxDefaultPosition,
+                         wxSize(300, 200));
+        TimedScript script({{"dialog shown", Settled(&welcome)}});
+        script.RunIn(welcome);
+        EXPECT_EQ(script.failed, "");
+    }
+    ASSERT_TRUE(WaitUntil([&] { return frame->IsActive(); }));
+    barsAbove("after a dialog closed");
+
+    for (int click = 1; click <= 2; ++click) {
+        ClickAt(Centre(frame->GetMeshCanvas()));
+        barsAbove(click == 1 ? "after a click in the mesh view" : "after a second click");
+    }
+
+    // Docked again, and floated during the session by a drag of its gripper.
+    wxAuiManager& shown = frame->GetDockManager();
+    CFlowBar* flow = frame->GetFlowBar();
+    shown.GetPane(flow).Top().Row(1).Dock();
+    shown.Update();
+    ASSERT_TRUE(WaitUntil(Settled(flow)));
+    const wxPoint grip = flow->ClientToScreen(wxPoint(3, flow->GetSize().y / 2));
+    wxUIActionSimulator sim;
+    sim.MouseMove(grip);
+    Pause(200);
+    sim.MouseDown();
+    for (int step = 1; step <= 8; ++step) {
+        sim.MouseMove(grip + wxPoint(25 * step, 25 * step));
+        Pause(60);
+    }
+    sim.MouseUp();
+    ASSERT_TRUE(WaitUntil([&] {
+        const wxAuiPaneInfo& pane = shown.GetPane(flow);
+        return pane.IsFloating() && pane.frame && pane.frame->IsShownOnScreen();
+    }));
+    ClickAt(Centre(frame->GetMeshCanvas()));
+    barsAbove("floated during the session, after a click in the mesh view");
 }
 
 // Exercise mode, stiffness assembly of a 4-node element: "Num." opens the
