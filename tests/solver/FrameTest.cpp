@@ -528,16 +528,6 @@ public:
     std::vector<wxSize> sizes;
 };
 
-// Lets the toolkit lay out and paint for a while.
-void Settle(int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
 // Lets the toolkit lay out and paint until the window has had no paint for
 // a while (a loaded test machine may bring the paints of an earlier change
 // late), or five seconds have passed.
@@ -610,21 +600,6 @@ TEST_F(Frame, SmallWindowKeepsRoomInEveryPane)
     }
 }
 
-namespace {
-
-// Both bars docked side by side in the top row, the flow bar just after the
-// tool bar.
-void DockBarsInOneRow(CMainFrame* frame)
-{
-    wxAuiManager& dock = frame->GetDockManager();
-    wxAuiPaneInfo& tools = dock.GetPane(frame->GetMainToolBar());
-    tools.Top().Row(0).Position(0).Dock();
-    dock.GetPane(frame->GetFlowBar()).Top().Row(0).Position(tools.best_size.x + 8).Dock();
-    dock.Update();
-}
-
-}  // namespace
-
 // A row of bars wider than its window (a saved layout that starts so, or
 // both bars docked side by side in a wide window that then narrows)
 // settles in one pass: the flow bar stays after the tool bar, cut off by the
@@ -644,24 +619,6 @@ TEST_F(Frame, OneRowOfBarsWiderThanTheWindowSettles)
     ASSERT_EQ(frame->GetDockManager().GetPane(frame->GetFlowBar()).dock_row, 0);
     ASSERT_LT(rowLength, 1280);
 
-    const auto expectSettled = [&](const char* how) {
-        SCOPED_TRACE(how);
-        ASSERT_LT(frame->GetClientSize().x, rowLength);
-        Settle(500);
-        CSizeRecorder tools(frame->GetMainToolBar()), flow(frame->GetFlowBar());
-        bool answered = false;
-        frame->CallAfter([&] { answered = true; });
-        Settle(500);
-        EXPECT_TRUE(answered);
-        EXPECT_EQ(tools.sizes.size(), 0u);
-        EXPECT_EQ(flow.sizes.size(), 0u);
-        const wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(frame->GetFlowBar());
-        EXPECT_TRUE(pane.IsDocked());
-        EXPECT_EQ(pane.dock_direction, wxAUI_DOCK_TOP);
-        EXPECT_EQ(pane.dock_row, 0);
-        EXPECT_GE(frame->GetFlowBar()->GetPosition().x, frame->GetMainToolBar()->GetRect().GetRight());
-    };
-
     // The next start, in a window narrower than the row.
     frame->Close(true);
     app->ShutDown();
@@ -670,7 +627,8 @@ TEST_F(Frame, OneRowOfBarsWiderThanTheWindowSettles)
     RegWriteDword(kPosition, "Bottom", 500);
     Start();
     frame->Show();
-    expectSettled("started from the saved layout");
+    ASSERT_LT(frame->GetClientSize().x, rowLength);
+    EXPECT_TRUE(BarsSettledInOneRow(frame)) << "started from the saved layout";
 
     // Widened (as by maximising), docked side by side, then narrowed.
     frame->SetSize(0, 0, 1280, 700);
@@ -678,5 +636,7 @@ TEST_F(Frame, OneRowOfBarsWiderThanTheWindowSettles)
     DockBarsInOneRow(frame);
     Settle(200);
     frame->SetSize(700, 500);
-    expectSettled("narrowed");
+    Settle(200);
+    ASSERT_LT(frame->GetClientSize().x, rowLength);
+    EXPECT_TRUE(BarsSettledInOneRow(frame)) << "narrowed";
 }

@@ -16,6 +16,7 @@
 #include "MainFrm.h"
 #include "QuarnoView.h"
 #include "ModalRun.h"
+#include "NotAFiles.h"
 #include "NodeInfoDlg.h"
 #include "OwnDisplay.h"
 #include "ShellFixture.h"
@@ -268,16 +269,6 @@ bool WaitUntil(const std::function<bool()>& done, int seconds = 5)
     return false;
 }
 
-// Runs the event loop for ms milliseconds.
-void Pause(int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
 class UnderWindowManagerFrame : public ShellTest {
 protected:
     void SetUp() override
@@ -329,7 +320,7 @@ TEST_F(UnderWindowManagerFrame, FloatingFlowBarRestoredAtStartStandsAboveTheMain
         order = StackedTitles();
         return frame->IsActive() && at(mainTitle) < long(order.size()) && at(barTitle) < long(order.size());
     }));
-    Pause(1000);
+    Settle(1000);
     order = StackedTitles();
     ASSERT_LT(at(mainTitle), long(order.size()));
     ASSERT_LT(at(barTitle), long(order.size()));
@@ -371,20 +362,64 @@ TEST_F(UnderWindowManagerFrame, BarsDraggedOffARestoredLeftDockFloatAtTheirHoriz
         const wxPoint grip = bar->ClientToScreen(wxPoint(bar->GetSize().x / 2, 3));
         wxUIActionSimulator sim;
         sim.MouseMove(grip);
-        Pause(200);
+        Settle(200);
         sim.MouseDown();
         for (int step = 1; step <= 8; ++step) {
             sim.MouseMove(grip + wxPoint(30 * step, 12 * step));
-            Pause(60);
+            Settle(60);
         }
         ASSERT_TRUE(pane.IsFloating()) << bar->GetName();
         ASSERT_NE(pane.frame, nullptr);
         EXPECT_TRUE(HugsTheBar(pane.frame, size)) << bar->GetName() << " while dragged";
         sim.MouseUp();
-        Pause(800);
+        Settle(800);
         ASSERT_NE(pane.frame, nullptr);
         EXPECT_TRUE(HugsTheBar(pane.frame, size)) << bar->GetName() << " after the release";
         EXPECT_GT(bar->GetSize().x, bar->GetSize().y) << bar->GetName();
+    }
+}
+
+// The flow bar dragged by its gripper into the tool bar's row, to the right
+// of the tool bar, where the row is longer than the window; and the two bars
+// docked side by side in the maximised window that is then restored: each
+// time the layout settles and the program goes on answering.
+TEST_F(UnderWindowManagerFrame, OneRowOfBarsWiderThanTheWindowSettles)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    frame->SetSize(100, 100, 800, 600);
+    ASSERT_TRUE(WaitUntil(Settled(frame)));
+    wxAuiToolBar* tools = frame->GetMainToolBar();
+    CFlowBar* flow = frame->GetFlowBar();
+    ASSERT_EQ(frame->GetDockManager().GetPane(flow).dock_row, 1);
+    ASSERT_GT(tools->GetSize().x + flow->GetSize().x, frame->GetClientSize().x);
+    {
+        // A layout that does not settle never returns to the test.
+        CWatchdog watchdog;
+        const wxPoint grip = flow->ClientToScreen(wxPoint(3, flow->GetSize().y / 2));
+        const wxPoint to = tools->ClientToScreen(wxPoint(tools->GetSize().x + 30, tools->GetSize().y / 2));
+        wxUIActionSimulator sim;
+        sim.MouseMove(grip);
+        Settle(200);
+        sim.MouseDown();
+        for (int step = 1; step <= 8; ++step) {
+            sim.MouseMove(grip + (to - grip) * step / 8);
+            Settle(60);
+        }
+        sim.MouseUp();
+        EXPECT_TRUE(BarsSettledInOneRow(frame)) << "dragged beside the tool bar";
+    }
+
+    frame->Maximize(true);
+    ASSERT_TRUE(WaitUntil([&, settled = Settled(frame)] { return frame->IsMaximized() && settled(); }));
+    DockBarsInOneRow(frame);
+    Settle(300);
+    ASSERT_LE(flow->GetRect().GetRight(), frame->GetClientSize().x);
+    {
+        CWatchdog watchdog;
+        frame->Maximize(false);
+        ASSERT_TRUE(WaitUntil([&, settled = Settled(frame)] { return !frame->IsMaximized() && settled(); }));
+        EXPECT_TRUE(BarsSettledInOneRow(frame)) << "restored";
     }
 }
 
@@ -411,7 +446,7 @@ TEST_F(UnderWindowManagerFrame, FloatingBarsStayAboveTheMainWindow)
     const std::string mainTitle(frame->GetTitle().utf8_str());
     const auto barsAbove = [&](const char* when) {
         // The order the window manager settles on.
-        Pause(1000);
+        Settle(1000);
         const std::vector<std::string> order = StackedTitles();
         const auto at = [&](const std::string& title) {
             return long(std::find(order.begin(), order.end(), title) - order.begin());
@@ -456,11 +491,11 @@ TEST_F(UnderWindowManagerFrame, FloatingBarsStayAboveTheMainWindow)
     const wxPoint grip = flow->ClientToScreen(wxPoint(3, flow->GetSize().y / 2));
     wxUIActionSimulator sim;
     sim.MouseMove(grip);
-    Pause(200);
+    Settle(200);
     sim.MouseDown();
     for (int step = 1; step <= 8; ++step) {
         sim.MouseMove(grip + wxPoint(25 * step, 25 * step));
-        Pause(60);
+        Settle(60);
     }
     sim.MouseUp();
     ASSERT_TRUE(WaitUntil([&] {
