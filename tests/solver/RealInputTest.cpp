@@ -284,7 +284,45 @@ protected:
             return nullptr;
         return app->GetMainFrame();
     }
+
+    // Starts the program, lets arrange place the bars of its window, closes
+    // it as the user would (the layout saved) and starts it again.
+    CMainFrame* StartWithLayout(const std::function<void(wxAuiManager&, CMainFrame*)>& arrange)
+    {
+        CMainFrame* frame = Start();
+        if (!frame)
+            return nullptr;
+        frame->SetSize(100, 100, 900, 640);
+        if (!WaitUntil([&] { return frame->IsShownOnScreen(); }))
+            return nullptr;
+        arrange(frame->GetDockManager(), frame);
+        frame->GetDockManager().Update();
+        frame->Close(true);
+        app->ShutDown();
+        app->settings.reset();
+        return Start();
+    }
 };
+
+// Presses the left button at from and moves the pointer to to in steps,
+// giving the program time to follow; the button stays down.
+void PressAndDrag(const wxPoint& from, const wxPoint& to, int steps = 8)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(from);
+    Settle(200);
+    sim.MouseDown();
+    for (int step = 1; step <= steps; ++step) {
+        sim.MouseMove(from + (to - from) * step / steps);
+        Settle(60);
+    }
+}
+
+// Where title stands in order (from the bottom up); order.size() when absent.
+long StackedAt(const std::vector<std::string>& order, const std::string& title)
+{
+    return long(std::find(order.begin(), order.end(), title) - order.begin());
+}
 
 } // namespace
 
@@ -292,18 +330,9 @@ protected:
 // window, where the student sees its buttons and list.
 TEST_F(UnderWindowManagerFrame, FloatingFlowBarRestoredAtStartStandsAboveTheMainWindow)
 {
-    CMainFrame* frame = Start();
-    ASSERT_NE(frame, nullptr);
-    frame->SetSize(100, 100, 900, 640);
-    ASSERT_TRUE(WaitUntil([&] { return frame->IsShownOnScreen(); }));
-    wxAuiManager& dock = frame->GetDockManager();
-    dock.GetPane(frame->GetFlowBar()).Float().FloatingPosition(wxPoint(300, 300));
-    dock.Update();
-    frame->Close(true);
-    app->ShutDown();
-    app->settings.reset();
-
-    frame = Start();
+    CMainFrame* frame = StartWithLayout([](wxAuiManager& dock, CMainFrame* f) {
+        dock.GetPane(f->GetFlowBar()).Float().FloatingPosition(wxPoint(300, 300));
+    });
     ASSERT_NE(frame, nullptr);
     wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(frame->GetFlowBar());
     ASSERT_TRUE(pane.IsFloating());
@@ -313,9 +342,7 @@ TEST_F(UnderWindowManagerFrame, FloatingFlowBarRestoredAtStartStandsAboveTheMain
     // The order the window manager settles on, once both windows are up and
     // the main window has become active.
     std::vector<std::string> order;
-    const auto at = [&](const std::string& title) {
-        return std::find(order.begin(), order.end(), title) - order.begin();
-    };
+    const auto at = [&](const std::string& title) { return StackedAt(order, title); };
     EXPECT_TRUE(WaitUntil([&] {
         order = StackedTitles();
         return frame->IsActive() && at(mainTitle) < long(order.size()) && at(barTitle) < long(order.size());
@@ -334,18 +361,10 @@ TEST_F(UnderWindowManagerFrame, FloatingFlowBarRestoredAtStartStandsAboveTheMain
 // little more.
 TEST_F(UnderWindowManagerFrame, BarsDraggedOffARestoredLeftDockFloatAtTheirHorizontalSize)
 {
-    CMainFrame* frame = Start();
-    ASSERT_NE(frame, nullptr);
-    frame->SetSize(100, 100, 900, 640);
-    ASSERT_TRUE(WaitUntil([&] { return frame->IsShownOnScreen(); }));
-    frame->GetDockManager().GetPane(frame->GetFlowBar()).Left().Dock();
-    frame->GetDockManager().GetPane(frame->GetMainToolBar()).Left().Dock();
-    frame->GetDockManager().Update();
-    frame->Close(true);
-    app->ShutDown();
-    app->settings.reset();
-
-    frame = Start();
+    CMainFrame* frame = StartWithLayout([](wxAuiManager& dock, CMainFrame* f) {
+        dock.GetPane(f->GetFlowBar()).Left().Dock();
+        dock.GetPane(f->GetMainToolBar()).Left().Dock();
+    });
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(WaitUntil([&, settled = Settled(frame)] { return settled() && frame->IsActive(); }));
     CFlowBar* flow = frame->GetFlowBar();
@@ -360,14 +379,8 @@ TEST_F(UnderWindowManagerFrame, BarsDraggedOffARestoredLeftDockFloatAtTheirHoriz
         ASSERT_GT(bar->GetSize().y, bar->GetSize().x) << bar->GetName();
         // Standing on end, the bar has its gripper at the top.
         const wxPoint grip = bar->ClientToScreen(wxPoint(bar->GetSize().x / 2, 3));
+        PressAndDrag(grip, grip + wxPoint(240, 96));
         wxUIActionSimulator sim;
-        sim.MouseMove(grip);
-        Settle(200);
-        sim.MouseDown();
-        for (int step = 1; step <= 8; ++step) {
-            sim.MouseMove(grip + wxPoint(30 * step, 12 * step));
-            Settle(60);
-        }
         ASSERT_TRUE(pane.IsFloating()) << bar->GetName();
         ASSERT_NE(pane.frame, nullptr);
         EXPECT_TRUE(HugsTheBar(pane.frame, size)) << bar->GetName() << " while dragged";
@@ -396,17 +409,9 @@ TEST_F(UnderWindowManagerFrame, OneRowOfBarsWiderThanTheWindowSettles)
     {
         // A layout that does not settle never returns to the test.
         CWatchdog watchdog;
-        const wxPoint grip = flow->ClientToScreen(wxPoint(3, flow->GetSize().y / 2));
-        const wxPoint to = tools->ClientToScreen(wxPoint(tools->GetSize().x + 30, tools->GetSize().y / 2));
-        wxUIActionSimulator sim;
-        sim.MouseMove(grip);
-        Settle(200);
-        sim.MouseDown();
-        for (int step = 1; step <= 8; ++step) {
-            sim.MouseMove(grip + (to - grip) * step / 8);
-            Settle(60);
-        }
-        sim.MouseUp();
+        PressAndDrag(flow->ClientToScreen(wxPoint(3, flow->GetSize().y / 2)),
+                     tools->ClientToScreen(wxPoint(tools->GetSize().x + 30, tools->GetSize().y / 2)));
+        wxUIActionSimulator().MouseUp();
         EXPECT_TRUE(BarsSettledInOneRow(frame)) << "dragged beside the tool bar";
     }
 
@@ -429,28 +434,17 @@ TEST_F(UnderWindowManagerFrame, OneRowOfBarsWiderThanTheWindowSettles)
 // during the session.
 TEST_F(UnderWindowManagerFrame, FloatingBarsStayAboveTheMainWindow)
 {
-    CMainFrame* frame = Start();
-    ASSERT_NE(frame, nullptr);
-    frame->SetSize(100, 100, 900, 640);
-    ASSERT_TRUE(WaitUntil([&] { return frame->IsShownOnScreen(); }));
-    wxAuiManager& dock = frame->GetDockManager();
-    dock.GetPane(frame->GetMainToolBar()).Float().FloatingPosition(wxPoint(150, 600));
-    dock.GetPane(frame->GetFlowBar()).Float().FloatingPosition(wxPoint(300, 300));
-    dock.Update();
-    frame->Close(true);
-    app->ShutDown();
-    app->settings.reset();
-
-    frame = Start();
+    CMainFrame* frame = StartWithLayout([](wxAuiManager& dock, CMainFrame* f) {
+        dock.GetPane(f->GetMainToolBar()).Float().FloatingPosition(wxPoint(150, 600));
+        dock.GetPane(f->GetFlowBar()).Float().FloatingPosition(wxPoint(300, 300));
+    });
     ASSERT_NE(frame, nullptr);
     const std::string mainTitle(frame->GetTitle().utf8_str());
     const auto barsAbove = [&](const char* when) {
         // The order the window manager settles on.
         Settle(1000);
         const std::vector<std::string> order = StackedTitles();
-        const auto at = [&](const std::string& title) {
-            return long(std::find(order.begin(), order.end(), title) - order.begin());
-        };
+        const auto at = [&](const std::string& title) { return StackedAt(order, title); };
         ASSERT_LT(at(mainTitle), long(order.size())) << when;
         for (wxWindow* bar : {static_cast<wxWindow*>(frame->GetMainToolBar()),
                               static_cast<wxWindow*>(frame->GetFlowBar())}) {
@@ -489,15 +483,8 @@ TEST_F(UnderWindowManagerFrame, FloatingBarsStayAboveTheMainWindow)
     shown.Update();
     ASSERT_TRUE(WaitUntil(Settled(flow)));
     const wxPoint grip = flow->ClientToScreen(wxPoint(3, flow->GetSize().y / 2));
-    wxUIActionSimulator sim;
-    sim.MouseMove(grip);
-    Settle(200);
-    sim.MouseDown();
-    for (int step = 1; step <= 8; ++step) {
-        sim.MouseMove(grip + wxPoint(25 * step, 25 * step));
-        Settle(60);
-    }
-    sim.MouseUp();
+    PressAndDrag(grip, grip + wxPoint(200, 200));
+    wxUIActionSimulator().MouseUp();
     ASSERT_TRUE(WaitUntil([&] {
         const wxAuiPaneInfo& pane = shown.GetPane(flow);
         return pane.IsFloating() && pane.frame && pane.frame->IsShownOnScreen();
