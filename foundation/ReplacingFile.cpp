@@ -284,11 +284,15 @@ bool CReplacingFile::ReplaceInPlace(bool keepEarlier)
         Fail(errno);
         return false;
     }
-    if (!ReadAll(fd, strEarlier)) {
+    // The earlier times go back with the earlier content: a program that
+    // watches the file's time must not take a failed save for a change.
+    struct stat earlierStatus {};
+    if (::fstat(fd, &earlierStatus) != 0 || !ReadAll(fd, strEarlier)) {
         Fail(errno);
         ::close(fd);
         return false;
     }
+    const struct timespec earlierTimes[2] = {earlierStatus.st_atim, earlierStatus.st_mtim};
     // Room for the longer text is taken first, beyond the earlier end, where
     // nothing is overwritten: a full disk is found before any byte changes.
     const off_t earlierSize = static_cast<off_t>(strEarlier.size());
@@ -299,6 +303,7 @@ bool CReplacingFile::ReplaceInPlace(bool keepEarlier)
                 // The size stays; the earlier bytes were not touched.
             }
             Fail(error);
+            ::futimens(fd, earlierTimes);
             ::close(fd);
             return false;
         }
@@ -306,12 +311,14 @@ bool CReplacingFile::ReplaceInPlace(bool keepEarlier)
     if (!SetContent(fd, pBuffer, nBufferSize)) {
         Fail(errno);
         SetContent(fd, strEarlier.data(), strEarlier.size());
+        ::futimens(fd, earlierTimes);
         ::close(fd);
         return false;
     }
     if (::close(fd) != 0) {
         Fail(errno);
-        WriteInPlace(strEarlier.data(), strEarlier.size());
+        if (WriteInPlace(strEarlier.data(), strEarlier.size()))
+            ::utimensat(AT_FDCWD, strPlace.c_str(), earlierTimes, 0);
         return false;
     }
     bEarlierKept = keepEarlier;

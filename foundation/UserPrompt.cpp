@@ -16,6 +16,7 @@ public:
 
 CSilentPrompt g_silent;
 CUserPrompt* g_prompt = nullptr;
+int g_boxesUp = 0;
 
 } // namespace
 
@@ -31,7 +32,16 @@ void SetUserPrompt(CUserPrompt* prompt)
 
 int AppMessageBox(const std::string& text, unsigned style, const std::string& caption)
 {
+    struct CUp {
+        CUp() { ++g_boxesUp; }
+        ~CUp() { --g_boxesUp; }
+    } up;
     return UserPrompt().MessageBox(text, caption, style);
+}
+
+bool IsMessageBoxUp()
+{
+    return g_boxesUp > 0;
 }
 
 std::string LoadResourceString(unsigned id)

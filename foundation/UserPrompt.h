@@ -74,6 +74,8 @@ void SetUserPrompt(CUserPrompt* prompt);
 int AppMessageBox(const std::string& text, unsigned style = MB_OK,
                   const std::string& caption = std::string());
 std::string LoadResourceString(unsigned id);
+// Whether a box of AppMessageBox waits for its answer now.
+bool IsMessageBoxUp();
 
 // The Spanish text of a system error number (errno) for the boxes that tell
 // why a file could not be written or a program started; a number without a

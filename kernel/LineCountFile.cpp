@@ -16,6 +16,7 @@ bool CLineCountFile::Open(const std::string& path, OpenMode mode)
     nLine = 0;
     bWriting = mode == modeCreateWrite;
     bWriteFailed = false;
+    bLineRefused = false;
     strOpenError.clear();
     // Binary mode: line ends are translated here, the same on every platform.
     if (mode == modeRead) {
@@ -91,12 +92,17 @@ bool CLineCountFile::ReadString(std::string& line)
 {
     ++nLine;
     line.clear();
-    if (!pFile)
+    if (!pFile || bLineRefused)
         return false;
     int c = GetChar();
     if (c == EOF)
         return false;
     while (c != EOF && c != '\n') {
+        if (c == '\0' || line.size() == kMaxWholeLine) {
+            bLineRefused = true;
+            line.clear();
+            return false;
+        }
         line.push_back(static_cast<char>(c));
         c = GetChar();
     }

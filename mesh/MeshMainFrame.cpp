@@ -115,6 +115,11 @@ CMeshMainFrame::CMeshMainFrame(wxDocManager* manager)
     GetStatusBar()->SetStatusText(wxString::FromUTF8("Para ayuda, Pulse F1"), 0);
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         event.Skip();
+        if (szRestored != wxDefaultSize && IsShownOnScreen() && IsFramedByWindowManager()) {
+            if (GetSize() != szRestored && !IsMaximized())
+                SetSize(szRestored);
+            szRestored = wxDefaultSize;
+        }
         if (wxStatusBar* bar = GetStatusBar())
             ShowKeyLocks(bar, readKeyLocks ? readKeyLocks() : CKeyLocks());
     });
@@ -308,6 +313,19 @@ void CMeshMainFrame::RestorePlacement()
     if (r.IsEmpty())
         r = wxRect(0, 0, desk.width, desk.height);
     SetSize(r);
+    // Until the window manager has framed the window, its decorations are
+    // not known and the toolkit adds them to this size once they are: it is
+    // set once more then.
+    szRestored = r.GetSize();
+}
+
+bool CMeshMainFrame::IsFramedByWindowManager() const
+{
+#ifdef __WXGTK__
+    return m_decorSize.left || m_decorSize.right || m_decorSize.top || m_decorSize.bottom;
+#else
+    return true;
+#endif
 }
 
 void CMeshMainFrame::SavePlacement()

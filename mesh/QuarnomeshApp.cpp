@@ -47,6 +47,8 @@ public:
         Bind(wxEVT_MENU, &CMeshDocManager::OnRecent, this, wxID_FILE1, wxID_FILE9);
     }
     wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(4); }
+    // The next new document is named as the first of the run again.
+    void RestartNewNames() { m_defaultDocumentNameCounter = 1; }
 
 private:
     void OnOpen(wxCommandEvent&)
@@ -125,11 +127,17 @@ int CQuarnomeshApp::FilterEvent(wxEvent& event)
     return Event_Skip;
 }
 
-bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& commandLine)
+bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& given)
 {
+    // The file named on the command line is found from the folder the
+    // program was started in, before the settings enter the examples folder.
+    CMeshCommandLine commandLine = given;
+    if (!commandLine.strFile.empty())
+        commandLine.strFile = AbsolutePath(commandLine.strFile);
     SetSettingsTitle("Quarnodel PreProceso");
     RegisterMeshPictures();
-    pDocManager = new CMeshDocManager;
+    auto* manager = new CMeshDocManager;
+    pDocManager = manager;
     wxFileConfig& config = SettingsConfig();
     config.SetPath(kRecentFiles);
     pDocManager->FileHistoryLoad(config);
@@ -174,8 +182,11 @@ bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& commandLine)
     pMainFrame->Show();
     if (CMeshSplash* splash = CMeshSplash::GetSplash())
         splash->Raise();
-    if (!commandLine.strFile.empty() && !OpenDocument(commandLine.strFile))
+    if (!commandLine.strFile.empty() && !OpenDocument(commandLine.strFile)) {
+        // The problem the refused file leaves is the run's first untitled one.
+        manager->RestartNewNames();
         NewDocument();
+    }
     AfterDocumentChange();
     return true;
 }

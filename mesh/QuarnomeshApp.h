@@ -32,7 +32,8 @@ public:
     int FilterEvent(wxEvent& event) override;
 
     // Start-up with a parsed command line; false ends the program.
-    bool InitInstance(const CMeshCommandLine& commandLine);
+    // A relative file name is taken from the working folder at the call.
+    bool InitInstance(const CMeshCommandLine& given);
     void ShutDown();
 
     CQuarnomeshDoc* GetDocument();

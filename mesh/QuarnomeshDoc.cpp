@@ -202,12 +202,25 @@ CQuarnomeshDoc::EFileCheck CQuarnomeshDoc::CheckExternalChange()
     if (IsBusy() || !GetDocumentSaved())
         return EFileCheck::Unchanged;
     const std::string path = FileSystemName(GetFilename());
-    if (path.empty() || !HasFileChanged(path))
+    if (path.empty())
+        return EFileCheck::Unchanged;
+    // The model on screen is all that is left of a file deleted outside:
+    // "Guardar" writes it again, and closing asks to.
+    if (HasFileGone(path)) {
+        SetModifiedFlag(true);
+        return EFileCheck::Unchanged;
+    }
+    if (!HasFileChanged(path))
         return EFileCheck::Unchanged;
     CBusyScope busy(*this);
     const std::string question = path + ":\n\n" + LoadResourceString(IDS_MESH_ASK_RELOAD);
-    if (AppMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    // Edits not yet saved are lost by a reading: Return alone never reads.
+    const unsigned defaultButton = IsModified() ? MB_DEFBUTTON2 : MB_DEFBUTTON1;
+    if (AppMessageBox(question, MB_YESNO | MB_ICONQUESTION | defaultButton) != IDYES) {
+        // The model kept no longer matches its file.
+        SetModifiedFlag(true);
         return EFileCheck::Unchanged;
+    }
     CReloadedModel fresh(*this);
     if (!fresh.LoadFile(path)) {
         // The model on screen, with any edits, is all that is left of the

@@ -42,12 +42,14 @@ public:
     void SetCurrentMaterial(int n);
     // What CheckExternalChange found and did.
     enum class EFileCheck {
-        Unchanged,     // nothing asked, or the user kept the model
+        Unchanged,     // nothing asked, or the model kept
         Reloaded,      // the model was replaced: the views let go of it and fit afresh
         ReloadFailed,  // the file no longer reads: the model stays as it was, modified
     };
     // When another program changed the open file, asks whether to read it
-    // again (string 166). The file is read aside and replaces the model only
+    // again (string 166; "No" is the default while the model holds unsaved
+    // edits). "No" keeps the model, which then counts as modified, as it does
+    // when the file was deleted (nothing is asked then). The file is read aside and replaces the model only
     // when the whole of it reads; otherwise the model, edits included, stays
     // and is marked modified (it is no longer its file's), and the caller
     // runs the close step, whose save question can keep it. Never runs while

@@ -4,6 +4,8 @@
 
 #include <wx/arrstr.h>
 
+#include <csignal>
+
 namespace {
 
 std::vector<std::string> g_rawWords;
@@ -33,6 +35,12 @@ void KeepRawCommandLine(int argc, char** argv)
     g_rawWords.clear();
     for (int i = 0; i < argc && argv && argv[i]; ++i)
         g_rawWords.emplace_back(argv[i]);
+}
+
+void BeginProgram(int argc, char** argv)
+{
+    KeepRawCommandLine(argc, argv);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::vector<std::string> ProgramCommandLine(const wxArrayString& toolkitArgs)

@@ -29,12 +29,18 @@ void KeepRawCommandLine(int argc, char** argv);
 // system's bytes.
 std::vector<std::string> ProgramCommandLine(const wxArrayString& toolkitArgs);
 
-// The main of a program: keeps the raw command line, then runs the toolkit
-// with the application class given.
+// What every program's main does before the toolkit starts: keeps the raw
+// command line, and ignores SIGXFSZ, so that a write beyond the user's
+// file-size limit (ulimit -f) fails with EFBIG and is refused like a full
+// disk, instead of ending the program with the user's edits.
+void BeginProgram(int argc, char** argv);
+
+// The main of a program: begins it, then runs the toolkit with the
+// application class given.
 #define QD_IMPLEMENT_PROGRAM(appClass)                                                              \
     wxIMPLEMENT_APP_NO_MAIN(appClass);                                                              \
     int main(int argc, char** argv)                                                                 \
     {                                                                                               \
-        KeepRawCommandLine(argc, argv);                                                             \
+        BeginProgram(argc, argv);                                                                   \
         return wxEntry(argc, argv);                                                                 \
     }

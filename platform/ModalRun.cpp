@@ -1,10 +1,36 @@
 #include "ModalRun.h"
 
+#include "UserPrompt.h"
+
 #include <wx/dialog.h>
+#include <wx/modalhook.h>
+
+#include <set>
 
 namespace {
 
 ModalResponder g_responder;
+int g_responding = 0;
+
+// The dialogs that the toolkit runs modally now.
+class CModalWatch : public wxModalDialogHook {
+public:
+    CModalWatch() { Register(); }
+    bool Any() const { return !dialogs.empty(); }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        dialogs.insert(dialog);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* dialog) override { dialogs.erase(dialog); }
+
+private:
+    std::set<wxDialog*> dialogs;
+};
+
+CModalWatch g_watch;
 
 } // namespace
 
@@ -17,7 +43,15 @@ int RunModal(wxDialog& dialog)
 {
     if (g_responder) {
         dialog.InitDialog();
-        return g_responder(dialog);
+        ++g_responding;
+        const int result = g_responder(dialog);
+        --g_responding;
+        return result;
     }
     return dialog.ShowModal();
+}
+
+bool IsModalUp()
+{
+    return g_watch.Any() || g_responding > 0 || IsMessageBoxUp();
 }

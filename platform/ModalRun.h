@@ -12,3 +12,10 @@ class wxDialog;
 using ModalResponder = std::function<int(wxDialog&)>;
 void SetModalResponder(ModalResponder responder);
 int RunModal(wxDialog& dialog);
+
+// Whether a dialog or a message box of the program is up now: one that the
+// toolkit runs modally (its own boxes and file dialogs included), one run
+// through RunModal (a test's responder too) or a box of AppMessageBox. A
+// question that the program raises on its own, not at the user's command,
+// waits while one is up.
+bool IsModalUp();

@@ -2,28 +2,55 @@
 
 #include <wx/utils.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
+// The working folder of the moment, kept open so that it can be returned
+// to whatever its name; the folder given becomes the working folder for the
+// scope's life. The toolkit's own folder switch for a child takes the name
+// as text and cannot reach a folder whose name is not UTF-8.
+class CWorkingFolderScope {
+public:
+    explicit CWorkingFolderScope(const std::string& folder)
+    {
+        if (folder.empty())
+            return;
+        earlier = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ok = earlier >= 0 && ::chdir(folder.c_str()) == 0;
+    }
+    ~CWorkingFolderScope()
+    {
+        if (earlier < 0)
+            return;
+        if (::fchdir(earlier) != 0) {
+            // The folder left is gone: nothing better to go back to.
+        }
+        ::close(earlier);
+    }
+    CWorkingFolderScope(const CWorkingFolderScope&) = delete;
+    CWorkingFolderScope& operator=(const CWorkingFolderScope&) = delete;
+
+    bool ok = true;
+
+private:
+    int earlier = -1;
+};
+
+// Every argument reaches the program as the bytes given: a file name that
+// is not UTF-8 stays the name of its file.
 long Execute(const std::vector<std::string>& argv, int flags, const std::string& workingDir = std::string())
 {
-    std::vector<wxString> args;
-    args.reserve(argv.size());
+    std::vector<const char*> ptrs;
+    ptrs.reserve(argv.size() + 1);
     for (const std::string& a : argv)
-        args.push_back(wxString::FromUTF8(a));
-    std::vector<wchar_t*> ptrs;
-    std::vector<std::wstring> wide;
-    wide.reserve(args.size());
-    for (const wxString& a : args)
-        wide.push_back(a.ToStdWstring());
-    for (std::wstring& w : wide)
-        ptrs.push_back(w.data());
+        ptrs.push_back(a.c_str());
     ptrs.push_back(nullptr);
-    if (workingDir.empty())
-        return wxExecute(ptrs.data(), flags);
-    wxExecuteEnv env;
-    env.cwd = wxString::FromUTF8(workingDir);
-    wxGetEnvMap(&env.env);
-    return wxExecute(ptrs.data(), flags, nullptr, &env);
+    const CWorkingFolderScope folder(workingDir);
+    if (!folder.ok)
+        return -1;
+    return wxExecute(ptrs.data(), flags);
 }
 
 } // namespace

@@ -163,6 +163,17 @@ bool FileExists(const std::string& path)
     return !S_ISDIR(st.st_mode);
 }
 
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    if (a.empty() || b.empty())
+        return false;
+    if (a == b)
+        return true;
+    struct stat sa, sb;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 std::string AbsolutePath(const std::string& path)
 {
     if (path.empty())

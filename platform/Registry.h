@@ -44,6 +44,10 @@ bool DirectoryExists(const std::string& path);
 // True when path names an existing file (a folder is not a file).
 bool FileExists(const std::string& path);
 
+// True when a and b name one file: the same text, or two names (links, a
+// folder reached two ways) of one existing file.
+bool IsSameFile(const std::string& a, const std::string& b);
+
 // path made absolute from the working folder of the moment, with "." and
 // ".." parts removed; an absolute path is only tidied, an empty one stays
 // empty. A name kept this way still names the same file after the working

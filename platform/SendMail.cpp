@@ -1,6 +1,7 @@
 #include "SendMail.h"
 
 #include "Process.h"
+#include "Registry.h"
 
 #include <wx/filename.h>
 
@@ -12,9 +13,7 @@ const char* const kMailLauncher = "xdg-email";
 
 std::vector<std::string> MailCommand(const std::string& path)
 {
-    wxFileName name(wxString::FromUTF8(path));
-    name.MakeAbsolute();
-    return {kMailLauncher, "--attach", std::string(name.GetFullPath().utf8_str())};
+    return {kMailLauncher, "--attach", AbsolutePath(path)};
 }
 
 bool CanSendMail(const std::string& path)

@@ -1,5 +1,6 @@
 #include "Launcher.h"
 
+#include "FileNames.h"
 #include "MainFrm.h"
 #include "ModalRun.h"
 #include "Process.h"
@@ -124,12 +125,12 @@ bool ChooseProgram(std::string& path)
     std::string folder, name;
     SplitFolder(path, folder, name);
     wxFileDialog dialog(app ? app->GetMainFrame() : nullptr, wxString::FromUTF8("Abrir"),
-                        wxString::FromUTF8(folder), wxString::FromUTF8(name),
+                        ToolkitFileName(folder), ToolkitFileName(name),
                         wxString::FromUTF8(ShellText(STR_PROGRAM_FILTER)),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (RunModal(dialog) != wxID_OK)
         return false;
-    path = std::string(dialog.GetPath().utf8_str());
+    path = FileSystemName(dialog.GetPath());
     return true;
 }
 

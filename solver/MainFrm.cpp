@@ -260,7 +260,8 @@ void CMainFrame::RefreshRecentFiles()
     file->FindChildItem(wxID_EXIT, &at);
     const size_t count = history ? std::min<size_t>(history->GetCount(), 4) : 0;
     for (size_t i = 0; i < count; ++i) {
-        wxString name = history->GetHistoryFile(i);
+        // Shown as the title shows it; the entry opens by the bytes.
+        wxString name = DisplayFileName(FileSystemName(history->GetHistoryFile(i)));
         name.Replace("&", "&&");
         file->Insert(at++, wxID_FILE1 + int(i), wxString::Format("&%d %s", int(i + 1), name));
     }

@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "CenterDialog.h"
+#include "FileNames.h"
 #include "LineCountFile.h"
 #include "MessageDlg.h"
 #include "Registry.h"
@@ -269,7 +270,7 @@ COverwriteDlg::COverwriteDlg(wxWindow* parent)
 void COverwriteDlg::OnInitDialog(wxInitDialogEvent& event)
 {
     if (auto* file = FindWindow(IDC_FILE))
-        file->SetLabel(wxString::FromUTF8(strFileName.c_str()));
+        file->SetLabel(DisplayFileName(strFileName));
     GetSizer()->Fit(this);
     CenterDialog(this);
     if (auto* yes = FindWindow(IDYES))

@@ -10,6 +10,7 @@
 #include "Launcher.h"
 #include "MainFrm.h"
 #include "MessageDlg.h"
+#include "ModalRun.h"
 #include "QuarnoDoc.h"
 #include "QuarnoView.h"
 #include "Registry.h"
@@ -77,9 +78,8 @@ private:
         if (!app)
             return;
         // The examples folder is where a student starts looking.
-        wxString folder = wxString::FromUTF8(app->EnsureSettings().strPathExamples);
-        if (folder.empty() || !DirectoryExists(std::string(folder.utf8_str())))
-            folder = wxGetCwd();
+        const std::string& examples = app->EnsureSettings().strPathExamples;
+        const wxString folder = DirectoryExists(examples) ? ToolkitFileName(examples) : wxGetCwd();
         wxFileDialog dialog(app->GetMainFrame(), wxString::FromUTF8("Abrir"), folder, wxString(),
                             wxString::FromUTF8("Quarn Problema (*.gen)|*.gen|Todos los archivos (*.*)|*"),
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -129,6 +129,11 @@ CQuarnoApp::CQuarnoApp()
     Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, wxID_SAVEAS);
     Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, ID_POSTPROCESS);
     Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, ID_FILE_SEND);
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        if (bFileCheckWaiting && !IsModalUp())
+            CheckDocumentFiles();
+    });
 }
 
 CQuarnoApp::~CQuarnoApp()
@@ -268,6 +273,7 @@ void CQuarnoApp::ShutDown()
     if (!bInitialised && !pDocManager)
         return;
     bInitialised = false;
+    bFileCheckWaiting = false;
     if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
         splash->Destroy();
     if (pDocManager) {
@@ -437,8 +443,15 @@ void CQuarnoApp::UpdateAllDocuments()
 
 void CQuarnoApp::CheckDocumentFiles()
 {
+    bFileCheckWaiting = false;
     if (!pDocManager)
         return;
+    // No question about a file over another question or dialog: the one up
+    // may belong to a command that still works on the document.
+    if (IsModalUp()) {
+        bFileCheckWaiting = true;
+        return;
+    }
     for (wxDocument* d : pDocManager->GetDocumentsVector())
         if (CQuarnoDoc* doc = dynamic_cast<CQuarnoDoc*>(d))
             doc->CheckFileChanged();

@@ -56,7 +56,9 @@ public:
     virtual int StartSession();
     // Every view of every document rebuilds its pens, brushes and fonts.
     virtual void UpdateAllDocuments();
-    // Every document checks whether its file changed on disk.
+    // Every document checks whether its file changed on disk. While a
+    // question or dialog of the program is up the check waits, and runs once
+    // that is gone.
     virtual void CheckDocumentFiles();
     virtual void CloseDocuments();
     virtual CQuarnoDoc* GetActiveDocument();
@@ -108,6 +110,8 @@ private:
     wxDocManager* pDocManager = nullptr;
     CMainFrame* pMainFrame = nullptr;
     bool bInitialised = false;
+    // A check of the files waits for the dialog or question up.
+    bool bFileCheckWaiting = false;
 };
 
 // "Avisos de la lectura: " and the full path of the keyword reader's

@@ -25,11 +25,6 @@ namespace {
 // itself (a problem "viga.dat" gets the mesh file "viga_malla.dat").
 const char* const kMeshSuffix = "_malla";
 
-bool SameFile(const std::string& a, const std::string& b)
-{
-    return !a.empty() && a == b;
-}
-
 std::string WithoutExtension(const std::string& path)
 {
     const size_t dot = path.find_last_of('.');
@@ -47,7 +42,7 @@ CNumString CQuarnoDoc::DefaultResultsName() const
     const std::string extension = ShellText(STR_RESULTS_EXTENSION);
     std::string name = WithoutExtension(path) + extension;
     // Neither file of the pair may replace the problem being shown.
-    if (SameFile(name, path) || SameFile(ResultsFilePath(name), path))
+    if (IsSameFile(name, path) || IsSameFile(ResultsFilePath(name), path))
         name = WithoutExtension(path) + kMeshSuffix + extension;
     return CNumString(name);
 }
@@ -72,7 +67,7 @@ bool CQuarnoDoc::WriteResultFiles(const std::string& path)
 {
     if (!pProblem)
         return false;
-    if (SameFile(path, GetPath()) || SameFile(ResultsFilePath(path), GetPath())) {
+    if (IsSameFile(path, GetPath()) || IsSameFile(ResultsFilePath(path), GetPath())) {
         AppMessageBox(ShellText(STR_RESULTS_IS_PROBLEM) + GetPath(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
@@ -124,8 +119,8 @@ bool CQuarnoDoc::ChooseResultsPath(std::string& path)
         return resultsChooser(path);
     std::string folder, name;
     SplitFolder(DefaultResultsName().GetText(), folder, name);
-    wxFileDialog dialog(GetShell().DialogParent(), wxString::FromUTF8("Guardar como"), wxString::FromUTF8(folder),
-                        wxString::FromUTF8(name), wxString::FromUTF8(ShellText(STR_SAVE_FILTER)),
+    wxFileDialog dialog(GetShell().DialogParent(), wxString::FromUTF8("Guardar como"), ToolkitFileName(folder),
+                        ToolkitFileName(name), wxString::FromUTF8(ShellText(STR_SAVE_FILTER)),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (RunModal(dialog) != wxID_OK)
         return false;

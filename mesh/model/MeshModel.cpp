@@ -9,6 +9,7 @@
 #include "Side.h"
 #include "UserPrompt.h"
 
+#include <cerrno>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -243,15 +244,35 @@ void CMeshModel::Renumber(bool announce)
     SetModifiedFlag();
 }
 
-bool CMeshModel::RecordFileStatus(const std::string& path)
+namespace {
+
+// The status of the file at path now; not known when it cannot be read.
+CMeshModel::CFileStatus StatusOf(const std::string& path)
 {
+    CMeshModel::CFileStatus status;
     struct stat st {};
     if (path.empty() || stat(path.c_str(), &st) != 0)
-        return false;
-    fileStatus.modified = st.st_mtim;
-    fileStatus.size = static_cast<long long>(st.st_size);
-    fileStatus.known = true;
-    return true;
+        return status;
+    status.modified = st.st_mtim;
+    status.size = static_cast<long long>(st.st_size);
+    status.known = true;
+    return status;
+}
+
+bool SameStatus(const CMeshModel::CFileStatus& a, const CMeshModel::CFileStatus& b)
+{
+    return a.known && b.known && a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec &&
+           a.size == b.size;
+}
+
+} // namespace
+
+bool CMeshModel::RecordFileStatus(const std::string& path)
+{
+    const CFileStatus now = StatusOf(path);
+    if (now.known)
+        fileStatus = now;
+    return now.known;
 }
 
 bool CMeshModel::HasFileChanged(const std::string& path)
@@ -259,8 +280,23 @@ bool CMeshModel::HasFileChanged(const std::string& path)
     const CFileStatus seen = fileStatus;
     if (!RecordFileStatus(path))
         return false;
-    return !(seen.known && seen.modified.tv_sec == fileStatus.modified.tv_sec &&
-             seen.modified.tv_nsec == fileStatus.modified.tv_nsec && seen.size == fileStatus.size);
+    return !SameStatus(seen, fileStatus);
+}
+
+bool CMeshModel::IsFileAsSeen(const std::string& path) const
+{
+    return SameStatus(fileStatus, StatusOf(path));
+}
+
+bool CMeshModel::HasFileGone(const std::string& path)
+{
+    if (!fileStatus.known || path.empty())
+        return false;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 || errno != ENOENT)
+        return false;
+    fileStatus = CFileStatus();
+    return true;
 }
 
 void CMeshModel::SwapContents(CMeshModel& other)

@@ -85,6 +85,12 @@ public:
     // move only the status-change time) is none.
     bool RecordFileStatus(const std::string& path);
     bool HasFileChanged(const std::string& path);
+    // True when the file's status is the one recorded (it is still there).
+    bool IsFileAsSeen(const std::string& path) const;
+    // True once when the file recorded is no longer there (deleted or moved
+    // away); the status is then forgotten, so that a file that comes back in
+    // its place counts as a change.
+    bool HasFileGone(const std::string& path);
     // The status recorded, handed from one model to another (a reading
     // that failed gives the earlier file's back).
     struct CFileStatus {

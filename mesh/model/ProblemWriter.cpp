@@ -59,8 +59,14 @@ bool CMeshModel::SaveProblemFile(const std::string& path)
         message.Format(LoadResourceString(IDS_MESH_WARN_INCOMPLETE_SETS).c_str(), incomplete.c_str());
         AppMessageBox(message, MB_OK | MB_ICONWARNING);
     }
+    const bool asSeen = IsFileAsSeen(path);
     const std::string reason = ReplaceFileText(path, text.GetText());
     if (!reason.empty()) {
+        // A failed save leaves the content as it was; where the file's time
+        // could not be given back, the time it moved is this program's own
+        // doing, never another program's change.
+        if (asSeen)
+            RecordFileStatus(path);
         CNumString message;
         message.Format(LoadResourceString(IDS_MESH_SAVE_FAILED_REASON).c_str(), path.c_str(), reason.c_str());
         AppMessageBox(message, MB_OK | MB_ICONEXCLAMATION);

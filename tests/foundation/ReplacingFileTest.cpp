@@ -237,8 +237,9 @@ TEST(ReplacingFile, WhatMayNotBeReplacedIsRefusedAndStays)
 }
 
 // A write that fails (here a file-size limit, as a full disk) leaves the
-// earlier file as it was and nothing beside it, whether the text went aside
-// or in place.
+// earlier file as it was, its times included (a program watching them would
+// take the failed save for another program's change), and nothing beside
+// it, whether the text went aside or in place.
 TEST(ReplacingFile, AFailedWriteLeavesTheEarlierFile)
 {
     for (const bool readOnlyFolder : {false, true}) {
@@ -246,6 +247,8 @@ TEST(ReplacingFile, AFailedWriteLeavesTheEarlierFile)
         CScratchFolder folder;
         const std::string path = folder.File("problem.gen");
         WriteText(path, "earlier\n");
+        const struct timespec earlier[2] = {{1000000000, 0}, {1000000000, 500}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), earlier, 0), 0);
         CAsOtherUser::Own(path);
         CAsOtherUser::Own(folder.path);
         if (readOnlyFolder)
@@ -256,6 +259,10 @@ TEST(ReplacingFile, AFailedWriteLeavesTheEarlierFile)
         });
         EXPECT_NE(reason, "");
         EXPECT_EQ(ReadText(path), "earlier\n");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mtim.tv_sec, earlier[1].tv_sec);
+        EXPECT_EQ(st.st_mtim.tv_nsec, earlier[1].tv_nsec);
         EXPECT_EQ(folder.Files(), std::vector<std::string>{"problem.gen"});
     }
 }

@@ -12,13 +12,18 @@
 #include "MeshStrings.h"
 #include "MeshText.h"
 #include "ModalRun.h"
+#include "OtherUser.h"
+#include "OwnDisplay.h"
 #include "PaintRecorder.h"
 #include "Node.h"
 #include "QuarnomeshApp.h"
 #include "QuarnomeshDoc.h"
 #include "QuarnomeshView.h"
+#include "Registry.h"
 #include "ScriptedPrompt.h"
 #include "Side.h"
+#include "TextFile.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -29,11 +34,16 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -116,6 +126,50 @@ protected:
         ::stat(path.c_str(), &st);
         struct utimbuf times {st.st_atime, st.st_mtime + seconds};
         ::utime(path.c_str(), &times);
+    }
+
+    // "Guardar" as the menu, the tool bar and Ctrl+G give it.
+    void Guardar()
+    {
+        wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+        frame->ProcessWindowEvent(save);
+        Settle();
+    }
+    bool GuardarEnabled()
+    {
+        wxUpdateUIEvent update(wxID_SAVE);
+        frame->ProcessWindowEvent(update);
+        return update.GetEnabled();
+    }
+    // A model that is no longer its file's: "Guardar" is offered and writes
+    // the plate's 15 nodes, after which the file is the model's and the next
+    // activation asks nothing.
+    void ExpectGuardarWritesTheModel()
+    {
+        const size_t asked = prompt.shown.size();
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_TRUE(GuardarEnabled());
+        Guardar();
+        EXPECT_NE(ReadText(path).find("NPOIN=   15"), std::string::npos);
+        EXPECT_FALSE(doc->IsModified());
+        Activate();
+        EXPECT_EQ(prompt.shown.size(), asked);
+    }
+
+    // Ends the run and starts the program again with args after its name
+    // (the splash off), from the working folder of the moment.
+    bool StartAgain(const std::vector<std::string>& args)
+    {
+        app->ShutDown();
+        std::vector<std::string> words = {"quarnomesh", "--nosplash"};
+        words.insert(words.end(), args.begin(), args.end());
+        if (!app->InitInstance(ParseMeshCommandLine(words)))
+            return false;
+        frame = app->GetMainFrame();
+        view = frame->GetView();
+        doc = app->GetDocument();
+        Settle();
+        return doc != nullptr;
     }
 
     wxPoint At(double x, double y) { return view->drawContext.WorldToDevice(CPoint3D(x, y, 0)); }
@@ -518,6 +572,236 @@ TEST_F(Program, TitleNamesTheFileAndMarksChanges)
     ASSERT_TRUE(app->NewDocument());
     EXPECT_EQ(frame->GetTitle().Find("edit2"), wxNOT_FOUND);
     EXPECT_EQ(frame->GetTitle().Find("*"), wxNOT_FOUND);
+}
+
+// A save that fails on a full volume, in a folder that takes no new file
+// (the file is rewritten in place), leaves the file as it was, its time
+// included: the activation that follows the message asks nothing, and the
+// edits stay, unsaved. The volume is a small one mounted for the test.
+TEST_F(Program, AFailedSaveOnAFullVolumeMovesNoTimeAndAsksNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small volume needs root";
+    const std::string volume = folder + "/volume";
+    ASSERT_EQ(::mkdir(volume.c_str(), 0755), 0);
+    if (::mount("tmpfs", volume.c_str(), "tmpfs", 0, "size=128k,mode=0755") != 0)
+        GTEST_SKIP() << "cannot mount a small volume: " << std::strerror(errno);
+    struct Unmount {
+        std::string at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{volume};
+    ::chmod(folder.c_str(), 0755);
+    // The user's file in a folder of root's: the folder takes no new file.
+    const std::string file = volume + "/plate.gen";
+    std::filesystem::copy_file(path, file);
+    CAsOtherUser::Own(file);
+    ASSERT_TRUE(app->OpenDocument(file));
+    // Supports at new nodes: the text grows by some pages.
+    for (int i = 0; i < 100; ++i) {
+        CNode* node = view->AddNodeAt(CPoint3D(0.02 * i, 2.0, 0));
+        ASSERT_NE(node, nullptr);
+        node->bFixX = node->bFixY = 1;
+    }
+    const int filler = ::open((volume + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(filler, 0);
+    const std::string block(4096, 'x');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    ::close(filler);
+    const struct timespec earlier[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), earlier, 0), 0);
+    ASSERT_TRUE(doc->RecordFileStatus(file));
+    const std::string before = ReadText(file);
+
+    {
+        CAsOtherUser user;
+        Guardar();
+    }
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("Imposible guardar documento."), std::string::npos) << prompt.shown[0].text;
+    EXPECT_NE(prompt.shown[0].text.find("No queda espacio en el dispositivo"), std::string::npos);
+    EXPECT_EQ(ReadText(file), before);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, earlier[1].tv_sec);
+    EXPECT_EQ(st.st_mtim.tv_nsec, earlier[1].tv_nsec);
+
+    Activate();
+    Activate();
+    EXPECT_EQ(prompt.shown.size(), 1u) << prompt.shown.back().text;
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->m_nodes.size(), 115u);
+    EXPECT_NE(frame->GetTitle().Find("*"), wxNOT_FOUND);
+}
+
+// "No" to reading the changed file again keeps a model that no longer is
+// the file's: "Guardar" is offered and writes it, as closing would ask to.
+// While the model holds edits not saved, "No" is the question's default,
+// so that Return alone never throws them away.
+TEST_F(Program, NoToReadingAgainLeavesTheModelToSave)
+{
+    WriteText(path, "QUARNODEL: otro\n");
+    TouchLater(10);
+    prompt.Answer(IDNO);
+    Activate();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].style & MB_DEFMASK, unsigned(MB_DEFBUTTON1));   // nothing to lose yet
+    ExpectGuardarWritesTheModel();
+
+    CNode* added = view->AddNodeAt(CPoint3D(1.5, 2.0, 0));
+    ASSERT_NE(added, nullptr);
+    added->bFixX = added->bFixY = 1;
+    TouchLater(20);
+    prompt.Answer(IDNO);
+    Activate();
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(prompt.shown[1].style & MB_DEFMASK, unsigned(MB_DEFBUTTON2));
+    EXPECT_EQ(NodeNear(1.5, 2.0), added);
+    EXPECT_TRUE(GuardarEnabled());
+}
+
+// The open file deleted by another program: the model on screen is all
+// that is left of it. Nothing is asked; "Guardar" writes the file again.
+TEST_F(Program, AFileDeletedOutsideIsWrittenAgainByGuardar)
+{
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    Activate();
+    EXPECT_TRUE(prompt.shown.empty());
+    ExpectGuardarWritesTheModel();
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+// Names on the command line are found from the folder the program was
+// started in, though the settings send it to the examples folder at once:
+// a plain name, one after "--" that begins with "-", one with a letter
+// beyond ASCII.
+TEST_F(Program, RelativeNamesFromTheCommandLineOpen)
+{
+    const std::string examples = std::string(QD_SOURCE_DIR) + "/examples";
+    struct Case {
+        std::vector<std::string> args;
+        std::string name;
+    };
+    const Case cases[] = {
+        {{"plate.gen"}, "plate.gen"},
+        {{"--", "-viga.gen"}, "-viga.gen"},
+        {{"vi\xc3\xb1" "a.gen"}, "vi\xc3\xb1" "a.gen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.name != "plate.gen")
+            std::filesystem::copy_file(path, folder + "/" + c.name);
+        app->ShutDown();
+        RegWriteString(CMeshSettings::SectionKey("Settings"), "PathExamples", examples);
+        ASSERT_EQ(::chdir(folder.c_str()), 0);
+        ASSERT_TRUE(StartAgain(c.args));
+        for (const auto& shown : prompt.shown)
+            ADD_FAILURE() << shown.text;
+        prompt.shown.clear();
+        EXPECT_EQ(FileSystemName(doc->GetFilename()), folder + "/" + c.name);
+        EXPECT_EQ(doc->m_nodes.size(), 15u);
+        EXPECT_EQ(wxGetCwd(), examples);
+    }
+}
+
+// A file on the command line that is refused (missing, a folder, a text
+// that stops being one half-way) leaves the problem of a start without a
+// file, with the run's first untitled name.
+TEST_F(Program, ARefusedCommandLineFileLeavesTheFirstUntitledName)
+{
+    ASSERT_TRUE(StartAgain({}));
+    const wxString first = doc->GetTitle();
+    const wxString title = frame->GetTitle();
+    const std::string broken = folder + "/roto.gen";
+    WriteText(broken, std::string("QUARNODEL: Viga\nSTART\n") + '\0');
+    for (const std::string& refused : {folder + "/nada.gen", folder, broken}) {
+        SCOPED_TRACE(refused);
+        prompt.SetFallback(IDOK);
+        ASSERT_TRUE(StartAgain({refused}));
+        EXPECT_FALSE(prompt.shown.empty());
+        prompt.shown.clear();
+        EXPECT_EQ(doc->GetTitle(), first);
+        EXPECT_EQ(frame->GetTitle(), title);
+        EXPECT_TRUE(doc->m_nodes.empty());
+    }
+}
+
+const char* const kInnerRun = "QD_MESH_WINDOW_MANAGER_RUN";
+// The stored placement ("left top width height") carried from one start of
+// the inner run to the next: each start is a process of its own, as each
+// start of the program is.
+const char* const kPlacementFile = "QD_MESH_PLACEMENT_FILE";
+
+// One start of the program under the window manager, from the placement
+// stored by the start before, to the window closed by the user: runs only
+// inside ProgramOnItsOwnDisplay's runs, on the display with openbox that it
+// starts. The first window of a process meets the window manager's frame
+// before the toolkit knows its size.
+TEST(UnderWindowManager, OneStartFromTheStoredPlacement)
+{
+    const char* carried = std::getenv(kPlacementFile);
+    if (!std::getenv(kInnerRun) || !carried)
+        GTEST_SKIP() << "runs on the display that ProgramOnItsOwnDisplay starts";
+    CScriptedPrompt prompt;
+    prompt.SetTable(QuarnomeshString);
+    const std::string key = CMeshSettings::SectionKey("Window");
+    const char* const names[] = {"Left", "Top", "Width", "Height"};
+    int placement[4] = {};
+    if (std::ifstream in(carried); in >> placement[0] >> placement[1] >> placement[2] >> placement[3])
+        for (int i = 0; i < 4; ++i)
+            RegWriteDword(key, names[i], placement[i]);
+    CQuarnomeshApp* app = GetMeshApp();
+    ASSERT_TRUE(app->InitInstance(ParseMeshCommandLine({"quarnomesh", "--nosplash"})));
+    CMeshMainFrame* frame = app->GetMainFrame();
+    // Shown, framed by the window manager, and still for a while.
+    wxRect last;
+    int still = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+        const wxRect r = frame->GetRect();
+        still = frame->IsShownOnScreen() && r == last ? still + 1 : 0;
+        last = r;
+        return still >= 15;
+    }, 10));
+    frame->Close(true);
+    for (int i = 0; i < 20; ++i)
+        wxYield();
+    std::ofstream out(carried, std::ios::trunc);
+    for (const char* name : names)
+        out << RegReadDword(key, name) << ' ';
+    app->ShutDown();
+}
+
+// The main window's stored size comes back as it was, start after start: the
+// window manager's title bar is not added to it each time.
+TEST(ProgramOnItsOwnDisplay, StartsUnderAWindowManagerKeepTheWindowSize)
+{
+    std::unique_ptr<COwnDisplay> display;
+    if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
+        GTEST_SKIP() << skip;
+    ASSERT_TRUE(display->Ok()) << display->error;
+    const std::string self = own_display::SelfPath();
+    ASSERT_FALSE(self.empty());
+    char carried[] = "/tmp/quarnomesh_placement_XXXXXX";
+    const int fd = ::mkstemp(carried);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    std::vector<std::pair<int, int>> sizes;   // width, height
+    for (int start = 0; start < 4; ++start) {
+        const pid_t inner = own_display::Start(
+            {self, "--gtest_filter=UnderWindowManager.*"},
+            own_display::EnvironmentFor(display->Name(), {std::string(kInnerRun) + "=1",
+                                                         std::string(kPlacementFile) + "=" + carried}));
+        const int status = own_display::WaitFor(inner, 60);
+        ASSERT_NE(status, -1) << "start " << start + 1 << " did not end";
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "start " << start + 1 << " failed";
+        int left = 0, top = 0, width = 0, height = 0;
+        std::ifstream in(carried);
+        ASSERT_TRUE(in >> left >> top >> width >> height);
+        sizes.emplace_back(width, height);
+    }
+    std::remove(carried);
+    for (size_t i = 1; i < sizes.size(); ++i)
+        EXPECT_EQ(sizes[i], sizes[0]) << "start " << i + 1;
 }
 
 } // namespace

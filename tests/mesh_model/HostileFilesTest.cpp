@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 using namespace mesh_test;
 
@@ -114,6 +119,43 @@ TEST_F(HostileFiles, CountsBeyondTheFileAreRefusedWithTheirLine)
         ASSERT_EQ(shown.size(), 3u);
         EXPECT_EQ(shown[0], c.expected);
         EXPECT_EQ(shown[1], "Formato de archivo no esperado.");
+    }
+}
+
+// A file of a thousand million bytes that holds no text (a sparse file: zero
+// bytes, no line end), alone or after a good beginning, is refused at its
+// first bad line, read in bounded pieces: the reading's peak memory stays
+// far below the file's size. Each reading runs in a child process, whose
+// peak the system reports.
+TEST_F(HostileFiles, AHugeFileIsRefusedWithoutHoldingIt)
+{
+    constexpr off_t kSize = off_t(1) << 30;
+    const std::string cases[] = {"", "QUARNODEL: Viga\nSTART\n"};
+    for (const std::string& beginning : cases) {
+        SCOPED_TRACE(beginning.empty() ? "zeros only" : "zeros after a good beginning");
+        const std::string path = folder.File("sparse.gen");
+        WriteText(path, beginning);
+        ASSERT_EQ(::truncate(path.c_str(), kSize), 0);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CMeshPrompt local;
+            CMeshModel model;
+            const bool read = model.LoadFile(path);
+            bool told = false;
+            for (const auto& shown : local.shown)
+                told = told || shown.text == "Formato de archivo no esperado.";
+            std::_Exit(read ? 1 : told ? 0 : 2);
+        }
+        int status = 0;
+        struct rusage usage {};
+        ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: read; 2: not refused as a format";
+        // ru_maxrss counts kilobytes; the test program itself holds a few
+        // megabytes of them (tens under the sanitizers).
+        EXPECT_LT(usage.ru_maxrss, 128L * 1024) << "peak of the reading, in kB";
     }
 }
 

@@ -1,6 +1,7 @@
 // The problem files of the pre-processor: the keyword file written byte for
 // byte, read back to a fixed point, agreed on by the solver's kernel; the
 // fixed-column reader's refusals; renumbering, purging and saving.
+#include "CommandLine.h"
 #include "FemProblem.h"
 #include "MeshTestSupport.h"
 #include "OtherUser.h"
@@ -16,6 +17,7 @@
 #include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -475,6 +477,43 @@ TEST_F(ProblemFile, AFailedSaveLeavesTheOldFileWhole)
         ::chmod(folder.path.c_str(), 0700);
         EXPECT_EQ(ReadText(path), old);
     }
+}
+
+// A program begun as every main begins it takes a file-size limit (ulimit -f)
+// smaller than the problem for a write error: the save is refused with its
+// message, the old file stays whole with nothing beside it, and the program
+// lives on (without that it dies of SIGXFSZ, the edits lost). Run in a child
+// process, which the limit and the signal's disposition do not outlive.
+TEST_F(ProblemFile, AFileSizeLimitRefusesTheSaveAndTheProgramLivesOn)
+{
+    const std::string path = folder.File("limited.gen");
+    const std::string old = "old contents\n";
+    WriteText(path, old);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        char name[] = "quarnomesh";
+        char* argv[] = {name, nullptr};
+        BeginProgram(1, argv);
+        struct rlimit small {};
+        ::getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 64;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        CMeshModel model;
+        BuildGoldenModel(model);
+        const bool saved = model.SaveProblemFile(path);
+        const bool told = prompt.shown.size() == 1 &&
+                          prompt.shown[0].text.find("Imposible guardar documento.") != std::string::npos &&
+                          prompt.shown[0].text.find(path) != std::string::npos;
+        std::_Exit(saved ? 1 : told ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved all the same; 2: not told";
+    EXPECT_EQ(ReadText(path), old);
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"limited.gen"});
 }
 
 // "Guardar" over a write-protected file (a teacher's master copy, in a

@@ -83,6 +83,27 @@ TEST(Process, ArgumentsReachTheProgramUnchangedWithoutAShell)
     std::filesystem::remove_all(dir);
 }
 
+// A results file in a folder named on a Latin-1 system: the program, its
+// argument and its working folder are the file system's bytes.
+TEST(Process, NamesThatAreNotUtf8ReachTheProgramAsTheirBytes)
+{
+    char tmpl[] = "/tmp/qd_process_XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    const std::string folder = dir + "/dise\xf1o";
+    const std::string program = WriteRecordingProgram(folder, "quarnoview");
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    EXPECT_GT(StartProcess({program, folder + "/vi\xf1" "a.dat"}, folder), 0);
+    EXPECT_EQ(RecordedArguments(folder), (std::vector<std::string>{folder + "/vi\xf1" "a.dat"}));
+    EXPECT_EQ(RecordedFolder(folder), folder);
+    char after[4096];
+    ASSERT_NE(getcwd(after, sizeof after), nullptr);
+    EXPECT_STREQ(after, cwd);
+    // A working folder that cannot be entered starts nothing.
+    EXPECT_EQ(StartProcess({program}, dir + "/no such folder"), 0);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Pictures, MappedLoadingFollowsTheSystemColours)
 {
     RegisterPicture(9001, [] {
@@ -167,6 +188,7 @@ TEST(SendMail, TheMailClientGetsTheFileAsOneArgumentWithoutAShell)
         {"/srv/ejemplos/placa.gen", "/srv/ejemplos/placa.gen"},
         {"sub/a b.gen", dir + "/sub/a b.gen"},
         {"-x.gen", dir + "/-x.gen"},
+        {"dise\xf1o/vi\xf1" "a.gen", dir + "/dise\xf1o/vi\xf1" "a.gen"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MailCommand(c.path), (std::vector<std::string>{"xdg-email", "--attach", c.attached}))

@@ -18,6 +18,7 @@
 #include "InstallPaths.h"
 
 #include <wx/button.h>
+#include <wx/menu.h>
 #include <wx/dialog.h>
 #include <wx/stattext.h>
 #include <wx/filehistory.h>
@@ -483,6 +484,10 @@ TEST_F(AppStart, Latin1NameOnTheCommandLineIsOpened)
     EXPECT_EQ(app->GetMainFrame()->GetTitle(), wxString::FromUTF8("viña.gen - Quarnodel"));
     ASSERT_EQ(app->GetFileHistory()->GetCount(), 1u);
     EXPECT_EQ(FileSystemName(app->GetFileHistory()->GetHistoryFile(0)), path);
+    // The recent-file menu shows the name as the title does.
+    wxMenuItem* recent = app->GetMainFrame()->GetMenuBar()->FindItem(wxID_FILE1);
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->GetItemLabelText(), "1 " + DisplayFileName(path));
     // Changed behind the program's back: the question names the file.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     WriteFile(path, StripProblem(true));
@@ -490,6 +495,14 @@ TEST_F(AppStart, Latin1NameOnTheCommandLineIsOpened)
     app->CheckDocumentFiles();
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text.substr(0, path.size()), path);
+    // The next run's list still opens the file by its bytes.
+    app->ShutDown();
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    ASSERT_EQ(app->GetFileHistory()->GetCount(), 1u);
+    EXPECT_EQ(FileSystemName(app->GetFileHistory()->GetHistoryFile(0)), path);
+    recent = app->GetMainFrame()->GetMenuBar()->FindItem(wxID_FILE1);
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->GetItemLabelText(), "1 " + DisplayFileName(path));
 }
 
 TEST_F(AppStart, ReaderTextIsShownOnceAfterTheOpenAndTheDocumentIsEmptied)

@@ -5,10 +5,14 @@
 
 #include "CalcFlow.h"
 #include "ConfigSheet.h"
+#include "FakeMailClient.h"
 #include "FemProblem.h"
 #include "Launcher.h"
 #include "MainFrm.h"
+#include "ModalRun.h"
+#include "ScriptedPrompt.h"
 #include "ShellStrings.h"
+#include "TextFile.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -19,7 +23,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -98,6 +104,25 @@ TEST_F(Launch, PostprocessWritesThePairAndStartsTheViewerInTheResultsFolder)
     EXPECT_EQ(started[0].argv, (std::vector<std::string>{viewer, folder + "/viga 1.dat"}));
     EXPECT_EQ(started[0].cwd, folder);
     EXPECT_EQ(doc->pFlow->bSolved, 1);
+}
+
+// A problem named on a Latin-1 system, in a folder named so too: the real
+// process start hands the viewer the results by their bytes, in their folder.
+TEST_F(Launch, TheViewerGetsTheBytesOfALatin1Name)
+{
+    SetProcessStarter({});
+    const std::string folder = root + "/dise\xf1o";
+    const std::string viewer = WriteRecordingProgram(root + "/bin", "quarnoview");
+    WriteFile(folder + "/vi\xf1" "a.gen", StripProblem(true));
+    CQuarnoDoc* doc = Open(folder + "/vi\xf1" "a.gen");
+    ASSERT_NE(doc, nullptr);
+    app->EnsureSettings().strPostProceso = viewer;
+    prompt.Answer(IDYES);  // question 118: solve now
+    wxCommandEvent event(wxEVT_MENU, ID_POSTPROCESS);
+    doc->OnPostprocess(event);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/vi\xf1" "a.res"));
+    EXPECT_EQ(RecordedArguments(root + "/bin"), (std::vector<std::string>{folder + "/vi\xf1" "a.dat"}));
+    EXPECT_EQ(RecordedFolder(root + "/bin"), folder);
 }
 
 // A problem whose name begins with "-", named after "--": it is opened, and
@@ -196,6 +221,39 @@ TEST_F(Launch, AProblemNamedDatIsNeverOverwrittenByItsResults)
     EXPECT_EQ(ShownTexts().back(), ShellText(STR_RESULTS_IS_PROBLEM) + path);
 }
 
+// The problem opened through a link to its folder: its file under its real
+// name, under a hard link, and as the companion (".res") of the chosen name
+// are all refused, and nothing is written.
+TEST_F(Launch, ResultsNeverReplaceTheProblemUnderAnotherOfItsNames)
+{
+    const std::string real = root + "/real/viga.dat";
+    WriteFile(real, StripProblem(true));
+    std::filesystem::create_directory_symlink(root + "/real", root + "/lnk");
+    std::filesystem::create_directories(root + "/otra");
+    std::filesystem::create_hard_link(real, root + "/otra/copia.dat");
+    std::filesystem::create_hard_link(real, root + "/otra/par.res");
+    CQuarnoDoc* doc = Open(root + "/lnk/viga.dat");
+    ASSERT_NE(doc, nullptr);
+    const std::string before = ReadFile(real);
+    app->EnsureSettings().strPostProceso = Program(root + "/quarnoview");
+    prompt.SetFallback(IDYES);
+    for (const std::string& name : {real, root + "/otra/copia.dat", root + "/otra/par.dat"}) {
+        doc->resultsChooser = [&](std::string& chosen) {
+            chosen = name;
+            return true;
+        };
+        prompt.shown.clear();
+        wxCommandEvent save(wxEVT_MENU, wxID_SAVEAS);
+        doc->OnSaveResultsAs(save);
+        EXPECT_EQ(ReadFile(real), before) << name;
+        EXPECT_TRUE(started.empty()) << name;
+        ASSERT_FALSE(prompt.shown.empty()) << name;
+        EXPECT_EQ(ShownTexts().back(), ShellText(STR_RESULTS_IS_PROBLEM) + root + "/lnk/viga.dat") << name;
+        EXPECT_TRUE(doc->IsRead()) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(root + "/otra/par.dat"));
+}
+
 TEST_F(Launch, SaveAsWritesTheChosenPairAndAsksBeforeTheViewer)
 {
     CQuarnoDoc* doc = Open(Problem("viga.gen", StripProblem(true)));
@@ -218,6 +276,76 @@ TEST_F(Launch, SaveAsWritesTheChosenPairAndAsksBeforeTheViewer)
     // The title and the recent files are the problem's, not the results'.
     EXPECT_EQ(doc->GetPath(), root + "/problems/viga.gen");
     EXPECT_EQ(app->GetFileHistory()->GetHistoryFile(0), wxString::FromUTF8(root + "/problems/viga.gen"));
+}
+
+// The problem file changes behind the program's back while a question of
+// the program is up, and the main window is activated: nothing is asked over
+// that question; the file's question comes once it is answered and its
+// command has ended. The same over a dialog the toolkit runs modally.
+TEST_F(Launch, AChangedFileIsAskedAboutOnlyWhenNoOtherQuestionIsUp)
+{
+    const std::string path = Problem("viga.gen", StripProblem(true));
+    CQuarnoDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    doc->pFlow->CompleteUpToSolve();
+    app->EnsureSettings().strPostProceso = Program(root + "/quarnoview");
+    doc->resultsChooser = [&](std::string& chosen) {
+        chosen = root + "/viga2.dat";
+        return true;
+    };
+    wxActivateEvent activate(wxEVT_ACTIVATE, true);
+    struct Nesting : CScriptedPrompt {
+        std::function<void(const std::string&)> onShow;
+        int depth = 0, deepest = 0;
+        int MessageBox(const std::string& text, const std::string& caption, unsigned style) override
+        {
+            deepest = std::max(deepest, ++depth);
+            if (onShow)
+                onShow(text);
+            const int answer = CScriptedPrompt::MessageBox(text, caption, style);
+            --depth;
+            return answer;
+        }
+    } boxes;
+    boxes.SetTable(SolverString);
+    boxes.onShow = [&](const std::string& text) {
+        if (text.rfind(ShellText(STR_ASK_POSTPROCESS), 0) == 0) {
+            ASSERT_TRUE(RewriteLater(path, StripProblem(true)));
+            app->GetMainFrame()->ProcessWindowEvent(activate);
+        }
+    };
+    const std::string question = path + ":\n\n" + ShellText(STR_FILE_CHANGED);
+    boxes.Answer(IDYES);  // start the viewer
+    boxes.Answer(IDNO);   // do not read the file again
+    wxCommandEvent save(wxEVT_MENU, wxID_SAVEAS);
+    doc->OnSaveResultsAs(save);
+    EXPECT_EQ(boxes.deepest, 1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(started.size(), 1u);
+    EXPECT_TRUE(doc->IsRead());
+    app->ProcessIdle();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, question);
+    app->ProcessIdle();
+    EXPECT_EQ(boxes.shown.size(), 2u);
+
+    // A dialog that the toolkit runs itself.
+    SetModalResponder({});
+    wxDialog dialog(app->GetMainFrame(), wxID_ANY, "Otra");
+    size_t shownWhileUp = 0;
+    dialog.CallAfter([&] {
+        EXPECT_TRUE(RewriteLater(path, StripProblem(true)));
+        app->GetMainFrame()->ProcessWindowEvent(activate);
+        app->ProcessIdle();
+        shownWhileUp = boxes.shown.size();
+        dialog.EndModal(wxID_OK);
+    });
+    boxes.Answer(IDNO);
+    dialog.ShowModal();
+    EXPECT_EQ(shownWhileUp, 2u);
+    app->ProcessIdle();
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[2].text, question);
 }
 
 TEST_F(Launch, MissingViewerOffersToBrowseAndRemembersTheChoice)

@@ -25,6 +25,7 @@
 #include "StrainMatrixDlg.h"
 #include "StepDialogs.h"
 #include "StiffnessAssemblyDlg.h"
+#include "WaitUntil.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/choice.h>
@@ -50,7 +51,6 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
 
 namespace {
 
@@ -61,20 +61,7 @@ const char* const kInnerRun = "QD_REAL_INPUT_RUN";
 using own_display::Start;
 using own_display::WaitFor;
 
-// The environment of this process with DISPLAY replaced and extra added.
-std::vector<std::string> EnvironmentFor(const std::string& display, const std::vector<std::string>& extra)
-{
-    std::vector<std::string> env;
-    for (char** p = environ; *p; ++p) {
-        const std::string s = *p;
-        if (s.rfind("DISPLAY=", 0) != 0 && s.rfind("GDK_BACKEND=", 0) != 0 && s.rfind("QD_SHOTS=", 0) != 0)
-            env.push_back(s);
-    }
-    env.push_back("DISPLAY=" + display);
-    env.push_back("GDK_BACKEND=x11");
-    env.insert(env.end(), extra.begin(), extra.end());
-    return env;
-}
+using own_display::EnvironmentFor;
 
 // ---- The inner run ------------------------------------------------------------------------------
 
@@ -254,19 +241,6 @@ std::vector<std::string> StackedTitles()
     }
     XFree(data);
     return titles;
-}
-
-// Runs the event loop until done() holds or seconds have passed.
-bool WaitUntil(const std::function<bool()>& done, int seconds = 5)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        wxYield();
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
 }
 
 class UnderWindowManagerFrame : public ShellTest {
@@ -758,19 +732,15 @@ TEST_F(UnderWindowManager, BoundaryAcceptStaysDisabledAfterNoToTheLastQuestion)
 // The outer run: a display with a window manager, the inner tests on it.
 TEST(RealInput, ClicksAndKeysUnderAWindowManager)
 {
-    if (std::getenv(kInnerRun))
-        GTEST_SKIP() << "inner run";
-    if (own_display::FindProgram("Xvfb").empty() || own_display::FindProgram("openbox").empty())
-        GTEST_SKIP() << "needs Xvfb and openbox";
-    const COwnDisplay display(true);
-    ASSERT_TRUE(display.Ok()) << display.error;
+    std::unique_ptr<COwnDisplay> display;
+    if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
+        GTEST_SKIP() << skip;
+    ASSERT_TRUE(display->Ok()) << display->error;
 
-    char self[4096];
-    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(len, 0);
-    self[len] = '\0';
+    const std::string self = own_display::SelfPath();
+    ASSERT_FALSE(self.empty());
     const pid_t inner = Start({self, "--gtest_filter=UnderWindowManager*.*"},
-                              EnvironmentFor(display.Name(), {std::string(kInnerRun) + "=1"}));
+                              EnvironmentFor(display->Name(), {std::string(kInnerRun) + "=1"}));
     const int status = WaitFor(inner, 120);
     ASSERT_NE(status, -1) << "the inner run did not end";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the inner run failed (its output is above)";

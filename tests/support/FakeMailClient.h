@@ -1,6 +1,7 @@
-// A stand-in for the desktop's mail client: an executable "xdg-email" in a
-// folder of the test's own that writes its arguments, one a line, to
-// args.txt beside itself. Put the folder on PATH to have it found.
+// Stand-ins for the programs the suite starts: an executable of a folder of
+// the test's own that writes its arguments, one a line, to args.txt beside
+// itself, and its working folder to folder.txt. "xdg-email" there stands for
+// the desktop's mail client: put the folder on PATH to have it found.
 #pragma once
 
 #include <chrono>
@@ -10,20 +11,28 @@
 #include <thread>
 #include <vector>
 
-inline void WriteFakeMailClient(const std::string& dir)
+// The executable dir/name; its path.
+inline std::string WriteRecordingProgram(const std::string& dir, const std::string& name)
 {
     std::filesystem::create_directories(dir);
-    const std::string client = dir + "/xdg-email";
-    // Written aside and renamed: args.txt appears whole. PATH may hold only
-    // this folder: mv is named by its path.
-    std::ofstream(client) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << dir << "/args.part\" && /bin/mv \"" << dir
-                          << "/args.part\" \"" << dir << "/args.txt\"\n";
-    std::filesystem::permissions(client, std::filesystem::perms::owner_all);
+    const std::string program = dir + "/" + name;
+    // Written aside and renamed: args.txt appears whole, after folder.txt.
+    // PATH may hold only this folder: the tools are named by their paths.
+    std::ofstream(program) << "#!/bin/sh\n/bin/pwd > \"" << dir << "/folder.txt\"\nprintf '%s\\n' \"$@\" > \""
+                           << dir << "/args.part\" && /bin/mv \"" << dir << "/args.part\" \"" << dir
+                           << "/args.txt\"\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    return program;
 }
 
-// The arguments the client got, waiting up to five seconds for it to run;
+inline void WriteFakeMailClient(const std::string& dir)
+{
+    WriteRecordingProgram(dir, "xdg-email");
+}
+
+// The arguments the program got, waiting up to five seconds for it to run;
 // empty when it never did.
-inline std::vector<std::string> FakeMailClientArguments(const std::string& dir)
+inline std::vector<std::string> RecordedArguments(const std::string& dir)
 {
     const std::string out = dir + "/args.txt";
     for (int k = 0; k < 500 && !std::filesystem::exists(out); ++k)
@@ -33,4 +42,18 @@ inline std::vector<std::string> FakeMailClientArguments(const std::string& dir)
     for (std::string line; std::getline(in, line);)
         args.push_back(line);
     return args;
+}
+
+inline std::vector<std::string> FakeMailClientArguments(const std::string& dir)
+{
+    return RecordedArguments(dir);
+}
+
+// The working folder the program ran in, once RecordedArguments has seen it run.
+inline std::string RecordedFolder(const std::string& dir)
+{
+    std::ifstream in(dir + "/folder.txt");
+    std::string folder;
+    std::getline(in, folder);
+    return folder;
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 #include <thread>
 
@@ -34,6 +35,27 @@ std::string FindProgram(const std::string& name)
         start = end + 1;
     }
     return std::string();
+}
+
+std::string SelfPath()
+{
+    char self[4096];
+    const ssize_t len = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    return len > 0 ? std::string(self, static_cast<size_t>(len)) : std::string();
+}
+
+std::vector<std::string> EnvironmentFor(const std::string& display, const std::vector<std::string>& extra)
+{
+    std::vector<std::string> env;
+    for (char** p = environ; *p; ++p) {
+        const std::string s = *p;
+        if (s.rfind("DISPLAY=", 0) != 0 && s.rfind("GDK_BACKEND=", 0) != 0 && s.rfind("QD_SHOTS=", 0) != 0)
+            env.push_back(s);
+    }
+    env.push_back("DISPLAY=" + display);
+    env.push_back("GDK_BACKEND=x11");
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
 }
 
 // Starts argv with the environment given (name=value), keeping stdout,
@@ -171,3 +193,17 @@ COwnDisplay::~COwnDisplay()
     own_display::Stop(manager);
     own_display::Stop(server);
 }
+
+namespace own_display {
+
+std::string StartForOuterRun(const char* innerRun, std::unique_ptr<COwnDisplay>& display)
+{
+    if (std::getenv(innerRun))
+        return "inner run";
+    if (FindProgram("Xvfb").empty() || FindProgram("openbox").empty())
+        return "needs Xvfb and openbox";
+    display = std::make_unique<COwnDisplay>(true);
+    return std::string();
+}
+
+}  // namespace own_display

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ std::string FindProgram(const std::string& name);
 // Starts argv with the environment given (name=value), keeping stdout,
 // stderr and keepFd; the process id, or -1.
 pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd = -1);
+// The full path of the running test program, to start it again.
+std::string SelfPath();
+// The environment of this process with DISPLAY (on the X11 backend)
+// replaced and extra (name=value) added; QD_SHOTS is left out.
+std::vector<std::string> EnvironmentFor(const std::string& display, const std::vector<std::string>& extra);
 // Waits for pid up to seconds; kills it when it is still running. Its exit
 // status as waitpid gives it, or -1.
 int WaitFor(pid_t pid, int seconds);
@@ -42,3 +48,13 @@ private:
     pid_t manager = -1;
     std::string name;
 };
+
+namespace own_display {
+
+// The outer run of tests that start their own program again on a display
+// with a window manager: the reason to skip (this is the inner run, named by
+// the environment variable innerRun, or Xvfb or openbox is missing), else
+// empty, with display started.
+std::string StartForOuterRun(const char* innerRun, std::unique_ptr<COwnDisplay>& display);
+
+}  // namespace own_display

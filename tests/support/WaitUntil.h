@@ -1,0 +1,22 @@
+// A wait of the window tests that keeps the toolkit's event loop running.
+#pragma once
+
+#include <wx/app.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+// Runs the event loop until done() holds or seconds have passed; false when
+// the time ran out.
+inline bool WaitUntil(const std::function<bool()>& done, int seconds = 5)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        wxYield();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
