@@ -13,18 +13,16 @@
 #include "SettingsTestHome.h"
 #include "SolverPictures.h"
 #include "StringTable.h"
+#include "WaitUntil.h"
 
-#include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/dialog.h>
 #include <wx/window.h>
 
 #include <unistd.h>
 
-#include <chrono>
 #include <climits>
 #include <string>
-#include <thread>
 
 class ShellTest : public SettingsHome {
 protected:
@@ -186,16 +184,6 @@ inline ::testing::AssertionResult HugsTheBar(const wxWindow* window, const wxSiz
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "window " << c.x << "x" << c.y << " for a bar of " << bar.x << "x"
                                          << bar.y;
-}
-
-// Lets the toolkit lay out and paint for a while.
-inline void Settle(int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
 }
 
 // Docks both bars of frame side by side in the top row, the flow bar just
