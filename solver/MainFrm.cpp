@@ -83,7 +83,32 @@ wxAuiFloatingFrame* CBarDockManager::CreateFloatingFrame(wxWindow* parent, const
 {
     if (layOutForFloating)
         layOutForFloating(GetPane(pane.window));
-    return wxAuiManager::CreateFloatingFrame(parent, pane);
+    return CDockManager::CreateFloatingFrame(parent, pane);
+}
+
+bool CBarDockManager::PullBarsIntoDocks()
+{
+    bool moved = false;
+    for (size_t i = 0; i < m_docks.GetCount(); ++i) {
+        wxAuiDockInfo& dock = m_docks.Item(i);
+        const int room = dock.IsHorizontal() ? dock.rect.width : dock.rect.height;
+        if (!dock.toolbar || !dock.fixed || room <= 0)
+            continue;
+        // The lengths the manager packs the bars with, borders included.
+        wxArrayInt positions, lengths;
+        GetPanePositionsAndSizes(dock, positions, lengths);
+        int end = 0;  // where the bars before this one end
+        for (size_t j = 0; j < dock.panes.GetCount(); ++j) {
+            wxAuiPaneInfo& pane = *dock.panes.Item(j);
+            const int at = std::clamp(positions[j], end, std::max(end, room - lengths[j]));
+            if (at != pane.dock_pos) {
+                pane.Position(at);
+                moved = true;
+            }
+            end = at + lengths[j];
+        }
+    }
+    return moved;
 }
 
 CScreenRect PlaceSavedRect(const CScreenRect& saved, const CScreenRect& desktop)
@@ -364,29 +389,10 @@ void CMainFrame::LayOutForFloating(wxAuiPaneInfo& pane)
 
 void CMainFrame::KeepDockedBarsInFrame()
 {
-    // A bar docked at an offset (pixels along its dock) keeps that offset in
-    // a smaller window, beyond its edge: it moves back until its far end is
-    // inside, or to the start of the dock.
-    const wxSize client = GetClientSize();
-    bool moved = false;
-    for (wxWindow* bar : {static_cast<wxWindow*>(wndToolBar), static_cast<wxWindow*>(wndFlowBar)}) {
-        if (!bar)
-            continue;
-        wxAuiPaneInfo& pane = auiManager.GetPane(bar);
-        if (!pane.IsOk() || !pane.IsDocked() || !pane.IsShown() || !pane.IsToolbar())
-            continue;
-        const bool across = pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM;
-        const int room = across ? client.x : client.y;
-        // Beyond the edge the bar's window has no length left: its pane's
-        // best size is its length.
-        const int length = across ? pane.best_size.x : pane.best_size.y;
-        const int most = std::max(0, room - length);
-        if (pane.dock_pos > most) {
-            pane.Position(most);
-            moved = true;
-        }
-    }
-    if (moved)
+    // Called after every size change of the window or a bar: it changes the
+    // layout only when a bar can come further inside, so that the sizes the
+    // update gives do not bring it back for ever.
+    if (auiManager.PullBarsIntoDocks())
         auiManager.Update();
 }
 
@@ -517,16 +523,6 @@ void CMainFrame::RestoreBarLayout()
     KeepDockedBarsInFrame();
 }
 
-void CMainFrame::RaiseFloatingPanes()
-{
-    wxAuiPaneInfoArray& panes = auiManager.GetAllPanes();
-    for (size_t i = 0; i < panes.GetCount(); ++i) {
-        const wxAuiPaneInfo& pane = panes.Item(i);
-        if (pane.IsFloating() && pane.IsShown() && pane.frame && pane.frame->IsShown())
-            pane.frame->Raise();
-    }
-}
-
 void CMainFrame::SaveBarLayout()
 {
     RegWriteString(kBarsKey, "Layout", std::string(auiManager.SavePerspective().utf8_str()));
@@ -645,10 +641,6 @@ void CMainFrame::OnActivate(wxActivateEvent& event)
     event.Skip();
     if (!event.GetActive())
         return;
-    if (bRaiseFloating) {
-        bRaiseFloating = false;
-        CallAfter(&CMainFrame::RaiseFloatingPanes);
-    }
     if (CQuarnoApp* app = GetQuarnoApp())
         app->CheckDocumentFiles();
 }

@@ -37,6 +37,15 @@ public:
     // best size and the bar's arrangement.
     std::function<void(wxAuiPaneInfo&)> layOutForFloating;
 
+    // Moves back each tool bar docked at an offset (pixels along its dock)
+    // that reaches past the end of its dock, as after the window became
+    // smaller, until its far end is inside; but never onto the bars before
+    // it in its row. A row longer than its dock keeps its bars packed from
+    // the start, the last ones cut off by the edge, which is where the
+    // manager itself puts them: after the next Update nothing is left to
+    // move. True when a bar moved (the layout is then to be updated).
+    bool PullBarsIntoDocks();
+
 protected:
     wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
 };
@@ -116,10 +125,6 @@ public:
     // "Layout" under "Bars": written at close, read at start.
     void RestoreBarLayout();
     void SaveBarLayout();
-    // Brings every floating bar in front of this window. A window manager
-    // stacks the main window, mapped after the bars a saved layout floated,
-    // on top of them: done once the window first becomes active.
-    void RaiseFloatingPanes();
 
     // Reads the lock keys shown in panes 3 to 5 at idle time; tests put
     // their own keyboard here.
@@ -154,8 +159,6 @@ private:
     // The size restored from the settings, applied again once the window
     // manager has added its decorations.
     wxSize szRestored = wxDefaultSize;
-    // Floating bars still to be raised above the window once it is active.
-    bool bRaiseFloating = true;
     int bProgress = 0;
     wxGauge* pProgress = nullptr;  // owned by the status bar while it exists
 

@@ -9,6 +9,7 @@
 #include "InfoView.h"
 #include "Launcher.h"
 #include "MainFrm.h"
+#include "NotAFiles.h"
 #include "PaintRecorder.h"
 #include "PerfilView.h"
 #include "QuarnoView.h"
@@ -120,14 +121,37 @@ TEST_F(Frame, ProgressBarReplacesThePromptWhileAProblemIsRead)
     EXPECT_EQ(Prompt(), wxString::FromUTF8(SolverString(57345)));
 }
 
+// Docked or floating, the flow bar's command is disabled in exercise mode
+// only; in example mode it hides and shows the bar, a floating one with its
+// window.
 TEST_F(Frame, FlowBarCommandIsDisabledInExerciseMode)
 {
     Start();
-    for (int mode : {MODE_EXAMPLE, MODE_EXERCISE}) {
-        app->settings->nMode = mode;
-        wxUpdateUIEvent update(ID_VIEW_FLOWBAR);
-        frame->ProcessWindowEvent(update);
-        EXPECT_EQ(update.GetEnabled(), mode == MODE_EXAMPLE) << mode;
+    frame->Show();
+    wxAuiManager& dock = frame->GetDockManager();
+    for (bool floating : {false, true}) {
+        SCOPED_TRACE(floating ? "floating" : "docked");
+        if (floating) {
+            dock.GetPane(frame->GetFlowBar()).Float();
+            dock.Update();
+        }
+        for (int mode : {MODE_EXAMPLE, MODE_EXERCISE}) {
+            app->settings->nMode = mode;
+            wxUpdateUIEvent update(ID_VIEW_FLOWBAR);
+            frame->ProcessWindowEvent(update);
+            EXPECT_EQ(update.GetEnabled(), mode == MODE_EXAMPLE) << mode;
+        }
+        app->settings->nMode = MODE_EXAMPLE;
+        const wxAuiPaneInfo& pane = dock.GetPane(frame->GetFlowBar());
+        for (bool shown : {false, true}) {
+            wxCommandEvent toggle(wxEVT_MENU, ID_VIEW_FLOWBAR);
+            frame->ProcessWindowEvent(toggle);
+            EXPECT_EQ(frame->IsFlowBarShown(), shown);
+            EXPECT_EQ((floating ? static_cast<wxWindow*>(pane.frame) : frame->GetFlowBar())->IsShown(), shown);
+            wxUpdateUIEvent update(ID_VIEW_FLOWBAR);
+            frame->ProcessWindowEvent(update);
+            EXPECT_EQ(update.GetChecked(), shown);
+        }
     }
 }
 
@@ -504,16 +528,6 @@ public:
     std::vector<wxSize> sizes;
 };
 
-// Lets the toolkit lay out and paint for a while.
-void Settle(int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
 // Lets the toolkit lay out and paint until the window has had no paint for
 // a while (a loaded test machine may bring the paints of an earlier change
 // late), or five seconds have passed.
@@ -584,4 +598,45 @@ TEST_F(Frame, SmallWindowKeepsRoomInEveryPane)
             EXPECT_GE(prompt.width, frame->GetStatusBar()->GetSize().x / 3);
         }
     }
+}
+
+// A row of bars wider than its window (a saved layout that starts so, or
+// both bars docked side by side in a wide window that then narrows)
+// settles in one pass: the flow bar stays after the tool bar, cut off by the
+// window's edge, nothing is laid out again while nothing changes, and the
+// program goes on answering.
+TEST_F(Frame, OneRowOfBarsWiderThanTheWindowSettles)
+{
+    // A layout that does not settle never returns to the test.
+    CWatchdog watchdog;
+    Start();
+    frame->Show();
+    frame->SetSize(0, 0, 1280, 700);
+    Settle(200);
+    DockBarsInOneRow(frame);
+    Settle(200);
+    const int rowLength = frame->GetFlowBar()->GetRect().GetRight();
+    ASSERT_EQ(frame->GetDockManager().GetPane(frame->GetFlowBar()).dock_row, 0);
+    ASSERT_LT(rowLength, 1280);
+
+    // The next start, in a window narrower than the row.
+    frame->Close(true);
+    app->ShutDown();
+    app->settings.reset();
+    RegWriteDword(kPosition, "Right", 700);
+    RegWriteDword(kPosition, "Bottom", 500);
+    Start();
+    frame->Show();
+    ASSERT_LT(frame->GetClientSize().x, rowLength);
+    EXPECT_TRUE(BarsSettledInOneRow(frame)) << "started from the saved layout";
+
+    // Widened (as by maximising), docked side by side, then narrowed.
+    frame->SetSize(0, 0, 1280, 700);
+    Settle(200);
+    DockBarsInOneRow(frame);
+    Settle(200);
+    frame->SetSize(700, 500);
+    Settle(200);
+    ASSERT_LT(frame->GetClientSize().x, rowLength);
+    EXPECT_TRUE(BarsSettledInOneRow(frame)) << "narrowed";
 }

@@ -14,7 +14,9 @@
 #include "ElemNodeInfoDlg.h"
 #include "FlowBar.h"
 #include "MainFrm.h"
+#include "QuarnoView.h"
 #include "ModalRun.h"
+#include "NotAFiles.h"
 #include "NodeInfoDlg.h"
 #include "OwnDisplay.h"
 #include "ShellFixture.h"
@@ -256,7 +258,45 @@ protected:
             return nullptr;
         return app->GetMainFrame();
     }
+
+    // Starts the program, lets arrange place the bars of its window, closes
+    // it as the user would (the layout saved) and starts it again.
+    CMainFrame* StartWithLayout(const std::function<void(wxAuiManager&, CMainFrame*)>& arrange)
+    {
+        CMainFrame* frame = Start();
+        if (!frame)
+            return nullptr;
+        frame->SetSize(100, 100, 900, 640);
+        if (!WaitUntil([&] { return frame->IsShownOnScreen(); }))
+            return nullptr;
+        arrange(frame->GetDockManager(), frame);
+        frame->GetDockManager().Update();
+        frame->Close(true);
+        app->ShutDown();
+        app->settings.reset();
+        return Start();
+    }
 };
+
+// Presses the left button at from and moves the pointer to to in steps,
+// giving the program time to follow; the button stays down.
+void PressAndDrag(const wxPoint& from, const wxPoint& to, int steps = 8)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(from);
+    Settle(200);
+    sim.MouseDown();
+    for (int step = 1; step <= steps; ++step) {
+        sim.MouseMove(from + (to - from) * step / steps);
+        Settle(60);
+    }
+}
+
+// Where title stands in order (from the bottom up); order.size() when absent.
+long StackedAt(const std::vector<std::string>& order, const std::string& title)
+{
+    return long(std::find(order.begin(), order.end(), title) - order.begin());
+}
 
 } // namespace
 
@@ -264,18 +304,9 @@ protected:
 // window, where the student sees its buttons and list.
 TEST_F(UnderWindowManagerFrame, FloatingFlowBarRestoredAtStartStandsAboveTheMainWindow)
 {
-    CMainFrame* frame = Start();
-    ASSERT_NE(frame, nullptr);
-    frame->SetSize(100, 100, 900, 640);
-    ASSERT_TRUE(WaitUntil([&] { return frame->IsShownOnScreen(); }));
-    wxAuiManager& dock = frame->GetDockManager();
-    dock.GetPane(frame->GetFlowBar()).Float().FloatingPosition(wxPoint(300, 300));
-    dock.Update();
-    frame->Close(true);
-    app->ShutDown();
-    app->settings.reset();
-
-    frame = Start();
+    CMainFrame* frame = StartWithLayout([](wxAuiManager& dock, CMainFrame* f) {
+        dock.GetPane(f->GetFlowBar()).Float().FloatingPosition(wxPoint(300, 300));
+    });
     ASSERT_NE(frame, nullptr);
     wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(frame->GetFlowBar());
     ASSERT_TRUE(pane.IsFloating());
@@ -285,14 +316,12 @@ TEST_F(UnderWindowManagerFrame, FloatingFlowBarRestoredAtStartStandsAboveTheMain
     // The order the window manager settles on, once both windows are up and
     // the main window has become active.
     std::vector<std::string> order;
-    const auto at = [&](const std::string& title) {
-        return std::find(order.begin(), order.end(), title) - order.begin();
-    };
+    const auto at = [&](const std::string& title) { return StackedAt(order, title); };
     EXPECT_TRUE(WaitUntil([&] {
         order = StackedTitles();
         return frame->IsActive() && at(mainTitle) < long(order.size()) && at(barTitle) < long(order.size());
     }));
-    WaitUntil([] { return false; }, 1);
+    Settle(1000);
     order = StackedTitles();
     ASSERT_LT(at(mainTitle), long(order.size()));
     ASSERT_LT(at(barTitle), long(order.size()));
@@ -306,27 +335,12 @@ TEST_F(UnderWindowManagerFrame, FloatingFlowBarRestoredAtStartStandsAboveTheMain
 // little more.
 TEST_F(UnderWindowManagerFrame, BarsDraggedOffARestoredLeftDockFloatAtTheirHorizontalSize)
 {
-    CMainFrame* frame = Start();
-    ASSERT_NE(frame, nullptr);
-    frame->SetSize(100, 100, 900, 640);
-    ASSERT_TRUE(WaitUntil([&] { return frame->IsShownOnScreen(); }));
-    frame->GetDockManager().GetPane(frame->GetFlowBar()).Left().Dock();
-    frame->GetDockManager().GetPane(frame->GetMainToolBar()).Left().Dock();
-    frame->GetDockManager().Update();
-    frame->Close(true);
-    app->ShutDown();
-    app->settings.reset();
-
-    frame = Start();
+    CMainFrame* frame = StartWithLayout([](wxAuiManager& dock, CMainFrame* f) {
+        dock.GetPane(f->GetFlowBar()).Left().Dock();
+        dock.GetPane(f->GetMainToolBar()).Left().Dock();
+    });
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(WaitUntil([&, settled = Settled(frame)] { return settled() && frame->IsActive(); }));
-    const auto pause = [](int ms) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    };
     CFlowBar* flow = frame->GetFlowBar();
     wxAuiToolBar* tools = frame->GetMainToolBar();
     const std::pair<wxAuiToolBar*, wxSize> bars[] = {
@@ -339,23 +353,118 @@ TEST_F(UnderWindowManagerFrame, BarsDraggedOffARestoredLeftDockFloatAtTheirHoriz
         ASSERT_GT(bar->GetSize().y, bar->GetSize().x) << bar->GetName();
         // Standing on end, the bar has its gripper at the top.
         const wxPoint grip = bar->ClientToScreen(wxPoint(bar->GetSize().x / 2, 3));
+        PressAndDrag(grip, grip + wxPoint(240, 96));
         wxUIActionSimulator sim;
-        sim.MouseMove(grip);
-        pause(200);
-        sim.MouseDown();
-        for (int step = 1; step <= 8; ++step) {
-            sim.MouseMove(grip + wxPoint(30 * step, 12 * step));
-            pause(60);
-        }
         ASSERT_TRUE(pane.IsFloating()) << bar->GetName();
         ASSERT_NE(pane.frame, nullptr);
         EXPECT_TRUE(HugsTheBar(pane.frame, size)) << bar->GetName() << " while dragged";
         sim.MouseUp();
-        pause(800);
+        Settle(800);
         ASSERT_NE(pane.frame, nullptr);
         EXPECT_TRUE(HugsTheBar(pane.frame, size)) << bar->GetName() << " after the release";
         EXPECT_GT(bar->GetSize().x, bar->GetSize().y) << bar->GetName();
     }
+}
+
+// The flow bar dragged by its gripper into the tool bar's row, to the right
+// of the tool bar, where the row is longer than the window; and the two bars
+// docked side by side in the maximised window that is then restored: each
+// time the layout settles and the program goes on answering.
+TEST_F(UnderWindowManagerFrame, OneRowOfBarsWiderThanTheWindowSettles)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    frame->SetSize(100, 100, 800, 600);
+    ASSERT_TRUE(WaitUntil(Settled(frame)));
+    wxAuiToolBar* tools = frame->GetMainToolBar();
+    CFlowBar* flow = frame->GetFlowBar();
+    ASSERT_EQ(frame->GetDockManager().GetPane(flow).dock_row, 1);
+    ASSERT_GT(tools->GetSize().x + flow->GetSize().x, frame->GetClientSize().x);
+    {
+        // A layout that does not settle never returns to the test.
+        CWatchdog watchdog;
+        PressAndDrag(flow->ClientToScreen(wxPoint(3, flow->GetSize().y / 2)),
+                     tools->ClientToScreen(wxPoint(tools->GetSize().x + 30, tools->GetSize().y / 2)));
+        wxUIActionSimulator().MouseUp();
+        EXPECT_TRUE(BarsSettledInOneRow(frame)) << "dragged beside the tool bar";
+    }
+
+    frame->Maximize(true);
+    ASSERT_TRUE(WaitUntil([&, settled = Settled(frame)] { return frame->IsMaximized() && settled(); }));
+    DockBarsInOneRow(frame);
+    Settle(300);
+    ASSERT_LE(flow->GetRect().GetRight(), frame->GetClientSize().x);
+    {
+        CWatchdog watchdog;
+        frame->Maximize(false);
+        ASSERT_TRUE(WaitUntil([&, settled = Settled(frame)] { return !frame->IsMaximized() && settled(); }));
+        EXPECT_TRUE(BarsSettledInOneRow(frame)) << "restored";
+    }
+}
+
+// Both bars left floating come back at the next start in front of the main
+// window and stay there while the student works: after a dialog of the
+// start closes, and after clicks in the mesh view; so does a bar floated
+// during the session.
+TEST_F(UnderWindowManagerFrame, FloatingBarsStayAboveTheMainWindow)
+{
+    CMainFrame* frame = StartWithLayout([](wxAuiManager& dock, CMainFrame* f) {
+        dock.GetPane(f->GetMainToolBar()).Float().FloatingPosition(wxPoint(150, 600));
+        dock.GetPane(f->GetFlowBar()).Float().FloatingPosition(wxPoint(300, 300));
+    });
+    ASSERT_NE(frame, nullptr);
+    const std::string mainTitle(frame->GetTitle().utf8_str());
+    const auto barsAbove = [&](const char* when) {
+        // The order the window manager settles on.
+        Settle(1000);
+        const std::vector<std::string> order = StackedTitles();
+        const auto at = [&](const std::string& title) { return StackedAt(order, title); };
+        ASSERT_LT(at(mainTitle), long(order.size())) << when;
+        for (wxWindow* bar : {static_cast<wxWindow*>(frame->GetMainToolBar()),
+                              static_cast<wxWindow*>(frame->GetFlowBar())}) {
+            const wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(bar);
+            ASSERT_TRUE(pane.IsFloating()) << when;
+            ASSERT_NE(pane.frame, nullptr) << when;
+            EXPECT_TRUE(pane.frame->IsShownOnScreen()) << when;
+            const std::string title(pane.frame->GetTitle().utf8_str());
+            ASSERT_LT(at(title), long(order.size())) << when << ": " << title;
+            EXPECT_GT(at(title), at(mainTitle)) << when << ": " << title << " is stacked below the main window";
+        }
+    };
+    ASSERT_TRUE(WaitUntil(Settled(frame)));
+    barsAbove("at the start");
+
+    {
+        // A dialog of the start (the welcome), shown over the frame and closed.
+        wxDialog welcome(frame, wxID_ANY, wxString::FromUTF8("Bienvenido a Quarnodel"), wxDefaultPosition,
+                         wxSize(300, 200));
+        TimedScript script({{"dialog shown", Settled(&welcome)}});
+        script.RunIn(welcome);
+        EXPECT_EQ(script.failed, "");
+    }
+    ASSERT_TRUE(WaitUntil([&] { return frame->IsActive(); }));
+    barsAbove("after a dialog closed");
+
+    for (int click = 1; click <= 2; ++click) {
+        ClickAt(Centre(frame->GetMeshCanvas()));
+        barsAbove(click == 1 ? "after a click in the mesh view" : "after a second click");
+    }
+
+    // Docked again, and floated during the session by a drag of its gripper.
+    wxAuiManager& shown = frame->GetDockManager();
+    CFlowBar* flow = frame->GetFlowBar();
+    shown.GetPane(flow).Top().Row(1).Dock();
+    shown.Update();
+    ASSERT_TRUE(WaitUntil(Settled(flow)));
+    const wxPoint grip = flow->ClientToScreen(wxPoint(3, flow->GetSize().y / 2));
+    PressAndDrag(grip, grip + wxPoint(200, 200));
+    wxUIActionSimulator().MouseUp();
+    ASSERT_TRUE(WaitUntil([&] {
+        const wxAuiPaneInfo& pane = shown.GetPane(flow);
+        return pane.IsFloating() && pane.frame && pane.frame->IsShownOnScreen();
+    }));
+    ClickAt(Centre(frame->GetMeshCanvas()));
+    barsAbove("floated during the session, after a click in the mesh view");
 }
 
 // Exercise mode, stiffness assembly of a 4-node element: "Num." opens the

@@ -5,13 +5,17 @@
 #pragma once
 
 #include "AppSettings.h"
+#include "FlowBar.h"
+#include "MainFrm.h"
 #include "MessageDlg.h"
 #include "QuarnoApp.h"
 #include "QuarnoDoc.h"
 #include "SettingsTestHome.h"
 #include "SolverPictures.h"
 #include "StringTable.h"
+#include "WaitUntil.h"
 
+#include <wx/aui/framemanager.h>
 #include <wx/dialog.h>
 #include <wx/window.h>
 
@@ -180,4 +184,47 @@ inline ::testing::AssertionResult HugsTheBar(const wxWindow* window, const wxSiz
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "window " << c.x << "x" << c.y << " for a bar of " << bar.x << "x"
                                          << bar.y;
+}
+
+// Docks both bars of frame side by side in the top row, the flow bar just
+// after the tool bar.
+inline void DockBarsInOneRow(CMainFrame* frame)
+{
+    wxAuiManager& dock = frame->GetDockManager();
+    wxAuiPaneInfo& tools = dock.GetPane(frame->GetMainToolBar());
+    tools.Top().Row(0).Position(0).Dock();
+    dock.GetPane(frame->GetFlowBar()).Top().Row(0).Position(tools.best_size.x + 8).Dock();
+    dock.Update();
+}
+
+// Whether the bars of frame have settled in one row of the top dock, the
+// flow bar after the tool bar: once the layout had a moment, neither bar
+// takes a new size while the event loop runs on, and a call queued on the
+// frame is answered.
+inline ::testing::AssertionResult BarsSettledInOneRow(CMainFrame* frame)
+{
+    Settle(500);
+    int sizes = 0;
+    const auto count = [&sizes](wxSizeEvent& e) {
+        e.Skip();
+        ++sizes;
+    };
+    wxWindow* bars[] = {frame->GetMainToolBar(), frame->GetFlowBar()};
+    for (wxWindow* bar : bars)
+        bar->Bind(wxEVT_SIZE, count);
+    bool answered = false;
+    frame->CallAfter([&answered] { answered = true; });
+    Settle(500);
+    for (wxWindow* bar : bars)
+        bar->Unbind(wxEVT_SIZE, count);
+    const wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(frame->GetFlowBar());
+    if (!answered)
+        return ::testing::AssertionFailure() << "a queued call was not answered";
+    if (sizes != 0)
+        return ::testing::AssertionFailure() << sizes << " new sizes of the bars while nothing changed";
+    if (!pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP || pane.dock_row != 0)
+        return ::testing::AssertionFailure() << "the flow bar left the tool bar's row";
+    if (frame->GetFlowBar()->GetPosition().x < frame->GetMainToolBar()->GetRect().GetRight())
+        return ::testing::AssertionFailure() << "the flow bar lies over the tool bar";
+    return ::testing::AssertionSuccess();
 }

@@ -20,3 +20,14 @@ inline bool WaitUntil(const std::function<bool()>& done, int seconds = 5)
     }
     return false;
 }
+
+// Runs the event loop for ms milliseconds: lets the toolkit lay out and
+// paint.
+inline void Settle(int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
