@@ -165,6 +165,11 @@ Step WaitBar(int index, const std::string& label)
     return [index, label](Script& s) { return s.Bar(index) == label; };
 }
 
+Step WaitBarNot(int index, const std::string& label)
+{
+    return [index, label](Script& s) { return !s.Bar(index).empty() && s.Bar(index) != label; };
+}
+
 Step WaitMs(int ms)
 {
     auto start = std::make_shared<wxLongLong>(0);
@@ -181,6 +186,18 @@ Step Click(int index)
     return [index](Script& s) {
         s.ClickBar(index);
         return true;
+    };
+}
+
+Step ClickLabelled(const std::string& text)
+{
+    return [text](Script& s) {
+        for (int i = 0; i < 16; ++i)
+            if (s.Bar(i).find(text) != std::string::npos) {
+                s.ClickBar(i);
+                return true;
+            }
+        return false;
     };
 }
 

@@ -46,9 +46,13 @@ using Step = std::function<bool(Script&)>;
 
 // Steps that wait.
 Step WaitBar(int index, const std::string& label);
+// Waits for bar button index to show a label other than label.
+Step WaitBarNot(int index, const std::string& label);
 Step WaitMs(int ms);
 // Steps that act.
 Step Click(int index);
+// Presses the bar button whose label holds text (waits for one).
+Step ClickLabelled(const std::string& text);
 Step Key(int key);
 Step Close();
 // Waits for a modal box whose texts contain text, logs "box: <texts>" and
