@@ -39,6 +39,7 @@ std::vector<Step> g_steps;
 size_t g_next = 0;
 bool g_busy = false;
 std::string g_logPath;
+wxTimer* g_timer = nullptr;   // the script's ticks
 
 void AppendLog(const std::string& line)
 {
@@ -62,7 +63,11 @@ public:
         if (!CQuarnoviewApp::OnInit())
             return false;
         timer.SetOwner(this);
-        Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+        g_timer = &timer;
+        Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            // Back from a quiet spell (a single shot): tick again.
+            if (!timer.IsRunning())
+                timer.Start(50);
             if (g_busy || g_next >= g_steps.size())
                 return;
             g_busy = true;
@@ -228,6 +233,14 @@ Step Answer(const std::string& text, int code)
             return false;
         s.Log("box: " + texts);
         d->EndModal(code);
+        return true;
+    };
+}
+
+Step Quiet(int ms)
+{
+    return [ms](Script&) {
+        g_timer->StartOnce(ms);
         return true;
     };
 }
