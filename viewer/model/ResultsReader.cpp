@@ -63,9 +63,11 @@ int NextLine(Reading& r, std::string& line)
         return static_cast<int>(line.size());
     }
     const int n = read_line(r.file, line);
-    if (n >= 0)
+    if (n >= 0 || n == -3)
         ++r.counter;
-    return n;
+    // A line too long for any results file: the file is no results file,
+    // and the rest of it is not read.
+    return n == -3 ? -2 : n;
 }
 
 void HoldLine(Reading& r, std::string& line)

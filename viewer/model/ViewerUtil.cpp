@@ -188,6 +188,10 @@ int read_line(std::FILE* file, std::string& line)
         any = true;
         if (c == '\n')
             break;
+        // No line of these files comes near this: what does is no text
+        // (a sparse or binary file), refused without reading it on.
+        if (line.size() >= MAX_LINE_BYTES)
+            return -3;
         line.push_back(static_cast<char>(c));
     }
     if (std::ferror(file))
