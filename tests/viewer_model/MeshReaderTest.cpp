@@ -157,6 +157,9 @@ TEST_F(ViewerModelTest, BadFilesAreRefusedAndTheModelShownStays)
         ASSERT_EQ(prompt.shown.size(), 1u) << c.why;
         EXPECT_NE(prompt.shown[0].text.find(c.message), std::string::npos)
             << c.why << ": " << prompt.shown[0].text;
+        // The box names the file it speaks of.
+        EXPECT_NE(prompt.shown[0].text.find("\n" + folder.File("bad.dat")), std::string::npos)
+            << c.why << ": " << prompt.shown[0].text;
         EXPECT_EQ(modelo->file_name, good) << c.why;
         EXPECT_EQ(modelo->n_triangles, 8) << c.why;
     }

@@ -708,7 +708,12 @@ int load_results(const std::string& path)
             return 0;
         }
     }
-    if (!found || !read_results(file)) {
+    bool read = false;
+    if (found) {
+        ReadingFile reading(combined_file ? modelo->file_name : path);
+        read = read_results(file) != 0;
+    }
+    if (!read) {
         warning(get_msg(MSG_READ_FAILED), path, 0, 0L);
         modelo->results_loaded = modelo->n_analyses > 0 ? 1 : 0;
         return 0;
