@@ -2,6 +2,7 @@
 // line styles.
 #include "vdevice.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,16 +24,32 @@ bool g_vertex_sync = false;   // sync as it was when the open vertex mode began
 
 // ---- Clipping ----
 
-// Signed distance of p to clipping plane k (0..5); >= 0 is inside.
-float planedist(const float p[4], int k)
+// A device that clips for itself (noclip) still gets no point farther than
+// this many device units beyond its surface: lines and polygons are cut
+// there, out of sight, so that what it is handed is the picture it would
+// have drawn and its coordinates never overflow.
+const double kGuard = 4096;
+
+bool finite4(const float p[4])
 {
+    return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]) && std::isfinite(p[3]);
+}
+
+// Signed distance of p to clipping plane k (0..5); >= 0 is inside. On a
+// device that clips for itself the planes are the guard rectangle's edges,
+// and depth is not clipped.
+double planedist(const float p[4], int k)
+{
+    if (vdevice.noclip)
+        return k < 4 ? WtoVedge(p, k, kGuard) : 1.0;
+    const double x = p[0], y = p[1], z = p[2], w = p[3];
     switch (k) {
-    case 0: return p[3] + p[0];
-    case 1: return p[3] - p[0];
-    case 2: return p[3] + p[1];
-    case 3: return p[3] - p[1];
-    case 4: return p[3] + p[2];
-    case 5: return p[3] - p[2];
+    case 0: return w + x;
+    case 1: return w - x;
+    case 2: return w + y;
+    case 3: return w - y;
+    case 4: return w + z;
+    case 5: return w - z;
     }
     verror("visible: ridiculous side value");
 }
@@ -59,14 +76,18 @@ void devicedraw(const float s[4], const float e[4])
 // Full clip of the line s-e; e is left where the clip left it.
 void fullclip(float s[4], float e[4])
 {
+    if (!finite4(s) || !finite4(e)) {
+        vdevice.devpos_valid = false;
+        return;
+    }
     if (outcode(s) & outcode(e))
         return;
-    float tin = 0, tout = 1;
+    double tin = 0, tout = 1;
     for (int k = 0; k < 6; ++k) {
-        float ds = planedist(s, k), de = planedist(e, k);
+        double ds = planedist(s, k), de = planedist(e, k);
         if (ds >= 0 && de >= 0)
             continue;
-        float t = ds / (ds - de);
+        double t = ds / (ds - de);
         if (ds >= 0) {
             if (t < tout)
                 tout = t;
@@ -76,31 +97,35 @@ void fullclip(float s[4], float e[4])
     }
     if (tout < tin)
         return;
-    float d[4];
+    double d[4];
     for (int i = 0; i < 4; ++i)
-        d[i] = e[i] - s[i];
+        d[i] = double(e[i]) - s[i];
     vdevice.devpos_valid = true;
     if (tout != 1) {
         for (int i = 0; i < 4; ++i)
-            e[i] = s[i] + tout * d[i];
+            e[i] = static_cast<float>(s[i] + tout * d[i]);
         vdevice.devpos_valid = false;
     }
     float s2[4];
     std::memcpy(s2, s, sizeof s2);
     if (tin != 0)
         for (int i = 0; i < 4; ++i)
-            s2[i] = s[i] + tin * d[i];
+            s2[i] = static_cast<float>(s[i] + tin * d[i]);
     devicedraw(s2, e);
 }
 
 // s is the unclipped end of the previous line, so inside every plane.
 void quickclip(const float s[4], float e[4])
 {
-    float tout = 1;
+    if (!finite4(e)) {
+        vdevice.devpos_valid = false;
+        return;
+    }
+    double tout = 1;
     for (int k = 0; k < 6; ++k) {
-        float ds = planedist(s, k), de = planedist(e, k);
+        double ds = planedist(s, k), de = planedist(e, k);
         if (ds >= 0 && de < 0) {
-            float t = ds / (ds - de);
+            double t = ds / (ds - de);
             if (t < tout)
                 tout = t;
         }
@@ -108,7 +133,7 @@ void quickclip(const float s[4], float e[4])
     vdevice.devpos_valid = true;
     if (tout != 1) {
         for (int i = 0; i < 4; ++i)
-            e[i] = s[i] + tout * (e[i] - s[i]);
+            e[i] = static_cast<float>(s[i] + tout * (double(e[i]) - s[i]));
         vdevice.devpos_valid = false;
     }
     int x = WtoVx(e), y = WtoVy(e);
@@ -130,14 +155,14 @@ bool intersect(int k, const float v[4], float out[4])
 {
     if (k < 0 || k > 5)
         verror("intersect: ridiculous side value");
-    float a = planedist(v, k), b = planedist(g_planes[k].lastv, k);
+    const double a = planedist(v, k), b = planedist(g_planes[k].lastv, k);
     if (a * b >= 0)
         return false;
-    float t = a / (a - b);
+    const double t = a / (a - b);
     if (t < 0 || t > 1)
         return false;
     for (int i = 0; i < 4; ++i)
-        out[i] = v[i] + t * (g_planes[k].lastv[i] - v[i]);
+        out[i] = static_cast<float>(v[i] + t * (double(g_planes[k].lastv[i]) - v[i]));
     return true;
 }
 
@@ -323,12 +348,9 @@ void draw(float x, float y, float z)
     vdevice.world_pos[3] = 1.0f;
     float p[4];
     multvector(p, vdevice.world_pos, vdevice.matrix_top->m);
-    if (vdevice.noclip) {
-        int dx = WtoVx(p), dy = WtoVy(p);
-        vdevice.dev.draw(dx, dy);
-        vdevice.dev_x = dx;
-        vdevice.dev_y = dy;
-    } else if (vdevice.devpos_valid) {
+    // A device that clips for itself gets the line cut to the guard
+    // rectangle only (planedist), by the same clips.
+    if (vdevice.devpos_valid) {
         quickclip(vdevice.world_pos_t, p);
     } else {
         fullclip(vdevice.world_pos_t, p);
@@ -419,12 +441,13 @@ void dopoly(int n, float (*verts)[4])
     vsyncafter([&] {
         g_outx.clear();
         g_outy.clear();
-        if (vdevice.noclip) {
-            for (int i = 0; i < n; ++i) {
-                g_outx.push_back(WtoVx(verts[i]));
-                g_outy.push_back(WtoVy(verts[i]));
-            }
-        } else {
+        bool finite = true;
+        for (int i = 0; i < n; ++i)
+            finite = finite && finite4(verts[i]);
+        // A polygon with a vertex that is not a number has no shape: nothing
+        // is drawn. On a device that clips for itself the planes are the
+        // guard rectangle's (planedist).
+        if (finite) {
             for (PlaneState& p : g_planes)
                 p.first = true;
             for (int i = 0; i < n; ++i)

@@ -133,6 +133,17 @@ void vwarning(const char* text, bool box)
 
 // ---- Output stream --------------------------------------------------------
 
+namespace {
+
+// Tells that the picture could not be written to target, and why.
+void cannotwrite(const std::string& target, const std::string& reason)
+{
+    const std::string text = "Imposible escribir el archivo:\n" + target + "\n" + reason;
+    vwarning(text.c_str(), true);
+}
+
+}  // namespace
+
 int voutput(const char* path)
 {
     // A file given before and never taken goes without a trace.
@@ -142,8 +153,10 @@ int voutput(const char* path)
     g_out_unusable = !file->Open();
     g_out_error = g_out_unusable;
     if (g_out_unusable) {
-        std::string text = std::string("voutput: couldn't open ") + path;
-        vwarning(text.c_str(), true);
+        const int error = errno;
+        std::string reason = file->GetErrorText();
+        file.reset();
+        cannotwrite(path, reason.empty() ? SystemErrorText(error ? error : EIO) : reason);
         return 0;
     }
     g_out = file->Get();
@@ -195,10 +208,10 @@ void vgiveoutput(void* file, bool failed)
         std::string reason = written->GetErrorText();
         if (reason.empty())
             reason = SystemErrorText(EIO);
-        const std::string text = "Imposible escribir el archivo:\n" + written->GetTarget() + "\n" + reason;
+        const std::string target = written->GetTarget();
         // The part-written picture goes before the box waits for its answer.
         written.reset();
-        vwarning(text.c_str(), true);
+        cannotwrite(target, reason);
     }
 }
 

@@ -2,6 +2,7 @@
 // mapping of transformed points to device coordinates.
 #include "vdevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -54,14 +55,39 @@ void CalcW2Vcoeffs()
     g_hh = (vdevice.vp_top - vdevice.vp_bottom) / 2.0f;
 }
 
+namespace {
+
+int devicecoord(float v)
+{
+    if (std::isnan(v))
+        return 0;
+    return static_cast<int>(std::clamp(v, -float(kDeviceLimit), float(kDeviceLimit)));
+}
+
+}  // namespace
+
 int WtoVx(const float p[4])
 {
-    return static_cast<int>(g_hw * p[0] / p[3] + g_cx + 0.5f);
+    return devicecoord(g_hw * p[0] / p[3] + g_cx + 0.5f);
 }
 
 int WtoVy(const float p[4])
 {
-    return static_cast<int>(g_hh * p[1] / p[3] + g_cy + 0.5f);
+    return devicecoord(g_hh * p[1] / p[3] + g_cy + 0.5f);
+}
+
+double WtoVedge(const float p[4], int k, double margin)
+{
+    // Device x = hw x / w + cx: multiplied by w, each edge is linear in the
+    // homogeneous point, so a line cut there stays a line.
+    const double x = p[0], y = p[1], w = p[3];
+    switch (k) {
+    case 0: return g_hw * x + (g_cx + margin) * w;
+    case 1: return -g_hw * x + (vdevice.size_sx + margin - g_cx) * w;
+    case 2: return g_hh * y + (g_cy + margin) * w;
+    case 3: return -g_hh * y + (vdevice.size_sy + margin - g_cy) * w;
+    }
+    return w;
 }
 
 void vpixelsfromfractions()

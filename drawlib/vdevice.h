@@ -173,8 +173,16 @@ void vwarning(const char* text, bool box);
 
 // Transforms (Transform.cpp).
 void multvector(float out[4], const float in[4], const Matrix m);
+// Device coordinates of a transformed point. Far points are held to
+// +-kDeviceLimit and a point that is not a number goes to 0, so that any
+// float becomes a valid int; the clipping keeps what is drawn well inside.
+const int kDeviceLimit = 1 << 22;
 int WtoVx(const float p[4]);
 int WtoVy(const float p[4]);
+// Signed distance of the transformed point p, scaled by its w, to the edge
+// k (0 left, 1 right, 2 bottom, 3 top) of the device rectangle that reaches
+// margin device units beyond every side of the surface; >= 0 is inside.
+double WtoVedge(const float p[4], int k, double margin);
 void identmatrix(Matrix m);
 void copymatrix(Matrix dst, const Matrix src);
 void CalcW2Vcoeffs();

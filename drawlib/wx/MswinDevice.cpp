@@ -80,6 +80,9 @@ struct Mswin {
     bool closing = false;
     void (*quit)() = nullptr;
     std::chrono::steady_clock::time_point last_pump{};
+    // Looks at the input in a row (checkkey, locator) that found nothing new
+    // (no event, no key typed, no press), with no drawing between.
+    int quiet_looks = 0;
 };
 
 Mswin& M()
@@ -139,28 +142,42 @@ void dispatch()
     withloop([](wxEventLoopBase& loop) { loop.YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_TIMER); });
 }
 
-// A wait: dispatches everything, input and commands included. With wait set
-// and nothing queued, blocks until something arrives or timeout_ms passes.
-void pumpall(bool wait, unsigned long timeout_ms)
+// A look at the input dispatches everything, input and commands included.
+// The program looks in loops (qtest, qread) until something comes, but also
+// probes once or twice to drain what is there: the third look in a row that
+// found nothing new, with nothing drawn between (setting a font or a colour
+// is not drawing), waits for the next message
+// instead of returning at once, so that a waiting program sleeps.
+bool mustwait()
+{
+    return M().quiet_looks >= 2;
+}
+
+void pumpall(bool wait)
 {
     if (!wxTheApp)
         return;
     withloop([&](wxEventLoopBase& loop) {
-        bool idle = !loop.Pending() && !wxTheApp->HasPendingEvents();
+        auto idle = [&loop] { return !loop.Pending() && !wxTheApp->HasPendingEvents(); };
         if (!loop.IsRunning()) {
             // Before the main loop runs (tests, start-up): no blocking
             // dispatch exists, so yield, and nap when there was nothing.
+            const bool nothing = idle();
             loop.YieldFor(wxEVT_CATEGORY_ALL);
-            if (wait && idle) {
-                wxMilliSleep(std::min<unsigned long>(timeout_ms, 10));
+            if (wait && nothing) {
+                wxMilliSleep(10);
                 loop.YieldFor(wxEVT_CATEGORY_ALL);
             }
             return;
         }
-        if (wait && idle) {
-            wxTheApp->ProcessIdle();
-            if (!wxTheApp->HasPendingEvents())
-                loop.DispatchTimeout(timeout_ms);
+        if (wait && idle()) {
+            // Idle work first, while it asks for more and nothing comes
+            // (bounded: a window that always asks must not keep the wait
+            // from sleeping); then sleep until a message arrives.
+            for (int round = 0; round < 100 && wxTheApp->ProcessIdle() && idle(); ++round) {
+            }
+            if (idle())
+                loop.Dispatch();
         }
         while (loop.Pending())
             loop.Dispatch();
@@ -200,6 +217,8 @@ bool drawing()
 void show(const wxRect& r)
 {
     Mswin& m = M();
+    // The program is drawing: its next looks at the input are probes.
+    m.quiet_looks = 0;
     if (m.front)
         m.changed.Union(r);
 }
@@ -362,8 +381,10 @@ int w_checkkey()
         m.stale = false;
     showfinished();
     // A redraw owed is reported at once.
-    pumpall(m.pending_event == 0, 50);
+    pumpall(m.pending_event == 0 && mustwait());
     takeclose();
+    // A key held down is reported again and again, but is nothing new.
+    m.quiet_looks = (m.pending_event || m.typed_key) ? 0 : m.quiet_looks + 1;
     int k = m.pending_event ? m.pending_event : (m.held_key ? m.held_key : m.typed_key);
     if (!m.pending_event)
         m.typed_key = 0;
@@ -510,13 +531,16 @@ int w_locator(int* x, int* y)
 {
     Mswin& m = M();
     showfinished();
-    pumpall(true, 10);
+    // Asked for the pointer alone (getvaluator), it never waits.
+    pumpall(!vdevice.position_only && mustwait());
     takeclose();
     *x = m.mouse_x;
     *y = m.sy - 1 - m.mouse_y;
     const int buttons = (m.left ? 1 : 0) | (m.right ? 2 : 0) | (m.middle ? 4 : 0) | m.pressed;
-    if (!vdevice.position_only)
+    if (!vdevice.position_only) {
+        m.quiet_looks = m.pressed ? 0 : m.quiet_looks + 1;
         m.pressed = 0;
+    }
     return buttons;
 }
 

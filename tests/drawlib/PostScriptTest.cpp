@@ -312,7 +312,9 @@ TEST_F(PostScriptTest, OutputFailuresAreReportedAndTheProgramGoesOn)
     EXPECT_EQ(0, voutput("/nonexistent-folder/x.ps"));
     ::testing::internal::GetCapturedStderr();
     ASSERT_EQ(1u, prompt.shown.size());
-    EXPECT_EQ("voutput: couldn't open /nonexistent-folder/x.ps", prompt.shown[0].text);
+    // Told in Spanish, with the system's reason, as a failed write is.
+    EXPECT_EQ("Imposible escribir el archivo:\n/nonexistent-folder/x.ps\nNo existe el archivo o el directorio",
+              prompt.shown[0].text);
     EXPECT_EQ(1, vouterror());
     ::testing::internal::CaptureStdout();
     pushdev("cps");

@@ -2,6 +2,12 @@
 // the recording device (which lets the library clip).
 #include "DrawlibFixture.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+
 using ::testing::ExitedWithCode;
 
 class PrimitivesTest : public CRecordFixture {
@@ -188,6 +194,71 @@ TEST_F(PrimitivesTest, ADeviceThatClipsGetsTheWholeText)
     charmove2(180, 50);
     charstr("xyz");
     EXPECT_EQ(1u, Calls("string").size());
+}
+
+// Any float a caller hands the library reaches a device as coordinates near
+// its surface, whether the library clips (to the viewport) or the device
+// clips for itself (the library then cuts at a guard band far outside the
+// surface): no int overflows on the way and every line keeps its direction.
+TEST_F(PrimitivesTest, FarAndInvalidPointsReachNoDeviceAsOverflowingCoordinates)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (bool noclip : {false, true}) {
+        SCOPED_TRACE(noclip ? "device clips" : "library clips");
+        Open(200, 100, noclip);
+        viewport(0, 199, 0, 99);
+        ortho2(0, 199, 0, 99);
+        // Lines from the middle towards far points: each is drawn, cut where
+        // it leaves, and still points the way it went.
+        const float far[][2] = {{1e30f, 5e29f}, {-1e30f, 1e30f}, {3e38f, -1.5e38f}, {1e9f, 50}};
+        for (const auto& f : far) {
+            record_clear();
+            move2(100, 50);
+            draw2(f[0], f[1]);
+            const std::vector<std::string> lines = Calls("draw");
+            ASSERT_EQ(1u, lines.size()) << f[0] << " " << f[1];
+            int x0, y0, x1, y1;
+            ASSERT_EQ(4, std::sscanf(lines[0].c_str(), "draw %d %d %d %d", &x0, &y0, &x1, &y1));
+            EXPECT_EQ(100, x0);
+            EXPECT_EQ(50, y0);
+            EXPECT_LE(std::abs(x1), 200 + 4096 + 1) << lines[0];
+            EXPECT_LE(std::abs(y1), 100 + 4096 + 1) << lines[0];
+            // The cut end lies on the line towards the far point.
+            const double cross = double(x1 - 100) * f[1] - double(y1 - 50) * f[0];
+            EXPECT_LE(std::fabs(cross) / std::hypot(f[0], f[1]), 1.5) << lines[0];
+        }
+        // Polygons with far vertices are cut the same way.
+        record_clear();
+        pmv2(100, 50);
+        pdr2(1e30f, 50);
+        pdr2(100, 1e30f);
+        pclos();
+        const std::vector<std::string> fills = Calls("fill");
+        ASSERT_EQ(1u, fills.size());
+        std::istringstream in(fills[0].substr(5));
+        int n = 0, v = 0;
+        in >> n;
+        for (int i = 0; i < 2 * n && in >> v; ++i)
+            EXPECT_LE(std::abs(v), 4096 + 200 + 1) << fills[0];
+        // What is not a number draws nothing, and the next line is whole.
+        record_clear();
+        for (float bad : {inf, -inf, nan}) {
+            move2(100, 50);
+            draw2(bad, 60);
+            move2(bad, 50);
+            draw2(20, 20);
+            pmv2(10, 10);
+            pdr2(bad, 10);
+            pdr2(10, 90);
+            pclos();
+        }
+        EXPECT_TRUE(Calls("draw").empty()) << ::testing::PrintToString(record_calls());
+        EXPECT_TRUE(Calls("fill").empty());
+        move2(10, 10);
+        draw2(20, 20);
+        EXPECT_EQ((std::vector<std::string>{"draw 10 10 20 20"}), Calls("draw"));
+    }
 }
 
 TEST_F(PrimitivesTest, LineStyles)

@@ -3,9 +3,11 @@
 // a name that cannot be written is told and the program goes on.
 #include "ProgramFixture.h"
 
+#include "MainFrame.h"
 #include "UserPrompt.h"
 
 #include <wx/image.h>
+#include <wx/statusbr.h>
 
 #include <wx/defs.h>
 
@@ -92,14 +94,26 @@ TEST_F(ProgramTest, PostScriptFromTheMenusWritesThePrinterFiles)
         WaitBar(0, "Postscript"), Click(0),
         WaitBar(0, "Laser Writer II"), Click(0),
         Type("/no/such/folder/salida"),
-        Answer("voutput: couldn't open /no/such/folder/salida.ps", IDOK),
-        WaitBar(0, "Geometría"),
+        Answer("Imposible escribir el archivo:", IDOK),
+        WaitBar(0, "Geometría"), WaitMs(300),
+        // The wait's prompt is gone with the export.
+        Do([](Script& s) { s.Log("status " + std::string(s.Frame().GetStatusBar()->GetStatusText(0).utf8_str())); }),
         Note("went on"),
         Close(),
         Answer(kAskQuit, IDYES),
     });
     EXPECT_EQ(0, out.status);
-    EXPECT_TRUE(out.Logged("went on"));
+    EXPECT_TRUE(out.Logged("went on")) << ::testing::PrintToString(out.log);
+    // The name and the system's reason are told.
+    std::string log;
+    for (const std::string& line : out.log)
+        log += line + "\n";
+    EXPECT_NE(std::string::npos,
+              log.find("Imposible escribir el archivo:\n/no/such/folder/salida.ps\nNo existe el archivo o el directorio"))
+        << log;
+    for (const std::string& line : out.log)
+        if (line.rfind("status ", 0) == 0)
+            EXPECT_EQ(std::string::npos, line.find("escribiendo")) << line;
     EXPECT_EQ(0u, Head(folder.File("gris.ps")).rfind("%!PS-Adobe", 0)) << Head(folder.File("gris.ps"));
     EXPECT_EQ(0u, Head(folder.File("color.cps")).rfind("%!PS-Adobe", 0)) << Head(folder.File("color.cps"));
     // The colour page carries colours, the grey page none.

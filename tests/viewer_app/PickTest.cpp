@@ -8,6 +8,13 @@
 #include "QuarnoviewView.h"
 #include "SplashWnd.h"
 #include "ViewCommands.h"
+#include "drawlib_wx.h"
+
+#include <wx/image.h>
+#include <wx/statusbr.h>
+
+#include <cstdio>
+#include <memory>
 
 #include <wx/uiaction.h>
 
@@ -77,4 +84,106 @@ TEST_F(ProgramTest, QuickPressesEndZoomPicksAfterASplashStart)
     EXPECT_EQ(0, out.status);
     for (const char* line : {"zoom 1 done", "zoom 2 done", "zoom 3 done"})
         EXPECT_TRUE(out.Logged(line)) << line << " " << ::testing::PrintToString(out.log);
+}
+
+namespace {
+
+// The pointer at a fraction of the view's size, with the left button
+// pressed or released there when asked.
+Step Pointer(double fx, double fy, int button = 0)
+{
+    return Do([fx, fy, button](Script& s) {
+        const wxRect r = s.Frame().GetView()->GetScreenRect();
+        wxUIActionSimulator sim;
+        sim.MouseMove(r.x + static_cast<int>(r.width * fx), r.y + static_cast<int>(r.height * fy));
+        if (button > 0)
+            sim.MouseDown();
+        else if (button < 0)
+            sim.MouseUp();
+    });
+}
+
+// Logs "<name> column N row M": how many pixels of the zoom's colour the
+// view's picture has in the column and the row at a fraction of its size.
+Step CrossAt(const std::string& name, double fx, double fy)
+{
+    return Do([name, fx, fy](Script& s) {
+        const wxImage picture = ViewPicture();
+        const wxColour red = mswin_colortable()[1];
+        const int x = static_cast<int>(picture.GetWidth() * fx), y = static_cast<int>(picture.GetHeight() * fy);
+        auto zoom = [&](int px, int py) {
+            return picture.GetRed(px, py) == red.Red() && picture.GetGreen(px, py) == red.Green() &&
+                   picture.GetBlue(px, py) == red.Blue();
+        };
+        int column = 0, row = 0;
+        for (int py = 0; py < picture.GetHeight(); ++py)
+            column += zoom(x, py) ? 1 : 0;
+        for (int px = 0; px < picture.GetWidth(); ++px)
+            row += zoom(px, y) ? 1 : 0;
+        s.Log(name + " column " + std::to_string(column) + " row " + std::to_string(row) + " of " +
+              std::to_string(picture.GetHeight()) + " " + std::to_string(picture.GetWidth()));
+    });
+}
+
+Step LogStatus(const std::string& name)
+{
+    return Do([name](Script& s) { s.Log(name + " " + std::string(s.Frame().GetStatusBar()->GetStatusText(0).utf8_str())); });
+}
+
+std::string After(const Outcome& out, const std::string& name)
+{
+    for (const std::string& line : out.log)
+        if (line.rfind(name + " ", 0) == 0)
+            return line.substr(name.size() + 1);
+    return "(none)";
+}
+
+}  // namespace
+
+// After a model is drawn in several ways, Zoom's first corner is taken with
+// a press that is dragged before its release: the corner is the point
+// pressed, and while the second corner is awaited the read-out follows the
+// pointer.
+TEST_F(ProgramTest, ZoomTakesThePressedCornerAndItsReadOutFollowsThePointer)
+{
+    const std::string mesh = Example("cook_qu4");
+    auto before = std::make_shared<std::string>();
+    const std::vector<Step> steps = {
+        WaitBar(1, "Postproceso"), Click(1), WaitBar(0, "Geometría"),
+        // Malla, Material (all), Puntos de Gauss, Deformada, Mostrar.
+        Click(0), WaitBar(0, "Malla"), Click(0), WaitBar(0, "Geometría"),
+        Click(0), WaitBar(0, "Malla"), Click(1), Type("-1"), WaitBar(0, "Geometría"),
+        Click(0), WaitBar(0, "Malla"), Click(3), WaitBar(0, "Geometría"),
+        Click(0), WaitBar(0, "Malla"), Click(4), WaitBar(0, "Desplazamientos"), Click(0), WaitBar(0, "Geometría"),
+        Click(0), WaitBar(0, "Malla"), Click(5), WaitBar(0, "Original"), Click(1), WaitBar(0, "Geometría"),
+        WaitMs(300),
+        Do([before](Script&) { *before = WorldWindow(); }),
+        Click(1), WaitMs(400),
+        // The first corner: pressed at 0.3, 0.4, released at 0.6, 0.7.
+        Pointer(0.3, 0.4), WaitMs(200), Pointer(0.3, 0.4, 1), WaitMs(100),
+        Pointer(0.4, 0.5), WaitMs(50), Pointer(0.5, 0.6), WaitMs(50), Pointer(0.6, 0.7), WaitMs(100),
+        Pointer(0.6, 0.7, -1), WaitMs(600), CrossAt("corner", 0.3, 0.4),
+        Pointer(0.45, 0.2), WaitMs(500), LogStatus("pointer a"),
+        Pointer(0.2, 0.45), WaitMs(500), LogStatus("pointer b"),
+        // The second corner.
+        Pointer(0.7, 0.8), WaitMs(300), QuickClick(0.7, 0.8), WaitMs(800),
+        Do([before](Script& s) { s.Log(WorldWindow() != *before ? "zoomed" : "not zoomed"); }),
+        Close(), Answer(kAskQuit, IDYES),
+    };
+    const Outcome out = Run({"--nosplash", mesh}, steps, 90);
+    EXPECT_EQ(0, out.status);
+    const std::string log = ::testing::PrintToString(out.log);
+    // The cross of the first corner runs through the point pressed: most of
+    // the column and of the row there are in the zoom's colour.
+    int column = 0, row = 0, height = 0, width = 0;
+    ASSERT_EQ(4, std::sscanf(After(out, "corner").c_str(), "column %d row %d of %d %d", &column, &row, &height, &width))
+        << log;
+    EXPECT_GT(column, height / 2) << log;
+    EXPECT_GT(row, width / 2) << log;
+    // The read-out shows each position of the pointer.
+    const std::string a = After(out, "pointer a"), b = After(out, "pointer b");
+    EXPECT_EQ(0u, a.rfind("X=", 0)) << log;
+    EXPECT_EQ(0u, b.rfind("X=", 0)) << log;
+    EXPECT_NE(a, b) << log;
+    EXPECT_TRUE(out.Logged("zoomed")) << log;
 }

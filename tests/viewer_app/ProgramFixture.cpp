@@ -39,6 +39,7 @@ std::vector<Step> g_steps;
 size_t g_next = 0;
 bool g_busy = false;
 std::string g_logPath;
+wxTimer* g_timer = nullptr;   // the script's ticks
 
 void AppendLog(const std::string& line)
 {
@@ -62,7 +63,11 @@ public:
         if (!CQuarnoviewApp::OnInit())
             return false;
         timer.SetOwner(this);
-        Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+        g_timer = &timer;
+        Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            // Back from a quiet spell (a single shot): tick again.
+            if (!timer.IsRunning())
+                timer.Start(50);
             if (g_busy || g_next >= g_steps.size())
                 return;
             g_busy = true;
@@ -165,6 +170,11 @@ Step WaitBar(int index, const std::string& label)
     return [index, label](Script& s) { return s.Bar(index) == label; };
 }
 
+Step WaitBarNot(int index, const std::string& label)
+{
+    return [index, label](Script& s) { return !s.Bar(index).empty() && s.Bar(index) != label; };
+}
+
 Step WaitMs(int ms)
 {
     auto start = std::make_shared<wxLongLong>(0);
@@ -181,6 +191,18 @@ Step Click(int index)
     return [index](Script& s) {
         s.ClickBar(index);
         return true;
+    };
+}
+
+Step ClickLabelled(const std::string& text)
+{
+    return [text](Script& s) {
+        for (int i = 0; i < 16; ++i)
+            if (s.Bar(i).find(text) != std::string::npos) {
+                s.ClickBar(i);
+                return true;
+            }
+        return false;
     };
 }
 
@@ -211,6 +233,14 @@ Step Answer(const std::string& text, int code)
             return false;
         s.Log("box: " + texts);
         d->EndModal(code);
+        return true;
+    };
+}
+
+Step Quiet(int ms)
+{
+    return [ms](Script&) {
+        g_timer->StartOnce(ms);
         return true;
     };
 }

@@ -46,9 +46,16 @@ using Step = std::function<bool(Script&)>;
 
 // Steps that wait.
 Step WaitBar(int index, const std::string& label);
+// Waits for bar button index to show a label other than label.
+Step WaitBarNot(int index, const std::string& label);
 Step WaitMs(int ms);
+// Stops the script's ticks for ms: the program is left to itself, with no
+// timer of the test waking it.
+Step Quiet(int ms);
 // Steps that act.
 Step Click(int index);
+// Presses the bar button whose label holds text (waits for one).
+Step ClickLabelled(const std::string& text);
 Step Key(int key);
 Step Close();
 // Waits for a modal box whose texts contain text, logs "box: <texts>" and

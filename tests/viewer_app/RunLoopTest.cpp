@@ -22,6 +22,11 @@
 #include <wx/menu.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/resource.h>
 
 using namespace viewer_test;
 
@@ -192,4 +197,65 @@ TEST_F(ProgramTest, TheInformationCommandReentersThePostprocesoMenuInsteadOfNest
     EXPECT_EQ(0, out.status);
     // The main menu's loop and the one "Postproceso" loop.
     EXPECT_TRUE(out.Logged("loops 2")) << ::testing::PrintToString(out.log);
+}
+
+namespace {
+
+// The process's CPU time so far, user and system, in milliseconds.
+long CpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000L +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000L;
+}
+
+// The program left to itself for three seconds; logs "<name> cpu N" with
+// the CPU time it used meanwhile.
+std::vector<Step> IdleSpell(const std::string& name)
+{
+    auto start = std::make_shared<long>(0);
+    return {WaitMs(1000), Do([start](Script&) { *start = CpuMs(); }), Quiet(3000),
+            Do([start, name](Script& s) { s.Log(name + " cpu " + std::to_string(CpuMs() - *start)); })};
+}
+
+}  // namespace
+
+// With a model drawn, at the main menu, in the Postproceso menu and in
+// Zoom's wait for a corner, an idle program waits for its messages instead
+// of polling: its CPU time stays still.
+TEST_F(ProgramTest, AnIdleProgramUsesNoCpuInAnyWait)
+{
+    const std::string mesh = Example("cook_qu4");
+    std::vector<Step> steps = {WaitBar(1, "Postproceso")};
+    const std::vector<std::pair<std::string, std::vector<Step>>> states = {
+        {"main menu", {}},
+        {"postproceso", {Click(1), WaitBar(0, "Geometría")}},
+        {"zoom", {Do([](Script& s) {
+             wxCommandEvent command(wxEVT_MENU, ID_VIEW_ZOOM);
+             wxPostEvent(&s.Frame(), command);
+         })}},
+    };
+    for (const auto& [name, reach] : states) {
+        steps.insert(steps.end(), reach.begin(), reach.end());
+        const std::vector<Step> spell = IdleSpell(name);
+        steps.insert(steps.end(), spell.begin(), spell.end());
+    }
+    steps.push_back(Key(WXK_ESCAPE));
+    steps.push_back(WaitMs(300));
+    steps.push_back(Close());
+    steps.push_back(Answer(kAskQuit, IDYES));
+    const Outcome out = Run({"--nosplash", mesh}, steps, 90);
+    EXPECT_EQ(0, out.status);
+    for (const auto& [name, reach] : states) {
+        long cpu = -1;
+        for (const std::string& line : out.log)
+            if (line.rfind(name + " cpu ", 0) == 0)
+                cpu = std::stol(line.substr(name.size() + 5));
+        EXPECT_GE(cpu, 0) << name << " " << ::testing::PrintToString(out.log);
+        // Three seconds of polling cost tens of milliseconds; a wait costs
+        // next to nothing.
+        EXPECT_LT(cpu, 30) << name;
+        std::printf("%s: %ld ms of CPU in 3 s idle\n", name.c_str(), cpu);
+    }
 }

@@ -24,11 +24,6 @@ namespace {
 
 const char* const kAskQuit = "Desea salir  de Quarnodel PostProceso ?";
 
-Step WaitBarNot(int index, const std::string& label)
-{
-    return [index, label](Script& s) { return !s.Bar(index).empty() && s.Bar(index) != label; };
-}
-
 // The main frame as the screen shows it, and the number of colours in the
 // view's picture.
 Step Shot(const std::string& folder, const std::string& name)
@@ -52,19 +47,6 @@ int Colours(const Outcome& out, const std::string& name)
         if (line.rfind(name + " colours ", 0) == 0)
             return std::atoi(line.c_str() + name.size() + 9);
     return -1;
-}
-
-// Presses the bar button whose label holds text.
-Step ClickLabelled(const std::string& text)
-{
-    return [text](Script& s) {
-        for (int i = 0; i < 16; ++i)
-            if (s.Bar(i).find(text) != std::string::npos) {
-                s.ClickBar(i);
-                return true;
-            }
-        return false;
-    };
 }
 
 Step Command(int id)

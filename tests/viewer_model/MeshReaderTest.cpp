@@ -3,6 +3,12 @@
 #include "ViewerTestSupport.h"
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <set>
 #include <utility>
 
@@ -151,6 +157,9 @@ TEST_F(ViewerModelTest, BadFilesAreRefusedAndTheModelShownStays)
         ASSERT_EQ(prompt.shown.size(), 1u) << c.why;
         EXPECT_NE(prompt.shown[0].text.find(c.message), std::string::npos)
             << c.why << ": " << prompt.shown[0].text;
+        // The box names the file it speaks of.
+        EXPECT_NE(prompt.shown[0].text.find("\n" + folder.File("bad.dat")), std::string::npos)
+            << c.why << ": " << prompt.shown[0].text;
         EXPECT_EQ(modelo->file_name, good) << c.why;
         EXPECT_EQ(modelo->n_triangles, 8) << c.why;
     }
@@ -171,4 +180,45 @@ TEST_F(ViewerModelTest, LastLineWithoutLineEndIsRead)
     }
     ASSERT_EQ(OpenMesh(crlf), 254);
     EXPECT_EQ(modelo->n_edges, 7);
+}
+
+// A file of a gigabyte with no line end (a sparse file: zeros) is no mesh
+// and no results file: it is refused at its first line, without being held
+// in memory. Each reading runs in a child process whose peak memory is read.
+TEST_F(ResultsReaderTest, AGigabyteWithoutLineEndsIsRefusedWithoutFillingMemory)
+{
+    const std::string huge = folder.File("huge.dat");
+    {
+        std::FILE* f = std::fopen(huge.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(0, ::ftruncate(::fileno(f), 1L << 30));
+        std::fclose(f);
+    }
+    ASSERT_EQ(OpenMesh(TwoQuadsMesh(), "good.dat"), 254);
+    ASSERT_EQ(0, ::link(huge.c_str(), folder.File("good.res").c_str()));
+    struct Case {
+        const char* why;
+        std::function<bool()> refused;
+    };
+    const Case cases[] = {
+        {"mesh", [&] { return open_model(huge) == 0 && prompt.shown.size() == 1; }},
+        {"results", [&] {
+             load_results(folder.File("good.res"));
+             return modelo->results_loaded != 1 && !prompt.shown.empty();
+         }},
+    };
+    for (const Case& c : cases) {
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            prompt.shown.clear();
+            std::_Exit(c.refused() ? 0 : 3);
+        }
+        int status = 0;
+        rusage usage{};
+        ASSERT_EQ(pid, ::wait4(pid, &status, 0, &usage)) << c.why;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.why << " " << status;
+        // ru_maxrss is in kilobytes: far below the file's million.
+        EXPECT_LT(usage.ru_maxrss, 100 * 1024) << c.why;
+    }
 }

@@ -89,7 +89,7 @@ TEST_F(ResultsReaderTest, RepeatedBlockIsReportedAndDropped)
                               "1 1\n2 2\n3 3\n4 4\n";
     ASSERT_EQ(Load(OneQuadMesh(), block + block), 1);
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, "Temperatura     Repetido, paso 1");
+    EXPECT_EQ(prompt.shown[0].text, std::string("Temperatura     Repetido, paso 1") + "\n" + folder.File("mesh.res"));
     EXPECT_EQ(modelo->analyses[0].steps[0].n_results, 1);
 }
 
@@ -275,7 +275,7 @@ TEST_F(ResultsReaderTest, FilesPastTheModelsLimitsSayWhichLimit)
         prompt.shown.clear();
         EXPECT_EQ(Load(OneQuadMesh(), c.results), 0) << c.why;
         ASSERT_FALSE(prompt.shown.empty()) << c.why;
-        EXPECT_EQ(prompt.shown[0].text, c.message) << c.why;
+        EXPECT_EQ(prompt.shown[0].text, std::string(c.message) + "\n" + folder.File("mesh.res")) << c.why;
     }
 }
 
@@ -319,8 +319,8 @@ TEST_F(ResultsReaderTest, MissingValuesAreZeroAndReported)
     const std::string results = Header("T", "    2    1    1    1    0") + "1 5\n1 6\n2 7\n3 8\n";
     ASSERT_EQ(Load(OneQuadMesh(), results), 1);
     ASSERT_EQ(prompt.shown.size(), 2u);
-    EXPECT_EQ(prompt.shown[0].text, "Error faltan puntos 5");
-    EXPECT_EQ(prompt.shown[1].text, "Error faltan puntos 4");
+    EXPECT_EQ(prompt.shown[0].text, std::string("Error faltan puntos 5") + "\n" + folder.File("mesh.res"));
+    EXPECT_EQ(prompt.shown[1].text, std::string("Error faltan puntos 4") + "\n" + folder.File("mesh.res"));
     const Componente& c = Result(0, 0, 0).components[0];
     EXPECT_FLOAT_EQ(c.values[3], 0.0f);
     EXPECT_FLOAT_EQ(c.min, 0.0f);
@@ -553,7 +553,7 @@ TEST_F(ResultsReaderTest, ManyBadLinesEndInOneSummary)
     ASSERT_EQ(prompt.shown.size(), 4u) << Shown();
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(prompt.shown[static_cast<std::size_t>(k)].text.find("Error de formato en linea"), 0u);
-    EXPECT_EQ(prompt.shown[3].text, "... y 7 líneas más no se han podido leer");
+    EXPECT_EQ(prompt.shown[3].text, "... y 7 líneas más no se han podido leer\n" + folder.File("mesh.res"));
     EXPECT_EQ(Result(0, 0, 0).name, "Bueno          ");
 }
 

@@ -305,7 +305,7 @@ void CQuarnoviewApp::OnFolders()
 
 void CQuarnoviewApp::OnFileOpen()
 {
-    wxFileDialog dialog(pMainFrame, wxString(), wxString(), wxString(),
+    wxFileDialog dialog(pMainFrame, wxString::FromUTF8("Abrir"), wxString(), wxString(),
                         wxString::FromUTF8("Archivos Quarnodel Post (*.dat)|*.dat;*.DAT|Todos los archivos (*.*)|*"),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() == wxID_OK)

@@ -376,8 +376,11 @@ int open_model(const std::string& path)
     create_modelo();
     // The deformed shape belongs to the model shown; it goes only when
     // another model takes its place.
-    if (!read_geometry(file))
-        return 0;
+    {
+        ReadingFile reading(path);
+        if (!read_geometry(file))
+            return 0;
+    }
     reset_deformed();
     modelo->file_name = path;
     modelo->results_loaded = 0;

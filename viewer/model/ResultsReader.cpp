@@ -63,9 +63,11 @@ int NextLine(Reading& r, std::string& line)
         return static_cast<int>(line.size());
     }
     const int n = read_line(r.file, line);
-    if (n >= 0)
+    if (n >= 0 || n == -3)
         ++r.counter;
-    return n;
+    // A line too long for any results file: the file is no results file,
+    // and the rest of it is not read.
+    return n == -3 ? -2 : n;
 }
 
 void HoldLine(Reading& r, std::string& line)
@@ -706,7 +708,12 @@ int load_results(const std::string& path)
             return 0;
         }
     }
-    if (!found || !read_results(file)) {
+    bool read = false;
+    if (found) {
+        ReadingFile reading(combined_file ? modelo->file_name : path);
+        read = read_results(file) != 0;
+    }
+    if (!read) {
         warning(get_msg(MSG_READ_FAILED), path, 0, 0L);
         modelo->results_loaded = modelo->n_analyses > 0 ? 1 : 0;
         return 0;

@@ -106,12 +106,27 @@ std::string FillNumber(const std::string& format, long integer, double number)
     return format.substr(0, at) + buffer + format.substr(end + 1);
 }
 
+std::string g_reading;   // the file being read (ReadingFile), bytes
+
 void ShowWarning(const std::string& text, const std::string& second)
 {
-    AppMessageBox(text + " " + second, MB_OK | MB_ICONEXCLAMATION);
+    std::string shown = text + " " + second;
+    if (!g_reading.empty())
+        shown += "\n" + text_from_file(g_reading);
+    AppMessageBox(shown, MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace
+
+ReadingFile::ReadingFile(const std::string& path) : earlier(g_reading)
+{
+    g_reading = path;
+}
+
+ReadingFile::~ReadingFile()
+{
+    g_reading = earlier;
+}
 
 void warning(const std::string& text, const std::string& format, int flag, long argument)
 {
@@ -188,6 +203,10 @@ int read_line(std::FILE* file, std::string& line)
         any = true;
         if (c == '\n')
             break;
+        // No line of these files comes near this: what does is no text
+        // (a sparse or binary file), refused without reading it on.
+        if (line.size() >= MAX_LINE_BYTES)
+            return -3;
         line.push_back(static_cast<char>(c));
     }
     if (std::ferror(file))

@@ -99,9 +99,24 @@ void status_text3(const std::string& a, const std::string& b, const std::string&
 void status_text2(const std::string& a, const std::string& b);
 void status_clear();
 
-// Reads one line of any length into line, without its line end ("\n" or
-// "\r\n"); a last line without a line end is read too. Returns the length,
-// -1 at the end of the file (nothing read) and -2 on a read error.
+// While one lives, the warnings shown name the file path after their text
+// (the reader's messages count lines, and say nothing of which file).
+class ReadingFile {
+public:
+    explicit ReadingFile(const std::string& path);
+    ~ReadingFile();
+    ReadingFile(const ReadingFile&) = delete;
+    ReadingFile& operator=(const ReadingFile&) = delete;
+
+private:
+    std::string earlier;
+};
+
+// Reads one line into line, without its line end ("\n" or "\r\n"); a last
+// line without a line end is read too. Returns the length, -1 at the end of
+// the file (nothing read), -2 on a read error and -3 for a line longer than
+// MAX_LINE_BYTES (what was read of it is in line; the rest is not read).
+const std::size_t MAX_LINE_BYTES = 65536;
 int read_line(std::FILE* file, std::string& line);
 
 // A name read from a file, as UTF-8 text: the bytes themselves when they are
