@@ -298,10 +298,14 @@ private:
 };
 
 // Progress in the main frame's status bar while a problem is read, through
-// the document's shell.
+// the document's shell. The bar shown by Begin goes at End or, at the
+// latest, with this object (an exception leaves no gauge behind).
 class CStatusProgress {
 public:
     explicit CStatusProgress(CQuarnoShell& shell) : shell(shell) {}
+    ~CStatusProgress() { End(); }
+    CStatusProgress(const CStatusProgress&) = delete;
+    CStatusProgress& operator=(const CStatusProgress&) = delete;
     void Begin();
     void SetPos(int percent);
     void End();
@@ -311,4 +315,7 @@ public:
     // (and lets window events and timers run); tests make a reading last
     // with it. Empty by default.
     static std::function<void(int percent)> onStep;
+
+private:
+    bool bShown = false;
 };
