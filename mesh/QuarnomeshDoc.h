@@ -47,7 +47,7 @@ public:
         ReloadFailed,  // the file no longer reads: the model stays as it was, modified
     };
     // When another program changed the open file, asks whether to read it
-    // again (string 166). The file is read aside and replaces the model only
+    // again (MSTR_FILE_CHANGED). The file is read aside and replaces the model only
     // when the whole of it reads; otherwise the model, edits included, stays
     // and is marked modified (it is no longer its file's), and the caller
     // runs the close step, whose save question can keep it. Never runs while

@@ -120,7 +120,7 @@ int DetectProblemFormat(const std::string& path)
     int result = 0;
     while (std::fgets(buffer, sizeof buffer, file)) {
         CNumString text(buffer);
-        // Files written on the old platform end their lines with CR LF.
+        // Files written with CR LF line ends keep the CR on the last token.
         std::string sep = kTokenSeparators;
         sep += '\r';
         CNumString first = text.GetToken(1, sep.c_str());
