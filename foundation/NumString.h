@@ -28,7 +28,6 @@ public:
     const std::string& GetText() const { return strText; }
     const char* c_str() const { return strText.c_str(); }
     bool IsEmpty() const { return strText.empty(); }
-    int GetDecimals() const { return nDecimals; }
 
     // Formats like printf and appends the result to the text (the text
     // already there stays in front); returns the number of characters

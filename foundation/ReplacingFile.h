@@ -46,8 +46,6 @@ public:
     bool Restore();
 
     const std::string& GetTarget() const { return strTarget; }
-    // The file actually written: the target with its links followed.
-    const std::string& GetPlace() const { return strPlace; }
     // The system's text for the first failure, empty while there is none.
     const std::string& GetErrorText() const { return strReason; }
     // True when the target is rewritten in place (its folder takes no new

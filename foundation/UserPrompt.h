@@ -9,8 +9,8 @@
 
 #include <string>
 
-// Style bits of a message box. The values are the ones the original platform
-// used, so that stored tables and callers keep their meaning.
+// Style bits of a message box. The values are fixed: the string tables'
+// callers and the message switches store them, and keep their meaning.
 enum : unsigned {
     MB_OK = 0x0000,
     MB_OKCANCEL = 0x0001,

@@ -84,7 +84,7 @@ double ToDouble(const std::string& word);
 // file.nLine either way.
 bool ReadLine(CLineCountFile& file, std::string& line);
 
-// The warnings file's path (string 188, in the working directory).
+// The warnings file's path (MSG_WARNINGS_FILE, in the working directory).
 std::string WarningsPath();
 // The message for a problem file that file could not open: "cannot open"
 // (MSG_CANNOT_OPEN) with path, then the reason on a line of its own.

@@ -1,6 +1,6 @@
 // A text file read and written line by line that counts the lines read.
 //
-// Reading follows the original platform's text mode: a carriage return
+// Reading is in text mode for either line end: a carriage return
 // directly before a line feed (or before the end of the file) is dropped, so
 // files written with CR LF line ends read exactly as files written with LF.
 // Writing is plain: texts reach the file unchanged.
@@ -67,8 +67,6 @@ public:
 
     // Everything written since the object was made, in order.
     const std::string& GetKeptText() const { return strKept; }
-    // False once a write failed since Open.
-    bool IsWriteOk() const { return !bWriteFailed; }
 
     // Calls of ReadString since the file was opened: after a line has been
     // read it is that line's number, counted from 1.

@@ -2,8 +2,9 @@
 
 std::string ResultsFilePath(const std::string& meshPath)
 {
-    // The same text as the solver's string 141; kept here so that the
-    // post-processor, which has another string table, gets the same name.
+    // The same text as the solver's string table gives the results file;
+    // kept here so that the post-processor, which has another string table,
+    // gets the same name.
     static const char* const extension = ".res";
 
     const std::string::size_type folderEnd = meshPath.find_last_of("/\\");

@@ -268,7 +268,7 @@ void CMeshSettings::SaveAtExit()
 
 std::string CMeshSettings::DefaultExamplesPath()
 {
-    return ExamplesFolder();
+    return ProgramExamplesFolder();
 }
 
 void CMeshSettings::ApplyExamplesFolder()

@@ -43,8 +43,8 @@ public:
     // "Biblioteca": "Current" and "Element", then SaveSettings.
     void SaveAtExit();
 
-    // The file type's "PathExamples" when that folder exists, else the
-    // installed examples folder when it exists, else empty.
+    // The examples folder of a first start (ProgramExamplesFolder): never
+    // the source tree's, for a program run from its build tree.
     static std::string DefaultExamplesPath();
     // m_examplesPath becomes the working folder when it names one.
     void ApplyExamplesFolder();

@@ -1,5 +1,6 @@
 // Help by topic number. Dialogs with an "Ayuda" button open topic
-// HELP_TEMPLATE_BASE + their template number. Until the help texts exist the
+// HELP_TEMPLATE_BASE + their own number, which their headers give as their
+// help topic (the help file's topics are numbered so). Until the help texts exist the
 // viewer shows the topic's number and the caption of the window that asked.
 #pragma once
 

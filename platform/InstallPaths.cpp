@@ -46,6 +46,43 @@ std::string ExamplesFolder()
     return IsFolder(installed) ? installed : std::string();
 }
 
+std::string BundledExamplesPath(const std::string& exePath)
+{
+    const std::string::size_type slash = exePath.rfind('/');
+    if (slash == std::string::npos)
+        return std::string();
+    const std::string folder = exePath.substr(0, slash + 1);
+    for (const char* candidate : {"examples", "../examples", "../../examples", "../../../examples"}) {
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::weakly_canonical(folder + candidate, error);
+        if (!error && IsFolder(path.string()))
+            return path.string();
+    }
+    return std::string();
+}
+
+std::string WorkingExamplesFolder(const std::string& folder)
+{
+    if (folder.empty() || IsWritableFolder(folder))
+        return folder;
+    const std::string copy = UserExamplesFolder();
+    return CopyExamples(folder, copy) ? copy : folder;
+}
+
+std::string ProgramExamplesFolder()
+{
+    const std::string suite = ExamplesFolder();
+    if (!suite.empty())
+        return WorkingExamplesFolder(suite);
+    const std::string bundled = BundledExamplesPath(RunningProgram());
+    if (bundled.empty())
+        return std::string();
+    // A copy that missed a file (another program copying at the same time)
+    // is still the user's folder; the source tree is never the answer.
+    const std::string copy = UserExamplesFolder();
+    return CopyExamples(bundled, copy) || IsFolder(copy) ? copy : std::string();
+}
+
 std::string UserExamplesFolder()
 {
     std::filesystem::path data;

@@ -1,8 +1,9 @@
 // Where the installed suite keeps what its programs share. An installation
 // puts the programs in <prefix>/bin and the examples in
 // <prefix>/share/quarnodel/examples; the programs find that folder from
-// their own place, so any prefix works and a program run from the build
-// tree finds nothing there and keeps its settings' folder.
+// their own place, so any prefix works. A program run from the build tree
+// finds the source tree's examples instead (BundledExamplesPath) and works
+// in the user's own copy of them, never in the source tree.
 #pragma once
 
 #include <string>
@@ -16,6 +17,26 @@ std::string InstalledExamplesFolder(const std::string& exePath);
 // setting ("Quarno.Project.File") when it names a folder, else the installed
 // examples folder of the running program when it exists, else empty.
 std::string ExamplesFolder();
+
+// The examples folder that ships with a program at exePath that is not
+// installed: "examples" beside it, or one to three folders up (the build
+// tree's programs, build/solver/quarno to build/viewer/app/quarnoview,
+// beside the source tree); the first that exists, made absolute, or an
+// empty text.
+std::string BundledExamplesPath(const std::string& exePath);
+
+// The examples folder a session can work in (the reader's warnings file and
+// the results are written beside the problems): folder itself when the user
+// may write there, else the user's own copy of it (UserExamplesFolder, made
+// now), else folder when no copy can be made.
+std::string WorkingExamplesFolder(const std::string& folder);
+
+// The examples folder a program starts in when its settings name none: the
+// suite's (ExamplesFolder) as WorkingExamplesFolder gives it; for a program
+// that is not installed, the user's own copy of its bundled examples
+// (BundledExamplesPath), made now, even where the source tree can be
+// written; empty when there is none.
+std::string ProgramExamplesFolder();
 
 // The folder of the user's own that takes a copy of the examples when the
 // suite's folder cannot be written (a student may not write into an

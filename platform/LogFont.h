@@ -1,5 +1,5 @@
 // Colours and fonts as the settings store them: COLORREF values and the
-// fields of the original platform's logical font.
+// fourteen fields of a stored font description (CLogFont).
 #pragma once
 
 #include "ColorRef.h"
@@ -13,8 +13,8 @@
 wxColour ColourFromRef(COLORREF c);
 COLORREF RefFromColour(const wxColour& c);
 
-// The stored description of a font: the fields of the original platform's
-// logical font, kept so that the settings file keeps its fourteen values.
+// The stored description of a font: fourteen fields, each one value of the
+// settings file, which keeps them in this order.
 // Heights and widths are in pixels; a negative height means character
 // height, a positive one cell height (both are treated as pixel size here).
 struct CLogFont {

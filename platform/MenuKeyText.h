@@ -1,4 +1,4 @@
-// A menu item's key shown as the old menus showed it ("-", "+"), for keys
+// A menu item's key shown as the bare key ("-", "+"), for keys
 // that the window's accelerator table handles: the toolkit's own accelerator
 // for a numeric-keypad key neither reaches the window nor reads well in the
 // menu ("TN -").

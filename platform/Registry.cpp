@@ -38,7 +38,7 @@ std::string EncodeName(const std::string& name)
 
 // "Software\Ostrelka\Quarnodel" + "MessagesArray\3" ->
 // "/Software/Ostrelka/Quarnodel/MessagesArray/3". Empty names between
-// backslashes are dropped, as the old store ignored doubled separators.
+// backslashes are dropped: a doubled separator names no folder.
 wxString ConfigPath(const std::string& key, const std::string& valueName)
 {
     std::string path;

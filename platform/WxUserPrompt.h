@@ -23,7 +23,7 @@ struct CMessageBoxLayout {
     bool taskModal = false;    // every top-level window of the program is blocked
 };
 
-// Unknown button sets fall back to a single OK, as the old platform did; a
+// Unknown button sets fall back to a single OK (the box can always close); a
 // default button beyond the set falls back to the first one.
 CMessageBoxLayout MessageBoxLayoutFor(unsigned style);
 

@@ -37,18 +37,51 @@ qd_configure() {
 # qd_build DIR [cmake options...]: configures and builds everything.
 qd_build() {
   local dir=$1
-  qd_configure "$@"
+  qd_configure "$@" || return
   cmake --build "$dir" -j "$(qd_jobs)"
 }
 
+# qd_build_targets DIR [cmake options...] -- TARGET...: configures, then
+# builds only the targets named.
+qd_build_targets() {
+  local dir=$1; shift
+  local options=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    options+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  qd_configure "$dir" "${options[@]}" || return
+  cmake --build "$dir" -j "$(qd_jobs)" --target "$@"
+}
+
+# qd_stage NAME COMMAND...: one stage of a test run that is not a ctest run
+# (a build). A stage that fails is said at once, named in the summary and
+# counted as one failure; the run goes on with the next stage. Returns the
+# command's status, so that the tests of a build that failed can be left out.
+QD_BROKEN=()
+qd_stage() {
+  local name=$1; shift
+  local rc=0
+  "$@" || rc=$?
+  if [ $rc -ne 0 ]; then
+    echo "== FAILED (status $rc): $name"
+    QD_BROKEN+=("$name")
+  fi
+  return $rc
+}
+
 # qd_ctest DIR [ctest options...]; window tests need a display: Xvfb. The
-# tests that fail are run once more; those that pass then are named in
-# QD_FLAKY and in the summary (a test that fails one time in two is a fault
-# to find, not a pass), those that fail again count as failed. Tests that
-# did not run (GTEST_SKIP) count apart, in QD_SKIPPED, and are named in
+# tests that fail are run once more. A test that passes then is flaky (a
+# test that fails one time in two is a fault to find, not a pass): it is
+# named in QD_FLAKY and counted there alone, neither passed nor failed, and
+# the run fails on it. Those that fail again count as failed. Tests that did
+# not run (GTEST_SKIP) count apart, in QD_SKIPPED, and are named in
 # QD_SKIPPED_NAMES: every test registered with ctest can run here once the
-# packages above are installed, so a skip is a fault of the set-up.
-# Counts of every run are added up in QD_PASSED, QD_FAILED and QD_SKIPPED.
+# packages above are installed, so a skip is a fault of the set-up. A ctest
+# run whose log has no summary line (no test found, ctest stopped) counts as
+# one failure, named in QD_BROKEN. Counts of every run are added up in
+# QD_PASSED, QD_FAILED and QD_SKIPPED. Returns non-zero when anything failed.
 QD_PASSED=0
 QD_FAILED=0
 QD_SKIPPED=0
@@ -58,10 +91,14 @@ qd_ctest_run() {
   GDK_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "$@" --output-on-failure -j "$(qd_jobs)" 2>&1
 }
+QD_CTEST_SUMMARY='tests passed, [0-9]+ tests? failed out of [0-9]+'
 # The failed count of a ctest log's summary line; empty when it has none.
 qd_ctest_failed() {
-  grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1 |
-    sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/'
+  sed -nE "/$QD_CTEST_SUMMARY/"'s/.*passed, ([0-9]+) tests? failed.*/\1/p' "$1" | tail -n 1
+}
+# The total of a ctest log's summary line; empty when it has none.
+qd_ctest_total() {
+  sed -nE "/$QD_CTEST_SUMMARY/"'s/.*out of ([0-9]+).*/\1/p' "$1" | tail -n 1
 }
 # The tests a ctest log lists as not run, one "name (reason)" a line: the
 # block after "The following tests did not run:", whose lines read
@@ -70,60 +107,78 @@ qd_ctest_skipped() {
   sed -n '/^The following tests did not run:/,/^[^[:space:]]/p' "$1" |
     sed -nE 's/^[[:space:]]+[0-9]+ - (.*)$/\1/p'
 }
+# The names in ctest's list of the last run's failed tests ("number:name"
+# lines), sorted; nothing when there is no list.
+qd_ctest_failed_names() {
+  [ -f "$1/Testing/Temporary/LastTestsFailed.log" ] || return 0
+  cut -d: -f2- "$1/Testing/Temporary/LastTestsFailed.log" | sort
+}
 qd_ctest() {
   local dir=$1; shift
-  local log rc=0
+  local what="ctest $dir${*:+ $*}"
+  local log
   log=$(mktemp)
-  qd_ctest_run "$dir" "$@" | tee "$log" || rc=$?
-  local total=0 failed skipped=0 name
+  rm -f "$dir/Testing/Temporary/LastTestsFailed.log"
+  qd_ctest_run "$dir" "$@" | tee "$log" || true
+  local total failed skipped=0 flaky=0 name
   failed=$(qd_ctest_failed "$log")
-  if [ -n "$failed" ]; then
-    total=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 |
-      sed -E 's/.*out of ([0-9]+).*/\1/')
-    rc=0
-  else
-    failed=0
+  total=$(qd_ctest_total "$log")
+  if [ -z "$failed" ] || [ -z "$total" ]; then
+    echo "== FAILED: $what printed no summary line; its last words:"
+    grep -v '^[[:space:]]*$' "$log" | tail -n 3 | sed 's/^/   /'
+    QD_BROKEN+=("$what: no summary line")
+    rm -f "$log"
+    return 1
   fi
   while IFS= read -r name; do
     [ -n "$name" ] || continue
     QD_SKIPPED_NAMES+=("$dir: $name")
     skipped=$((skipped + 1))
   done < <(qd_ctest_skipped "$log")
-  # ctest writes the names of the failed tests, one "number:name" a line.
-  local failedLog="$dir/Testing/Temporary/LastTestsFailed.log"
   if [ "$failed" -gt 0 ]; then
     local first again=""
-    first=$(cut -d: -f2- "$failedLog" | sort)
+    first=$(qd_ctest_failed_names "$dir")
     echo "== running the $failed failed test(s) once more"
     qd_ctest_run "$dir" --rerun-failed "$@" | tee "$log" || true
     failed=$(qd_ctest_failed "$log")
-    [ -n "$failed" ] || failed=$(printf '%s\n' "$first" | grep -c .)
-    if [ "$failed" -gt 0 ]; then
-      rc=1
-      again=$(cut -d: -f2- "$failedLog" | sort)
+    if [ -z "$failed" ]; then
+      echo "== the rerun printed no summary line: its tests count as failed"
+      failed=$(printf '%s\n' "$first" | grep -c . || true)
+    elif [ "$failed" -gt 0 ]; then
+      again=$(qd_ctest_failed_names "$dir")
     fi
     while IFS= read -r name; do
-      [ -n "$name" ] && QD_FLAKY+=("$name")
+      [ -n "$name" ] || continue
+      QD_FLAKY+=("$dir: $name")
+      flaky=$((flaky + 1))
     done < <(comm -23 <(printf '%s\n' "$first") <(printf '%s\n' "$again"))
   fi
-  QD_PASSED=$((QD_PASSED + total - failed - skipped))
+  QD_PASSED=$((QD_PASSED + total - failed - flaky - skipped))
   QD_FAILED=$((QD_FAILED + failed))
   QD_SKIPPED=$((QD_SKIPPED + skipped))
   rm -f "$log"
-  return $rc
+  [ "$failed" = 0 ] && [ "$flaky" = 0 ] && [ "$skipped" = 0 ]
 }
 
-# The lists first, then the closing line alone: "N passed, N failed, N
-# skipped". The run fails on any failed or skipped test.
+# The lists first, then the flaky count on its own line when there are any,
+# then the closing line alone: "N passed, N failed, N skipped". A stage that
+# failed (QD_BROKEN) adds one to the failed. The run fails on any failed,
+# flaky or skipped test and on any failed stage.
 qd_summary() {
+  if [ ${#QD_BROKEN[@]} -gt 0 ]; then
+    echo "${#QD_BROKEN[@]} stage(s) failed, each counted as one failure:"
+    printf '  %s\n' "${QD_BROKEN[@]}"
+  fi
   if [ ${#QD_FLAKY[@]} -gt 0 ]; then
-    echo "${#QD_FLAKY[@]} passed only on their second run (flaky):"
+    echo "${#QD_FLAKY[@]} passed only on their second run (flaky), counted neither passed nor failed:"
     printf '  %s\n' "${QD_FLAKY[@]}"
   fi
   if [ ${#QD_SKIPPED_NAMES[@]} -gt 0 ]; then
     echo "${#QD_SKIPPED_NAMES[@]} did not run; their output says what is missing:"
     printf '  %s\n' "${QD_SKIPPED_NAMES[@]}"
   fi
-  echo "$QD_PASSED passed, $QD_FAILED failed, $QD_SKIPPED skipped"
-  [ "$QD_FAILED" = 0 ] && [ "$QD_SKIPPED" = 0 ]
+  local failed=$((QD_FAILED + ${#QD_BROKEN[@]}))
+  [ ${#QD_FLAKY[@]} = 0 ] || echo "${#QD_FLAKY[@]} flaky"
+  echo "$QD_PASSED passed, $failed failed, $QD_SKIPPED skipped"
+  [ "$failed" = 0 ] && [ "$QD_SKIPPED" = 0 ] && [ ${#QD_FLAKY[@]} = 0 ]
 }

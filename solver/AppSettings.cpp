@@ -439,30 +439,7 @@ std::string GetRegisteredExamplesPath()
 
 std::string DefaultExamplesFolder()
 {
-    return WorkingExamplesFolder(GetRegisteredExamplesPath());
-}
-
-std::string WorkingExamplesFolder(const std::string& folder)
-{
-    if (folder.empty() || IsWritableFolder(folder))
-        return folder;
-    const std::string copy = UserExamplesFolder();
-    return CopyExamples(folder, copy) ? copy : folder;
-}
-
-std::string BundledExamplesPath(const std::string& exePath)
-{
-    const std::string::size_type slash = exePath.rfind('/');
-    if (slash == std::string::npos)
-        return std::string();
-    const std::string folder = exePath.substr(0, slash + 1);
-    for (const char* candidate : {"examples", "../examples", "../../examples"}) {
-        std::error_code error;
-        const std::filesystem::path path = std::filesystem::weakly_canonical(folder + candidate, error);
-        if (!error && DirectoryExists(path.string()))
-            return path.string();
-    }
-    return std::string();
+    return ProgramExamplesFolder();
 }
 
 std::string ProgramBesideExecutable(const std::string& exePath, const std::string& program)

@@ -12,6 +12,7 @@
 
 #include "ColorRef.h"
 #include "HintSwitches.h"
+#include "InstallPaths.h"
 #include "LogFont.h"
 
 #include <cstdint>
@@ -179,19 +180,11 @@ void SetAppSettings(CAppSettings* settings);
 // the program was built in (BundledExamplesPath of the running program), or
 // an empty text when none is a folder.
 std::string GetRegisteredExamplesPath();
-// The examples folder a session can work in (the reader's warnings file and
-// the results are written beside the problems): folder itself when the user
-// may write there, else the user's own copy of it (UserExamplesFolder, made
-// now), else folder when no copy can be made.
-std::string WorkingExamplesFolder(const std::string& folder);
-// The examples folder a first run and "Configuración por defecto" choose:
-// the registered folder when it can be written, else the user's own copy.
+// The examples folder a first run and "Configuración por defecto" choose
+// (ProgramExamplesFolder): the registered folder when it can be written,
+// else the user's own copy; for a program run from its build tree, the
+// user's copy of the source tree's examples.
 std::string DefaultExamplesFolder();
-// The examples folder that ships with a program at exePath that is not
-// installed: "examples" beside it, or one or two folders up (the build
-// tree's program beside the source tree); the first that exists, made
-// absolute, or an empty text.
-std::string BundledExamplesPath(const std::string& exePath);
 
 // The folder of the running program followed by the pre- or post-processor's
 // file name, or the bare file name when the program's path holds no folder.

@@ -1,4 +1,4 @@
-// The flow diagram (template 191, "Flujo de cálculo", 269 x 242 dialog
+// The flow diagram (help topic 191, "Flujo de cálculo", 269 x 242 dialog
 // units): the seven steps of the computation as pictures with their
 // descriptions, a message above them in large bold type, and optionally one
 // step's description in bold. The document shows it at the start of a guided
@@ -21,7 +21,7 @@ public:
         IDC_LABEL_STIFFNESS = 247, IDC_LABEL_LOADS = 248, IDC_LABEL_BOUNDARY = 249,
         IDC_LABEL_SOLVE = 292, IDC_LABEL_STRAINS = 293, IDC_LABEL_STRESSES = 294,
         IDC_LABEL_REACTIONS = 295,
-        ID_HELP_BUTTON = wxID_HELP,  // 57670 on the old platform
+        ID_HELP_BUTTON = wxID_HELP,  // "Ayuda"
     };
     // Picture buttons and their pictures (322..328), steps 1..7.
     static const int buttonIds[7];

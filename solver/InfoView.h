@@ -59,8 +59,8 @@ public:
     // strStepText from the document's flow (empty without a problem or a
     // flow), shown in the pane.
     void UpdateStepText();
-    // "Anterior": in guided mode, after question 57, one step back and its
-    // prompt. "Siguiente": the same with question 56 and one step on.
+    // "Anterior": in guided mode, after STR_ASK_STEP_BACK, one step back and its
+    // prompt. "Siguiente": the same with STR_ASK_SKIP_STEP and one step on.
     void StepBack(CQuarnoDoc* doc);
     void StepForward(CQuarnoDoc* doc);
     // "Teoría": the help topic of the theory, in guided mode.

@@ -26,7 +26,7 @@ using ProcessStarter = std::function<long(const std::vector<std::string>& argv, 
 void SetProcessStarter(ProcessStarter starter);
 long StartProgram(const std::vector<std::string>& argv, const std::string& cwd = std::string());
 
-// The file-open dialog for a program (filter string 138), starting from
+// The file-open dialog for a program (filter STR_PROGRAM_FILTER), starting from
 // path; false when cancelled. Tests install their own answer.
 using ProgramChooser = std::function<bool(std::string& path)>;
 void SetProgramChooser(ProgramChooser chooser);
@@ -39,7 +39,7 @@ int ProgramError(const std::string& path);
 bool IsMissingProgram(int err);
 
 // Starts exePath without arguments. When it is missing and browsing is
-// allowed, asks whether to look for it (string 122 with name) and may
+// allowed, asks whether to look for it (STR_ASK_BROWSE_PROGRAM with name) and may
 // replace exePath with the program chosen. False, after a message box, when
 // nothing was started.
 bool LaunchProgram(std::string& exePath, const std::string& name, bool allowBrowse);

@@ -116,7 +116,6 @@ public:
     wxSplitterWindow* GetSplitter() const { return wndSplitter; }
     wxSplitterWindow* GetSplitterRight() const { return wndSplitterRight; }
     wxGauge* GetProgressControl() const { return pProgress; }
-    bool IsProgressShown() const { return bProgress != 0; }
 
     // Saved position under "Position": read and applied, or written.
     void RestorePosition();

@@ -44,8 +44,8 @@ const char* const kRecentFilesPath = "/Software/Ostrelka/Quarnodel/Recent File L
 
 // The single document: every way of opening a file (the open command, the
 // recent-file list, the command line, a dropped file) goes through the
-// application, which reuses the one document as the old platform's
-// single-document template did.
+// application, which reuses the one document: the program holds one
+// problem at a time.
 class CQuarnoDocManager : public wxDocManager {
 public:
     // The base's own initialisation would make its file history of nine

@@ -120,7 +120,7 @@ int DetectProblemFormat(const std::string& path)
     int result = 0;
     while (std::fgets(buffer, sizeof buffer, file)) {
         CNumString text(buffer);
-        // Files written on the old platform end their lines with CR LF.
+        // Files written with CR LF line ends keep the CR on the last token.
         std::string sep = kTokenSeparators;
         sep += '\r';
         CNumString first = text.GetToken(1, sep.c_str());
@@ -159,6 +159,7 @@ bool ReadFileTimes(const std::string& path, CFileTimes& times)
 
 void CStatusProgress::Begin()
 {
+    bShown = true;
     shell.BeginProgress();
 }
 
@@ -173,6 +174,9 @@ void CStatusProgress::SetPos(int percent)
 
 void CStatusProgress::End()
 {
+    if (!bShown)
+        return;
+    bShown = false;
     shell.EndProgress();
 }
 
@@ -333,6 +337,8 @@ int CQuarnoDoc::CreateProblemKeyword(const std::string& path)
 
 int CQuarnoDoc::ReadProblem(const std::string& path)
 {
+    // Ends with this scope, however the reading ends: an allocation that
+    // fails inside the computation must not leave the gauge up.
     CStatusProgress progress(GetShell());
     progress.Begin();
 
@@ -349,16 +355,13 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
         progress.End();
         return 0;
     }
-    if (!ok || !pProblem) {
-        progress.End();
+    if (!ok || !pProblem)
         return 0;
-    }
     if (pProblem->bReaderMessages)
         GetShell().NoteReaderMessages();
     if (pProblem->bError) {
         wxBell();
         GetShell().LeaveReadMessage(pProblem->GetErrorText());
-        progress.End();
         return 0;
     }
     TakeName(path);
@@ -378,13 +381,13 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
 
     // The flow exists only once the reading is complete; until then it
     // waits here, then goes to pFlow.
-    auto* flow = new CCalcFlow(problem.nElements, problem.nPrescribed, this);
+    auto flow = std::make_unique<CCalcFlow>(problem.nElements, problem.nPrescribed, this);
     pointLoadCells = problem.GetPointLoadCells();
     pCellsOf = pProblem;
     CIntVector kinds(4);
     CComputationHooks hooks;
     hooks.progress = [&progress](int percent) { progress.SetPos(percent); };
-    hooks.element = [this, flow, &kinds](int j) {
+    hooks.element = [this, &flow, &kinds](int j) {
         if (!GetElementLoadKinds(j, kinds))
             flow->SetLoadDone(j);
     };
@@ -402,7 +405,6 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
     ComputeProblem(problem, hooks);
 
     if (!problem.HasSolution()) {
-        delete flow;
         // The mesh stays on show, but nothing derived from displacements is
         // offered: the user learns why at once.
         bSolveFailed = 1;
@@ -418,9 +420,8 @@ int CQuarnoDoc::ReadProblem(const std::string& path)
 
     reactions = problem.R;
     bReadComplete = 1;
-    pFlow = flow;
+    pFlow = flow.release();
     progress.SetPos(100);
-    progress.End();
     return 1;
 }
 

@@ -37,7 +37,7 @@ class wxView;
 int DetectProblemFormat(const std::string& path);
 
 // The status of a file as far as the change check compares it: the time of
-// its last status change (what the old platform called creation time) and of
+// its last status change (nCreated: a copy over the file changes it too) and of
 // its last modification, in nanoseconds.
 struct CFileTimes {
     long long nCreated = 0;
@@ -144,7 +144,7 @@ public:
     void OnSendMail(wxCommandEvent& event);
     void OnUpdateSendMail(wxUpdateUIEvent& event);
     // Marks every step up to the solution done when the student agrees
-    // (question 118); false when the student refuses.
+    // (STR_ASK_SOLVE); false when the student refuses.
     bool ConfirmSolved();
     // Writes the mesh file for path and its results file; false, after
     // telling the student why, when either cannot be written.
@@ -298,10 +298,14 @@ private:
 };
 
 // Progress in the main frame's status bar while a problem is read, through
-// the document's shell.
+// the document's shell. The bar shown by Begin goes at End or, at the
+// latest, with this object (an exception leaves no gauge behind).
 class CStatusProgress {
 public:
     explicit CStatusProgress(CQuarnoShell& shell) : shell(shell) {}
+    ~CStatusProgress() { End(); }
+    CStatusProgress(const CStatusProgress&) = delete;
+    CStatusProgress& operator=(const CStatusProgress&) = delete;
     void Begin();
     void SetPos(int percent);
     void End();
@@ -311,4 +315,7 @@ public:
     // (and lets window events and timers run); tests make a reading last
     // with it. Empty by default.
     static std::function<void(int percent)> onStep;
+
+private:
+    bool bShown = false;
 };

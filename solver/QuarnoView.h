@@ -101,7 +101,7 @@ public:
     virtual void BeginStrainStep();
     virtual void BeginReactionStep();
     // True when every boundary condition is imposed, or the student agrees
-    // (question 118) to mark every step up to the solution done.
+    // (STR_ASK_SOLVE) to mark every step up to the solution done.
     virtual bool EnsureSolved();
 
     // ---- Mouse (client pixels; logical = client + scroll position) -----------------

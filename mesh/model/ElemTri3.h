@@ -163,13 +163,11 @@ public:
     int CheckOrientation();
     // Node numbers read from a file, in node order; position i from 1.
     int GetLoadedNodeNumber(int i) const { return i >= 1 && i <= nNodes ? nLoaded[i - 1] : 0; }
-    int GetMaterialIndex() const { return nMaterialIndex; }
     // Pending nodes (created by the completion, not yet in the node list).
     int GetPendingCount() const { return static_cast<int>(vPending.size()); }
     // Numbers the pending nodes list count + 1, ... and appends them.
     void CommitPendingNodes(CNodeList& nodes);
-    // Sides: 3 or 4; the nodes of side k (1-based) in side order, 2 or 3.
-    int GetSideCount() const { return CornerCount(); }
+    // The nodes of side k (1-based, 1..3 or 1..4) in side order, 2 or 3.
     std::vector<CNode*> GetSideNodes(int k) const;
 
 protected:

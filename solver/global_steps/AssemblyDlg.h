@@ -1,4 +1,4 @@
-// CAssemblyDlg: what the stiffness assembly dialog (template 155) and the
+// CAssemblyDlg: what the stiffness assembly dialog (help topic 155) and the
 // force assembly dialog (164) share: the buttons and their walk (an
 // CAssemblyWalk), the local picture of the element's blocks with its drag
 // in exercise mode, the highlighted block and its zoom box over the global

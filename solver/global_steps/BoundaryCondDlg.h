@@ -1,4 +1,4 @@
-// CBoundaryCondDlg (template 166): for one prescribed node, how its
+// CBoundaryCondDlg (help topic 166): for one prescribed node, how its
 // prescribed degrees of freedom are eliminated from K u = f. A square grid of
 // the n x n global stiffness matrix beside the columns of u and f shows the
 // document's non-zero maps; each elimination turns its row and column of K

@@ -1,4 +1,4 @@
-// CElemNodeInfoDlg (template 165): the modeless window of an assembly dialog
+// CElemNodeInfoDlg (help topic 165): the modeless window of an assembly dialog
 // that shows how the element's local node numbers (1 .. nnode, the order of
 // its connectivity) match the global node numbers and the global equation
 // numbers. Left, the element in global coordinates with its global numbers;

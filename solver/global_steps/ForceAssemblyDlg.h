@@ -1,4 +1,4 @@
-// CForceAssemblyDlg (template 164, "Ensamblaje"): the last window of the
+// CForceAssemblyDlg (help topic 164, "Ensamblaje"): the last window of the
 // loads step. It places the node blocks of one element's force vector fe
 // (its load vector plus the point loads on its nodes) on the column of the
 // global force vector, and records in the document's force assembly map

@@ -1,4 +1,4 @@
-// CGlobalSystemDlg (template 179, "Sistema lineal global"): the global
+// CGlobalSystemDlg (help topic 179, "Sistema lineal global"): the global
 // system K u = f of the solution phase after the supports, as a square grid
 // of K beside the columns of u and f, each non-zero entry a filled cell. A
 // cursor moves over the cells, a tip box reads any value, and "Info." opens

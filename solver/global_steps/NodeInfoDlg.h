@@ -1,4 +1,4 @@
-// CNodeInfoDlg (template 169): the small modeless "Información nodal" window
+// CNodeInfoDlg (help topic 169): the small modeless "Información nodal" window
 // of one node: a picture of its kind of support and its two global degree-of-
 // freedom numbers. The boundary and reactions dialogs each own one, show it
 // with "Num." and destroy it with themselves; "Cancelar", Escape and the

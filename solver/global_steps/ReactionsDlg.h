@@ -1,4 +1,4 @@
-// CReactionsDlg (template 180): for one prescribed node, how its reactions
+// CReactionsDlg (help topic 180): for one prescribed node, how its reactions
 // come from R = K* u - f*: the R column, K* and f* taken before the supports
 // and the solution u, side by side, each non-zero entry a filled cell. In
 // guided mode each "Aceptar" frames in blue the next of the node's equations

@@ -1,4 +1,4 @@
-// CSolvedSystemDlg (template 177, "Sistema lineal resuelto"): the size,
+// CSolvedSystemDlg (help topic 177, "Sistema lineal resuelto"): the size,
 // band and solution method of the global system, as the kernel solved it:
 // the band Cholesky factorisation up to 200 equations, the iteration above,
 // with its count and residual.
@@ -26,7 +26,6 @@ public:
     CSolvedSystemDlg(const CFemProblem* problem, wxWindow* parent);
 
     wxString Text(int id) const;
-    const CSolvedSystemSummary& Summary() const { return summary; }
 
 private:
     CSolvedSystemSummary summary;

@@ -1,4 +1,4 @@
-// CStiffnessAssemblyDlg (template 155, "Ensamblaje"): the second window of
+// CStiffnessAssemblyDlg (help topic 155, "Ensamblaje"): the second window of
 // the stiffness step. It places the node-pair blocks of one element's
 // stiffness matrix on the n x n grid of the global stiffness matrix, and
 // records in the document's stiffness assembly map which entries the element
@@ -14,6 +14,7 @@
 #pragma once
 
 #include "AssemblyDlg.h"
+#include "SolverPictureIds.h"
 #include "SystemGridLayout.h"
 
 class CBandIntMatrix;
@@ -31,14 +32,13 @@ public:
     wxRect BlockRect() const override;
     wxRect ZoomRect() const override;
     int GetBandWidth() const { return nBand; }
-    wxSize GetZoomSize() const { return szZoom; }
 
 protected:
     CStiffnessAssemblyDlg(CFemProblem* problem, CBandIntMatrix* map, int element, int typeCode);
 
-    int GetGridBitmapId() const override { return 114; }
-    int GetGridCurrentBitmapId() const override { return 117; }
-    virtual int GetBlankGridBitmapId() const { return 161; }
+    int GetGridBitmapId() const override { return PIC_GRID_3_RAISED; }
+    int GetGridCurrentBitmapId() const override { return PIC_GRID_3_CURRENT; }
+    virtual int GetBlankGridBitmapId() const { return PIC_PAIR_GRID_BLANK; }
     void BuildLayout() override;
     void DrawGlobal(wxDC& dc, const wxRect& clip) override;
     void DrawZoomBox(wxDC& dc) override;

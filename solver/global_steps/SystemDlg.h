@@ -18,7 +18,7 @@ enum : int {
     SYS_ID_CANCEL = 2,
     SYS_ID_NUM = 5,         // "Num." (node information) or "Info."
     SYS_ID_AUTO = 6,
-    SYS_ID_HELP = wxID_HELP,  // "Ayuda" (57670 on the old platform: beyond wx ids)
+    SYS_ID_HELP = wxID_HELP,  // "Ayuda"
     SYS_ID_UP_LEFT = 192,     // "RV_11"
     SYS_ID_UP = 193,          // "RV01"
     SYS_ID_UP_RIGHT = 194,    // "RV11"

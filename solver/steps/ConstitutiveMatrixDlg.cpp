@@ -3,6 +3,7 @@
 #include "DetailRules.h"
 #include "FemProblem.h"
 #include "FormulaButton.h"
+#include "SolverPictureIds.h"
 
 #include <cstdio>
 
@@ -26,7 +27,7 @@ void CConstitutiveMatrixDlg::OnFormula()
     if (IsFormulaShown()) {
         pPicture->nBitmapID = nFormulaBitmap;
     } else {
-        pPicture->nBitmapID = 130;
+        pPicture->nBitmapID = PIC_MATRIX_BRACKETS;
         const int n = pProblem ? pProblem->nStressComps : matD.GetRows();
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) {

@@ -1,4 +1,4 @@
-// CConstitutiveMatrixDlg (template 129, "Matriz constitutiva"): the
+// CConstitutiveMatrixDlg (help topic 129, "Matriz constitutiva"): the
 // constitutive matrix D of an element's material, first as the formula of
 // the problem's type (picture 132 plane stress, 197 plane strain), then as
 // numbers written on picture 130.

@@ -18,7 +18,7 @@ class wxCheckBox;
 
 enum : int {
     DETAIL_ID_ACCEPT = 1,
-    DETAIL_ID_HELP = wxID_HELP,  // "Ayuda" (57670 on the old platform: beyond wx ids)
+    DETAIL_ID_HELP = wxID_HELP,  // "Ayuda"
     DETAIL_ID_FORMULA = 225,
     DETAIL_ID_PICTURE = 266,
     DETAIL_ID_PICTURE2 = 267,
@@ -44,7 +44,6 @@ public:
     CDetailDlg(wxWindow* parent, int templateId, const wxString& caption, const wxSize& dlu);
 
     int GetTemplateId() const { return nTemplate; }
-    bool IsToggled() const { return bToggled; }
     bool IsFormulaShown() const;
     // What the buttons do, callable from tests.
     virtual void OnAccept();

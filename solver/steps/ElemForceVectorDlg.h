@@ -1,4 +1,4 @@
-// CElemForceVectorDlg (template 203, "Vector de fuerzas del elemento"): an
+// CElemForceVectorDlg (help topic 203, "Vector de fuerzas del elemento"): an
 // element force vector, 6 entries at a time with a scroll bar (disabled when
 // all entries fit). Entries count from 1, node-major.
 #pragma once

@@ -1,4 +1,4 @@
-// CElemMatrixDlg (template 202, "Matriz del elemento"): the element
+// CElemMatrixDlg (help topic 202, "Matriz del elemento"): the element
 // stiffness matrix, 5 rows x 3 columns at a time, moved with two scroll
 // bars. Positions count from 1; the offsets are the row and column just
 // above and left of the visible block.

@@ -1,4 +1,4 @@
-// CGaussWeightDlg (template 130, "Peso punto de Gauss"): the reference
+// CGaussWeightDlg (help topic 130, "Peso punto de Gauss"): the reference
 // coordinates of a Gauss point and one weight, as four lines of text.
 //
 // The point comes as the calling dialog holds it: (k, 0) for triangles,

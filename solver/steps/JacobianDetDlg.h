@@ -1,4 +1,4 @@
-// CJacobianDetDlg (template 131, "Determinante del jacobiano"): a 2 x 2
+// CJacobianDetDlg (help topic 131, "Determinante del jacobiano"): a 2 x 2
 // Jacobian and its determinant, first as the formula (picture 133).
 //
 // The matrix given is written column by column; the callers give the

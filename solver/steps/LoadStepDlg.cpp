@@ -28,7 +28,7 @@ enum : int {
     ID_ACCEPT = STEP_ID_ACCEPT_OK,
     ID_CANCEL = STEP_ID_CANCEL,
     ID_AUTO = STEP_ID_AUTO,
-    ID_HELP = wxID_HELP,  // "Ayuda" (57670 on the old platform: beyond wx ids)
+    ID_HELP = wxID_HELP,  // "Ayuda"
 };
 
 const wxColour kCyan(0, 255, 255);

@@ -47,7 +47,6 @@ public:
     void PressCancel();
     void PressAuto();
     void PressHelp();
-    void PressTotal() { ShowTotal(); }
     // Enter with the control focusedId focused.
     void PressEnter(int focusedId);
     // The buttons as the walk wants them, with the dialog active or behind a

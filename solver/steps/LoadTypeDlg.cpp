@@ -16,7 +16,7 @@
 namespace {
 
 enum : int {
-    ID_HELP = wxID_HELP,  // "Ayuda" (57670 on the old platform: beyond wx ids)
+    ID_HELP = wxID_HELP,  // "Ayuda"
 };
 
 const char* const kKindTexts[5] = {nullptr, "Fuerzas puntuales nodales", "Peso propio",

@@ -1,4 +1,4 @@
-// CLoadTypeDlg (template 144, "Fuerzas nodales equivalentes"): the load
+// CLoadTypeDlg (help topic 144, "Fuerzas nodales equivalentes"): the load
 // step's chooser. One button per load kind, enabled while the kind is still
 // to compute, "Ensamb." (in guided mode "Aceptar" while a kind is pending),
 // "Cancelar", "Ayuda" and "Auto". It computes nothing: it reads and clears

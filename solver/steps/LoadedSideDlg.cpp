@@ -38,7 +38,7 @@ CLoadedSideDlg::CLoadedSideDlg(CLoadTracker* tracker, const int* sideList, int* 
     new wxButton(this, wxID_HELP, wxString::FromUTF8("Ayuda"), wxDLG_UNIT(this, wxPoint(133, 70)),
                  wxDLG_UNIT(this, wxSize(50, 14)));
     accept->SetDefault();
-    // The document reads the old platform's codes: IDOK and IDCANCEL.
+    // The document reads the message-box codes IDOK and IDCANCEL.
     SetAffirmativeId(IDOK);
     SetEscapeId(IDCANCEL);
 

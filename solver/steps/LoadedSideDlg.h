@@ -1,4 +1,4 @@
-// CLoadedSideDlg (template 187, "Fuerzas repartidas en los lados"): which of
+// CLoadedSideDlg (help topic 187, "Fuerzas repartidas en los lados"): which of
 // the element's loaded sides to compute next, when it carries two or more.
 // Lists each side by its nodes; guided mode opens on the side the load step
 // found pending and refuses one already computed. It computes nothing and

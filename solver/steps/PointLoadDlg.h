@@ -1,4 +1,4 @@
-// CPointLoadDlg (template 145, "Fuerzas puntuales nodales - Elemento %1"): a
+// CPointLoadDlg (help topic 145, "Fuerzas puntuales nodales - Elemento %1"): a
 // force acting on a node is its own equivalent nodal force, fi = Pi. The
 // element in global coordinates with its load arrows, the reference element,
 // the equation and, for the selected node, the two entries of the element

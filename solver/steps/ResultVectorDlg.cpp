@@ -37,7 +37,7 @@ enum : int {
     ID_ACCEPT = 1,
     ID_CANCEL = 2,
     ID_AUTO = 5,
-    ID_HELP = wxID_HELP,  // "Ayuda" (57670 on the old platform: beyond wx ids)
+    ID_HELP = wxID_HELP,  // "Ayuda"
     ID_GLOBAL = 266,
     ID_LOCAL = 267,
     ID_FORMULA = 268,
@@ -52,7 +52,7 @@ const int kStressTerms[3] = {221, 174, 222};
 // The term pictures' size: the label boxes are placed by fractions of it.
 const int kTermW = 132, kTermH = 35;
 
-const wxColour kCyan(0, 255, 255);      // 0xFFFF00 as the old platform wrote BGR
+const wxColour kCyan(0, 255, 255);      // COLORREF 0xFFFF00 (BGR)
 const wxColour kGreen(0, 255, 0);
 const wxColour kYellow(255, 255, 0);
 

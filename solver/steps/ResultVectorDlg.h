@@ -1,5 +1,5 @@
-// CResultVectorDlg: the window shared by the strain vector dialog (template
-// 178) and its twin, the stress vector dialog (template 172). For one
+// CResultVectorDlg: the window shared by the strain vector dialog (help topic
+// 178) and its twin, the stress vector dialog (help topic 172). For one
 // element it shows how the vector at each Gauss point p is the sum of the
 // node terms, (B_i)_p a_i for the strain and (D B_i)_p a_i for the stress:
 // the element in world coordinates (left) and the reference element (right),

@@ -1,4 +1,4 @@
-// CSelfWeightConstDlg (template 152, "Constantes fuerzas equivalentes peso
+// CSelfWeightConstDlg (help topic 152, "Constantes fuerzas equivalentes peso
 // propio"): the density ρ of the element's material and g = 1 written on
 // picture 154.
 #pragma once

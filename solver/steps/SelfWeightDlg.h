@@ -1,4 +1,4 @@
-// CSelfWeightDlg (template 149, "Fuerzas de peso propio - Elemento %1"): how
+// CSelfWeightDlg (help topic 149, "Fuerzas de peso propio - Elemento %1"): how
 // the element's self-weight vector is made, node by node and Gauss point by
 // Gauss point,
 //     fi = Σp (Niᵀ ρ g c |J|)p Wp,   c = t (0, −1)ᵀ, g = 1,

@@ -1,4 +1,4 @@
-// CShapeFunctionValueDlg (template 151, "Funciones de forma"): the value of
+// CShapeFunctionValueDlg (help topic 151, "Funciones de forma"): the value of
 // one node's shape function at a Gauss point, with the point's coordinates.
 #pragma once
 

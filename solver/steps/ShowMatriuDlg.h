@@ -1,4 +1,4 @@
-// CShowMatriuDlg (template 174): the values of one matrix or vector that a
+// CShowMatriuDlg (help topic 174): the values of one matrix or vector that a
 // step dialog has just computed, in up to three versions (partial,
 // accumulated, total) chosen by radio buttons, after an optional formula
 // picture. The objects are borrowed from the opener and only read.

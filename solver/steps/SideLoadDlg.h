@@ -1,4 +1,4 @@
-// CSideLoadDlg (template 146, "Fuerzas repartidas sobre un lado  - Elemento
+// CSideLoadDlg (help topic 146, "Fuerzas repartidas sobre un lado  - Elemento
 // %d"): how a load spread along one side of an element becomes forces at the
 // side's nodes,
 //     fi = Σp [ c Ni (τ J11 − σ J12, σ J11 + τ J12)ᵀ ]p Wp,   c = 1,
@@ -63,9 +63,6 @@ public:
     // The element node made current (0 none) and the Gauss point (0 none).
     int CurrentNode() const;
     int CurrentGaussPoint() const;
-    // The point vector after the last request, and the side force vector.
-    const CVector& PointVector() const { return point; }
-    const CVector& SideForces() const { return forces; }
     // Node's part of the side force vector (ndofn entries), and of the
     // current Gauss point alone (fi when the side has one point).
     CVector NodeTotal(int node) const;
@@ -90,7 +87,6 @@ public:
     std::vector<CArrowRow> LoadArrows() const;
     // The cross-hairs drawn now ((-1, -1) when none).
     wxPoint CrossGlobal() const { return crossGlobal; }
-    wxPoint CrossLocal() const { return crossLocal; }
     wxPoint CrossShape() const { return crossShape; }
 
     void Paint(wxDC& dc);

@@ -20,6 +20,7 @@
 #include "QuarnoDoc.h"
 #include "ReferencePicture.h"
 #include "ShowMatriuDlg.h"
+#include "SolverPictureIds.h"
 #include "SolverPictures.h"
 #include "SolverStringIds.h"
 #include "StiffnessWalk.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-// "Ayuda": the old platform's 57670 lies beyond the toolkit's ids.
+// "Ayuda": the toolkit's help id.
 const int kHelpButton = wxID_HELP;
 
 // The twelve image buttons, in the order the dialog binds them.
@@ -268,16 +269,16 @@ void CStiffnessDlg::Build()
         const int id = b->GetId();
         switch (id) {
         case STEP_ID_ACCEPT: b->nBitmapID = walk.IsGuided() ? STEP_PICTURE_NEXT : STEP_PICTURE_ASSEMBLE; break;
-        case STEP_ID_CANCEL: b->nBitmapID = 297; break;
-        case kHelpButton: b->nBitmapID = 294; break;
-        case STEP_ID_AUTO: b->nBitmapID = 298; break;
-        case STIFF_ID_KIJ: b->nBitmapID = 257; break;
+        case STEP_ID_CANCEL: b->nBitmapID = PIC_CANCEL; break;
+        case kHelpButton: b->nBitmapID = PIC_HELP; break;
+        case STEP_ID_AUTO: b->nBitmapID = PIC_AUTO_COMPUTER; break;
+        case STIFF_ID_KIJ: b->nBitmapID = PIC_SYMBOL_K; break;
         case STIFF_ID_BI:
-        case STIFF_ID_BJ: b->nBitmapID = 279; break;
-        case STIFF_ID_D: b->nBitmapID = 231; break;
-        case STIFF_ID_T: b->nBitmapID = 280; break;
-        case STIFF_ID_J: b->nBitmapID = 281; break;
-        default: b->nBitmapID = 282; break;
+        case STIFF_ID_BJ: b->nBitmapID = PIC_SYMBOL_B; break;
+        case STIFF_ID_D: b->nBitmapID = PIC_SYMBOL_D; break;
+        case STIFF_ID_T: b->nBitmapID = PIC_SYMBOL_THICKNESS; break;
+        case STIFF_ID_J: b->nBitmapID = PIC_SYMBOL_JACOBIAN; break;
+        default: b->nBitmapID = PIC_SYMBOL_WEIGHT; break;
         }
         if (id == STEP_ID_ACCEPT || id == STEP_ID_CANCEL || id == kHelpButton || id == STEP_ID_AUTO) {
             b->nAlign = 0;

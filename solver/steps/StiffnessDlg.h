@@ -1,4 +1,4 @@
-// CStiffnessDlg (template 109, "Matriz de rigidez - Elemento %1"): how an
+// CStiffnessDlg (help topic 109, "Matriz de rigidez - Elemento %1"): how an
 // element's stiffness matrix is made of node-pair blocks
 //
 //   K_ij = sum over the Gauss points p of  B_i^T D B_j t |J| W_p,

@@ -1,4 +1,4 @@
-// CStrainMatrixDlg (template 140, "Matriz de deformaciones"): the strain
+// CStrainMatrixDlg (help topic 140, "Matriz de deformaciones"): the strain
 // matrix block of one node (or its transpose) at a Gauss point, above the
 // chain of derivatives it is built from (global = J⁻¹ · local).
 #pragma once

@@ -1,4 +1,4 @@
-// CTractionVectorDlg (template 163, "Vector de tensiones"): the load
+// CTractionVectorDlg (help topic 163, "Vector de tensiones"): the load
 // components σ, τ at a Gauss point of a loaded side and the side's tangent
 // J11 = dx/dξ, J12 = dy/dξ there; first the formula (picture 163), then the
 // values beside their symbols (picture 164).

@@ -28,7 +28,7 @@ TEST_F(Editing, ThreeClicksBuildATriangle)
     EXPECT_EQ(e.GetNode1(), NodeAt(1, 1));
     EXPECT_TRUE(model.IsModifiedFlag());
     EXPECT_TRUE(prompt.shown.empty());
-    // Clicking again inside the triangle places no node (message 76).
+    // Clicking again inside the triangle places no node (MSTR_NODE_IN_ELEMENT).
     Click(2, 2);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, MeshText(76));

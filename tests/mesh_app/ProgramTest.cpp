@@ -269,7 +269,7 @@ TEST_F(Program, ActivationWithTheFileUnchangedKeepsTheViewAndTheElementUnderCons
     EXPECT_TRUE(prompt.shown.empty());
 }
 
-// Message 76 and "No" to question 77 leave the element under construction
+// MSTR_NODE_IN_ELEMENT and "No" to MSTR_ELEMENT_OVERLAP leave the element under construction
 // with its other nodes, also once the box has gone and the window is active.
 TEST_F(Program, MessagesOfTheElementModeKeepTheElementUnderConstruction)
 {
@@ -277,14 +277,14 @@ TEST_F(Program, MessagesOfTheElementModeKeepTheElementUnderConstruction)
     view->SetModeCommand(MODE_ELEMENT);
     view->OnLButtonDown(At(3, 0));
     view->OnLButtonDown(At(4, 0));
-    view->OnLButtonDown(At(0.6, 0.3));   // inside the plate: message 76
+    view->OnLButtonDown(At(0.6, 0.3));   // inside the plate: MSTR_NODE_IN_ELEMENT
     Activate();
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, MeshText(MSTR_NODE_IN_ELEMENT));
     EXPECT_EQ(view->pNewElement->GetPickedCount(), 2);
 
     prompt.Answer(IDNO);
-    view->OnLButtonDown(At(1.0, 1.0));   // the plate's corner: overlaps, question 77
+    view->OnLButtonDown(At(1.0, 1.0));   // the plate's corner: overlaps, MSTR_ELEMENT_OVERLAP
     Activate();
     ASSERT_EQ(prompt.shown.size(), 2u);
     EXPECT_EQ(prompt.shown[1].text, MeshText(MSTR_ELEMENT_OVERLAP));

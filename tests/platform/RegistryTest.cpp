@@ -157,4 +157,21 @@ TEST_F(RegistryTest, TheRegisteredExamplesFolderComesFirst)
     EXPECT_EQ(ExamplesFolder(), "");
 }
 
+// The three programs' first start from the build tree: the source tree's
+// examples are found, and the programs work in the user's own copy of them,
+// though the source tree can be written. A registered folder that can be
+// written is worked in as it is.
+TEST_F(RegistryTest, ProgramsRunFromTheBuildTreeWorkInTheUsersCopyOfTheExamples)
+{
+    unsetenv("XDG_DATA_HOME");
+    const std::string source = fs::canonical(QD_SOURCE_DIR).string();
+    const std::string copy = home + "/.local/share/Quarnodel/ejemplos";
+    EXPECT_EQ(BundledExamplesPath(fs::read_symlink("/proc/self/exe").string()), source + "/examples");
+    EXPECT_EQ(ProgramExamplesFolder(), copy);
+    EXPECT_TRUE(fs::is_regular_file(copy + "/plate_qu4.gen"));
+    EXPECT_NE(fs::canonical(copy).string().rfind(source, 0), 0u);
+    RegWriteString("Quarno.Project.File", "PathExamples", home);
+    EXPECT_EQ(ProgramExamplesFolder(), home);
+}
+
 } // namespace

@@ -21,6 +21,7 @@
 #include <wx/menu.h>
 #include <wx/dialog.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/filehistory.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -29,6 +30,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <thread>
 
 #include <sys/stat.h>
@@ -462,6 +464,52 @@ TEST_F(AppStart, FailedOpenLeavesEmptyPanes)
         EXPECT_TRUE(info->GetText().empty());
         ASSERT_TRUE(app->OpenDocumentFile(good));
         EXPECT_EQ(app->GetMainFrame()->GetTitle(), "tira.gen - Quarnodel");
+    }
+}
+
+// An allocation that fails inside the computation (the copies of K and f
+// and the support columns are made between its progress steps) refuses the
+// file as a failed reading does: the box speaks of memory, the gauge leaves
+// the status bar, and the next opening prompts its first step there again.
+// Under the sanitizer, nothing of the refused reading may leak.
+TEST_F(AppStart, MemoryExhaustedDuringTheComputationRefusesTheFileAndTheNextOpeningPrompts)
+{
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    app->EnsureSettings().nMode = MODE_EXAMPLE;
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    auto promptPane = [bar] { return std::string(bar->GetStatusText(CMainFrame::PANE_PROMPT).utf8_str()); };
+    // What a refused file leaves in the status bar.
+    EXPECT_EQ(app->OpenDocumentFile(Problem("raro.gen", "esto no es un problema\n")), nullptr);
+    const std::string refused = promptPane();
+    EXPECT_NE(refused, ShellText(STR_READING));
+    const std::string path = Problem("tira.gen", StripProblem(true));
+    // The first element's step, and the step after the assembled system.
+    for (int failAt : {1, 80}) {
+        SCOPED_TRACE(failAt);
+        prompt.shown.clear();
+        CStatusProgress::onStep = [failAt](int percent) {
+            if (percent >= failAt)
+                throw std::bad_alloc();
+        };
+        CQuarnoDoc* opened = app->OpenDocumentFile(path);
+        CStatusProgress::onStep = nullptr;
+        EXPECT_EQ(opened, nullptr);
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        EXPECT_NE(prompt.shown[0].text.find("memoria"), std::string::npos);
+        EXPECT_EQ(bar->FindWindow(CMainFrame::ID_PROGRESS), nullptr);
+        EXPECT_EQ(promptPane(), refused);
+        CQuarnoDoc* doc = app->GetActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        EXPECT_FALSE(doc->HasProblem());
+        EXPECT_EQ(doc->pFlow, nullptr);
+
+        ASSERT_EQ(app->OpenDocumentFile(path), doc);
+        EXPECT_EQ(promptPane(), ShellText(STR_PROMPT_STIFFNESS_MENU));
+        // The example under way asks nothing before the next round's open.
+        doc->Modify(false);
     }
 }
 

@@ -364,7 +364,7 @@ TEST_F(AssemblyDialogs, NodeInfoLocalCoordinatesOfTheSixNodeTriangle)
 }
 
 // Exercise, force vector: each node's block goes to its first row only, in
-// any order; after the last drop string 20 offers to leave, and Yes accepts.
+// any order; after the last drop STR_ASSEMBLY_FINISHED offers to leave, and Yes accepts.
 TEST_F(AssemblyDialogs, ExerciseForceDropsThenLeaveOnYes)
 {
     settings.nMode = MODE_EXERCISE;

@@ -305,7 +305,7 @@ TEST_F(Flow, PanesFollowEveryChangeOfStepAndOfTheSolvedState)
     });
     Pump();
     paints = 0;
-    prompt.Answer(IDYES);  // question 118 of "PostProceso": solve now
+    prompt.Answer(IDYES);  // STR_ASK_SOLVE of "PostProceso": solve now
     ASSERT_TRUE(doc->ConfirmSolved());
     Pump();
     EXPECT_GT(paints, 0);
@@ -349,7 +349,7 @@ TEST_F(Flow, StatusPromptAlwaysSaysWhatCanBeDoneNow)
 
     // "Nueva sesión" closes the problem.
     doc->pFlow->nStep = STEP_BOUNDARY;
-    prompt.Answer(IDYES);  // question 116: mark the element steps done
+    prompt.Answer(IDYES);  // STR_ASK_ELEMENT_STEPS: mark the element steps done
     view->BeginBoundaryStep();
     EXPECT_EQ(pane0(), ShellText(STR_PICK_NODE));
     doc->CloseProblem();

@@ -137,7 +137,7 @@ TEST_F(GlobalStepDialogs, BoundaryDialogDrawsTheEliminationsAndRestoresOnCancel)
     d.ClickAt(wxPoint(g.Cell(7, 2).l + 2, row7.t + 2), false);
     EXPECT_EQ(d.Step().GetSelected(), 7);
     EXPECT_EQ(d.LabelText().utf8_string(), "Numeración global: 7");
-    prompt.Answer(IDNO);  // message 33
+    prompt.Answer(IDNO);  // STR_ALL_ELIMINATED
     d.OnApplyCondition();
     wxImage after = Picture(d);
     EXPECT_EQ(At(after, g.Cell(7, 7)), DARK_GREEN);
@@ -156,7 +156,7 @@ TEST_F(GlobalStepDialogs, BoundaryDialogDrawsTheEliminationsAndRestoresOnCancel)
     d.Hide();
 }
 
-// The last elimination of node 4 is painted before message 33 asks whether
+// The last elimination of node 4 is painted before STR_ALL_ELIMINATED asks whether
 // to finish: the student sees row and column 7 green while answering.
 TEST_F(GlobalStepDialogs, BoundaryDialogPaintsTheEliminationBeforeItAsks)
 {
@@ -190,7 +190,7 @@ TEST_F(GlobalStepDialogs, BoundaryDialogPaintsTheEliminationBeforeItAsks)
     bool paintedBeforeQuestion = false;
     peek.onBox = [&] { paintedBeforeQuestion = paintedEliminated; };
     SetUserPrompt(&peek);
-    prompt.Answer(IDNO);  // message 33
+    prompt.Answer(IDNO);  // STR_ALL_ELIMINATED
     d.OnApplyCondition();
     SetUserPrompt(&prompt);
     ASSERT_EQ(prompt.shown.size(), 1u);

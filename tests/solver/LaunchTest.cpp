@@ -95,7 +95,7 @@ TEST_F(Launch, PostprocessWritesThePairAndStartsTheViewerInTheResultsFolder)
     CQuarnoDoc* doc = Open(folder + "/viga 1.gen");
     ASSERT_NE(doc, nullptr);
     app->EnsureSettings().strPostProceso = viewer;
-    prompt.Answer(IDYES);  // question 118: solve now
+    prompt.Answer(IDYES);  // STR_ASK_SOLVE: solve now
     wxCommandEvent event(wxEVT_MENU, ID_POSTPROCESS);
     doc->OnPostprocess(event);
     EXPECT_TRUE(std::filesystem::exists(folder + "/viga 1.dat"));
@@ -179,7 +179,7 @@ TEST_F(Launch, AProblemNamedRelativelyStaysItselfWhenTheWorkingFolderChanges)
 
     // The results go beside the problem, and the viewer starts there.
     app->EnsureSettings().strPostProceso = Program(root + "/quarnoview");
-    prompt.Answer(IDYES);  // question 118: solve now
+    prompt.Answer(IDYES);  // STR_ASK_SOLVE: solve now
     wxCommandEvent post(wxEVT_MENU, ID_POSTPROCESS);
     doc->OnPostprocess(post);
     EXPECT_TRUE(std::filesystem::exists(first + "/viga.dat"));

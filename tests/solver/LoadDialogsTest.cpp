@@ -313,7 +313,7 @@ TEST_F(LoadDialogs, SelfWeightExerciseClicksKeepTheMarks)
     EXPECT_EQ(dlg.WeightSubscript(true), "2");
 }
 
-// Guided cancel asks string 63: "No" keeps the dialog, "Sí" ends it with
+// Guided cancel asks STR_CANCEL_QUESTION: "No" keeps the dialog, "Sí" ends it with
 // IDCANCEL; in exercise mode it ends at once.
 TEST_F(LoadDialogs, GuidedCancelAsksFirst)
 {

@@ -693,7 +693,7 @@ TEST_F(UnderWindowManager, EscapeAndTheCloseBoxEndTheDetailWindows)
 }
 
 // Exercise mode, node 1: both conditions applied by double clicks, "No" to
-// message 33: "Aceptar" stays disabled, and a click on it changes nothing.
+// STR_ALL_ELIMINATED: "Aceptar" stays disabled, and a click on it changes nothing.
 TEST_F(UnderWindowManager, BoundaryAcceptStaysDisabledAfterNoToTheLastQuestion)
 {
     Open("strip.gen", StripProblem(true));

@@ -131,7 +131,7 @@ TEST_F(ResultVectorDlgTest, EachElementTypeGetsItsOwnClass)
     }
 }
 
-// Guided 3-node triangle: message 2003 and the B window first, then a and
+// Guided 3-node triangle: hint 3 and the B window first, then a and
 // epsilon; the fourth press makes node 2 current; press 12 ends the walk
 // with the tick on "Aceptar", press 13 ends with IDOK. The stress dialog
 // opens D first and takes 16 presses.

@@ -119,6 +119,10 @@ TEST_F(SessionDetails, BundledExamplesAreFoundFromTheProgramsPath)
     // This test program sits in the build tree: the first run finds the
     // source tree's examples unless the problem-file type names a folder.
     EXPECT_EQ(fs::path(GetRegisteredExamplesPath()), fs::canonical(std::string(QD_SOURCE_DIR) + "/examples"));
+    // It works in the user's own copy of them: the source tree is never
+    // written.
+    EXPECT_EQ(DefaultExamplesFolder(), root + "/data/Quarnodel/ejemplos");
+    EXPECT_TRUE(fs::is_regular_file(root + "/data/Quarnodel/ejemplos/cook_qu4.gen"));
 }
 
 // Zoom and the six picking modes have cursors drawn for them.

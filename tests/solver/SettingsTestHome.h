@@ -36,6 +36,12 @@ protected:
         if (old)
             oldXdg = old;
         setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+        // The user's copy of the examples, which a first run makes.
+        const char* data = std::getenv("XDG_DATA_HOME");
+        hadDataHome = data != nullptr;
+        if (data)
+            oldDataHome = data;
+        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
         SetSettingsTitle("Quarnodel");
         SetMorvIniFolder(root + "/etc");
         CUpdateConfigDlg::bWaits = false;
@@ -50,6 +56,10 @@ protected:
             setenv("XDG_CONFIG_HOME", oldXdg.c_str(), 1);
         else
             unsetenv("XDG_CONFIG_HOME");
+        if (hadDataHome)
+            setenv("XDG_DATA_HOME", oldDataHome.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
         SetSettingsTitle("Quarnodel");
         SetMorvIniFolder("/etc");
         CUpdateConfigDlg::bWaits = true;
@@ -73,4 +83,6 @@ protected:
 private:
     bool hadXdg = false;
     std::string oldXdg;
+    bool hadDataHome = false;
+    std::string oldDataHome;
 };

@@ -327,7 +327,7 @@ TEST_F(SideLoad, ReadOutsFollowTheSidesCoordinate)
 
 // Guided, with the tracker's cursor naming no pending side (side loads chosen
 // directly): nothing is selected and "Aceptar" neither ends nor writes; a
-// side already computed is refused with message 194; a pending one ends the
+// side already computed is refused with STR_SIDE_COMPUTED; a pending one ends the
 // chooser with its number. A double click acts as "Aceptar".
 TEST_F(SideLoad, ChooserRefusesAcceptWithNothingSelected)
 {

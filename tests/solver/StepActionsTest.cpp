@@ -384,7 +384,7 @@ TEST_F(StepActions, NodeStepsWarnForFreeNodesAndRecordByMode)
     doc.DoReactionStep(2);
     EXPECT_FALSE(doc.pFlow->IsReactionDone(2));
 
-    // Guided: the boundary repeat question (string 70).
+    // Guided: the boundary repeat question (STR_REPEAT_BOUNDARY).
     settings.nMode = MODE_EXAMPLE;
     prompt.shown.clear();
     prompt.Answer(IDNO);
@@ -392,7 +392,7 @@ TEST_F(StepActions, NodeStepsWarnForFreeNodesAndRecordByMode)
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, "Condición de contorno eliminada\nDesea recalcular ?");
 
-    // Guided reactions: both nodes done, then the offer (string 113).
+    // Guided reactions: both nodes done, then the offer (STR_ALL_REACTIONS_DONE).
     doc.pFlow->nStep = STEP_REACTIONS;
     prompt.shown.clear();
     results[FAMILY_REACTIONS] = {IDOK, IDOK};

@@ -124,7 +124,7 @@ double MaxDiff(const CMatrix& a, const CMatrix& b)
 
 } // namespace
 
-// A 3-node triangle in guided mode: the first press shows message 2000 and
+// A 3-node triangle in guided mode: the first press shows hint 0 and
 // selects K11; every block then opens Bi, D, Bj, t, J, W and Kij, one per
 // press; after K33 "Total", then "Ensam.", then the end with 111: 75 presses.
 // Once the walk is over no formula button reads a point.
@@ -262,7 +262,7 @@ TEST_F(StiffnessDialog, QuadrilateralWalkOrderAndItsTermsAddUpToTheBlock)
 // Exercise mode on an 8-node quadrilateral: node clicks in the pictures
 // choose a block and mark its mirror, a click on a Gauss point moves the
 // point only, a click on nothing clears the choice; "Aceptar" stays off
-// until every block is marked, answers message 34 meanwhile, and scores once.
+// until every block is marked, answers STR_UNFINISHED meanwhile, and scores once.
 TEST_F(StiffnessDialog, ExerciseClicksMarkPairsAndAcceptChecksCompleteness)
 {
     ASSERT_NE(Open("plate_qu8.gen", MODE_EXERCISE), nullptr);

@@ -142,7 +142,7 @@ TEST(AssemblyWalk, GuidedForceVectorTakesThreePlusOnePresses)
 }
 
 // Cancel gives the map back byte for byte, after drops or after "Auto"; in
-// guided mode only once the student confirms string 54.
+// guided mode only once the student confirms STR_ASSEMBLY_CANCEL.
 TEST(AssemblyWalk, CancelRestoresTheMapExactly)
 {
     CScriptedPrompt prompt;
@@ -200,7 +200,7 @@ TEST(AssemblyWalk, OnlyTheExactFirstCellTakesADrop)
     EXPECT_FALSE(walk.Pick(1, 4));
 }
 
-// Exercise: "Aceptar" refuses (message 24) until every block is placed;
+// Exercise: "Aceptar" refuses (STR_ASSEMBLY_UNFINISHED) until every block is placed;
 // "Auto" after some drops completes the rest, scores 5 and nothing more.
 TEST(AssemblyWalk, ExerciseAcceptWaitsForEveryBlockAndAutoScoresFiveOnly)
 {

@@ -127,7 +127,7 @@ TEST_F(BoundaryElimination, OnlyTheNodesPrescribedDiagonalCellsCanBeEliminated)
     EXPECT_TRUE(step.Move(-1));
     ASSERT_TRUE(step.Select(X4));
     EXPECT_TRUE(step.CanEliminateSelected());
-    prompt.Answer(IDNO);  // message 33
+    prompt.Answer(IDNO);  // STR_ALL_ELIMINATED
     EXPECT_EQ(step.ApplyCondition().effect, BOUNDARY_REPAINT);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, SolverString(33));
@@ -136,7 +136,7 @@ TEST_F(BoundaryElimination, OnlyTheNodesPrescribedDiagonalCellsCanBeEliminated)
 }
 
 // Exercise mode: "Aceptar" is disabled until "Auto" (a press would be told
-// the work is unfinished); "No" to message 33 leaves it disabled though the
+// the work is unfinished); "No" to STR_ALL_ELIMINATED leaves it disabled though the
 // node is complete, and "Auto" then enables it.
 TEST_F(BoundaryElimination, ExerciseNoToTheQuestionKeepsAcceptDisabledUntilAuto)
 {

@@ -130,7 +130,7 @@ TEST(StepWalk, ExerciseMarksPairsWithTheirMirrors)
     EXPECT_TRUE(walk.IsPairMarked(2, 2));
     EXPECT_FALSE(walk.IsPairMarked(1, 1));
 
-    // "Aceptar" before every block is marked: message 34, the dialog stays.
+    // "Aceptar" before every block is marked: STR_UNFINISHED, the dialog stays.
     EXPECT_FALSE(walk.Buttons(true).bAccept);
     CStepOutcome early = walk.Accept();
     EXPECT_EQ(early.effect, STEP_NOTHING);

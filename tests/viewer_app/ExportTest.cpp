@@ -114,10 +114,13 @@ TEST_F(ProgramTest, PostScriptFromTheMenusWritesThePrinterFiles)
     for (const std::string& line : out.log)
         if (line.rfind("status ", 0) == 0)
             EXPECT_EQ(std::string::npos, line.find("escribiendo")) << line;
-    EXPECT_EQ(0u, Head(folder.File("gris.ps")).rfind("%!PS-Adobe", 0)) << Head(folder.File("gris.ps"));
-    EXPECT_EQ(0u, Head(folder.File("color.cps")).rfind("%!PS-Adobe", 0)) << Head(folder.File("color.cps"));
+    // Bare names are written in the folder the program works in: run from
+    // the build tree, the user's own copy of the examples.
+    const std::string work = folder.path + "/.local/share/Quarnodel/ejemplos/";
+    EXPECT_EQ(0u, Head(work + "gris.ps").rfind("%!PS-Adobe", 0)) << Head(work + "gris.ps");
+    EXPECT_EQ(0u, Head(work + "color.cps").rfind("%!PS-Adobe", 0)) << Head(work + "color.cps");
     // The colour page carries colours, the grey page none.
-    std::ifstream grey(folder.File("gris.ps")), colour(folder.File("color.cps"));
+    std::ifstream grey(work + "gris.ps"), colour(work + "color.cps");
     std::stringstream g, c;
     g << grey.rdbuf();
     c << colour.rdbuf();

@@ -306,6 +306,7 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
     if (pid == 0) {
         setenv("HOME", folder.path.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (folder.path + "/.config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (folder.path + "/.local/share").c_str(), 1);
         setenv("GDK_BACKEND", "x11", 1);
         setenv("DISPLAY", display->Name().c_str(), 1);
         if (::chdir(folder.path.c_str()) != 0)

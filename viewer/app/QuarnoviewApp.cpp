@@ -93,7 +93,7 @@ CViewCommandLine ParseViewCommandLine(const std::vector<std::string>& args)
 
 std::string DefaultExamplesFolder()
 {
-    return ExamplesFolder();
+    return ProgramExamplesFolder();
 }
 
 CQuarnoviewApp::CQuarnoviewApp()

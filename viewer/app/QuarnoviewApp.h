@@ -87,6 +87,6 @@ int start_app();
 const std::string& get_doc_file();
 void app_about();
 void app_close();
-// The examples folder registered for the problem files, else the installed
-// one, when it exists.
+// The examples folder of a first start (ProgramExamplesFolder): never the
+// source tree's, for a program run from its build tree.
 std::string DefaultExamplesFolder();

@@ -2,8 +2,8 @@
 // bar. The toolkit's standard commands (open, print, preview, printer
 // set-up, exit, about, help) keep the toolkit's own numbers. The toolkit
 // takes menu numbers below 32768 only: the program's own commands, numbered
-// 32771 to 33003 on the old platform, are numbered 20000 lower here, and
-// the class library's own 57612 to 57669 40000 lower.
+// from 32771 to 33003 in the help topics and string tables, are numbered
+// 20000 lower here, and those numbered 57612 to 57669 there 40000 lower.
 #pragma once
 
 #include "CommandIds.h"

@@ -13,7 +13,7 @@
 // ---- Result selection ---------------------------------------------------------------------
 
 // Puts the first analysis and step in place of a choice that is 255; true
-// when it did (the dialog then says so, string 134).
+// when it did (the dialog then says so, STR_NO_STEP_CHOSEN).
 bool choose_first_load_case();
 
 // One result listed: its name and its index in the current step.

@@ -46,7 +46,7 @@ public:
 
 // The walk's configuration of the assembly dialogs: "Aceptar" (id 1) ends
 // with IDOK, finishes with the press that places the last block, scores 25
-// (5 for "Auto"); a guided cancel asks string 54.
+// (5 for "Auto"); a guided cancel asks STR_ASSEMBLY_CANCEL.
 CStepWalkConfig AssemblyWalkConfig();
 
 class CAssemblyWalk {
@@ -63,7 +63,7 @@ public:
     // ---- Presses ---------------------------------------------------------------
     // Guided: places the next block (STEP_SELECT), the last one also finishes
     // (STEP_FINISH), then ends (STEP_END, IDOK). Exercise: ends once every
-    // block is placed, else shows message 24. An end with IDOK commits.
+    // block is placed, else shows STR_ASSEMBLY_UNFINISHED. An end with IDOK commits.
     CStepOutcome Accept();
     // Places every block not placed yet.
     CStepOutcome Auto();
@@ -82,7 +82,6 @@ public:
     // is false (the dialog beeps). The pick is over either way.
     bool Drop(int row, int column);
     bool IsDragging() const { return nPicked > 0; }
-    int GetPickedItem() const { return nPicked; }
 
     // ---- The highlighted block ------------------------------------------------------
     // First row and column, both within 1 .. Limit(); it covers m x m cells

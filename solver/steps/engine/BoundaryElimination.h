@@ -77,25 +77,24 @@ public:
     // ---- Presses ----------------------------------------------------------------
     // "Aceptar". Guided: one step per press until nothing remains, then the
     // check mark; with it, commit and IDOK. Exercise: commit and IDOK when
-    // every degree of freedom is eliminated, otherwise message 34.
+    // every degree of freedom is eliminated, otherwise STR_UNFINISHED.
     CBoundaryOutcome Accept();
     // "RVC" or a double click: eliminates the selection, and once the node is
-    // complete asks message 33 ("Sí" accepts as "Aceptar" would). marked, when
+    // complete asks STR_ALL_ELIMINATED ("Sí" accepts as "Aceptar" would). marked, when
     // given, runs between the elimination and the question, so that the
     // student sees the eliminated row and column while answering.
     CBoundaryOutcome ApplyCondition(const std::function<void()>& marked = {});
     // "Auto": everything at once.
     CBoundaryOutcome Auto();
-    // "Cancelar": guided asks question 63 first; IDCANCEL with the maps
+    // "Cancelar": guided asks STR_CANCEL_QUESTION first; IDCANCEL with the maps
     // restored, or 0 to stay.
     int Cancel();
 
     // ---- State for the drawing and the buttons -------------------------------------
     bool IsGuided() const { return bGuided; }
     bool IsFinished() const { return bFinished; }
-    bool IsScored() const { return bScored; }
     bool IsAutoUsed() const { return bAutoUsed; }
-    // Exercise mode: "Aceptar" is enabled by "Auto" only ("Sí" to message 33
+    // Exercise mode: "Aceptar" is enabled by "Auto" only ("Sí" to STR_ALL_ELIMINATED
     // accepts at once; after "No" it stays disabled).
     bool IsAcceptEnabled() const;
     // 311 (next step) while the guided walk goes on, 293 (check mark) otherwise.

@@ -13,7 +13,7 @@ inline bool FormulaWindowCloses(bool exercise, bool toggled)
     return exercise || toggled;
 }
 
-// Scroll commands of a bar (the old platform's SB_* codes).
+// Scroll commands of a bar (SB_* codes, the values the detail rules store).
 enum : int {
     SB_LINEUP = 0, SB_LINELEFT = 0,
     SB_LINEDOWN = 1, SB_LINERIGHT = 1,

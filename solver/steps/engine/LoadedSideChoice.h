@@ -35,7 +35,7 @@ int LoadedSideOpening(const CLoadTracker& tracker, const int* sideList, bool gui
 
 enum ELoadedSideAnswer {
     LOADED_SIDE_STAY,      // nothing chosen: stay open
-    LOADED_SIDE_COMPUTED,  // guided, the side is done: show string 194 and stay open
+    LOADED_SIDE_COMPUTED,  // guided, the side is done: show STR_SIDE_COMPUTED and stay open
     LOADED_SIDE_TAKE,      // end with IDOK; *result holds the side's number
 };
 

@@ -54,13 +54,12 @@ public:
     // is none.
     bool StepToNextReaction();
     CReactionOutcome Accept();
-    // Guided: question 84 first. IDCANCEL, or 0 to stay.
+    // Guided: STR_CANCEL_REACTIONS first. IDCANCEL, or 0 to stay.
     int Cancel();
 
     // The equation framed in blue: the current one in guided mode while it
     // lies in 1..n; 0 when none.
     int GetFramedEquation() const;
-    int GetCurrentEquation() const { return nEquation; }
     bool IsFinished() const { return bFinished; }
     bool IsGuided() const { return bGuided; }
     int AcceptPicture() const;

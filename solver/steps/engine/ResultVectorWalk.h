@@ -25,7 +25,7 @@ enum : int {
 
 // Guided walk: per pair the formula windows (strain: B_i, a_i, epsilon;
 // stress: D, B_i, a_i, sigma), then one press to the next pair. One Gauss
-// point: the first press shows optional message 2003.
+// point: the first press shows optional hint 3 (HintSwitches.h).
 CStepWalkConfig ResultWalkConfig(bool stress, int gaussPoints);
 
 // What the dialogs draw and offer for one element type.

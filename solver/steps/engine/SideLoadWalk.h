@@ -113,10 +113,10 @@ CArrowRow TangentialLoadArrows(const CPoint3D& pa, const CPoint3D& pb, double un
 // y = (σ·J11 + τ·J12)·N·W.
 CVector SidePointContribution(const CVector& point);
 
-// The "Nip" message: string 52, then "%d:\nN(%d): " with the element node,
+// The "Nip" message: STR_SHAPE_VALUE, then "%d:\nN(%d): " with the element node,
 // then the shape-function value with 2 decimals.
 std::string SideNipText(int node, double value);
-// The "W" message: string 22 with the weight.
+// The "W" message: STR_GAUSS_WEIGHT with the weight.
 std::string SideWeightText(double weight);
 
 // The force-vector picture: n rows of height H / n (integer); the row

@@ -19,5 +19,5 @@ enum : int {
 
 // nodes: the element's node count; quadrilaterals (4, 8 or 9 nodes) open the
 // second weight window before "Kij". gaussPoints: the element rule's count
-// (one point: the first press shows optional message 2000).
+// (one point: the first press shows optional hint 0, HintSwitches.h).
 CStepWalkConfig StiffnessWalkConfig(int nodes, int gaussPoints);

@@ -54,8 +54,6 @@ public:
     const CGridRect& UColumn() const { return colU; }
     const CGridRect& FColumn() const { return colF; }
     const CGridRect& RColumn() const { return colR; }
-    int FirstColumn() const { return bHasR ? GRID_COLUMN_R : 1; }
-    int LastColumn() const { return n + 2; }
 
     // Grid line k (0..n) of the K area.
     int X(int k) const;

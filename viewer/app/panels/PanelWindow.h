@@ -34,7 +34,6 @@ public:
     // The fill colour of the next band, line or box: entry index of the
     // window device's colour map.
     void SetFillColour(int index);
-    const wxColour& GetFillColour() const { return crFill; }
 
     int bPlaced = 0;
 

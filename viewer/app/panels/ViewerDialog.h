@@ -10,7 +10,7 @@
 
 class CViewerDialog : public wxDialog {
 public:
-    // "Ayuda" (57670 on the old platform) takes the toolkit's help id: ids stop at 32767.
+    // "Ayuda" takes the toolkit's help id: ids stop at 32767.
     enum { IDC_HELP = wxID_HELP };
 
     // width, height: the client size in dialog units.
