@@ -329,6 +329,12 @@ void CQuarnoView::OnInitialUpdate()
         doc->EnsureMax2();
         doc->ScanMaxima();
     }
+    // The mouse read-out named a point of the model shown before.
+    auto* frame = dynamic_cast<CMainFrame*>(GetFrame());
+    if (frame && frame->GetStatusBar()) {
+        frame->SetStatusText(wxString(), CMainFrame::PANE_X);
+        frame->SetStatusText(wxString(), CMainFrame::PANE_Y);
+    }
 }
 
 void CQuarnoView::ComputeExtents()

@@ -667,6 +667,30 @@ TEST(CoordPopupPlace, StaysWholeOnTheScreen)
     EXPECT_EQ(PlacePopup({1200, 1000}, {150, 60}, {1280, 1024}), wxPoint(1130, 964));
 }
 
+// The mouse read-out goes with the model it read: a new session and a file
+// that fails to read leave the x and y panes empty.
+TEST_F(Flow, NewSessionAndFailedReadingEmptyTheMouseReadout)
+{
+    Open(MODE_EXERCISE);
+    auto pane = [&](int k) { return frame->GetStatusBar()->GetStatusText(k); };
+    const std::function<void()> actions[] = {
+        [&] { doc->CloseProblem(); },
+        [&] {
+            const std::string bad = Problem("mala.gen", "QUARNODEL: nada\nSTART:\nSTOP\n");
+            prompt.SetFallback(IDOK);
+            doc->OnOpenDocument(wxString::FromUTF8(bad));
+        },
+    };
+    for (const auto& act : actions) {
+        const wxSize size = view->GetCanvas()->GetClientSize();
+        view->OnMouseMove(wxPoint(size.x / 2, size.y / 2), false);
+        ASSERT_FALSE(pane(CMainFrame::PANE_X).empty());
+        act();
+        EXPECT_EQ(pane(CMainFrame::PANE_X), "");
+        EXPECT_EQ(pane(CMainFrame::PANE_Y), "");
+    }
+}
+
 // One click is one action: the click that ends a phase (its action sets the
 // next phase's mode) does not act in the next phase too.
 TEST_F(Flow, TheClickThatEndsAPhaseDoesNotActInTheNext)
