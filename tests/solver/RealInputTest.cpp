@@ -814,6 +814,17 @@ TEST_F(UnderWindowManager, ReturnAloneWalksTheLoadDialogsPastTheirWindowsAndBoxe
     settings.nMode = MODE_EXAMPLE;
     SetModalResponder({});  // the detail windows show for real
     CRealBoxes boxes(prompt);
+    auto walkByReturn = [](CLoadStepDlg& d, int limit, bool escape) {
+        auto walk = std::make_unique<CReturnWalk>(d, [&d] { return LoadWalkState(d); }, limit, escape);
+        TimedScript script({
+            {"dialog shown", [&, settled = Settled(&d)] { return settled() && d.IsActive(); }},
+            {"Return alone", std::ref(*walk), 150},
+        });
+        script.RunIn(d);
+        EXPECT_EQ(script.failed, "");
+        EXPECT_EQ(walk->failed, "");
+        return walk;
+    };
     {
         SCOPED_TRACE("side load, plate_tri6 element 13");
         ASSERT_TRUE(doc.OnOpenDocument(Example("plate_tri6.gen"))) << app->strReadMessage.GetText();
@@ -821,31 +832,16 @@ TEST_F(UnderWindowManager, ReturnAloneWalksTheLoadDialogsPastTheirWindowsAndBoxe
         ASSERT_GT(side, 0);
         std::unique_ptr<CLoadStepDlg> d(static_cast<CLoadStepDlg*>(doc.CreateSideLoadDialog(13, side)));
         ASSERT_TRUE(d);
-        CReturnWalk walk(*d, [&] { return LoadWalkState(*d); }, 400, true);
-        TimedScript script({
-            {"dialog shown", [&, settled = Settled(d.get())] { return settled() && d->IsActive(); }},
-            {"Return alone", std::ref(walk), 150},
-        });
-        script.RunIn(*d);
-        EXPECT_EQ(script.failed, "");
-        EXPECT_EQ(walk.failed, "");
-        EXPECT_TRUE(walk.asked);
-        EXPECT_EQ(d->GetReturnCode(), IDOK) << walk.nPresses << " presses";
+        const auto walk = walkByReturn(*d, 400, true);
+        EXPECT_TRUE(walk->asked);
+        EXPECT_EQ(d->GetReturnCode(), IDOK) << walk->nPresses << " presses";
     }
     {
         SCOPED_TRACE("self weight, dam_qu4 element 1");
         ASSERT_TRUE(doc.OnOpenDocument(Example("dam_qu4.gen"))) << app->strReadMessage.GetText();
         std::unique_ptr<CLoadStepDlg> d(static_cast<CLoadStepDlg*>(doc.CreateSelfWeightDialog(1)));
         ASSERT_TRUE(d);
-        CReturnWalk walk(*d, [&] { return LoadWalkState(*d); }, 6);
-        TimedScript script({
-            {"dialog shown", [&, settled = Settled(d.get())] { return settled() && d->IsActive(); }},
-            {"Return alone", std::ref(walk), 150},
-        });
-        script.RunIn(*d);
-        EXPECT_EQ(script.failed, "");
-        EXPECT_EQ(walk.failed, "");
-        EXPECT_GE(walk.nPresses, 6);
+        EXPECT_GE(walkByReturn(*d, 6, false)->nPresses, 6);
     }
 }
 
