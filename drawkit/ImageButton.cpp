@@ -37,6 +37,25 @@ const std::vector<CColorMapEntry>& DisabledMap()
     return map;
 }
 
+// The keyboard's mark: a dotted frame 3 pixels inside the face, every other
+// pixel in the text colour, as the focus rectangle of the old platform.
+void DrawFocusMark(wxDC& dc, const wxRect& face, const wxColour& colour)
+{
+    const wxRect r = wxRect(face).Deflate(3);
+    if (r.width < 2 || r.height < 2)
+        return;
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(colour));
+    for (int x = r.x; x <= r.GetRight(); x += 2) {
+        dc.DrawRectangle(x, r.y, 1, 1);
+        dc.DrawRectangle(x, r.GetBottom(), 1, 1);
+    }
+    for (int y = r.y + 2; y < r.GetBottom(); y += 2) {
+        dc.DrawRectangle(r.x, y, 1, 1);
+        dc.DrawRectangle(r.GetRight(), y, 1, 1);
+    }
+}
+
 } // namespace
 
 CImageButton::CImageButton()
@@ -153,6 +172,8 @@ void CImageButton::DrawFace(wxDC& dc, const wxRect& r, unsigned state)
     if (!strSubscript.IsEmpty())
         dc.DrawLabel(wxString::FromUTF8(strSubscript.GetText()), GetSubscriptRect(r, pressed),
                      wxALIGN_LEFT | wxALIGN_BOTTOM);
+    if (!disabled && (state & ODS_FOCUS))
+        DrawFocusMark(dc, r, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
 
     dc.SetPen(oldPen.IsOk() ? oldPen : wxNullPen);
     dc.SetBrush(oldBrush.IsOk() ? oldBrush : wxNullBrush);

@@ -116,6 +116,10 @@ CQuarnoCanvas::CQuarnoCanvas(wxWindow* parent)
     // one shown for a moment in a pane that is being made small upsets the
     // toolkit.
     ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
+    // Keys are the menus' and the steps': scrolling would take Ctrl+End
+    // ("PostProceso") and Home, End and the arrows before the frame's
+    // accelerators see them.
+    DisableKeyboardScrolling();
     Bind(wxEVT_PAINT, &CQuarnoCanvas::OnPaint, this);
     Bind(wxEVT_SIZE, &CQuarnoCanvas::OnSize, this);
     for (const auto& type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN,
@@ -324,6 +328,12 @@ void CQuarnoView::OnInitialUpdate()
     if (doc) {
         doc->EnsureMax2();
         doc->ScanMaxima();
+    }
+    // The mouse read-out named a point of the model shown before.
+    auto* frame = dynamic_cast<CMainFrame*>(GetFrame());
+    if (frame && frame->GetStatusBar()) {
+        frame->SetStatusText(wxString(), CMainFrame::PANE_X);
+        frame->SetStatusText(wxString(), CMainFrame::PANE_Y);
     }
 }
 

@@ -240,19 +240,22 @@ void CQuarnoView::OnLButtonDown(const wxPoint& p)
     if (!doc)
         return;
     const wxPoint q = ToLogical(p);
+    // One click is one action: the mode is read once, as the click comes. The
+    // action that ends a phase sets the next phase's mode, which must wait
+    // for the next click.
     if (doc->bPickStiffness)
         doc->DoStiffnessStep(ElementAtPoint(q));
-    if (doc->bPickLoads)
+    else if (doc->bPickLoads)
         doc->DoLoadStep(ElementAtPoint(q));
-    if (doc->bPickBoundary)
+    else if (doc->bPickBoundary)
         doc->DoBoundaryStep(NodeAtPoint(q));
-    if (doc->bPickDisplacement)
+    else if (doc->bPickDisplacement)
         doc->ShowNodeDisplacements(NodeAtPoint(q));
-    if (doc->bPickStresses)
+    else if (doc->bPickStresses)
         doc->DoStressStep(ElementAtPoint(q));
-    if (doc->bPickStrains)
+    else if (doc->bPickStrains)
         doc->DoStrainStep(ElementAtPoint(q));
-    if (doc->bPickReactions)
+    else if (doc->bPickReactions)
         doc->DoReactionStep(NodeAtPoint(q));
 }
 

@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "CenterDialog.h"
+#include "DetailDlg.h"
 #include "ElemNodeInfoDlg.h"
 #include "FemProblem.h"
 #include "HelpViewer.h"
@@ -114,6 +115,7 @@ void CAssemblyDlg::Init(unsigned captionString)
             w->Hide();
     UpdateGridCaptions();
     RefreshButtons();
+    WatchStepKeyboard(*this, GetButton(ASM_ID_ACCEPT));
     if (pNodeInfo && pNodeInfo->Create(this))
         KeepInputDuringModalRun(*this, *pNodeInfo);
 

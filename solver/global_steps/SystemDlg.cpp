@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "CenterDialog.h"
+#include "DetailDlg.h"
 #include "HelpViewer.h"
 #include "SolverPictures.h"
 
@@ -50,6 +51,8 @@ CImageButton* CSystemDlg::AddButton(int id, const char* caption, int picture, in
         b->bShowCaption = 1;
     }
     b->Setup();
+    if (id == SYS_ID_ACCEPT)
+        WatchStepKeyboard(*this, b);
     return b;
 }
 

@@ -14,6 +14,8 @@
 #include <wx/toplevel.h>
 #include <wx/stattext.h>
 
+#include <memory>
+
 CDetailDlg::CDetailDlg(wxWindow* parent, int templateId, const wxString& caption, const wxSize& dlu)
     : wxDialog(parent, wxID_ANY, caption), nTemplate(templateId), sizeUnits(dlu)
 {
@@ -162,12 +164,51 @@ int ScrollCommand(wxEventType t)
 }
 
 
+namespace {
+
+// Activation without a window of ours before it: the control that had the
+// keyboard keeps it, else the dialog takes it.
 void RegainKeyboard(wxWindow& dialog)
 {
     wxWindow* focus = wxWindow::FindFocus();
-    if (focus && wxGetTopLevelParent(focus) == &dialog)
+    if (focus && focus != &dialog && wxGetTopLevelParent(focus) == &dialog)
         return;
     dialog.SetFocus();
+}
+
+} // namespace
+
+void KeyboardToDefaultButton(wxDialog& dialog)
+{
+    wxWindow* button = dialog.GetDefaultItem();
+    if (button && button->IsShownOnScreen() && button->IsEnabled())
+        button->SetFocus();
+    else
+        dialog.SetFocusIgnoringChildren();
+}
+
+void WatchStepKeyboard(wxDialog& dialog, wxWindow* defaultButton)
+{
+    dialog.SetDefaultItem(defaultButton);
+    auto windowInFront = std::make_shared<bool>(false);
+    wxDialog* d = &dialog;
+    dialog.Bind(wxEVT_ACTIVATE, [d, windowInFront](wxActivateEvent& e) {
+        e.Skip();
+        if (!e.GetActive()) {
+            if (OtherDialogShown(*d))
+                *windowInFront = true;
+            return;
+        }
+        const bool back = *windowInFront;
+        *windowInFront = false;
+        // Once the dialog's own handlers have enabled its buttons again.
+        d->CallAfter([d, back] {
+            if (back)
+                KeyboardToDefaultButton(*d);
+            else
+                RegainKeyboard(*d);
+        });
+    });
 }
 
 bool OtherDialogShown(const wxWindow& dialog)

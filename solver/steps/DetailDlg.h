@@ -30,13 +30,26 @@ enum : int {
 // focus, but is no dialog of ours.
 bool OtherDialogShown(const wxWindow& dialog);
 
+// The keyboard of a step dialog while other windows of the program (detail
+// windows, node windows, message boxes) come and go in front of it.
+//
 // GTK drops the keyboard focus of a control that is greyed and does not give
-// it back when the control is enabled again: a step dialog, whose buttons
-// are grey while another window of the program is in front, would then get
-// no key at all (neither Escape nor Return). Called once the dialog is
-// active and its buttons are enabled, this gives the keyboard back to the
-// control that had it last (or the first that takes it).
-void RegainKeyboard(wxWindow& dialog);
+// it back when the control is enabled again (the step dialogs grey their
+// buttons while another window is in front), and a button clicked to open a
+// window ("Num.") keeps the focus when that window goes: either way Return
+// would no longer press "Aceptar". So once a window in front has gone, the
+// keyboard goes to the dialog's default button, for Return as for Escape;
+// while that button is greyed, to the dialog itself, where Return presses
+// nothing and Escape still cancels. On any other activation (the first show,
+// a return from another program) the control that had the keyboard keeps it,
+// or the dialog takes it when no control of its own has it.
+//
+// Watches the dialog's activation from now on; defaultButton (owned by the
+// dialog) becomes its default item.
+void WatchStepKeyboard(wxDialog& dialog, wxWindow* defaultButton);
+// A window that the dialog ran itself has gone: the keyboard goes to the
+// default button now, whether or not an activation follows.
+void KeyboardToDefaultButton(wxDialog& dialog);
 
 class CDetailDlg : public wxDialog {
 public:

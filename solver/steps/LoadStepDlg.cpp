@@ -192,6 +192,7 @@ void CLoadStepDlg::AddWalkButtons(int x, int y)
     btnAuto = AddImageButton(ID_AUTO, "Auto", x, y + 66, 50, 18, PIC_AUTO_COMPUTER, true);
     if (!bGuided)
         btnAccept->Disable();
+    WatchStepKeyboard(*this, btnAccept);
 }
 
 wxRect CLoadStepDlg::ControlRect(int id) const
@@ -300,7 +301,7 @@ void CLoadStepDlg::RunDetail(wxDialog& detail)
     UpdateButtons(false);
     RunModal(detail);
     UpdateButtons(true);
-    RegainKeyboard(*this);
+    KeyboardToDefaultButton(*this);
 }
 
 void CLoadStepDlg::OnActivate(wxActivateEvent& event)
@@ -308,8 +309,6 @@ void CLoadStepDlg::OnActivate(wxActivateEvent& event)
     event.Skip();
     if (event.GetActive() || OtherDialogShown(*this))
         UpdateButtons(event.GetActive());
-    if (event.GetActive())
-        RegainKeyboard(*this);
 }
 
 void CLoadStepDlg::OnCharHook(wxKeyEvent& event)

@@ -165,7 +165,7 @@ void CResultVectorDlg::Build()
     struct Side { int id; const char* text; int y; int h; int picture; };
     const Side side[] = {
         {ID_ACCEPT, "Aceptar", 18, 14, walk.IsGuided() ? PIC_NEXT : PIC_CHECK},
-        {ID_CANCEL, bStress ? "Cancel" : "Cancelar", bStress ? 35 : 34, bStress ? 14 : 13, PIC_CANCEL},
+        {ID_CANCEL, "Cancelar", bStress ? 35 : 34, bStress ? 14 : 13, PIC_CANCEL},
         {ID_HELP, "Ayuda", bStress ? 52 : 50, 14, PIC_HELP},
         {ID_AUTO, "Auto", bStress ? 69 : 68, 14, PIC_AUTO_COMPUTER},
     };
@@ -242,6 +242,7 @@ void CResultVectorDlg::Build()
     SetTitle(wxString::FromUTF8(title));
     AttachContexts();
 
+    WatchStepKeyboard(*this, Button(ID_ACCEPT));
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAccept(); }, ID_ACCEPT);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, ID_CANCEL);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAuto(); }, ID_AUTO);
@@ -536,8 +537,6 @@ void CResultVectorDlg::SetActive(bool active)
 {
     bActive = active;
     UpdateButtons();
-    if (active)
-        RegainKeyboard(*this);
 }
 
 // ---- Detail windows ----------------------------------------------------------------
@@ -572,6 +571,7 @@ void CResultVectorDlg::OpenFormula(int id)
         RunModal(d);
     }
     SetActive(true);
+    KeyboardToDefaultButton(*this);
 }
 
 // ---- Mouse read-outs ----------------------------------------------------------------

@@ -328,6 +328,7 @@ void CSideLoadDlg::Message(const std::string& text)
     UpdateButtons(false);
     AppMessageBox(text, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
     UpdateButtons(true);
+    KeyboardToDefaultButton(*this);
 }
 
 void CSideLoadDlg::ShowFormula(int id)

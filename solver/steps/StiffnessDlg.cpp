@@ -298,6 +298,7 @@ void CStiffnessDlg::Build()
     }
     if (!type.bQuad)
         Button(STIFF_ID_W2)->Hide();  // triangles have one weight per point
+    WatchStepKeyboard(*this, Button(STEP_ID_ACCEPT));
     SetEscapeId(STEP_ID_CANCEL);
     SetAffirmativeId(wxID_NONE);
     UpdateButtons(true);
@@ -739,8 +740,6 @@ void CStiffnessDlg::OnActivate(wxActivateEvent& e)
 {
     if (e.GetActive() || OtherDialogShown(*this))
         UpdateButtons(e.GetActive());
-    if (e.GetActive())
-        RegainKeyboard(*this);
     e.Skip();
 }
 

@@ -42,6 +42,15 @@ public:
     std::vector<std::string> calls;
 };
 
+// Each action ends its phase: it sets the next phase's picking mode, as the
+// document does when the student accepts the offer to go on.
+class CPhaseEndingDoc : public CRecordingDoc {
+public:
+    void DoStiffnessStep(int e) override { CRecordingDoc::DoStiffnessStep(e), SetStepMode(1); }
+    void DoLoadStep(int e) override { CRecordingDoc::DoLoadStep(e), SetStepMode(2); }
+    void DoStressStep(int e) override { CRecordingDoc::DoStressStep(e), SetStepMode(6); }
+};
+
 }  // namespace
 
 class Flow : public ShellTest {
@@ -404,6 +413,26 @@ TEST_F(UnderWindowManagerKeys, KeypadMinusAndPlusStepBackAndForward)
     EXPECT_EQ(back->GetAccel(), nullptr);
 }
 
+// Ctrl+End ("PostProceso") reaches the menu while the mesh view has the
+// keyboard, as every pick leaves it: the unsolved structure's question is
+// asked (and answered No).
+TEST_F(UnderWindowManagerKeys, CtrlEndFromTheMeshViewStartsThePostprocess)
+{
+    Open(MODE_EXERCISE);
+    frame->Raise();
+    ASSERT_TRUE(PumpUntil([&] {
+        frame->GetMeshCanvas()->SetFocus();
+        return wxWindow::FindFocus() == frame->GetMeshCanvas();
+    }));
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    prompt.shown.clear();
+    prompt.Answer(IDNO);
+    wxUIActionSimulator().Char(WXK_END, wxMOD_CONTROL);
+    Pump();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, ShellText(STR_ASK_SOLVE));
+}
+
 // After a choice in the step list the keyboard is the mesh view's again: a
 // Return typed during the question or the wait does not open the list anew.
 TEST_F(UnderWindowManagerKeys, ChoiceInTheStepListGivesTheKeyboardBackToTheView)
@@ -636,6 +665,61 @@ TEST(CoordPopupPlace, StaysWholeOnTheScreen)
 {
     EXPECT_EQ(PlacePopup({100, 100}, {150, 60}, {1280, 1024}), wxPoint(100, 100));
     EXPECT_EQ(PlacePopup({1200, 1000}, {150, 60}, {1280, 1024}), wxPoint(1130, 964));
+}
+
+// The mouse read-out goes with the model it read: a new session and a file
+// that fails to read leave the x and y panes empty.
+TEST_F(Flow, NewSessionAndFailedReadingEmptyTheMouseReadout)
+{
+    Open(MODE_EXERCISE);
+    auto pane = [&](int k) { return frame->GetStatusBar()->GetStatusText(k); };
+    const std::function<void()> actions[] = {
+        [&] { doc->CloseProblem(); },
+        [&] {
+            const std::string bad = Problem("mala.gen", "QUARNODEL: nada\nSTART:\nSTOP\n");
+            prompt.SetFallback(IDOK);
+            doc->OnOpenDocument(wxString::FromUTF8(bad));
+        },
+    };
+    for (const auto& act : actions) {
+        const wxSize size = view->GetCanvas()->GetClientSize();
+        view->OnMouseMove(wxPoint(size.x / 2, size.y / 2), false);
+        ASSERT_FALSE(pane(CMainFrame::PANE_X).empty());
+        act();
+        EXPECT_EQ(pane(CMainFrame::PANE_X), "");
+        EXPECT_EQ(pane(CMainFrame::PANE_Y), "");
+    }
+}
+
+// One click is one action: the click that ends a phase (its action sets the
+// next phase's mode) does not act in the next phase too.
+TEST_F(Flow, TheClickThatEndsAPhaseDoesNotActInTheNext)
+{
+    Open(MODE_EXAMPLE);
+    CQuarnoDoc* original = doc;
+    auto* ending = new CPhaseEndingDoc;  // deletes itself with its last view
+    original->RemoveView(view);
+    view->SetDocument(ending);
+    ASSERT_TRUE(ending->OnOpenDocument(wxString::FromUTF8(original->GetPath())));
+    view->OnInitialUpdate();
+    auto client = [&](const wxPoint& logical) { return view->GetCanvas()->CalcScrolledPosition(logical); };
+    // Node 2 lies on element 1: a node and an element are both under it.
+    const wxPoint atNode2 = view->NodePoint(2) + wxPoint(3, 3);
+    const struct {
+        int mode;  // SetStepMode index of the phase
+        const char* expected;
+    } cases[] = {{0, "stiffness 1"}, {1, "loads 1"}, {5, "stresses 1"}};
+    for (const auto& c : cases) {
+        ending->calls.clear();
+        ending->SetStepMode(c.mode);
+        view->OnLButtonDown(client(atNode2));
+        view->OnLButtonUp(client(atNode2));
+        ASSERT_EQ(ending->calls.size(), 1u) << c.expected << ", then " << ending->calls.back();
+        EXPECT_EQ(ending->calls[0], c.expected);
+    }
+    view->SetDocument(original);
+    ending->RemoveView(view);
+    view->OnInitialUpdate();
 }
 
 TEST_F(Flow, ClicksAreHandedToTheDocumentsStepActions)

@@ -10,9 +10,13 @@
 // they are skipped.
 #include "AppSettings.h"
 #include "BoundaryCondDlg.h"
+#include "DetailDlg.h"
 #include "ElementTypes.h"
 #include "ElemNodeInfoDlg.h"
 #include "FlowBar.h"
+#include "GlobalSystemDlg.h"
+#include "ImageButton.h"
+#include "LoadStepDlg.h"
 #include "MainFrm.h"
 #include "QuarnoView.h"
 #include "ModalRun.h"
@@ -25,10 +29,13 @@
 #include "StrainMatrixDlg.h"
 #include "StepDialogs.h"
 #include "StiffnessAssemblyDlg.h"
+#include "StringTable.h"
 #include "WaitUntil.h"
+#include "WxUserPrompt.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/choice.h>
+#include <wx/control.h>
 #include <wx/utils.h>
 
 #include <wx/timer.h>
@@ -47,6 +54,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,6 +80,7 @@ public:
     struct Step {
         std::string name;
         std::function<bool()> done;
+        int seconds = 5;  // how long the step may take
     };
 
     explicit TimedScript(std::vector<Step> steps) : steps(std::move(steps))
@@ -97,7 +106,7 @@ private:
         if (next < steps.size() && steps[next].done()) {
             ++next;
             clock = std::chrono::steady_clock::now();
-        } else if (next < steps.size() && std::chrono::steady_clock::now() - clock > std::chrono::seconds(5)) {
+        } else if (next < steps.size() && std::chrono::steady_clock::now() - clock > std::chrono::seconds(steps[next].seconds)) {
             failed = steps[next].name;
             next = steps.size();
         }
@@ -729,6 +738,295 @@ TEST_F(UnderWindowManager, BoundaryAcceptStaysDisabledAfterNoToTheLastQuestion)
     EXPECT_EQ(d.GetReturnCode(), -7);  // still running when the script ended it
 }
 
+namespace {
+
+// Presses Return, one press at a time, each once the window in front (the
+// step dialog, or a detail window or box in front of it) is active and the
+// press before it has acted: the dialog's state changed (signature) or a
+// window came or went. A press that changes nothing within 5 s is a press
+// lost, and the walk stops there. It ends when the dialog's run ends or
+// after limit presses. With escapeAfterBox, the first time the step dialog
+// is active again after a box, Escape asks the cancel question, whose "No"
+// is clicked, and the walk goes on.
+class CReturnWalk {
+public:
+    CReturnWalk(wxDialog& dialog, std::function<std::string()> signature, int limit, bool escapeAfterBox = false)
+        : dialog(dialog), signature(std::move(signature)), nLimit(limit), bEscape(escapeAfterBox)
+    {
+    }
+
+    // A step of a TimedScript: true once the walk is over (check failed).
+    bool operator()()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (!dialog.IsModal())
+            return true;
+        wxDialog* front = OtherShownDialog(&dialog);
+        // A window in front still runs its own modal loop: it is closed first.
+        if (closing)
+            return !front;
+        if (nPresses >= nLimit && !waiting && !front)
+            return true;
+        const std::string state = Key(front);
+        if (waiting) {
+            if (state == before) {
+                // A window in front that Return does not close (its keyboard
+                // on a control of its own) is closed by its "Aceptar".
+                wxWindow* accept = front ? Labelled(front, "Aceptar") : nullptr;
+                if (accept && !clicked && now - pressed > std::chrono::milliseconds(1500)) {
+                    ClickAt(Centre(accept));
+                    clicked = true;
+                    ++nClicks;
+                    return false;
+                }
+                if (now - pressed > std::chrono::seconds(5))
+                    return Fail(front, "Return " + std::to_string(nPresses) + " was lost (" + state + ")");
+                return false;
+            }
+            waiting = clicked = false;
+            ready = 0;
+        }
+        wxDialog* target = front ? front : &dialog;
+        // Active for a few ticks: the window manager has given it the
+        // keyboard and its own handlers have run.
+        // The step dialog's "Aceptar" has the keyboard again before it
+        // takes a Return.
+        const bool keyboard = front || wxWindow::FindFocus() == dialog.GetDefaultItem();
+        ready = target->IsActive() && keyboard ? ready + 1 : 0;
+        if (ready < 3) {
+            if (now - pressed > std::chrono::seconds(5) && nPresses > 0)
+                return Fail(front, (target->IsActive() ? "the keyboard not back at Aceptar after Return "
+                                                       : "no window active after Return ") +
+                                       std::to_string(nPresses));
+            return false;
+        }
+        if (front) {
+            seenBox = true;
+            wxWindow* no = nullptr;
+            for (wxWindow* w : front->GetChildren())
+                if (wxControl::RemoveMnemonics(w->GetLabel()) == "No")
+                    no = w;
+            if (asking && no) {
+                ClickAt(Centre(no));
+                asking = false;
+                Pressed(state);
+                return false;
+            }
+        } else if (bEscape && seenBox && !asked) {
+            asked = asking = true;
+            PressEscape();
+            Pressed(state);
+            return false;
+        }
+        wxUIActionSimulator().Char(WXK_RETURN);
+        ++nPresses;
+        Pressed(state);
+        return false;
+    }
+
+    std::string failed;
+    int nPresses = 0;
+    int nClicks = 0;  // windows in front closed by a click
+    bool asked = false;
+
+private:
+    // A formula window's first Return turns it to its numbers.
+    std::string Key(wxDialog* front) const
+    {
+        std::string key = signature();
+        if (front) {
+            key += " / " + front->GetTitle().utf8_string();
+            if (auto* detail = dynamic_cast<CDetailDlg*>(front))
+                key += detail->IsToggled() ? " (numbers)" : "";
+        }
+        return key;
+    }
+    // A window left in front would hold the step dialog's run open.
+    bool Fail(wxDialog* front, const std::string& why)
+    {
+        failed = why;
+        closing = true;
+        if (front && front->IsModal())
+            front->EndModal(wxID_CANCEL);
+        return !front;
+    }
+    void Pressed(const std::string& state)
+    {
+        before = state;
+        waiting = true;
+        pressed = std::chrono::steady_clock::now();
+    }
+
+    wxDialog& dialog;
+    std::function<std::string()> signature;
+    int nLimit;
+    bool bEscape;
+    bool waiting = false, seenBox = false, asking = false, clicked = false, closing = false;
+    int ready = 0;
+    std::string before;
+    std::chrono::steady_clock::time_point pressed = std::chrono::steady_clock::now();
+};
+
+std::string LoadWalkState(CLoadStepDlg& d)
+{
+    CStepWalk& w = d.Walk();
+    return std::to_string(w.GetCurrent()) + "," + std::to_string(w.GetGaussPoint()) + "," +
+           std::to_string(w.IsWalkEnded()) + "," + std::to_string(d.AcceptPicture());
+}
+
+// Real boxes for the walk's messages, the scripted ones again afterwards.
+class CRealBoxes {
+public:
+    explicit CRealBoxes(CUserPrompt& scripted) : scripted(scripted) { SetUserPrompt(&boxes); }
+    ~CRealBoxes() { SetUserPrompt(&scripted); }
+
+private:
+    CUserPrompt& scripted;
+    CWxUserPrompt boxes{&SolverString, "Quarnodel"};
+};
+
+} // namespace
+
+// Guided mode, Return alone: the side-load dialog of the 6-node plate's
+// loaded element 13 walks to its end through its boxes ("c", "Nip", "W") and
+// windows, also after Escape and "No" to the cancel question; the
+// self-weight dialog of the dam's element 1 goes on past its detail windows.
+// Each Return that reaches the step dialog finds "Aceptar" with the keyboard.
+TEST_F(UnderWindowManager, ReturnAloneWalksTheLoadDialogsPastTheirWindowsAndBoxes)
+{
+    settings.nMode = MODE_EXAMPLE;
+    SetModalResponder({});  // the detail windows show for real
+    CRealBoxes boxes(prompt);
+    auto walkByReturn = [](CLoadStepDlg& d, int limit, bool escape) {
+        auto walk = std::make_unique<CReturnWalk>(d, [&d] { return LoadWalkState(d); }, limit, escape);
+        TimedScript script({
+            {"dialog shown", [&, settled = Settled(&d)] { return settled() && d.IsActive(); }},
+            {"Return alone", std::ref(*walk), 150},
+        });
+        script.RunIn(d);
+        EXPECT_EQ(script.failed, "");
+        EXPECT_EQ(walk->failed, "");
+        return walk;
+    };
+    {
+        SCOPED_TRACE("side load, plate_tri6 element 13");
+        ASSERT_TRUE(doc.OnOpenDocument(Example("plate_tri6.gen"))) << app->strReadMessage.GetText();
+        const int side = doc.NextLoadedSide(13, 1);
+        ASSERT_GT(side, 0);
+        std::unique_ptr<CLoadStepDlg> d(static_cast<CLoadStepDlg*>(doc.CreateSideLoadDialog(13, side)));
+        ASSERT_TRUE(d);
+        const auto walk = walkByReturn(*d, 400, true);
+        EXPECT_TRUE(walk->asked);
+        EXPECT_EQ(d->GetReturnCode(), IDOK) << walk->nPresses << " presses";
+    }
+    {
+        SCOPED_TRACE("self weight, dam_qu4 element 1");
+        ASSERT_TRUE(doc.OnOpenDocument(Example("dam_qu4.gen"))) << app->strReadMessage.GetText();
+        std::unique_ptr<CLoadStepDlg> d(static_cast<CLoadStepDlg*>(doc.CreateSelfWeightDialog(1)));
+        ASSERT_TRUE(d);
+        EXPECT_GE(walkByReturn(*d, 6, false)->nPresses, 6);
+    }
+}
+
+// Guided mode: "Num." (or "Info.") clicked opens its window, which a click
+// on its own button closes; then "Aceptar" of the step dialog has the
+// keyboard and shows it, and Return acts there (the assembly places a
+// block, the boundary dialog takes its next step, the global system ends)
+// instead of doing nothing or opening the window again.
+TEST_F(UnderWindowManager, ReturnAfterANodeWindowClosedActsInTheStepDialog)
+{
+    settings.nMode = MODE_EXAMPLE;
+    SetModalResponder({});  // the global system's own window shows for real
+    Open("strip.gen", StripProblem(true));
+    std::unique_ptr<CStiffnessAssemblyDlg> assembly(
+        static_cast<CStiffnessAssemblyDlg*>(doc.CreateAssemblyDialog(1)));
+    ASSERT_TRUE(assembly);
+    CBoundaryCondDlg boundary(doc.pProblem, 1, &doc.globalK0, &doc.globalF0, &doc.nonZeroK, &doc.nonZeroF);
+    CGlobalSystemDlg global(doc.pProblem);
+    auto placed = [&] {
+        int count = 0;
+        for (int k = 1; k <= assembly->GetWalk().GetItemCount(); ++k)
+            count += assembly->GetWalk().IsPlaced(k);
+        return std::to_string(count);
+    };
+    const struct {
+        const char* name;
+        wxDialog* dialog;
+        int numId;
+        std::function<wxWindow*()> child;
+        const char* closeLabel;
+        std::function<std::string()> state;
+    } cases[] = {
+        {"assembly", assembly.get(), ASM_ID_NUM, [&] { return static_cast<wxWindow*>(assembly->GetNodeInfo()); },
+         "Cancelar", placed},
+        {"boundary", &boundary, SYS_ID_NUM, [&] { return static_cast<wxWindow*>(boundary.NodeInfo()); },
+         "Cancelar",
+         [&] {
+             std::string cells;
+             for (int e = 1; e <= boundary.Step().GetEquations(); ++e)
+                 cells += std::to_string(boundary.Step().KMap()(e, e)) + std::to_string(boundary.Step().FMap()(e));
+             return std::to_string(boundary.Step().GetSelected()) + "," +
+                    std::to_string(boundary.Step().IsFinished()) + "," + std::to_string(prompt.shown.size()) +
+                    "," + cells;
+         }},
+        {"global system", &global, SYS_ID_NUM,
+         [&] { return static_cast<wxWindow*>(OtherShownDialog(&global)); }, "Aceptar",
+         [&] { return std::to_string(global.IsModal()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wxDialog& d = *c.dialog;
+        wxWindow* num = d.FindWindow(c.numId);
+        auto* accept = dynamic_cast<COwnerDrawButton*>(d.GetDefaultItem());
+        ASSERT_TRUE(num && accept);
+        wxWindow* child = nullptr;
+        std::string before;
+        bool keyboardOnAccept = false, marked = false, reopened = false;
+        TimedScript script({
+            {"dialog shown", [&, settled = Settled(&d)] { return settled() && d.IsActive(); }},
+            {"click on Num.", [&] { ClickAt(Centre(num)); return true; }},
+            {"its window shown", [&, settled = Settled([&] { return child = c.child(); })] { return settled(); }},
+            {"click on its button",
+             [&] {
+                 wxWindow* button = Labelled(child, c.closeLabel);
+                 if (button)
+                     ClickAt(Centre(button));
+                 return button != nullptr;
+             }},
+            {"window gone, dialog active",
+             [&, ticks = 0]() mutable {
+                 wxWindow* shown = c.child();  // the global system's window is gone with its run
+                 ticks = (!shown || !shown->IsShown()) && d.IsActive() ? ticks + 1 : 0;
+                 return ticks >= 4;
+             }},
+            {"keyboard looked at",
+             [&] {
+                 keyboardOnAccept = wxWindow::FindFocus() == accept;
+                 marked = (accept->GetItemState() & ODS_FOCUS) != 0;
+                 before = c.state();
+                 return true;
+             }},
+            {"Return", [&] { wxUIActionSimulator().Char(WXK_RETURN); return true; }},
+            {"a while", [t = std::chrono::steady_clock::time_point()]() mutable {
+                 if (t == std::chrono::steady_clock::time_point())
+                     t = std::chrono::steady_clock::now();
+                 return std::chrono::steady_clock::now() - t > std::chrono::milliseconds(800);
+             }},
+            {"looked at", [&] {
+                 wxWindow* again = c.child();
+                 reopened = again && again->IsShown();
+                 return true;
+             }},
+        });
+        script.RunIn(d);
+        EXPECT_EQ(script.failed, "");
+        EXPECT_TRUE(keyboardOnAccept);
+        EXPECT_TRUE(marked);
+        EXPECT_FALSE(reopened);
+        EXPECT_NE(c.state(), before) << "Return did nothing";
+    }
+}
+
 // The outer run: a display with a window manager, the inner tests on it.
 TEST(RealInput, ClicksAndKeysUnderAWindowManager)
 {
@@ -741,7 +1039,7 @@ TEST(RealInput, ClicksAndKeysUnderAWindowManager)
     ASSERT_FALSE(self.empty());
     const pid_t inner = Start({self, "--gtest_filter=UnderWindowManager*.*"},
                               EnvironmentFor(display->Name(), {std::string(kInnerRun) + "=1"}));
-    const int status = WaitFor(inner, 120);
+    const int status = WaitFor(inner, 240);
     ASSERT_NE(status, -1) << "the inner run did not end";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the inner run failed (its output is above)";
 }
