@@ -57,6 +57,8 @@ public:
     CDetailDlg(wxWindow* parent, int templateId, const wxString& caption, const wxSize& dlu);
 
     int GetTemplateId() const { return nTemplate; }
+    // True once Return has turned a formula window to its numbers.
+    bool IsToggled() const { return bToggled; }
     bool IsFormulaShown() const;
     // What the buttons do, callable from tests.
     virtual void OnAccept();
