@@ -38,7 +38,7 @@ const std::vector<CColorMapEntry>& DisabledMap()
 }
 
 // The keyboard's mark: a dotted frame 3 pixels inside the face, every other
-// pixel in the text colour, as the focus rectangle of the old platform.
+// pixel in the text colour, as a classic desktop draws a button's focus.
 void DrawFocusMark(wxDC& dc, const wxRect& face, const wxColour& colour)
 {
     const wxRect r = wxRect(face).Deflate(3);
