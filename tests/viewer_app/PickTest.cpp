@@ -187,3 +187,64 @@ TEST_F(ProgramTest, ZoomTakesThePressedCornerAndItsReadOutFollowsThePointer)
     EXPECT_NE(a, b) << log;
     EXPECT_TRUE(out.Logged("zoomed")) << log;
 }
+
+namespace {
+
+// The left button pressed at the first fraction of the view and dragged to
+// the second in a few moves, all sent before the program has looked.
+Step PressAndDrag(double fx0, double fy0, double fx1, double fy1)
+{
+    return Do([=](Script& s) {
+        const wxRect r = s.Frame().GetView()->GetScreenRect();
+        auto at = [&r](double f, double g) {
+            return wxPoint(r.x + static_cast<int>(r.width * f), r.y + static_cast<int>(r.height * g));
+        };
+        wxUIActionSimulator sim;
+        sim.MouseMove(at(fx0, fy0));
+        sim.MouseDown();
+        for (int i = 1; i <= 4; ++i)
+            sim.MouseMove(at(fx0 + (fx1 - fx0) * i / 4, fy0 + (fy1 - fy0) * i / 4));
+    });
+}
+
+}  // namespace
+
+// Zoom chosen first; the press is dragged on before the program sees it:
+// the first corner is still the point pressed, and the read-out follows the
+// pointer afterwards.
+TEST_F(ProgramTest, ZoomTakesThePressedCornerOfAPressDraggedBeforeTheProgramLooks)
+{
+    const std::string mesh = Example("cook_qu4");
+    auto before = std::make_shared<std::string>();
+    const std::vector<Step> steps = {
+        WaitBar(1, "Postproceso"), Click(1), WaitBar(1, "Zoom"), WaitMs(300),
+        Do([before](Script&) { *before = WorldWindow(); }),
+        Click(1), WaitMs(400),
+        Pointer(0.3, 0.4), WaitMs(200),
+        PressAndDrag(0.3, 0.4, 0.6, 0.7), WaitMs(300),
+        Pointer(0.6, 0.7, -1), WaitMs(600), CrossAt("corner", 0.3, 0.4), CrossAt("dragged", 0.6, 0.7),
+        Pointer(0.45, 0.2), WaitMs(500), LogStatus("pointer a"),
+        Pointer(0.2, 0.45), WaitMs(500), LogStatus("pointer b"),
+        Pointer(0.7, 0.8), WaitMs(300), QuickClick(0.7, 0.8), WaitMs(800),
+        Do([before](Script& s) { s.Log(WorldWindow() != *before ? "zoomed" : "not zoomed"); }),
+        Close(), Answer(kAskQuit, IDYES),
+    };
+    const Outcome out = Run({"--nosplash", mesh}, steps, 90);
+    EXPECT_EQ(0, out.status);
+    const std::string log = ::testing::PrintToString(out.log);
+    int column = 0, row = 0, height = 0, width = 0;
+    ASSERT_EQ(4, std::sscanf(After(out, "corner").c_str(), "column %d row %d of %d %d", &column, &row, &height, &width))
+        << log;
+    EXPECT_GT(column, height / 2) << log;
+    EXPECT_GT(row, width / 2) << log;
+    // Nothing runs through the point where the drag went on to.
+    ASSERT_EQ(4, std::sscanf(After(out, "dragged").c_str(), "column %d row %d of %d %d", &column, &row, &height, &width))
+        << log;
+    EXPECT_LT(column, height / 2) << log;
+    EXPECT_LT(row, width / 2) << log;
+    const std::string a = After(out, "pointer a"), b = After(out, "pointer b");
+    EXPECT_EQ(0u, a.rfind("X=", 0)) << log;
+    EXPECT_EQ(0u, b.rfind("X=", 0)) << log;
+    EXPECT_NE(a, b) << log;
+    EXPECT_TRUE(out.Logged("zoomed")) << log;
+}
