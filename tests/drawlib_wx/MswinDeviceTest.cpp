@@ -305,6 +305,24 @@ TEST_F(MswinDeviceTest, APressIsReportedWhereItHappenedThoughThePointerMovedOn)
     EXPECT_EQ(99 - 20, getvaluator(2));
 }
 
+// The pointer that comes into the view (or leaves it) without moving there:
+// its position is where it crossed.
+TEST_F(MswinDeviceTest, ThePointerIsWhereItEnteredOrLeftTheView)
+{
+    mswin_mousemove(5, 5);
+    for (const wxEventType type : {wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW}) {
+        const int x = type == wxEVT_ENTER_WINDOW ? 45 : 120;
+        wxMouseEvent crossing(type);
+        crossing.SetEventObject(view);
+        crossing.SetId(view->GetId());
+        crossing.m_x = x;
+        crossing.m_y = 30;
+        view->GetEventHandler()->ProcessEvent(crossing);
+        EXPECT_EQ(x, getvaluator(1));
+        EXPECT_EQ(99 - 30, getvaluator(2));
+    }
+}
+
 TEST_F(MswinDeviceTest, TextHangsBelowItsPosition)
 {
     font(0);
