@@ -30,7 +30,9 @@
 //                            two looks reports such a press once, as down,
 //                            unless vdevice.position_only is set (getvaluator
 //                            asks for the pointer alone and leaves the press
-//                            to the event queue)
+//                            to the event queue). The look that reports a
+//                            press reports the point pressed, and so do the
+//                            reads of the pointer alone until the next look
 //   mapcolor(i, r, g, b)     colour-map entry, components 0..255
 //   setls(pattern)           line style, 16 bits, 0xFFFF solid
 //   setlw(w)                 line width

@@ -12,6 +12,10 @@ CDrawlibView::CDrawlibView(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     Bind(wxEVT_PAINT, &CDrawlibView::OnPaint, this);
     Bind(wxEVT_SIZE, &CDrawlibView::OnSize, this);
     Bind(wxEVT_MOTION, &CDrawlibView::OnMouse, this);
+    // A pointer that jumps into the view (or out of it) need not move there:
+    // crossing the edge tells where it is.
+    Bind(wxEVT_ENTER_WINDOW, &CDrawlibView::OnMouse, this);
+    Bind(wxEVT_LEAVE_WINDOW, &CDrawlibView::OnMouse, this);
     Bind(wxEVT_LEFT_DOWN, &CDrawlibView::OnMouse, this);
     Bind(wxEVT_LEFT_UP, &CDrawlibView::OnMouse, this);
     Bind(wxEVT_MIDDLE_DOWN, &CDrawlibView::OnMouse, this);

@@ -58,6 +58,12 @@ struct Mswin {
     // Buttons pressed since the last look (bits 1 left, 2 right, 4 middle):
     // a press released before a wait looked is still reported once.
     int pressed = 0;
+    // Where the first of those presses happened. The look that reports it
+    // reports that point, and so do the reads of the pointer alone until the
+    // next look: a pointer dragged on before the program looked does not
+    // move the point pressed.
+    wxPoint press_at;
+    std::optional<wxPoint> press_reported;
     int held_key = 0;
     int typed_key = 0;               // typed and released before a wait looked
     int pending_event = 0;
@@ -534,8 +540,18 @@ int w_locator(int* x, int* y)
     // Asked for the pointer alone (getvaluator), it never waits.
     pumpall(!vdevice.position_only && mustwait());
     takeclose();
-    *x = m.mouse_x;
-    *y = m.sy - 1 - m.mouse_y;
+    wxPoint at(m.mouse_x, m.mouse_y);
+    if (vdevice.position_only) {
+        if (m.press_reported)
+            at = *m.press_reported;
+    } else if (m.pressed) {
+        at = m.press_at;
+        m.press_reported = at;
+    } else {
+        m.press_reported.reset();
+    }
+    *x = at.x;
+    *y = m.sy - 1 - at.y;
     const int buttons = (m.left ? 1 : 0) | (m.right ? 2 : 0) | (m.middle ? 4 : 0) | m.pressed;
     if (!vdevice.position_only) {
         m.quiet_looks = m.pressed ? 0 : m.quiet_looks + 1;
@@ -760,22 +776,37 @@ void mswin_mousemove(int x, int y)
     M().mouse_x = x;
     M().mouse_y = y;
 }
+namespace {
+
+// A press not yet looked at: where it happened, and the next looks report
+// it without waiting for another message first.
+void press(int bit)
+{
+    Mswin& m = M();
+    if (!m.pressed)
+        m.press_at = wxPoint(m.mouse_x, m.mouse_y);
+    m.pressed |= bit;
+    m.quiet_looks = 0;
+}
+
+}  // namespace
+
 void mswin_leftdown()
 {
     M().left = true;
-    M().pressed |= 1;
+    press(1);
 }
 void mswin_leftup() { M().left = false; }
 void mswin_middledown()
 {
     M().middle = true;
-    M().pressed |= 4;
+    press(4);
 }
 void mswin_middleup() { M().middle = false; }
 void mswin_rightdown()
 {
     M().right = true;
-    M().pressed |= 2;
+    press(2);
 }
 void mswin_rightup() { M().right = false; }
 

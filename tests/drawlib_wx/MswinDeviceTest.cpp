@@ -274,6 +274,55 @@ TEST_F(MswinDeviceTest, APressReleasedBeforeAWaitLooksIsReportedOnce)
     EXPECT_EQ(0, qtest());
 }
 
+// A press dragged on before the program looks: the press and the pointer
+// read after it are at the point pressed; the next look follows the pointer.
+TEST_F(MswinDeviceTest, APressIsReportedWhereItHappenedThoughThePointerMovedOn)
+{
+    qdevice(LEFTMOUSE);
+    mswin_mousemove(30, 40);
+    mswin_leftdown();
+    mswin_mousemove(60, 70);
+    mswin_mousemove(61, 72);   // a second press while held is not another one
+    mswin_rightdown();
+    mswin_rightup();
+    short value = 0;
+    ASSERT_EQ(1, qtest());
+    EXPECT_EQ(LEFTMOUSE, qread(&value));
+    EXPECT_EQ(30, getvaluator(1));
+    EXPECT_EQ(99 - 40, getvaluator(2));
+    EXPECT_EQ(LEFTMOUSE, qread(&value));
+    EXPECT_EQ(0, value);
+    // Still held: reported again, now where the pointer is.
+    ASSERT_EQ(1, qtest());
+    EXPECT_EQ(61, getvaluator(1));
+    EXPECT_EQ(99 - 72, getvaluator(2));
+    mswin_leftup();
+    qread(&value);
+    qread(&value);
+    EXPECT_EQ(0, qtest());
+    mswin_mousemove(10, 20);
+    EXPECT_EQ(10, getvaluator(1));
+    EXPECT_EQ(99 - 20, getvaluator(2));
+}
+
+// The pointer that comes into the view (or leaves it) without moving there:
+// its position is where it crossed.
+TEST_F(MswinDeviceTest, ThePointerIsWhereItEnteredOrLeftTheView)
+{
+    mswin_mousemove(5, 5);
+    for (const wxEventType type : {wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW}) {
+        const int x = type == wxEVT_ENTER_WINDOW ? 45 : 120;
+        wxMouseEvent crossing(type);
+        crossing.SetEventObject(view);
+        crossing.SetId(view->GetId());
+        crossing.m_x = x;
+        crossing.m_y = 30;
+        view->GetEventHandler()->ProcessEvent(crossing);
+        EXPECT_EQ(x, getvaluator(1));
+        EXPECT_EQ(99 - 30, getvaluator(2));
+    }
+}
+
 TEST_F(MswinDeviceTest, TextHangsBelowItsPosition)
 {
     font(0);

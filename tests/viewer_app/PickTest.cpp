@@ -140,15 +140,84 @@ std::string After(const Outcome& out, const std::string& name)
 
 }  // namespace
 
+namespace {
+
+// The left button pressed at the first fraction of the view and dragged to
+// the second in a few moves, all sent before the program has looked.
+Step PressAndDrag(double fx0, double fy0, double fx1, double fy1)
+{
+    return Do([=](Script& s) {
+        const wxRect r = s.Frame().GetView()->GetScreenRect();
+        auto at = [&r](double f, double g) {
+            return wxPoint(r.x + static_cast<int>(r.width * f), r.y + static_cast<int>(r.height * g));
+        };
+        wxUIActionSimulator sim;
+        sim.MouseMove(at(fx0, fy0));
+        sim.MouseDown();
+        for (int i = 1; i <= 4; ++i)
+            sim.MouseMove(at(fx0 + (fx1 - fx0) * i / 4, fy0 + (fy1 - fy0) * i / 4));
+    });
+}
+
+// With the Postproceso menu shown: Zoom, the first corner pressed at 0.3,
+// 0.4 and dragged (by the steps given) to 0.6, 0.7, where it is released;
+// the read-out at two points; the second corner clicked at 0.7, 0.8; then
+// the program is closed.
+std::vector<Step> ZoomWithADraggedPress(std::vector<Step> steps, const std::vector<Step>& drag)
+{
+    auto before = std::make_shared<std::string>();
+    const std::vector<Step> zoom = {
+        WaitMs(300),
+        Do([before](Script&) { *before = WorldWindow(); }),
+        Click(1), WaitMs(400),
+        Pointer(0.3, 0.4), WaitMs(200),
+    };
+    const std::vector<Step> rest = {
+        Pointer(0.6, 0.7, -1), WaitMs(600), CrossAt("corner", 0.3, 0.4), CrossAt("dragged", 0.6, 0.7),
+        Pointer(0.45, 0.2), WaitMs(500), LogStatus("pointer a"),
+        Pointer(0.2, 0.45), WaitMs(500), LogStatus("pointer b"),
+        Pointer(0.7, 0.8), WaitMs(300), QuickClick(0.7, 0.8), WaitMs(800),
+        Do([before](Script& s) { s.Log(WorldWindow() != *before ? "zoomed" : "not zoomed"); }),
+        Close(), Answer(kAskQuit, IDYES),
+    };
+    for (const auto* part : {&zoom, &drag, &rest})
+        steps.insert(steps.end(), part->begin(), part->end());
+    return steps;
+}
+
+// The cross of the first corner runs through the point pressed (most of
+// the column and of the row there are in the zoom's colour), not through
+// the point of release; the read-out shows each position of the pointer;
+// the second corner zooms.
+void ExpectTheZoomFromThePressedCorner(const Outcome& out)
+{
+    EXPECT_EQ(0, out.status);
+    const std::string log = ::testing::PrintToString(out.log);
+    int column = 0, row = 0, height = 0, width = 0;
+    ASSERT_EQ(4, std::sscanf(After(out, "corner").c_str(), "column %d row %d of %d %d", &column, &row, &height, &width))
+        << log;
+    EXPECT_GT(column, height / 2) << log;
+    EXPECT_GT(row, width / 2) << log;
+    ASSERT_EQ(4, std::sscanf(After(out, "dragged").c_str(), "column %d row %d of %d %d", &column, &row, &height, &width))
+        << log;
+    EXPECT_LT(column, height / 2) << log;
+    EXPECT_LT(row, width / 2) << log;
+    const std::string a = After(out, "pointer a"), b = After(out, "pointer b");
+    EXPECT_EQ(0u, a.rfind("X=", 0)) << log;
+    EXPECT_EQ(0u, b.rfind("X=", 0)) << log;
+    EXPECT_NE(a, b) << log;
+    EXPECT_TRUE(out.Logged("zoomed")) << log;
+}
+
+}  // namespace
+
 // After a model is drawn in several ways, Zoom's first corner is taken with
 // a press that is dragged before its release: the corner is the point
 // pressed, and while the second corner is awaited the read-out follows the
 // pointer.
 TEST_F(ProgramTest, ZoomTakesThePressedCornerAndItsReadOutFollowsThePointer)
 {
-    const std::string mesh = Example("cook_qu4");
-    auto before = std::make_shared<std::string>();
-    const std::vector<Step> steps = {
+    const std::vector<Step> drawn = {
         WaitBar(1, "Postproceso"), Click(1), WaitBar(0, "Geometría"),
         // Malla, Material (all), Puntos de Gauss, Deformada, Mostrar.
         Click(0), WaitBar(0, "Malla"), Click(0), WaitBar(0, "Geometría"),
@@ -156,34 +225,19 @@ TEST_F(ProgramTest, ZoomTakesThePressedCornerAndItsReadOutFollowsThePointer)
         Click(0), WaitBar(0, "Malla"), Click(3), WaitBar(0, "Geometría"),
         Click(0), WaitBar(0, "Malla"), Click(4), WaitBar(0, "Desplazamientos"), Click(0), WaitBar(0, "Geometría"),
         Click(0), WaitBar(0, "Malla"), Click(5), WaitBar(0, "Original"), Click(1), WaitBar(0, "Geometría"),
-        WaitMs(300),
-        Do([before](Script&) { *before = WorldWindow(); }),
-        Click(1), WaitMs(400),
-        // The first corner: pressed at 0.3, 0.4, released at 0.6, 0.7.
-        Pointer(0.3, 0.4), WaitMs(200), Pointer(0.3, 0.4, 1), WaitMs(100),
-        Pointer(0.4, 0.5), WaitMs(50), Pointer(0.5, 0.6), WaitMs(50), Pointer(0.6, 0.7), WaitMs(100),
-        Pointer(0.6, 0.7, -1), WaitMs(600), CrossAt("corner", 0.3, 0.4),
-        Pointer(0.45, 0.2), WaitMs(500), LogStatus("pointer a"),
-        Pointer(0.2, 0.45), WaitMs(500), LogStatus("pointer b"),
-        // The second corner.
-        Pointer(0.7, 0.8), WaitMs(300), QuickClick(0.7, 0.8), WaitMs(800),
-        Do([before](Script& s) { s.Log(WorldWindow() != *before ? "zoomed" : "not zoomed"); }),
-        Close(), Answer(kAskQuit, IDYES),
     };
-    const Outcome out = Run({"--nosplash", mesh}, steps, 90);
-    EXPECT_EQ(0, out.status);
-    const std::string log = ::testing::PrintToString(out.log);
-    // The cross of the first corner runs through the point pressed: most of
-    // the column and of the row there are in the zoom's colour.
-    int column = 0, row = 0, height = 0, width = 0;
-    ASSERT_EQ(4, std::sscanf(After(out, "corner").c_str(), "column %d row %d of %d %d", &column, &row, &height, &width))
-        << log;
-    EXPECT_GT(column, height / 2) << log;
-    EXPECT_GT(row, width / 2) << log;
-    // The read-out shows each position of the pointer.
-    const std::string a = After(out, "pointer a"), b = After(out, "pointer b");
-    EXPECT_EQ(0u, a.rfind("X=", 0)) << log;
-    EXPECT_EQ(0u, b.rfind("X=", 0)) << log;
-    EXPECT_NE(a, b) << log;
-    EXPECT_TRUE(out.Logged("zoomed")) << log;
+    const std::vector<Step> drag = {
+        Pointer(0.3, 0.4, 1), WaitMs(100),
+        Pointer(0.4, 0.5), WaitMs(50), Pointer(0.5, 0.6), WaitMs(50), Pointer(0.6, 0.7), WaitMs(100),
+    };
+    ExpectTheZoomFromThePressedCorner(Run({"--nosplash", Example("cook_qu4")}, ZoomWithADraggedPress(drawn, drag), 90));
+}
+
+// Zoom chosen first, and the press dragged on before the program has seen
+// it: the corner is still the point pressed.
+TEST_F(ProgramTest, ZoomTakesThePressedCornerOfAPressDraggedBeforeTheProgramLooks)
+{
+    const std::vector<Step> shown = {WaitBar(1, "Postproceso"), Click(1), WaitBar(1, "Zoom")};
+    const std::vector<Step> drag = {PressAndDrag(0.3, 0.4, 0.6, 0.7), WaitMs(300)};
+    ExpectTheZoomFromThePressedCorner(Run({"--nosplash", Example("cook_qu4")}, ZoomWithADraggedPress(shown, drag), 90));
 }
