@@ -150,7 +150,7 @@ def vector_cells(n, raised, done, current):
         c = Canvas(cw, h, background="#c0c0c0")
         for k in range(n):
             y0 = k * ch
-            light, dark = ("#ffffff", "#808080") if look != "current" else ("#808080", "#ffffff")
+            light, dark = ("#ffffff", "#808080") if look != "current" else ("#000000", "#808080")
             c.raw('<rect x="0" y="%d" width="%d" height="%d" fill="#c0c0c0"/>' % (y0, cw, ch))
             c.raw('<path fill="none" stroke="%s" d="M0.5 %.1fV%.1fH%.1f"/>' % (light, y0 + ch - 0.5, y0 + 0.5, cw - 1))
             c.raw('<path fill="none" stroke="%s" d="M%.1f %.1fV%.1fH0.5"/>' % (dark, cw - 0.5, y0 + 0.5, y0 + ch - 0.5))

@@ -51,7 +51,7 @@ def grid(n, size, look):
         for j in range(1, n + 1):
             x, y = w * (j - 1), w * (i - 1)
             if look == "current":
-                tl, br, inner_tl, inner_br = "#000", "#fff", "#808080", "#c0c0c0"
+                tl, br, inner_tl, inner_br = "#000", "#808080", "#808080", "#c0c0c0"
             else:
                 tl, br, inner_tl, inner_br = "#fff", "#000", "#c0c0c0", "#808080"
             c.raw('<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>' % (x, y, w, w, "#c0c0c0"))

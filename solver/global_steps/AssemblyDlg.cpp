@@ -10,6 +10,7 @@
 #include "ModelessInModal.h"
 #include "PicturePlace.h"
 #include "Pictures.h"
+#include "SolverPictureIds.h"
 #include "SolverPictures.h"
 #include "UserPrompt.h"
 
@@ -83,10 +84,10 @@ void CAssemblyDlg::Init(unsigned captionString)
     SetClientSize(Units(sizeUnits.x, sizeUnits.y));
     const int x = sizeUnits.x - 57;
     AddButton(ASM_ID_ACCEPT, "Aceptar", pWalk->AcceptPicture(), x, 7, 50, 16, true);
-    AddButton(ASM_ID_CANCEL, "Cancelar", 297, x, 27, 50, 16, true);
-    AddButton(ASM_ID_AUTO, "Auto", 298, x, 47, 50, 16, true);
-    AddButton(ASM_ID_NUM, "Num.", 300, x, 67, 50, 16, true);
-    AddButton(wxID_HELP, "Ayuda", 294, x, 87, 50, 16, true);
+    AddButton(ASM_ID_CANCEL, "Cancelar", PIC_CANCEL, x, 27, 50, 16, true);
+    AddButton(ASM_ID_AUTO, "Auto", PIC_AUTO_COMPUTER, x, 47, 50, 16, true);
+    AddButton(ASM_ID_NUM, "Num.", PIC_NUMBERED_NODES, x, 67, 50, 16, true);
+    AddButton(wxID_HELP, "Ayuda", PIC_HELP, x, 87, 50, 16, true);
     BuildLayout();
 
     // The local picture keeps its bottom-right corner at the picture's size;
@@ -306,7 +307,7 @@ void CAssemblyDlg::OnLButtonDown(const wxPoint& point)
             return;
         const int item = LocalItemAt(point);
         if (item && pWalk->Pick(pWalk->RowNodeOf(item), pWalk->ColumnNodeOf(item))) {
-            SetCursor(LoadAppCursor(pWalk->IsMatrix() ? 111 : 168));
+            SetCursor(LoadAppCursor(pWalk->IsMatrix() ? PIC_CURSOR_DRAG_PAIR : PIC_CURSOR_DRAG_NODE));
             if (!HasCapture())
                 CaptureMouse();
             RefreshCells();

@@ -3,6 +3,7 @@
 #include "FemProblem.h"
 #include "ModelessInModal.h"
 #include "NodeInfoDlg.h"
+#include "SolverPictureIds.h"
 #include "SolverStringIds.h"
 #include "StepMaps.h"
 #include "SystemGridPainter.h"
@@ -42,13 +43,13 @@ CBoundaryCondDlg::CBoundaryCondDlg(CFemProblem* problem, int node, const CBandMa
     wxWindow* box = AddArea(SYS_ID_AREA, 7, 7, 226, 222);
     AddArea(SYS_ID_RIGHT_BOUND, 240, 7, 62, 10);
     AddButton(SYS_ID_ACCEPT, "Aceptar", step.IsGuided() ? 311 : 293, 308, 7, 80, 18, true);
-    AddButton(SYS_ID_CANCEL, "Cancelar", 297, 308, 29, 80, 18, true);
-    AddButton(SYS_ID_HELP, "Ayuda", 294, 308, 51, 80, 18, true);
-    AddButton(SYS_ID_NUM, "Num.", 300, 308, 81, 80, 18, true);
-    AddButton(SYS_ID_AUTO, "Auto", 298, 308, 103, 80, 18, true);
-    AddButton(SYS_ID_UP_LEFT, "RV_11", 308, 311, 137, 22, 20, false);
-    AddButton(SYS_ID_TIP, "RVC", 301, 337, 137, 22, 20, false);
-    AddButton(SYS_ID_DOWN_RIGHT, "RV1_1", 306, 363, 137, 22, 20, false);
+    AddButton(SYS_ID_CANCEL, "Cancelar", PIC_CANCEL, 308, 29, 80, 18, true);
+    AddButton(SYS_ID_HELP, "Ayuda", PIC_HELP, 308, 51, 80, 18, true);
+    AddButton(SYS_ID_NUM, "Num.", PIC_NUMBERED_NODES, 308, 81, 80, 18, true);
+    AddButton(SYS_ID_AUTO, "Auto", PIC_AUTO_COMPUTER, 308, 103, 80, 18, true);
+    AddButton(SYS_ID_UP_LEFT, "RV_11", PIC_ARROW_UP_LEFT, 311, 137, 22, 20, false);
+    AddButton(SYS_ID_TIP, "RVC", PIC_MAGNIFIER, 337, 137, 22, 20, false);
+    AddButton(SYS_ID_DOWN_RIGHT, "RV1_1", PIC_ARROW_DOWN_RIGHT, 363, 137, 22, 20, false);
     AddText(SYS_ID_LABEL, "", 304, 170, 88, 20, wxALIGN_CENTRE_HORIZONTAL);
 
     const int n = step.GetEquations();

@@ -150,7 +150,7 @@ void CElemNodeInfoDlg::Build()
     });
     Bind(wxEVT_SET_CURSOR, [this](wxSetCursorEvent& e) {
         if (ctxGlobal.rcDevice.Contains(e.GetX(), e.GetY()) || ctxLocal.rcDevice.Contains(e.GetX(), e.GetY()))
-            e.SetCursor(LoadAppCursor(167));
+            e.SetCursor(LoadAppCursor(PIC_CURSOR_PICTURES));
         else
             e.Skip();
     });

@@ -17,6 +17,7 @@
 
 #include "DrawContext.h"
 #include "Point3D.h"
+#include "SolverPictureIds.h"
 #include "TriangleMap.h"
 
 #include <wx/dialog.h>
@@ -69,7 +70,7 @@ public:
     wxPoint ptGlobalCross{-1, -1}, ptLocalCross{-1, -1};
 
 protected:
-    virtual int GetReferenceBitmapId() const { return 119; }
+    virtual int GetReferenceBitmapId() const { return PIC_REFERENCE_TRIANGLE; }
     // Nodes joined by the outline (the 9-node quadrilateral leaves out its centre).
     virtual int GetOutlineNodes() const { return nNodes; }
     // The reference element's world window.
@@ -115,7 +116,7 @@ public:
     void ShowLocalCoords(const wxPoint& p) override { ShowPlainCoords(p, false); }
 
 protected:
-    int GetReferenceBitmapId() const override { return 225; }
+    int GetReferenceBitmapId() const override { return PIC_REFERENCE_SQUARE; }
     void SetLocalWindow() override;
 };
 

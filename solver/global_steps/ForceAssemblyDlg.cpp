@@ -94,9 +94,9 @@ void CForceAssemblyDlg::BuildLayout()
     new wxStaticText(this, ASM_ID_ROWS, wxString(), At(4, 14), Units(26, 190), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     auto* local = new wxWindow(this, ASM_ID_LOCAL, At(96, 14), Units(82, 34));
     local->Hide();
-    AddButton(ASM_ID_UP, "RV01", 302, 128, 140, 18, 16, false);
-    AddButton(ASM_ID_ZOOM, "RV00", 301, 128, 158, 18, 16, false);
-    AddButton(ASM_ID_DOWN, "RV0_1", 303, 128, 176, 18, 16, false);
+    AddButton(ASM_ID_UP, "RV01", PIC_ARROW_UP, 128, 140, 18, 16, false);
+    AddButton(ASM_ID_ZOOM, "RV00", PIC_MAGNIFIER, 128, 158, 18, 16, false);
+    AddButton(ASM_ID_DOWN, "RV0_1", PIC_ARROW_DOWN, 128, 176, 18, 16, false);
     moves[ASM_ID_UP] = {0, -1};
     moves[ASM_ID_DOWN] = {0, 1};
 

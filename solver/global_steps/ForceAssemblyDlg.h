@@ -13,6 +13,7 @@
 #pragma once
 
 #include "AssemblyDlg.h"
+#include "SolverPictureIds.h"
 
 class CIntVector;
 
@@ -30,8 +31,8 @@ public:
 protected:
     CForceAssemblyDlg(CFemProblem* problem, CIntVector* map, int element, int typeCode);
 
-    int GetGridBitmapId() const override { return 152; }
-    int GetGridCurrentBitmapId() const override { return 153; }
+    int GetGridBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_3_RAISED; }
+    int GetGridCurrentBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_3_CURRENT; }
     void BuildLayout() override;
     void DrawGlobal(wxDC& dc, const wxRect& clip) override;
     void DrawZoomBox(wxDC& dc) override;
@@ -44,8 +45,8 @@ public:
     CForceAssemblyTri6Dlg(CFemProblem* problem, CIntVector* map, int element);
 
 protected:
-    int GetGridBitmapId() const override { return 203; }
-    int GetGridCurrentBitmapId() const override { return 204; }
+    int GetGridBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_6_RAISED; }
+    int GetGridCurrentBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_6_CURRENT; }
 };
 
 class CForceAssemblyQu4Dlg : public CForceAssemblyDlg {
@@ -53,8 +54,8 @@ public:
     CForceAssemblyQu4Dlg(CFemProblem* problem, CIntVector* map, int element);
 
 protected:
-    int GetGridBitmapId() const override { return 237; }
-    int GetGridCurrentBitmapId() const override { return 238; }
+    int GetGridBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_4_RAISED; }
+    int GetGridCurrentBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_4_CURRENT; }
 };
 
 class CForceAssemblyQu8Dlg : public CForceAssemblyDlg {
@@ -62,8 +63,8 @@ public:
     CForceAssemblyQu8Dlg(CFemProblem* problem, CIntVector* map, int element);
 
 protected:
-    int GetGridBitmapId() const override { return 258; }
-    int GetGridCurrentBitmapId() const override { return 259; }
+    int GetGridBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_8_RAISED; }
+    int GetGridCurrentBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_8_CURRENT; }
 };
 
 class CForceAssemblyQu9Dlg : public CForceAssemblyDlg {
@@ -71,6 +72,6 @@ public:
     CForceAssemblyQu9Dlg(CFemProblem* problem, CIntVector* map, int element);
 
 protected:
-    int GetGridBitmapId() const override { return 275; }
-    int GetGridCurrentBitmapId() const override { return 276; }
+    int GetGridBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_9_RAISED; }
+    int GetGridCurrentBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_9_CURRENT; }
 };

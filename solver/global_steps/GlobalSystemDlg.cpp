@@ -3,6 +3,7 @@
 #include "FemProblem.h"
 #include "SolvedSystem.h"
 #include "SolvedSystemDlg.h"
+#include "SolverPictureIds.h"
 #include "SolverStringIds.h"
 #include "SystemGridPainter.h"
 #include "UserPrompt.h"
@@ -25,19 +26,19 @@ CGlobalSystemDlg::CGlobalSystemDlg(CFemProblem* problem, wxWindow* parent)
 {
     wxWindow* box = AddArea(SYS_ID_AREA, 7, 7, 226, 222);
     AddArea(SYS_ID_RIGHT_BOUND, 240, 7, 62, 10);
-    AddButton(SYS_ID_ACCEPT, "Aceptar", 293, 308, 7, 80, 18, true);
-    AddButton(SYS_ID_HELP, "Ayuda", 294, 308, 29, 80, 18, true);
-    AddButton(SYS_ID_NUM, "Info.", 312, 308, 51, 80, 18, true);
+    AddButton(SYS_ID_ACCEPT, "Aceptar", PIC_CHECK, 308, 7, 80, 18, true);
+    AddButton(SYS_ID_HELP, "Ayuda", PIC_HELP, 308, 29, 80, 18, true);
+    AddButton(SYS_ID_NUM, "Info.", PIC_INFO, 308, 51, 80, 18, true);
     const struct {
         int id;
         const char* name;
         int picture, x, y;
     } arrows[] = {
-        {SYS_ID_UP_LEFT, "RV_11", 308, 0, 0}, {SYS_ID_UP, "RV01", 302, 1, 0},
-        {SYS_ID_UP_RIGHT, "RV11", 305, 2, 0}, {SYS_ID_LEFT, "RV_10", 307, 0, 1},
-        {SYS_ID_TIP, "RV00", 301, 1, 1},      {SYS_ID_RIGHT, "RV10", 304, 2, 1},
-        {SYS_ID_DOWN_LEFT, "RV_1_1", 309, 0, 2}, {SYS_ID_DOWN, "RV0_1", 303, 1, 2},
-        {SYS_ID_DOWN_RIGHT, "RV1_1", 306, 2, 2},
+        {SYS_ID_UP_LEFT, "RV_11", PIC_ARROW_UP_LEFT, 0, 0}, {SYS_ID_UP, "RV01", PIC_ARROW_UP, 1, 0},
+        {SYS_ID_UP_RIGHT, "RV11", PIC_ARROW_UP_RIGHT, 2, 0}, {SYS_ID_LEFT, "RV_10", PIC_ARROW_LEFT, 0, 1},
+        {SYS_ID_TIP, "RV00", PIC_MAGNIFIER, 1, 1},      {SYS_ID_RIGHT, "RV10", PIC_ARROW_RIGHT, 2, 1},
+        {SYS_ID_DOWN_LEFT, "RV_1_1", PIC_ARROW_DOWN_LEFT, 0, 2}, {SYS_ID_DOWN, "RV0_1", PIC_ARROW_DOWN, 1, 2},
+        {SYS_ID_DOWN_RIGHT, "RV1_1", PIC_ARROW_DOWN_RIGHT, 2, 2},
     };
     for (const auto& a : arrows)
         AddButton(a.id, a.name, a.picture, 311 + 26 * a.x, 90 + 22 * a.y, 22, 20, false);

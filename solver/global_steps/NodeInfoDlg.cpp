@@ -21,8 +21,8 @@ CNodeInfoDlg::CNodeInfoDlg(int node, const CFemProblem* problem, wxWindow* owner
     AddText(wxID_ANY, "Grados de libertad:", 62, 14, 68, 10, wxALIGN_RIGHT);
     AddText(NODEINFO_ID_DOFS, "", 132, 14, 56, 10, wxALIGN_CENTRE_HORIZONTAL);
     AddText(NODEINFO_ID_SPARE, "", 62, 27, 126, 10, wxALIGN_CENTRE_HORIZONTAL);
-    AddButton(SYS_ID_CANCEL, "Cancelar", 297, 66, 42, 58, 16, true);
-    AddButton(SYS_ID_HELP, "Ayuda", 294, 130, 42, 58, 16, true);
+    AddButton(SYS_ID_CANCEL, "Cancelar", PIC_CANCEL, 66, 42, 58, 16, true);
+    AddButton(SYS_ID_HELP, "Ayuda", PIC_HELP, 130, 42, 58, 16, true);
 
     SetTitle(wxString::FromUTF8(LoadResourceString(STR_GLOBAL_NUMBERING_NODE)) + wxString::Format("%d", node));
     if (problem) {

@@ -4,6 +4,7 @@
 #include "ModelessInModal.h"
 #include "NodeInfoDlg.h"
 #include "Pictures.h"
+#include "SolverPictureIds.h"
 #include "SolverStringIds.h"
 #include "SystemGridPainter.h"
 #include "UserPrompt.h"
@@ -39,9 +40,9 @@ CReactionsDlg::CReactionsDlg(CFemProblem* problem, int node, const CBandMatrix* 
     AddArea(REACTIONS_ID_U, 244, 7, 14, 222);
     AddArea(REACTIONS_ID_F, 266, 7, 14, 222);
     AddButton(SYS_ID_ACCEPT, "Aceptar", walk.AcceptPicture(), 300, 7, 88, 18, true);
-    AddButton(SYS_ID_CANCEL, "Cancelar", 297, 300, 29, 88, 18, true);
-    AddButton(SYS_ID_HELP, "Ayuda", 294, 300, 51, 88, 18, true);
-    AddButton(SYS_ID_NUM, "Num.", 300, 300, 73, 88, 18, true);
+    AddButton(SYS_ID_CANCEL, "Cancelar", PIC_CANCEL, 300, 29, 88, 18, true);
+    AddButton(SYS_ID_HELP, "Ayuda", PIC_HELP, 300, 51, 88, 18, true);
+    AddButton(SYS_ID_NUM, "Num.", PIC_NUMBERED_NODES, 300, 73, 88, 18, true);
     const int pictures[] = {308, 302, 305, 307, 301, 304, 309, 303, 306};
     const char* names[] = {"RV_11", "RV01", "RV11", "RV_10", "RV00", "RV10", "RV_1_1", "RV0_1", "RV1_1"};
     for (int k = 0; k < 9; ++k)

@@ -115,7 +115,7 @@ void CStiffnessAssemblyDlg::BuildLayout()
         AddButton(a.id, captions[k++], a.picture, 262 + a.col * 20, 130 + a.row * 18, 18, 16, false);
         moves[a.id] = {a.dx, a.dy};
     }
-    AddButton(ASM_ID_ZOOM, "RV00", 301, 282, 148, 18, 16, false);
+    AddButton(ASM_ID_ZOOM, "RV00", PIC_MAGNIFIER, 282, 148, 18, 16, false);
 
     // Grid geometry from the box: off = (dialog height - box height) / 2.
     boxHeight = box->GetClientSize().y;

@@ -60,8 +60,8 @@ public:
     CStiffnessAssemblyTri6Dlg(CFemProblem* problem, CBandIntMatrix* map, CBandMatrix*, int element);
 
 protected:
-    int GetGridBitmapId() const override { return 198; }
-    int GetGridCurrentBitmapId() const override { return 201; }
+    int GetGridBitmapId() const override { return PIC_GRID_6_RAISED; }
+    int GetGridCurrentBitmapId() const override { return PIC_GRID_6_CURRENT; }
 };
 
 class CStiffnessAssemblyQu4Dlg : public CStiffnessAssemblyDlg {
@@ -69,8 +69,8 @@ public:
     CStiffnessAssemblyQu4Dlg(CFemProblem* problem, CBandIntMatrix* map, CBandMatrix*, int element);
 
 protected:
-    int GetGridBitmapId() const override { return 227; }
-    int GetGridCurrentBitmapId() const override { return 228; }
+    int GetGridBitmapId() const override { return PIC_GRID_4_RAISED; }
+    int GetGridCurrentBitmapId() const override { return PIC_GRID_4_CURRENT; }
 };
 
 class CStiffnessAssemblyQu8Dlg : public CStiffnessAssemblyDlg {
@@ -78,8 +78,8 @@ public:
     CStiffnessAssemblyQu8Dlg(CFemProblem* problem, CBandIntMatrix* map, CBandMatrix*, int element);
 
 protected:
-    int GetGridBitmapId() const override { return 245; }
-    int GetGridCurrentBitmapId() const override { return 246; }
+    int GetGridBitmapId() const override { return PIC_GRID_8_RAISED; }
+    int GetGridCurrentBitmapId() const override { return PIC_GRID_8_CURRENT; }
 };
 
 class CStiffnessAssemblyQu9Dlg : public CStiffnessAssemblyDlg {
@@ -87,6 +87,6 @@ public:
     CStiffnessAssemblyQu9Dlg(CFemProblem* problem, CBandIntMatrix* map, CBandMatrix*, int element);
 
 protected:
-    int GetGridBitmapId() const override { return 263; }
-    int GetGridCurrentBitmapId() const override { return 265; }
+    int GetGridBitmapId() const override { return PIC_GRID_9_RAISED; }
+    int GetGridCurrentBitmapId() const override { return PIC_GRID_9_CURRENT; }
 };

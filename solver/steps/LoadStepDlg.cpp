@@ -134,7 +134,7 @@ CLoadStepDlg::CLoadStepDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, i
     Bind(wxEVT_SET_CURSOR, [this](wxSetCursorEvent& e) {
         const wxPoint p(e.GetX(), e.GetY());
         if (InPicture(p, true) || InPicture(p, false))
-            e.SetCursor(LoadAppCursor(167));
+            e.SetCursor(LoadAppCursor(PIC_CURSOR_PICTURES));
         else
             e.Skip();
     });

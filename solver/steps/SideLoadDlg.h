@@ -17,6 +17,7 @@
 
 #include "LoadStepDlg.h"
 #include "Matrix.h"
+#include "SolverPictureIds.h"
 #include "SideLoadWalk.h"
 
 #include <wx/font.h>
@@ -96,10 +97,10 @@ protected:
     void ShowTotal() override;
     void WalkChanged() override;
 
-    virtual int GetVectorBitmapId() const { return 152; }
-    virtual int GetVectorDoneBitmapId() const { return 196; }
-    virtual int GetVectorCurrentBitmapId() const { return 153; }
-    virtual int GetVectorOffBitmapId() const { return 182; }
+    virtual int GetVectorBitmapId() const { return PIC_SELF_WEIGHT_VECTOR_3_RAISED; }
+    virtual int GetVectorDoneBitmapId() const { return PIC_SELF_WEIGHT_VECTOR_3_DONE; }
+    virtual int GetVectorCurrentBitmapId() const { return PIC_SELF_WEIGHT_VECTOR_3_CURRENT; }
+    virtual int GetVectorOffBitmapId() const { return PIC_SIDE_LOAD_VECTOR_3_OFF; }
     // Element nodes along the outline (the 9-node centre stays out).
     virtual int OutlineNodes() const { return n; }
 
@@ -156,10 +157,10 @@ public:
     using CSideLoadDlg::CSideLoadDlg;
 
 protected:
-    int GetVectorBitmapId() const override { return 237; }
-    int GetVectorDoneBitmapId() const override { return 239; }
-    int GetVectorCurrentBitmapId() const override { return 238; }
-    int GetVectorOffBitmapId() const override { return 240; }
+    int GetVectorBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_4_RAISED; }
+    int GetVectorDoneBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_4_DONE; }
+    int GetVectorCurrentBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_4_CURRENT; }
+    int GetVectorOffBitmapId() const override { return PIC_SIDE_LOAD_VECTOR_4_OFF; }
 };
 
 // 3-node sides: two Gauss points, the middle node numbered 3 on the side.
@@ -168,10 +169,10 @@ public:
     using CSideLoadDlg::CSideLoadDlg;
 
 protected:
-    int GetVectorBitmapId() const override { return 203; }
-    int GetVectorDoneBitmapId() const override { return 205; }
-    int GetVectorCurrentBitmapId() const override { return 204; }
-    int GetVectorOffBitmapId() const override { return 214; }
+    int GetVectorBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_6_RAISED; }
+    int GetVectorDoneBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_6_DONE; }
+    int GetVectorCurrentBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_6_CURRENT; }
+    int GetVectorOffBitmapId() const override { return PIC_SIDE_LOAD_VECTOR_6_OFF; }
 };
 
 class CSideLoadQu8Dlg : public CSideLoadTri6Dlg {
@@ -179,10 +180,10 @@ public:
     using CSideLoadTri6Dlg::CSideLoadTri6Dlg;
 
 protected:
-    int GetVectorBitmapId() const override { return 258; }
-    int GetVectorDoneBitmapId() const override { return 260; }
-    int GetVectorCurrentBitmapId() const override { return 259; }
-    int GetVectorOffBitmapId() const override { return 261; }
+    int GetVectorBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_8_RAISED; }
+    int GetVectorDoneBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_8_DONE; }
+    int GetVectorCurrentBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_8_CURRENT; }
+    int GetVectorOffBitmapId() const override { return PIC_SIDE_LOAD_VECTOR_8_OFF; }
 };
 
 class CSideLoadQu9Dlg : public CSideLoadTri6Dlg {
@@ -190,9 +191,9 @@ public:
     using CSideLoadTri6Dlg::CSideLoadTri6Dlg;
 
 protected:
-    int GetVectorBitmapId() const override { return 275; }
-    int GetVectorDoneBitmapId() const override { return 277; }
-    int GetVectorCurrentBitmapId() const override { return 276; }
-    int GetVectorOffBitmapId() const override { return 278; }
+    int GetVectorBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_9_RAISED; }
+    int GetVectorDoneBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_9_DONE; }
+    int GetVectorCurrentBitmapId() const override { return PIC_SELF_WEIGHT_VECTOR_9_CURRENT; }
+    int GetVectorOffBitmapId() const override { return PIC_SIDE_LOAD_VECTOR_9_OFF; }
     int OutlineNodes() const override { return 8; }
 };

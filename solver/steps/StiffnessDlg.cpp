@@ -715,7 +715,7 @@ void CStiffnessDlg::OnMouse(wxMouseEvent& e)
             FindWindow(STIFF_ID_XY)->SetLabel(wxString());
             FindWindow(STIFF_ID_AB)->SetLabel(wxString());
         }
-        SetCursor((inGlobal || inLocal) && !e.Leaving() ? LoadAppCursor(167) : wxNullCursor);
+        SetCursor((inGlobal || inLocal) && !e.Leaving() ? LoadAppCursor(PIC_CURSOR_PICTURES) : wxNullCursor);
     }
     e.Skip();
 }

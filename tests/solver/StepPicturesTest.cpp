@@ -4,12 +4,15 @@
 #include "EmbeddedPictures.h"
 #include "Pictures.h"
 #include "ShotFolder.h"
+#include "SolverPictureIds.h"
 #include "SolverPictures.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/settings.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -44,6 +47,44 @@ TEST(StepPictures, EveryEmbeddedPictureLoadsAtItsSize)
         EXPECT_TRUE(ink);
     }
     EXPECT_GT(count, 3);
+}
+
+// A sunken (current) cell of the node-pair grids and of the force vectors,
+// as shown (mapped to the desktop's button colours): its right and bottom
+// edges stand apart from the button face, so the cell has all four sides on
+// a light desktop too, where the button highlight is all but the face.
+TEST(StepPictures, SunkenCellsShowTheirRightAndBottomEdges)
+{
+    RegisterSolverPictures();
+    struct Case {
+        int picture;
+        int columns, rows;
+    };
+    const Case cases[] = {
+        {PIC_GRID_3_CURRENT, 3, 3}, {PIC_GRID_6_CURRENT, 6, 6}, {PIC_GRID_4_CURRENT, 4, 4},
+        {PIC_GRID_8_CURRENT, 8, 8}, {PIC_GRID_9_CURRENT, 9, 9},
+        {PIC_SELF_WEIGHT_VECTOR_3_CURRENT, 1, 3}, {PIC_SELF_WEIGHT_VECTOR_6_CURRENT, 1, 6},
+        {PIC_SELF_WEIGHT_VECTOR_4_CURRENT, 1, 4}, {PIC_SELF_WEIGHT_VECTOR_8_CURRENT, 1, 8},
+        {PIC_SELF_WEIGHT_VECTOR_9_CURRENT, 1, 9},
+    };
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    auto apart = [&](const wxImage& img, int x, int y) {
+        const int d = std::abs(img.GetRed(x, y) - face.Red()) + std::abs(img.GetGreen(x, y) - face.Green()) +
+                      std::abs(img.GetBlue(x, y) - face.Blue());
+        return d >= 48;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const wxImage img = LoadMappedPicture(c.picture).ConvertToImage();
+        ASSERT_TRUE(img.IsOk());
+        const int w = img.GetWidth() / c.columns, h = img.GetHeight() / c.rows;
+        // The middle of each cell's last column and last row of pixels.
+        for (int col = 0; col < c.columns; ++col)
+            for (int row = 0; row < c.rows; ++row) {
+                EXPECT_TRUE(apart(img, col * w + w - 1, row * h + h / 2)) << "right edge of cell " << col << "," << row;
+                EXPECT_TRUE(apart(img, col * w + w / 2, row * h + h - 1)) << "bottom edge of cell " << col << "," << row;
+            }
+    }
 }
 
 TEST(StepPictures, SvgSizeReadsTheRootElementOnly)
