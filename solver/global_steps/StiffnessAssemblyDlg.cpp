@@ -105,9 +105,10 @@ void CStiffnessAssemblyDlg::BuildLayout()
     struct Arrow {
         int id, picture, col, row, dx, dy;
     } arrows[] = {
-        {ASM_ID_UP_LEFT, 308, 0, 0, -1, -1}, {ASM_ID_UP, 302, 1, 0, 0, -1},     {ASM_ID_UP_RIGHT, 305, 2, 0, 1, -1},
-        {ASM_ID_LEFT, 307, 0, 1, -1, 0},     {ASM_ID_RIGHT, 304, 2, 1, 1, 0},   {ASM_ID_DOWN_LEFT, 309, 0, 2, -1, 1},
-        {ASM_ID_DOWN, 303, 1, 2, 0, 1},      {ASM_ID_DOWN_RIGHT, 306, 2, 2, 1, 1},
+        {ASM_ID_UP_LEFT, PIC_ARROW_UP_LEFT, 0, 0, -1, -1},     {ASM_ID_UP, PIC_ARROW_UP, 1, 0, 0, -1},
+        {ASM_ID_UP_RIGHT, PIC_ARROW_UP_RIGHT, 2, 0, 1, -1},    {ASM_ID_LEFT, PIC_ARROW_LEFT, 0, 1, -1, 0},
+        {ASM_ID_RIGHT, PIC_ARROW_RIGHT, 2, 1, 1, 0},           {ASM_ID_DOWN_LEFT, PIC_ARROW_DOWN_LEFT, 0, 2, -1, 1},
+        {ASM_ID_DOWN, PIC_ARROW_DOWN, 1, 2, 0, 1},             {ASM_ID_DOWN_RIGHT, PIC_ARROW_DOWN_RIGHT, 2, 2, 1, 1},
     };
     const char* captions[] = {"RV_11", "RV01", "RV11", "RV_10", "RV10", "RV_1_1", "RV0_1", "RV1_1"};
     int k = 0;

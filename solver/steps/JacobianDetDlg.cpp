@@ -30,7 +30,7 @@ void CJacobianDetDlg::DrawPicture(wxDC& dc)
     context.bTransparent = 1;
     context.SetTargetDC(&dc);
     if (IsFormulaShown()) {
-        context.DrawBitmap(&dc, 133, 0, 0, 0);
+        context.DrawBitmap(&dc, PIC_JACOBIAN_DETERMINANT, 0, 0, 0);
         return;
     }
     const CDeviceRect r = context.rcDevice;

@@ -2,6 +2,7 @@
 
 #include "DrawContext.h"
 #include "NumString.h"
+#include "SolverPictureIds.h"
 
 #include <wx/dcclient.h>
 
@@ -56,7 +57,7 @@ void CSelfWeightConstDlg::DrawPicture(wxDC& dc)
     CDrawContext context;
     context.AttachToControl(this, DETAIL_ID_PICTURE);
     context.bTransparent = 1;
-    context.DrawBitmap(&dc, 154, 0, 0, 0);
+    context.DrawBitmap(&dc, PIC_SELF_WEIGHT_CONSTANTS, 0, 0, 0);
     dc.SetFont(fontText);
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetTextForeground(*wxBLACK);

@@ -130,9 +130,9 @@ CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int elemen
         int bitmap;
         int x, y;
     };
-    const Symbol symbols[] = {{SELF_ID_NIP, 285, 268, 134}, {SELF_ID_RO, 287, 308, 134}, {SELF_ID_C, 284, 348, 134},
-                              {SELF_ID_J, 281, 268, 158},   {SELF_ID_W, 282, 308, 158},  {SELF_ID_W2, 282, 348, 158},
-                              {SELF_ID_FI, 283, 268, 182}};
+    const Symbol symbols[] = {{SELF_ID_NIP, PIC_BUTTON_NIP, 268, 134}, {SELF_ID_RO, PIC_BUTTON_RO, 308, 134}, {SELF_ID_C, PIC_BUTTON_C, 348, 134},
+                              {SELF_ID_J, PIC_SYMBOL_JACOBIAN, 268, 158},   {SELF_ID_W, PIC_SYMBOL_WEIGHT, 308, 158},  {SELF_ID_W2, PIC_SYMBOL_WEIGHT, 348, 158},
+                              {SELF_ID_FI, PIC_BUTTON_FI, 268, 182}};
     for (const Symbol& s : symbols) {
         CImageButton* b = AddImageButton(s.id, "", s.x, s.y, 38, 19, s.bitmap, false);
         b->Disable();

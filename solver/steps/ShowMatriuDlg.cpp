@@ -4,6 +4,7 @@
 #include "DetailRules.h"
 #include "DrawContext.h"
 #include "Matrix.h"
+#include "SolverPictureIds.h"
 #include "SolverStringIds.h"
 #include "UserPrompt.h"
 
@@ -166,7 +167,7 @@ void CShowMatriuDlg::DrawPicture(wxDC& dc)
         context.DrawBitmap(&dc, nFormulaBitmap, 0, 0, 0);
         return;
     }
-    context.DrawBitmap(&dc, 130, 0, 0, 0);
+    context.DrawBitmap(&dc, PIC_MATRIX_BRACKETS, 0, 0, 0);
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetTextForeground(*wxBLACK);
     for (int i = 1; i <= GridRows(); ++i)

@@ -119,12 +119,12 @@ CSideLoadDlg::CSideLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, i
     paneTerm->nBitmapID = g > 1 ? PIC_SIDE_LOAD_GAUSS_SUM : 0;
     paneTerm->Disable();
 
-    btnFi = AddImageButton(SIDE_ID_FI, "", 113, 206, 40, 19, 283, false);
+    btnFi = AddImageButton(SIDE_ID_FI, "", 113, 206, 40, 19, PIC_BUTTON_FI, false);
     new wxStaticText(this, wxID_ANY, "=", At(156, 211), Units(6, 9));
-    btnC = AddImageButton(SIDE_ID_C, "", 163, 206, 40, 19, 284, false);
-    btnNip = AddImageButton(SIDE_ID_NIP, "", 207, 206, 40, 19, 285, false);
-    btnJT = AddImageButton(SIDE_ID_JT, "", 251, 206, 40, 19, 286, false);
-    btnW = AddImageButton(SIDE_ID_W, "", 295, 206, 40, 19, 282, false);
+    btnC = AddImageButton(SIDE_ID_C, "", 163, 206, 40, 19, PIC_BUTTON_C, false);
+    btnNip = AddImageButton(SIDE_ID_NIP, "", 207, 206, 40, 19, PIC_BUTTON_NIP, false);
+    btnJT = AddImageButton(SIDE_ID_JT, "", 251, 206, 40, 19, PIC_BUTTON_JT, false);
+    btnW = AddImageButton(SIDE_ID_W, "", 295, 206, 40, 19, PIC_SYMBOL_WEIGHT, false);
     for (CImageButton* b : {btnFi, btnC, btnNip, btnJT, btnW}) {
         b->Disable();
         const int id = b->GetId();

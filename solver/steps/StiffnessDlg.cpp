@@ -809,7 +809,7 @@ void CStiffnessDlg::DrawNodes(wxDC& dc, CDrawContext& ctx, const std::vector<CPo
 
 void CStiffnessDlg::DrawGlobalView(wxDC& dc)
 {
-    dcGlobal.DrawBitmap(&dc, 120, 0, 0, 0);
+    dcGlobal.DrawBitmap(&dc, PIC_GLOBAL_BACKGROUND, 0, 0, 0);
     dc.SetPen(wxPen(kCyan));
     dc.SetBrush(*wxBLACK_BRUSH);
     const int outline = nNodes == 9 ? 8 : nNodes;

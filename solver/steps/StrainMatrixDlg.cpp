@@ -118,16 +118,16 @@ void CStrainMatrixDlg::DrawDerivativePane(wxDC& dc)
     dc.SetFont(fontText);
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetTextForeground(*wxBLACK);
-    const wxPoint o = context.GetBitmapOrigin(135);
+    const wxPoint o = context.GetBitmapOrigin(PIC_DERIVATIVE_CHAIN);
     if (IsFormulaShown()) {
-        context.DrawBitmap(&dc, 135, 0, 0, 0);
+        context.DrawBitmap(&dc, PIC_DERIVATIVE_CHAIN, 0, 0, 0);
         char node[16];
         std::snprintf(node, sizeof node, "%d", nNode);
         for (wxPoint at : {wxPoint(62, 28), wxPoint(62, 72), wxPoint(331, 28), wxPoint(330, 75)})
             CentreText(dc, node, wxRect(o.x + at.x, o.y + at.y, 10, 12));
         return;
     }
-    context.DrawBitmap(&dc, 142, 0, 0, 0);
+    context.DrawBitmap(&dc, PIC_DERIVATIVE_CHAIN_BRACKETS, 0, 0, 0);
     const int n = pProblem ? pProblem->nDimensions : 2;
     const int top = o.y + 9, band = 118 - 9;
     for (int p = 1; p <= n; ++p) {
