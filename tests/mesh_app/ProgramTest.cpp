@@ -9,6 +9,7 @@
 #include "MeshDialogs.h"
 #include "MeshProgramStrings.h"
 #include "MeshMainFrame.h"
+#include "MeshSplash.h"
 #include "MeshStrings.h"
 #include "MeshText.h"
 #include "ModalRun.h"
@@ -32,6 +33,7 @@
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
 #include <wx/statusbr.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <fcntl.h>
@@ -791,7 +793,7 @@ TEST(ProgramOnItsOwnDisplay, StartsUnderAWindowManagerKeepTheWindowSize)
             {self, "--gtest_filter=UnderWindowManager.*"},
             own_display::EnvironmentFor(display->Name(), {std::string(kInnerRun) + "=1",
                                                          std::string(kPlacementFile) + "=" + carried}));
-        const int status = own_display::WaitFor(inner, 60);
+        const int status = own_display::WaitForProgram(inner, 60, "start " + std::to_string(start + 1));
         ASSERT_NE(status, -1) << "start " << start + 1 << " did not end";
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "start " << start + 1 << " failed";
         int left = 0, top = 0, width = 0, height = 0;
@@ -802,6 +804,66 @@ TEST(ProgramOnItsOwnDisplay, StartsUnderAWindowManagerKeepTheWindowSize)
     std::remove(carried);
     for (size_t i = 1; i < sizes.size(); ++i)
         EXPECT_EQ(sizes[i], sizes[0]) << "start " << i + 1;
+}
+
+// The splash clicked away with the pointer as soon as it shows; then
+// Return and Escape in the main window and a click in the view: the program
+// goes on answering, and ends as the user closes it.
+TEST(UnderWindowManagerSplash, AClickOnTheSplashThenKeysAndAClick)
+{
+    if (!std::getenv(kInnerRun))
+        GTEST_SKIP() << "runs on the display that ProgramOnItsOwnDisplay starts";
+    CScriptedPrompt prompt;
+    prompt.SetTable(QuarnomeshString);
+    CQuarnomeshApp* app = GetMeshApp();
+    ASSERT_TRUE(app->InitInstance(ParseMeshCommandLine({"quarnomesh"})));
+    CMeshMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(CMeshSplash::GetSplash(), nullptr);
+    // Shown and still on the screen for a few ticks.
+    wxRect last;
+    int still = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        CMeshSplash* splash = CMeshSplash::GetSplash();
+        const wxRect r = splash && splash->IsShownOnScreen() ? splash->GetScreenRect() : wxRect();
+        still = !r.IsEmpty() && r == last ? still + 1 : 0;
+        last = r;
+        return still >= 4;
+    }, 10));
+    wxUIActionSimulator sim;
+    sim.MouseMove(last.GetPosition() + wxPoint(last.width / 2, last.height / 2));
+    sim.MouseClick();
+    EXPECT_TRUE(WaitUntil([] { return CMeshSplash::GetSplash() == nullptr; }));
+    for (int key : {int(WXK_RETURN), int(WXK_ESCAPE)}) {
+        sim.Char(key);
+        Settle(200);
+    }
+    const wxRect view = frame->GetView()->GetScreenRect();
+    sim.MouseMove(view.GetPosition() + wxPoint(view.width / 2, view.height / 2));
+    sim.MouseClick();
+    Settle(300);
+    EXPECT_TRUE(frame->IsShownOnScreen());
+    frame->Close(true);
+    for (int i = 0; i < 20; ++i)
+        wxYield();
+    app->ShutDown();
+}
+
+// The splash's run above, in a process of its own on a display with a window
+// manager.
+TEST(ProgramOnItsOwnDisplay, AClickOnTheSplashLeavesTheProgramAnswering)
+{
+    std::unique_ptr<COwnDisplay> display;
+    if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
+        GTEST_SKIP() << skip;
+    ASSERT_TRUE(display->Ok()) << display->error;
+    const std::string self = own_display::SelfPath();
+    ASSERT_FALSE(self.empty());
+    const pid_t inner = own_display::Start({self, "--gtest_filter=UnderWindowManagerSplash.*"},
+                                           own_display::EnvironmentFor(display->Name(),
+                                                                       {std::string(kInnerRun) + "=1"}));
+    const int status = own_display::WaitForProgram(inner, 60, "the start with the splash");
+    ASSERT_NE(status, -1);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the start failed (its output is above)";
 }
 
 } // namespace

@@ -67,7 +67,7 @@ const char* const kInnerRun = "QD_REAL_INPUT_RUN";
 // ---- The display of the outer run -----------------------------------------------------------
 
 using own_display::Start;
-using own_display::WaitFor;
+using own_display::WaitForProgram;
 
 using own_display::EnvironmentFor;
 
@@ -1037,9 +1037,9 @@ TEST(RealInput, ClicksAndKeysUnderAWindowManager)
 
     const std::string self = own_display::SelfPath();
     ASSERT_FALSE(self.empty());
-    const pid_t inner = Start({self, "--gtest_filter=UnderWindowManager*.*"},
+    const pid_t inner = Start({self, "--gtest_filter=UnderWindowManager*.*:-UnderWindowManagerFirstStart.*"},
                               EnvironmentFor(display->Name(), {std::string(kInnerRun) + "=1"}));
-    const int status = WaitFor(inner, 240);
+    const int status = WaitForProgram(inner, 240, "the inner run");
     ASSERT_NE(status, -1) << "the inner run did not end";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the inner run failed (its output is above)";
 }

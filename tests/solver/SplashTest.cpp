@@ -103,7 +103,8 @@ TEST_F(Splash, KeysAndButtonPressesHideItAndAreEaten)
 
 // While a problem is read a press hides the splash at once; the session
 // starts once the reading is over. A press meant for a dialog above the
-// splash (a question of the reading) is that dialog's and goes through.
+// splash (a question of the reading) is that dialog's and goes through, and
+// so does every press once the splash is out of sight.
 TEST_F(Splash, DuringAReadingAPressHidesItAndADialogsPressGoesThrough)
 {
     ASSERT_NE(Show(), nullptr);
@@ -118,7 +119,7 @@ TEST_F(Splash, DuringAReadingAPressHidesItAndADialogsPressGoesThrough)
     EXPECT_FALSE(splash->IsShown());
     wxKeyEvent onMain(wxEVT_KEY_DOWN);
     onMain.SetEventObject(main);
-    EXPECT_TRUE(CSplashWnd::PreTranslateAppMessage(onMain));
+    EXPECT_FALSE(CSplashWnd::PreTranslateAppMessage(onMain));
     EXPECT_EQ(sessionStarts, 0);
     CSplashWnd::EndReading();
     wxTheApp->ProcessPendingEvents();

@@ -12,9 +12,30 @@
 #include <chrono>
 #include <memory>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 extern char** environ;
+
+// Under the sanitizers a report aborts the process instead of ending it
+// with status 1, which a program may give of its own: a program that a test
+// starts, forked from the test program or run again from it, inherits this,
+// and its abort is seen as the signal it is.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QD_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(QD_SANITIZED)
+extern "C" const char* __asan_default_options()
+{
+    return "abort_on_error=1";
+}
+extern "C" const char* __ubsan_default_options()
+{
+    return "abort_on_error=1:print_stacktrace=1";
+}
+#endif
 
 namespace own_display {
 
@@ -102,6 +123,22 @@ void Stop(pid_t pid)
     kill(pid, SIGTERM);
     if (WaitFor(pid, 5) == -1)
         ADD_FAILURE() << "process " << pid << " had to be killed";
+}
+
+void CheckProgramEnd(int status, const std::string& what)
+{
+    if (status == -1)
+        ADD_FAILURE() << what << " did not end in time and was killed";
+    else if (WIFSIGNALED(status))
+        ADD_FAILURE() << what << " died of signal " << WTERMSIG(status) << " (" << strsignal(WTERMSIG(status))
+                      << ")" << (WTERMSIG(status) == SIGABRT ? ", or a sanitizer stopped it: see its output" : "");
+}
+
+int WaitForProgram(pid_t pid, int seconds, const std::string& what)
+{
+    const int status = WaitFor(pid, seconds);
+    CheckProgramEnd(status, what);
+    return status;
 }
 
 // The environment of this process with DISPLAY set to display.

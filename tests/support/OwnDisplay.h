@@ -28,6 +28,17 @@ int WaitFor(pid_t pid, int seconds);
 // Ends pid (SIGTERM, then SIGKILL after 5 s, which fails the test).
 void Stop(pid_t pid);
 
+// Waits up to seconds for a program that a test started (one of the suite's
+// programs, or this test program run again on another display) and checks
+// how it ended, alike for every test that starts one: a program killed for
+// want of time, ended by a signal, or stopped by a sanitizer's report (which
+// aborts in the test programs) fails the test, whatever the test itself
+// looks at. what names the run in the failure. Its status as waitpid gives
+// it, or -1 when it had to be killed.
+int WaitForProgram(pid_t pid, int seconds, const std::string& what);
+// The same check of a status that waitpid gave for such a program.
+void CheckProgramEnd(int status, const std::string& what);
+
 }  // namespace own_display
 
 class COwnDisplay {

@@ -331,8 +331,8 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
         // The program ends in its exit routine, never by returning here.
         std::_Exit(5);
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    // The child's own alarm ends it first; a little longer for the check.
+    const int status = own_display::WaitForProgram(pid, seconds + 10, "quarnoview");
     if (WIFEXITED(status)) {
         outcome.exited = true;
         outcome.status = WEXITSTATUS(status);

@@ -18,6 +18,7 @@
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/statusbr.h>
+#include <wx/uiaction.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -170,6 +171,37 @@ TEST_F(ProgramTest, TheSplashGoesBeforeTheFirstBoxOfABadPair)
     });
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("first box, splash gone")) << ::testing::PrintToString(out.log);
+}
+
+// The splash clicked away with the pointer as soon as it shows, then Return
+// and Escape: the program goes on answering and ends as the user closes it.
+TEST_F(ProgramTest, AClickOnTheSplashThenKeysLeaveTheProgramAnswering)
+{
+    const Outcome out = Run({}, {
+        [](Script&) { return splash_window() && splash_window()->IsShownOnScreen(); },
+        WaitMs(300),
+        [](Script&) {
+            if (CSplashWnd* splash = splash_window()) {
+                const wxRect r = splash->GetScreenRect();
+                wxUIActionSimulator sim;
+                sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+                sim.MouseClick();
+            }
+            return true;
+        },
+        [](Script&) { return splash_window() == nullptr; },
+        Key(WXK_RETURN),
+        WaitMs(200),
+        Key(WXK_ESCAPE),
+        WaitMs(200),
+        WaitBar(1, "Postproceso"),
+        Note("answering"),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("answering")) << ::testing::PrintToString(out.log);
 }
 
 TEST_F(ProgramTest, PostprocesoIsGreyedUntilAModelIsRead)

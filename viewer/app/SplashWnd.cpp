@@ -58,7 +58,8 @@ void splash_hide()
 
 bool splash_filter(const wxEvent& event)
 {
-    if (!g_splash)
+    // A splash out of sight (closed, and not yet deleted) takes no press.
+    if (!g_splash || !g_splash->IsShown())
         return false;
     const wxEventType t = event.GetEventType();
     if (t == wxEVT_KEY_DOWN || t == wxEVT_LEFT_DOWN || t == wxEVT_RIGHT_DOWN || t == wxEVT_MIDDLE_DOWN ||

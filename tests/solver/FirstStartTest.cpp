@@ -1,0 +1,193 @@
+// The first start from the desktop, as a student makes it: no file named,
+// no settings yet. The student clicks the splash away, and the welcome
+// dialog that the session start opens is answered from the keyboard; the
+// program must go on answering afterwards. Real pointer and key events
+// under a window manager: the test starts a display of its own with
+// openbox and runs the UnderWindowManagerFirstStart tests of this program
+// there, in a process of their own whose end it checks.
+#include "MainFrm.h"
+#include "OwnDisplay.h"
+#include "QuarnoView.h"
+#include "ShellFixture.h"
+#include "SplashWnd.h"
+#include "WaitUntil.h"
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kInnerRun = "QD_FIRST_START_RUN";
+
+// Steps played by a timer every 50 ms, so that they go on inside the modal
+// runs that the steps themselves cause; each returns true when done.
+class TickedSteps {
+public:
+    struct Step {
+        std::string name;
+        std::function<bool()> done;
+    };
+
+    explicit TickedSteps(std::vector<Step> steps) : steps(std::move(steps))
+    {
+        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
+        clock = std::chrono::steady_clock::now();
+        timer.Start(50);
+    }
+
+    bool Done() const { return next >= steps.size(); }
+    // The step that did not come about within 20 s, or empty.
+    std::string failed;
+
+private:
+    void Tick()
+    {
+        // A step may run the event loop (a simulated press is dispatched
+        // at once): no tick inside another.
+        if (busy || Done())
+            return;
+        busy = true;
+        if (steps[next].done()) {
+            ++next;
+            clock = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - clock > std::chrono::seconds(20)) {
+            failed = steps[next].name;
+            next = steps.size();
+        }
+        busy = false;
+        if (Done())
+            timer.Stop();
+    }
+
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    bool busy = false;
+    wxTimer timer;
+    std::chrono::steady_clock::time_point clock;
+};
+
+wxPoint Centre(const wxWindow* w)
+{
+    const wxRect r = w->GetScreenRect();
+    return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+void ClickAt(const wxPoint& screen)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(screen);
+    sim.MouseClick();
+}
+
+// Shown on the screen and standing still for a few ticks: the window
+// manager may still place a window after it shows.
+std::function<bool()> Settled(std::function<wxWindow*()> window)
+{
+    return [window, last = wxRect(), still = 0]() mutable {
+        wxWindow* w = window();
+        if (!w || !w->IsShownOnScreen()) {
+            still = 0;
+            return false;
+        }
+        const wxRect r = w->GetScreenRect();
+        still = r == last ? still + 1 : 0;
+        last = r;
+        return still >= 4;
+    };
+}
+
+wxDialog* ModalTitled(const char* title)
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxDialog*>(w))
+            if (d->IsModal() && d->GetTitle() == wxString::FromUTF8(title))
+                return d;
+    return nullptr;
+}
+
+class UnderWindowManagerFirstStart : public ShellTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        if (!std::getenv(kInnerRun))
+            GTEST_SKIP() << "runs on the display that FirstStart starts";
+        // The dialogs run as they do for the student.
+        SetModalResponder({});
+    }
+};
+
+} // namespace
+
+// The splash clicked away at once, then the welcome answered by a key
+// (Return: "Aceptar", Escape: "Cancelar"): the session has started, and the
+// main window still takes the student's clicks.
+TEST_P(UnderWindowManagerFirstStart, AClickedSplashThenTheWelcomeAnsweredByAKey)
+{
+    const int key = GetParam();
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno"})));
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(CSplashWnd::GetSplashWnd(), nullptr);
+    bool welcomed = false;
+    TickedSteps steps({
+        {"splash on the screen", Settled([] { return CSplashWnd::GetSplashWnd(); })},
+        {"click on the splash",
+         [] {
+             if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
+                 ClickAt(Centre(splash));
+             return true;
+         }},
+        {"welcome on the screen", Settled([] { return ModalTitled("Bienvenido a Quarnodel"); })},
+        {"key", [&, key] {
+             welcomed = CSplashWnd::GetSplashWnd() == nullptr;
+             wxUIActionSimulator().Char(key);
+             return true;
+         }},
+        {"welcome gone", [] { return ModalTitled("Bienvenido a Quarnodel") == nullptr; }},
+        {"click in the main window", [frame] {
+             ClickAt(Centre(frame->GetMeshCanvas()));
+             return true;
+         }},
+    });
+    ASSERT_TRUE(WaitUntil([&] { return steps.Done(); }, 60));
+    EXPECT_EQ(steps.failed, "");
+    EXPECT_TRUE(welcomed) << "the splash stood while the welcome showed";
+    Settle(500);
+    EXPECT_EQ(CSplashWnd::GetSplashWnd(), nullptr);
+    EXPECT_EQ(app->settings->bSessionStarted, 1);
+    EXPECT_TRUE(frame->IsShownOnScreen());
+    frame->Close(true);
+    Settle(200);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnderWindowManagerFirstStart, ::testing::Values(int(WXK_RETURN), int(WXK_ESCAPE)),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == WXK_RETURN ? std::string("Return") : std::string("Escape");
+                         });
+
+// The outer run: a display with a window manager, the first starts on it.
+TEST(FirstStart, ClickedSplashThenTheWelcomeAnsweredFromTheKeyboard)
+{
+    std::unique_ptr<COwnDisplay> display;
+    if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
+        GTEST_SKIP() << skip;
+    ASSERT_TRUE(display->Ok()) << display->error;
+    const std::string self = own_display::SelfPath();
+    ASSERT_FALSE(self.empty());
+    const pid_t inner = own_display::Start({self, "--gtest_filter=UnderWindowManagerFirstStart.*"},
+                                           own_display::EnvironmentFor(display->Name(),
+                                                                       {std::string(kInnerRun) + "=1"}));
+    const int status = own_display::WaitForProgram(inner, 120, "the first starts");
+    ASSERT_NE(status, -1);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first starts failed (their output is above)";
+}
