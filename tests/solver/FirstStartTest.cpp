@@ -11,8 +11,10 @@
 #include "ShellFixture.h"
 #include "SplashWnd.h"
 #include "WaitUntil.h"
+#include "WelcomeDlg.h"
 
 #include <wx/dialog.h>
+#include <wx/radiobut.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -121,16 +123,19 @@ protected:
         ShellTest::SetUp();
         if (!std::getenv(kInnerRun))
             GTEST_SKIP() << "runs on the display that FirstStart starts";
-        // The dialogs run as they do for the student.
+        // The dialogs run as they do for the student, the first run's
+        // progress with its pauses.
         SetModalResponder({});
+        CUpdateConfigDlg::bWaits = true;
     }
 };
 
 } // namespace
 
 // The splash clicked away at once, then the welcome answered by a key
-// (Return: "Aceptar", Escape: "Cancelar"): the session has started, and the
-// main window still takes the student's clicks.
+// (Return: "Aceptar", Escape: "Cancelar"): the click reached no window, the
+// session has started, and the main window still takes the student's
+// clicks.
 TEST_P(UnderWindowManagerFirstStart, AClickedSplashThenTheWelcomeAnsweredByAKey)
 {
     const int key = GetParam();
@@ -138,18 +143,34 @@ TEST_P(UnderWindowManagerFirstStart, AClickedSplashThenTheWelcomeAnsweredByAKey)
     CMainFrame* frame = app->GetMainFrame();
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(CSplashWnd::GetSplashWnd(), nullptr);
+    // The click goes where the welcome's "Como ejercicio" will show, on the
+    // splash, over a main window in the middle of the screen: a click that
+    // reached the welcome would choose it.
+    frame->CentreOnScreen();
+    wxPoint where;
+    {
+        CWelcomeDlg measure(frame);
+        measure.Show();
+        ASSERT_TRUE(WaitUntil(Settled([&] { return &measure; }), 10));
+        where = Centre(measure.radioExercise);
+    }
+    ASSERT_TRUE(CSplashWnd::GetSplashWnd()->GetScreenRect().Contains(where));
     bool welcomed = false;
+    bool guidedShown = false;
     TickedSteps steps({
         {"splash on the screen", Settled([] { return CSplashWnd::GetSplashWnd(); })},
-        {"click on the splash",
-         [] {
-             if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
-                 ClickAt(Centre(splash));
+        {"click on the splash", [where] {
+             ClickAt(where);
              return true;
          }},
         {"welcome on the screen", Settled([] { return ModalTitled("Bienvenido a Quarnodel"); })},
         {"key", [&, key] {
              welcomed = CSplashWnd::GetSplashWnd() == nullptr;
+             // The welcome shows the stored mode, the first run's guided
+             // one, whatever lay under the click on the splash.
+             if (wxDialog* welcome = ModalTitled("Bienvenido a Quarnodel"))
+                 if (auto* guided = dynamic_cast<wxRadioButton*>(welcome->FindWindow(CWelcomeDlg::IDC_EXAMPLE)))
+                     guidedShown = guided->GetValue();
              wxUIActionSimulator().Char(key);
              return true;
          }},
@@ -162,6 +183,8 @@ TEST_P(UnderWindowManagerFirstStart, AClickedSplashThenTheWelcomeAnsweredByAKey)
     ASSERT_TRUE(WaitUntil([&] { return steps.Done(); }, 60));
     EXPECT_EQ(steps.failed, "");
     EXPECT_TRUE(welcomed) << "the splash stood while the welcome showed";
+    EXPECT_TRUE(guidedShown) << "the click on the splash reached the welcome";
+    EXPECT_EQ(app->settings->nMode, MODE_EXAMPLE);
     Settle(500);
     EXPECT_EQ(CSplashWnd::GetSplashWnd(), nullptr);
     EXPECT_EQ(app->settings->bSessionStarted, 1);
