@@ -125,19 +125,14 @@ void Stop(pid_t pid)
         ADD_FAILURE() << "process " << pid << " had to be killed";
 }
 
-void CheckProgramEnd(int status, const std::string& what)
+int WaitForProgram(pid_t pid, int seconds, const std::string& what)
 {
+    const int status = WaitFor(pid, seconds);
     if (status == -1)
         ADD_FAILURE() << what << " did not end in time and was killed";
     else if (WIFSIGNALED(status))
         ADD_FAILURE() << what << " died of signal " << WTERMSIG(status) << " (" << strsignal(WTERMSIG(status))
                       << ")" << (WTERMSIG(status) == SIGABRT ? ", or a sanitizer stopped it: see its output" : "");
-}
-
-int WaitForProgram(pid_t pid, int seconds, const std::string& what)
-{
-    const int status = WaitFor(pid, seconds);
-    CheckProgramEnd(status, what);
     return status;
 }
 

@@ -36,8 +36,6 @@ void Stop(pid_t pid);
 // looks at. what names the run in the failure. Its status as waitpid gives
 // it, or -1 when it had to be killed.
 int WaitForProgram(pid_t pid, int seconds, const std::string& what);
-// The same check of a status that waitpid gave for such a program.
-void CheckProgramEnd(int status, const std::string& what);
 
 }  // namespace own_display
 
