@@ -371,17 +371,28 @@ void CMeshMainFrame::OnPrintPreview()
         UpdateDocking();
     }
     auto* preview = new wxPrintPreview(new CMeshPrintout(pView), new CMeshPrintout(pView));
+    if (!preview->IsOk()) {
+        // The toolkit could set up no page: no preview, and the bar comes back at once.
+        delete preview;
+        EndPreview();
+        return;
+    }
     auto* frame = new wxPreviewFrame(preview, this, wxString::FromUTF8("Presentación preliminar"));
     frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
-        if (pView->bEditBarWasVisible) {
-            auiManager.GetPane(pEditBar).Show();
-            UpdateDocking();
-            pView->bEditBarWasVisible = 0;
-        }
+        EndPreview();
         e.Skip();
     });
     frame->Initialize();
     frame->Show();
+}
+
+void CMeshMainFrame::EndPreview()
+{
+    if (pView->bEditBarWasVisible) {
+        auiManager.GetPane(pEditBar).Show();
+        UpdateDocking();
+        pView->bEditBarWasVisible = 0;
+    }
 }
 
 unsigned MeshHelpTopic(int windowId)
