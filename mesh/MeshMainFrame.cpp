@@ -442,8 +442,6 @@ void CMeshMainFrame::BindCommands()
     on(ID_VIEW_TOOLS, [this] { ToggleBar(pToolsBar); });
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(IsBarShown(pEditBar)); }, ID_VIEW_EDITBAR);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(IsBarShown(pToolsBar)); }, ID_VIEW_TOOLS);
-    on(wxID_PRINT, [this] { OnPrint(); });
-    on(wxID_PREVIEW, [this] { OnPrintPreview(); });
     on(ID_FOLDERS, [this] {
         if (onFolders)
             onFolders();
