@@ -535,8 +535,9 @@ bool CDrawContext::ZoomToRect(int x1, int y1, int x2, int y2)
         wxBell();
         return false;
     }
-    CDeviceRect oldDevice = rcDevice;
-    CPoint3D oldMin = ptMin, oldMax = ptMax;
+    // A refusal gives back the mapping as it was, not a new fit of the old
+    // window: the caller may have changed the margin for the zoom alone.
+    const CDrawContext before = *this;
     CPoint3D newMin = DeviceToWorld(wxPoint(x1, y1)), newMax = DeviceToWorld(wxPoint(x2, y2));
     if (pWnd)
         rcDevice = ClientRect(pWnd);
@@ -549,12 +550,16 @@ bool CDrawContext::ZoomToRect(int x1, int y1, int x2, int y2)
         dWorldScale = 1.0 / dHalfExtent;
         return true;
     }
-    rcDevice = oldDevice;
-    ptMin = oldMin;
-    ptMax = oldMax;
-    Recentre();
-    UpdateDeviceExtent(-1);
-    FitWindow();
+    rcDevice = before.rcDevice;
+    rcUsable = before.rcUsable;
+    ptDevCenter = before.ptDevCenter;
+    ptAspect = before.ptAspect;
+    ptCenter = before.ptCenter;
+    ptMin = before.ptMin;
+    ptMax = before.ptMax;
+    dDeviceExtent = before.dDeviceExtent;
+    dHalfExtent = before.dHalfExtent;
+    dWorldScale = before.dWorldScale;
     wxBell();
     return false;
 }

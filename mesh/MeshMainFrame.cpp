@@ -371,17 +371,28 @@ void CMeshMainFrame::OnPrintPreview()
         UpdateDocking();
     }
     auto* preview = new wxPrintPreview(new CMeshPrintout(pView), new CMeshPrintout(pView));
+    if (!preview->IsOk()) {
+        // The toolkit could set up no page: no preview, and the bar comes back at once.
+        delete preview;
+        EndPreview();
+        return;
+    }
     auto* frame = new wxPreviewFrame(preview, this, wxString::FromUTF8("Presentación preliminar"));
     frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
-        if (pView->bEditBarWasVisible) {
-            auiManager.GetPane(pEditBar).Show();
-            UpdateDocking();
-            pView->bEditBarWasVisible = 0;
-        }
+        EndPreview();
         e.Skip();
     });
     frame->Initialize();
     frame->Show();
+}
+
+void CMeshMainFrame::EndPreview()
+{
+    if (pView->bEditBarWasVisible) {
+        auiManager.GetPane(pEditBar).Show();
+        UpdateDocking();
+        pView->bEditBarWasVisible = 0;
+    }
 }
 
 unsigned MeshHelpTopic(int windowId)
@@ -431,8 +442,6 @@ void CMeshMainFrame::BindCommands()
     on(ID_VIEW_TOOLS, [this] { ToggleBar(pToolsBar); });
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(IsBarShown(pEditBar)); }, ID_VIEW_EDITBAR);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(IsBarShown(pToolsBar)); }, ID_VIEW_TOOLS);
-    on(wxID_PRINT, [this] { OnPrint(); });
-    on(wxID_PREVIEW, [this] { OnPrintPreview(); });
     on(ID_FOLDERS, [this] {
         if (onFolders)
             onFolders();

@@ -58,6 +58,8 @@ public:
     void OnElementTypeCommand();
     void OnElementTypeBox();
     void OnPrint();
+    // The edit bar is hidden while the preview is shown, and shown again
+    // when the preview closes if it was shown before.
     void OnPrintPreview();
 
     wxAuiToolBar* pButtonBar = nullptr;
@@ -71,6 +73,8 @@ private:
     // Lays the docked bars out again; the view repaints once afterwards,
     // from the event loop, instead of during each layout pass.
     void UpdateDocking();
+    // The preview has closed (or never opened): the edit bar as before it.
+    void EndPreview();
 
     CDockManager auiManager;
     CQuarnomeshView* pView = nullptr;

@@ -45,12 +45,28 @@ public:
         }, wxID_NEW);
         Bind(wxEVT_MENU, &CMeshDocManager::OnOpen, this, wxID_OPEN);
         Bind(wxEVT_MENU, &CMeshDocManager::OnRecent, this, wxID_FILE1, wxID_FILE9);
+        // The frame's own printing: the page fitted to the view, the edit bar
+        // hidden during a preview. The manager sees these commands before
+        // the frame does, and its own would print the toolkit's way.
+        Bind(wxEVT_MENU, [](wxCommandEvent&) {
+            if (CMeshMainFrame* frame = MainFrame())
+                frame->OnPrint();
+        }, wxID_PRINT);
+        Bind(wxEVT_MENU, [](wxCommandEvent&) {
+            if (CMeshMainFrame* frame = MainFrame())
+                frame->OnPrintPreview();
+        }, wxID_PREVIEW);
     }
     wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(4); }
     // The next new document is named as the first of the run again.
     void RestartNewNames() { m_defaultDocumentNameCounter = 1; }
 
 private:
+    static CMeshMainFrame* MainFrame()
+    {
+        CQuarnomeshApp* app = GetMeshApp();
+        return app ? app->GetMainFrame() : nullptr;
+    }
     void OnOpen(wxCommandEvent&)
     {
         CQuarnomeshApp* app = GetMeshApp();

@@ -140,6 +140,26 @@ TEST_F(DrawContextTest, ZoomAndItsRefusals)
     EXPECT_EQ(ctx.WorldToDevice(CPoint3D(5, 5, 0)), wxPoint(330, 20));
 }
 
+// A caller may set another margin for the zoom alone (Quarno zooms without
+// one). A refused zoom leaves the mapping fitted with the margin of the last
+// fit: the 10 × 10 window in 400 × 300 less 20 pixels maps 26 pixels to the
+// world unit, (5, 5) at (200 + 130, 150 − 130).
+TEST_F(DrawContextTest, ARefusedZoomLeavesTheMappingWhateverTheZoomsMargin)
+{
+    for (int zoomMargin : {20, 0, -1, 45}) {
+        SCOPED_TRACE(zoomMargin);
+        ctx = CDrawContext();
+        Attach(-5, -5, 5, 5);
+        ctx.nMargin = zoomMargin;
+        EXPECT_FALSE(ctx.ZoomToRect(200, 150, 202, 152));
+        EXPECT_EQ(ctx.WorldToDevice(CPoint3D(5, 5, 0)), wxPoint(330, 20));
+        EXPECT_EQ(ctx.WorldToDevice(CPoint3D(-5, -5, 0)), wxPoint(70, 280));
+        EXPECT_DOUBLE_EQ(ctx.dDeviceExtent, 260);
+        EXPECT_DOUBLE_EQ(ctx.dHalfExtent, 5);
+        EXPECT_DOUBLE_EQ(ctx.ptMax.x, 5);
+    }
+}
+
 TEST_F(DrawContextTest, ControlRectangleInDialogCoordinates)
 {
     auto* panel = new wxPanel(view, wxID_ANY, wxPoint(30, 40), wxSize(120, 80));

@@ -210,6 +210,22 @@ TEST_F(Editing, ConstructionLinesAttractNewNodes)
     EXPECT_NEAR(g.y, 9, 1e-9);
 }
 
+// A band of 4 pixels would make a window smaller than the smallest shown:
+// the zoom is refused and the picture stays where it was.
+TEST_F(Editing, ARefusedZoomLeavesThePictureAsItWas)
+{
+    const wxPoint corners[] = {At(0, 0), At(10, 10)};
+    const wxPoint from = At(5, 5), to = from + wxPoint(4, 4);
+    ASSERT_LT(4 * view->drawContext.PixelsToWorld(1) / 2, 0.05);
+    Mode(MODE_ZOOM);
+    view->OnLButtonDown(from);
+    view->OnMouseMove(to);
+    view->OnLButtonUp(to);
+    EXPECT_EQ(view->nMode, MODE_ZOOM);
+    EXPECT_EQ(At(0, 0), corners[0]);
+    EXPECT_EQ(At(10, 10), corners[1]);
+}
+
 // New or opened documents in every mode: the view keeps no pointer into the
 // old model (AddressSanitizer checks every step here).
 TEST_F(Editing, NoStalePointerAfterTheModelEmptiesInAnyMode)

@@ -9,6 +9,7 @@
 #include "MeshDialogs.h"
 #include "MeshProgramStrings.h"
 #include "MeshMainFrame.h"
+#include "MeshPrintout.h"
 #include "MeshSplash.h"
 #include "MeshStrings.h"
 #include "MeshText.h"
@@ -32,6 +33,8 @@
 #include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
+#include <wx/dcmemory.h>
+#include <wx/print.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -726,6 +729,101 @@ TEST_F(Program, ARefusedCommandLineFileLeavesTheFirstUntitledName)
         EXPECT_EQ(frame->GetTitle(), title);
         EXPECT_TRUE(doc->m_nodes.empty());
     }
+}
+
+// What "Imprimir" handed to the printer, drawn on an A4 page of 827 × 1169
+// pixels (100 to the inch) instead of going to one: no print dialog shows.
+struct CPrintedPages {
+    int nPrinted = 0;
+    bool bProgramsOwn = false;  // the program's printout, not the toolkit's
+    int nPages = 0;
+    double dScaleX = 0, dScaleY = 0;  // page pixels per view pixel
+    wxPoint ptOrigin;                 // page pixel of the view's top left
+};
+CPrintedPages printed;
+
+class CPageRecorder : public wxPrinterBase {
+public:
+    explicit CPageRecorder(wxPrintDialogData* data) : wxPrinterBase(data) {}
+    bool Setup(wxWindow*) override { return false; }
+    wxDC* PrintDialog(wxWindow*) override { return nullptr; }
+    bool Print(wxWindow*, wxPrintout* printout, bool) override
+    {
+        ++printed.nPrinted;
+        printed.bProgramsOwn = dynamic_cast<CMeshPrintout*>(printout) != nullptr;
+        wxBitmap page(827, 1169, 24);
+        wxMemoryDC dc(page);
+        printout->SetDC(&dc);
+        printout->SetPPIScreen(100, 100);
+        printout->SetPPIPrinter(100, 100);
+        printout->SetPageSizePixels(827, 1169);
+        printout->SetPaperRectPixels(wxRect(0, 0, 827, 1169));
+        printout->SetPageSizeMM(210, 297);
+        printout->OnPreparePrinting();
+        int first = 0, last = 0, from = 0, to = 0;
+        printout->GetPageInfo(&first, &last, &from, &to);
+        printout->OnBeginPrinting();
+        for (int n = from; n <= to && printout->HasPage(n); ++n) {
+            printout->OnPrintPage(n);
+            ++printed.nPages;
+        }
+        dc.GetUserScale(&printed.dScaleX, &printed.dScaleY);
+        printed.ptOrigin = dc.LogicalToDevice(0, 0);
+        printout->OnEndPrinting();
+        printout->SetDC(nullptr);
+        return true;
+    }
+};
+
+class CRecordingPrintFactory : public wxNativePrintFactory {
+public:
+    wxPrinterBase* CreatePrinter(wxPrintDialogData* data) override { return new CPageRecorder(data); }
+};
+
+// "Presentación preliminar" and "Imprimir" run through the program's own
+// printing: the edit bar is hidden while the preview is shown and back
+// afterwards when it was shown before; the page holds the view's picture
+// scaled, with its aspect, to the width or height of the printable area.
+TEST_F(Program, PreviewAndPrintAreTheProgramsOwn)
+{
+    wxWindow* bar = frame->GetEditBar();
+    for (const bool barShown : {true, false}) {
+        SCOPED_TRACE(barShown ? "edit bar shown" : "edit bar hidden");
+        if (frame->IsBarShown(bar) != barShown)
+            frame->ToggleBar(bar);
+        Settle();
+        ASSERT_EQ(bar->IsShown(), barShown);
+        wxCommandEvent preview(wxEVT_MENU, wxID_PREVIEW);
+        frame->ProcessWindowEvent(preview);
+        wxPreviewFrame* shown = nullptr;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* p = dynamic_cast<wxPreviewFrame*>(w))
+                shown = p;
+        ASSERT_NE(shown, nullptr);
+        Settle();
+        EXPECT_EQ(shown->GetTitle().utf8_string(), "Presentación preliminar");
+        EXPECT_FALSE(bar->IsShown());
+        shown->Close();
+        Settle();
+        EXPECT_EQ(bar->IsShown(), barShown);
+        EXPECT_EQ(view->bEditBarWasVisible, 0);
+    }
+
+    frame->ToggleBar(bar);
+    Settle();
+    wxPrintFactory::SetPrintFactory(new CRecordingPrintFactory);
+    printed = CPrintedPages();
+    wxCommandEvent print(wxEVT_MENU, wxID_PRINT);
+    frame->ProcessWindowEvent(print);
+    ASSERT_EQ(printed.nPrinted, 1);
+    EXPECT_TRUE(printed.bProgramsOwn);
+    EXPECT_EQ(printed.nPages, 1);
+    const wxSize client = view->GetClientSize();
+    const double fit = std::min(827.0 / client.x, 1169.0 / client.y);
+    EXPECT_NEAR(printed.dScaleX, fit, 1e-6 * fit);
+    EXPECT_NEAR(printed.dScaleY, fit, 1e-6 * fit);
+    EXPECT_EQ(printed.ptOrigin, wxPoint(0, 0));
+    EXPECT_TRUE(bar->IsShown());
 }
 
 const char* const kInnerRun = "QD_MESH_WINDOW_MANAGER_RUN";

@@ -322,3 +322,23 @@ TEST_F(ViewDraw, CrowdedCirclesAndNumbersAreLeftOutUntilZoomedIn)
         EXPECT_GT(CountDarkPixels(Render("quarno_view_crowded_zoomed.png")), 20);
     }
 }
+
+// A band of 4 pixels would make a window smaller than the smallest the view
+// shows: the zoom is refused, the picture stays where it was with its margin
+// of 60 pixels, and the view stays in zoom mode for another drag.
+TEST_F(ViewDraw, ARefusedZoomLeavesThePictureAsItWas)
+{
+    const wxPoint corners[] = {Device(0.0, 0.0), Device(2.0, 1.0)};
+    const wxPoint from = view->GetCanvas()->CalcScrolledPosition(Device(1.0, 0.5));
+    const wxPoint to = from + wxPoint(4, 4);
+    ASSERT_LT(4 * view->drawContext.PixelsToWorld(1) / 2, 0.05);
+    wxCommandEvent zoom(wxEVT_MENU);
+    view->OnZoom(zoom);
+    view->OnLButtonDown(from);
+    view->OnMouseMove(to, true);
+    view->OnLButtonUp(to);
+    EXPECT_EQ(view->bZoomMode, 1);
+    EXPECT_EQ(view->drawContext.nMargin, 60);
+    EXPECT_EQ(Device(0.0, 0.0), corners[0]);
+    EXPECT_EQ(Device(2.0, 1.0), corners[1]);
+}
