@@ -113,9 +113,9 @@ public:
     void OnZoom(wxCommandEvent& event);
     void OnUpdateZoom(wxUpdateUIEvent& event);
     void OnRestoreZoom(wxCommandEvent& event);
-    // The cursor resource of the mode in force (107 zoom, 109 stiffness, 110
-    // loads, 206 boundary, 207 stresses, 208 strains, 209 reactions), 0 for
-    // the standard arrow.
+    // The cursor picture of the mode in force (PIC_CURSOR_ZOOM, _STIFFNESS,
+    // _LOADS, _BOUNDARY, _STRESSES, _STRAINS, _REACTIONS), 0 for the standard
+    // arrow.
     int CursorForMode() const;
     // The 1-based element whose node polygon holds logical point q (the
     // lowest number wins), or -1.

@@ -58,8 +58,8 @@ public:
     bool IsGuided() const { return bGuided; }
     int GetElement() const { return nElement; }
     int GetNodeCount() const { return n; }
-    // Owner-drawn "Aceptar" shows this picture now (311 while the guided walk
-    // runs, 293 once it is over).
+    // Owner-drawn "Aceptar" shows this picture now (PIC_NEXT while the guided
+    // walk runs, PIC_CHECK once it is over).
     int AcceptPicture() const;
     wxButton* TotalButton() const { return btnTotal; }
 

@@ -47,8 +47,8 @@ enum : int {
 };
 
 // Term pictures, by position of the node in the sum: first, middle, last.
-const int kStrainTerms[3] = {223, 178, 224};
-const int kStressTerms[3] = {221, 174, 222};
+const int kStrainTerms[3] = {PIC_STRAIN_TERM_FIRST, PIC_STRAIN_TERM_MIDDLE, PIC_STRAIN_TERM_LAST};
+const int kStressTerms[3] = {PIC_STRESS_TERM_FIRST, PIC_STRESS_TERM_MIDDLE, PIC_STRESS_TERM_LAST};
 // The term pictures' size: the label boxes are placed by fractions of it.
 const int kTermW = 132, kTermH = 35;
 
@@ -553,8 +553,8 @@ void CResultVectorDlg::OpenFormula(int id)
     if (id == RESULT_ID_E || id == RESULT_ID_S) {
         CVector partial(3);
         CVector total = ResultVectorAt(*pProblem, nElement, k, bStress, node, &partial);
-        CShowMatriuDlg d(CNumString(LoadResourceString(bStress ? 41 : 43)), &partial, bStress ? 175 : 176,
-                         nullptr, &total);
+        CShowMatriuDlg d(CNumString(LoadResourceString(bStress ? 41 : 43)), &partial,
+                         bStress ? PIC_STRESS_VECTOR_COMPONENTS : PIC_STRAIN_VECTOR_COMPONENTS, nullptr, &total);
         RunModal(d);
     } else if (id == RESULT_ID_A) {
         char title[64];

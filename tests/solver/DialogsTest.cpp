@@ -88,9 +88,9 @@ TEST_F(Dialogs, WelcomePanelPicture)
     auto rgb = [&](int x, int y) {
         return MakeRGB(img.GetRed(x, y), img.GetGreen(x, y), img.GetBlue(x, y));
     };
-    EXPECT_EQ(rgb(size.x - 2, 2), 0u);              // the black band beside picture 365
+    EXPECT_EQ(rgb(size.x - 2, 2), 0u);              // the black band beside PIC_WELCOME_TOP
     EXPECT_EQ(rgb(2, size.y - 2), 0xFFFFFFu);       // white under the title
-    EXPECT_NE(rgb(size.x - 60, size.y - 50), 0xFFFFFFu);  // picture 366 in the corner
+    EXPECT_NE(rgb(size.x - 60, size.y - 50), 0xFFFFFFu);  // PIC_WELCOME_CORNER in the corner
     bool grey = false;  // the title "Bienvenidos" in grey below the band
     for (int y = 53; y < 53 + 35 && !grey; ++y)
         for (int x = 6; x < 150 && !grey; ++x)

@@ -1,6 +1,7 @@
 // The boundary-conditions step of one node, press by press, without a window.
 #include "BoundaryElimination.h"
 #include "GlobalSystemFixture.h"
+#include "SolverPictureIds.h"
 
 #include <vector>
 
@@ -94,7 +95,7 @@ TEST_F(BoundaryElimination, GuidedFinishWaitsForEveryPrescribedDegreeOfFreedom)
         CComputedSystem s = Compute(PulledStripProblem());
         CBoundaryElimination step(*s.problem, 1, s.kMap, s.fMap, true);
         ASSERT_TRUE(step.Select(start));
-        EXPECT_EQ(step.AcceptPicture(), 311);
+        EXPECT_EQ(step.AcceptPicture(), PIC_NEXT);
         CBoundaryOutcome first = step.Accept();
         EXPECT_EQ(first.effect, BOUNDARY_REPAINT) << start;
         EXPECT_FALSE(step.AllEliminated());
@@ -102,7 +103,7 @@ TEST_F(BoundaryElimination, GuidedFinishWaitsForEveryPrescribedDegreeOfFreedom)
         EXPECT_EQ(second.effect, BOUNDARY_FINISH) << start;
         EXPECT_EQ(second.nScore, 25);
         EXPECT_TRUE(step.AllEliminated());
-        EXPECT_EQ(step.AcceptPicture(), 293);
+        EXPECT_EQ(step.AcceptPicture(), PIC_CHECK);
         CBoundaryOutcome end = step.Accept();
         EXPECT_EQ(end.effect, BOUNDARY_END);
         EXPECT_EQ(end.nCode, IDOK);

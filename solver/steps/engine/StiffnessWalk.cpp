@@ -1,11 +1,13 @@
 #include "StiffnessWalk.h"
 
+#include "SolverPictureIds.h"
+
 CStepWalkConfig StiffnessWalkConfig(int nodes, int gaussPoints)
 {
     CStepWalkConfig c;
     c.nAcceptId = STEP_ID_ACCEPT;
     c.nAcceptCode = STEP_CODE_ASSEMBLE;
-    c.nFinishPicture = STEP_PICTURE_ASSEMBLE;
+    c.nFinishPicture = PIC_BUTTON_ASSEMBLE;
     c.nFinishCaption = 172;       // "Ensam."
     c.nCancelQuestion = 55;
     c.nIncompleteMessage = 34;
