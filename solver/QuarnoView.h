@@ -91,7 +91,8 @@ public:
     // ---- Starting the steps (the document's step commands call these) ----------
     // Each shows its prompt in the status bar, sets its picking mode and
     // updates the other views; the boundary, solve and later steps first
-    // offer to mark the earlier steps done (questions 116, 117, 118).
+    // offer to mark the earlier steps done (STR_ASK_ELEMENT_STEPS,
+    // STR_ASK_BOUNDARY, STR_ASK_SOLVE).
     virtual void BeginStiffnessStep();
     virtual void BeginLoadStep();
     virtual void BeginBoundaryStep();

@@ -380,7 +380,7 @@ TEST_F(DetailWindows, ViewerOffersWhatItWasGivenAndNeedsTwoPressesAfterAFormula)
     {
         CVector v(3);
         v(1) = 1.0;
-        CShowMatriuDlg d(CNumString("Vector c"), &v, 130, nullptr, nullptr);
+        CShowMatriuDlg d(CNumString("Vector c"), &v, PIC_MATRIX_BRACKETS, nullptr, nullptr);
         EXPECT_TRUE(d.IsFormulaShown());
         EXPECT_EQ(d.ShownObject(), 0);
         int presses = 0;
@@ -402,7 +402,7 @@ TEST_F(DetailWindows, ViewerOffersWhatItWasGivenAndNeedsTwoPressesAfterAFormula)
     {
         settings.nMode = MODE_EXERCISE;
         CVector v(3);
-        CShowMatriuDlg d(CNumString("Vector c"), &v, 130, nullptr, nullptr);
+        CShowMatriuDlg d(CNumString("Vector c"), &v, PIC_MATRIX_BRACKETS, nullptr, nullptr);
         EXPECT_EQ(Run(d, [](CDetailDlg& w) { w.OnAccept(); }), 1);
     }
 }

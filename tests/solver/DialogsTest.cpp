@@ -5,6 +5,7 @@
 #include "PasswordDlg.h"
 #include "ReadErrorsDlg.h"
 #include "SessionText.h"
+#include "SolverStringIds.h"
 #include "UserInfoDlg.h"
 #include "WelcomeDlg.h"
 
@@ -156,7 +157,7 @@ TEST_F(Dialogs, PasswordAcceptedOnlyWhenBothTextsAgree)
     EXPECT_EQ(dlg.editNew->GetValue(), "");
     EXPECT_EQ(dlg.editVerify->GetValue(), "");
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, SolverString(97));
+    EXPECT_EQ(prompt.shown[0].text, SolverString(STR_PASSWORD_FAILED));
     EXPECT_EQ(prompt.shown[0].style & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
 
     dlg.editNew->ChangeValue("clave");

@@ -2,6 +2,7 @@
 #include "BoundaryElimination.h"
 #include "GlobalSystemFixture.h"
 #include "SolverPictureIds.h"
+#include "SolverStringIds.h"
 
 #include <vector>
 
@@ -131,7 +132,7 @@ TEST_F(BoundaryElimination, OnlyTheNodesPrescribedDiagonalCellsCanBeEliminated)
     prompt.Answer(IDNO);  // STR_ALL_ELIMINATED
     EXPECT_EQ(step.ApplyCondition().effect, BOUNDARY_REPAINT);
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, SolverString(33));
+    EXPECT_EQ(prompt.shown[0].text, SolverString(STR_ALL_ELIMINATED));
     // Applied once, it cannot be applied again.
     EXPECT_EQ(step.ApplyCondition().effect, BOUNDARY_BEEP);
 }
@@ -145,14 +146,14 @@ TEST_F(BoundaryElimination, ExerciseNoToTheQuestionKeepsAcceptDisabledUntilAuto)
     CBoundaryElimination step(*s.problem, 1, s.kMap, s.fMap, false);
     EXPECT_FALSE(step.IsAcceptEnabled());
     EXPECT_EQ(step.Accept().effect, BOUNDARY_STAY);
-    EXPECT_EQ(prompt.shown.back().text, SolverString(34));
+    EXPECT_EQ(prompt.shown.back().text, SolverString(STR_UNFINISHED));
     step.Select(1);
     step.ApplyCondition();
     EXPECT_FALSE(step.IsAcceptEnabled());
     step.Select(2);
     prompt.Answer(IDNO);
     step.ApplyCondition();
-    EXPECT_EQ(prompt.shown.back().text, SolverString(33));
+    EXPECT_EQ(prompt.shown.back().text, SolverString(STR_ALL_ELIMINATED));
     EXPECT_FALSE(step.IsAcceptEnabled());
     EXPECT_EQ(step.Auto().nScore, 5);
     EXPECT_TRUE(step.IsAcceptEnabled());
@@ -219,5 +220,5 @@ TEST_F(BoundaryElimination, GuidedCancelAsksAndKeepsTheDialogOnNo)
     prompt.Answer(IDYES);
     EXPECT_EQ(step.Cancel(), IDCANCEL);
     EXPECT_EQ(s.kMap(1, 1), NZ_NONZERO);
-    EXPECT_EQ(prompt.shown.back().text, SolverString(63));
+    EXPECT_EQ(prompt.shown.back().text, SolverString(STR_CANCEL_QUESTION));
 }

@@ -36,7 +36,7 @@ CStepWalkConfig ResultWalkConfig(bool stress, int gaussPoints)
 {
     CStepWalkConfig c;
     c.nAcceptCode = IDOK;
-    c.nCancelQuestion = stress ? 82 : 80;
+    c.nCancelQuestion = stress ? STR_STRESS_CANCEL : STR_STRAIN_CANCEL;
     c.nAutoScore = 5;
     c.nDoneScore = 25;
     c.bTotalAtEnd = false;

@@ -1,6 +1,7 @@
 #include "StiffnessTypes.h"
 
 #include "SolverPictureIds.h"
+#include "SolverStringIds.h"
 
 namespace {
 
@@ -20,13 +21,14 @@ CStiffnessType Tri6()
                      PIC_STIFFNESS_SUM_TRIANGLE, PIC_STIFFNESS_THREE_POINTS, PIC_REFERENCE_TRIANGLE,
                      {PIC_SHAPE_TRI6_N1, PIC_SHAPE_TRI6_N2, PIC_SHAPE_TRI6_N3, PIC_SHAPE_TRI6_N4, PIC_SHAPE_TRI6_N5,
                       PIC_SHAPE_TRI6_N6},
-                     PIC_SHAPE_TRI6_NONE, {131, 132}};
+                     PIC_SHAPE_TRI6_NONE, {STR_GAUSS_2, STR_GAUSS_3}};
     return t;
 }
 
 const std::vector<CPoint3D> kQuadBoundary = {{-1, -1, 0}, {0, -1, 0}, {1, -1, 0}, {1, 0, 0},
                                              {1, 1, 0},   {0, 1, 0},  {-1, 1, 0}, {-1, 0, 0}};
-const std::vector<unsigned> kCombo9 = {142, 144, 148, 143, 145, 149, 146, 147, 150};
+const std::vector<unsigned> kCombo9 = {STR_GAUSS_11, STR_GAUSS_21, STR_GAUSS_31, STR_GAUSS_12, STR_GAUSS_22,
+                                       STR_GAUSS_32, STR_GAUSS_13, STR_GAUSS_23, STR_GAUSS_33};
 
 CStiffnessType Qu4()
 {
@@ -34,7 +36,7 @@ CStiffnessType Qu4()
                      PIC_GRID_4_RAISED, PIC_GRID_4_DONE, PIC_GRID_4_CURRENT, 148, PIC_STIFFNESS_SUM_QUADRILATERAL,
                      PIC_STIFFNESS_FOUR_POINTS, PIC_REFERENCE_SQUARE,
                      {PIC_SHAPE_QU4_N1, PIC_SHAPE_QU4_N2, PIC_SHAPE_QU4_N3, PIC_SHAPE_QU4_N4}, PIC_SHAPE_QUAD_NONE,
-                     {142, 144, 145, 143}};
+                     {STR_GAUSS_11, STR_GAUSS_21, STR_GAUSS_22, STR_GAUSS_12}};
     return t;
 }
 
