@@ -111,9 +111,11 @@ TEST_F(ProgramTest, PostScriptFromTheMenusWritesThePrinterFiles)
     EXPECT_NE(std::string::npos,
               log.find("Imposible escribir el archivo:\n/no/such/folder/salida.ps\nNo existe el archivo o el directorio"))
         << log;
-    for (const std::string& line : out.log)
-        if (line.rfind("status ", 0) == 0)
+    for (const std::string& line : out.log) {
+        if (line.rfind("status ", 0) == 0) {
             EXPECT_EQ(std::string::npos, line.find("escribiendo")) << line;
+        }
+    }
     // Bare names are written in the folder the program works in: run from
     // the build tree, the user's own copy of the examples.
     const std::string work = folder.path + "/.local/share/Quarnodel/ejemplos/";
