@@ -72,7 +72,6 @@ public:
 
     // Pending repaint region (client pixels).
     void AddInvalidRegion(const CDeviceRegion& region);
-    void AddInvalidRect(const CDeviceRect& rc);
     bool FlushInvalidRegion();
     bool DropInvalidRegion();
 
@@ -88,7 +87,6 @@ public:
 
     CPoint3D SnapClickPoint(const wxPoint& p) const;
     CNode* NodeAtPoint(const wxPoint& p) const;
-    CNode* NodeAtWorldPoint(const CPoint3D& p) const;
     bool IsOutsideElements(const wxPoint& p) const;
     CNode* CreateNodeAt(const wxPoint& p);
     CNode* AddNodeAt(const CPoint3D& world);
@@ -192,7 +190,6 @@ private:
     static std::unordered_map<const CNode*, double> NodeGaps(const CMeshModel& model);
 
     CNumberLabels labels;  // node and element numbers, measured once per font
-    void DrawElementBand(int x, int y, bool erase);
     void RefreshRect(const CDeviceRect& rc);
     bool NodeInModel(const CNode* node) const;
     bool ElementsOverlap(const CElemTri3& a, const CElemTri3& b) const;

@@ -56,7 +56,6 @@ public:
     CStepWalk& Walk() { return *walk; }
     
     bool IsGuided() const { return bGuided; }
-    int GetElement() const { return nElement; }
     int GetNodeCount() const { return n; }
     // Owner-drawn "Aceptar" shows this picture now (PIC_NEXT while the guided
     // walk runs, PIC_CHECK once it is over).

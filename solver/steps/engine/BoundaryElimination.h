@@ -100,7 +100,6 @@ public:
     // PIC_NEXT while the guided walk goes on, PIC_CHECK otherwise.
     int AcceptPicture() const;
     int GetEquations() const { return n; }
-    int GetDofPerNode() const { return nDofn; }
     int GetBandWidth() const { return nBandWidth; }
     int GetNode() const { return nNode; }
     const CBandIntMatrix& KMap() const { return kMap; }
