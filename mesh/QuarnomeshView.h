@@ -92,13 +92,14 @@ public:
     CNode* AddNodeAt(const CPoint3D& world);
     // Brings the element under construction to the settings' element type.
     void RecreateElementTemplate();
-    // Mode 107: offers node to the element under construction; true when an
+    // MODE_ELEMENT: offers node to the element under construction; true when an
     // element was completed and added.
     bool AddElementNode(CNode* node, const wxPoint& p);
     // Numbers the new element, gives it the current material and tests it
     // against the existing ones; false when it overlaps one.
     bool CheckNewElement(CElemTri3& element);
-    // A typed point (right button, modes 107 and 122 to 125).
+    // A typed point (right button, MODE_ELEMENT and the MODE_AUX_*
+    // modes).
     void AddTypedPoint(const CPoint3D& world);
 
     void PickOrMoveNode(const wxPoint& p);

@@ -28,7 +28,7 @@ public:
     static const int labelIds[7];
     static const int pictureIds[7];
 
-    // message: text for control 296 (empty keeps its default); label: id of
+    // message: text for IDC_MESSAGE (empty keeps its default); label: id of
     // the step label shown in bold, 0 for none.
     CFlowDiagramDlg(const std::string& message, int label, wxWindow* parent);
 

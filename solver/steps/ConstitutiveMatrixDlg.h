@@ -21,5 +21,5 @@ public:
     CFemProblem* pProblem;    // borrowed
     int nElement;
     CMatrix matD;             // nstre x nstre
-    CFormulaButton* pPicture; // control 266, disabled
+    CFormulaButton* pPicture; // DETAIL_ID_PICTURE, disabled
 };

@@ -101,7 +101,7 @@ protected:
     // buttons greyed meanwhile.
     void RunDetail(wxDialog& detail);
 
-    // The two pictures, once their areas (266, 267) exist: the element's
+    // The two pictures, once their areas (LOADDLG_ID_GLOBAL, LOADDLG_ID_LOCAL) exist: the element's
     // bounding box, the reference square or triangle.
     void AttachPictures();
     // Triangle read-outs (area coordinates); the others show plain

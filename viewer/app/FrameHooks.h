@@ -1,9 +1,9 @@
-// The main frame's modeless panels (values 137, information 138, materials
-// 139) and the modal dialogs of its commands (value entry 135, result
-// selection 132, geometry 131, labels 130, load case 144, options 143,
-// PostScript 142, page set-up 148, working folder 145). Each function here
-// is the one place where the frame, the view or the application reaches
-// the window it names; the frame and its commands need nothing else.
+// The main frame's modeless panels (values, information, materials) and the
+// modal dialogs of its commands (value entry, result selection, geometry,
+// labels, load case, options, PostScript, page set-up, working folder). Each
+// function here is the one place where the frame, the view or the
+// application reaches the window it names; the frame and its commands need
+// nothing else.
 #pragma once
 
 #include "DialogChoices.h"
