@@ -416,46 +416,6 @@ int CDrawContext::TextOut(const std::string& text, wxDC* given)
     return 1;
 }
 
-int CDrawContext::TextOutCentered(const std::string& text, wxDC* given)
-{
-    if (!bReady)
-        return 0;
-    CDrawingScope scope(given, pTargetDC, pWnd);
-    if (!scope.get())
-        return 0;
-    wxDC& dc = *scope.get();
-    SetTextColours(dc, crText, nTextBkMode);
-    wxString s = wxString::FromUTF8(text);
-    wxSize ext = dc.GetTextExtent(s);
-    wxPoint p = WorldToDevice(ptCurrent);
-    dc.DrawText(s, p.x - ext.x / 2, p.y - ext.y / 2);
-    return 1;
-}
-
-void CDrawContext::DrawSunkenFrame(int width, wxDC* given)
-{
-    CDCLease lease(given, pTargetDC, pWnd);
-    if (!lease.get() || !pWnd || width < 0)
-        return;
-    wxDC& dc = *lease.get();
-    CDCStateSaver saver(dc);
-    CCrispDrawing crisp(dc);
-    wxSize s = pWnd->GetClientSize();
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(wxColour(192, 192, 192)));
-    dc.DrawRectangle(0, 0, s.x, width);
-    dc.DrawRectangle(0, s.y - width, s.x, width);
-    dc.DrawRectangle(0, 0, width, s.y);
-    dc.DrawRectangle(s.x - width, 0, width, s.y);
-    int l = width, t = width, r = s.x - width - 1, b = s.y - width - 1;
-    dc.SetPen(wxPen(wxColour(127, 127, 127)));
-    dc.DrawLine(l, b, l, t);
-    dc.DrawLine(l, t, r, t);
-    dc.SetPen(wxPen(*wxWHITE));
-    dc.DrawLine(r, t, r, b);
-    dc.DrawLine(r, b, l - 1, b);
-}
-
 COLORREF CDrawContext::SetPenColor(int index)
 {
     return SetFromTable(crPen, index);
@@ -464,11 +424,6 @@ COLORREF CDrawContext::SetPenColor(int index)
 COLORREF CDrawContext::SetBrushColor(int index)
 {
     return SetFromTable(crBrush, index);
-}
-
-COLORREF CDrawContext::SetTextColor(int index)
-{
-    return SetFromTable(crText, index);
 }
 
 wxPoint CDrawContext::GetBitmapOrigin(int bitmapId) const
@@ -564,7 +519,3 @@ bool CDrawContext::ZoomToRect(int x1, int y1, int x2, int y2)
     return false;
 }
 
-void CDrawContext::PrepareControlDC(wxDC& dc) const
-{
-    dc.SetDeviceOrigin(-ptOrigin.x, -ptOrigin.y);
-}

@@ -7,9 +7,7 @@
 // handler's, or an off-screen bitmap's), otherwise a client DC of the window.
 // Pens and brushes are made for each call and released at its end.
 //
-// For a control, rcDevice is in the dialog's client coordinates. To draw in
-// the control's own paint handler, pass its DC through PrepareControlDC,
-// which moves the device origin by -ptOrigin.
+// For a control, rcDevice is in the dialog's client coordinates.
 #pragma once
 
 #include "ColorRef.h"
@@ -55,7 +53,6 @@ public:
 
     void UpdateDeviceExtent(int margin);
     void FitWindow();
-    void SetScaleFactor(double scale) { dWorldScale = scale; }
 
     wxPoint WorldToDevice(const CPoint3D& p) const;
     CPoint3D DeviceToWorld(const wxPoint& p) const;
@@ -75,16 +72,11 @@ public:
     int Polygon(const CPoint3D* points, int n, wxDC* dc = nullptr);
     int Circle(const CPoint3D& centre, double radius, wxDC* dc = nullptr);
     int TextOut(const std::string& text, wxDC* dc = nullptr);
-    int TextOutCentered(const std::string& text, wxDC* dc = nullptr);
-    // A light-grey border of width pixels inside the window's client area,
-    // with a sunken one-pixel edge (dark grey and white) within it.
-    void DrawSunkenFrame(int width, wxDC* dc = nullptr);
 
     // Colour-table index; the previous colour is returned. An index outside
     // the table changes nothing.
     COLORREF SetPenColor(int index);
     COLORREF SetBrushColor(int index);
-    COLORREF SetTextColor(int index);
 
     // bitmapId: a picture registered with the platform's pictures.
     int DrawBitmap(wxDC* dc, int bitmapId, int x, int y, int mapped);
@@ -96,7 +88,6 @@ public:
     // Where drawing goes when no DC is given; null: a client DC of pWnd.
     // The DC stays the caller's.
     void SetTargetDC(wxDC* dc) { pTargetDC = dc; }
-    void PrepareControlDC(wxDC& dc) const;
 
     wxWindow* pWnd;
     wxPoint ptDevCenter;

@@ -59,10 +59,6 @@ double CFemElement::GetGaussWeight(int i)
     return IsGaussPoint(i) ? pWeights[i] : 0.0;
 }
 
-double CFemElement::GetNodalValue1(int) { return 0.0; }
-double CFemElement::GetNodalValue2(int) { return 0.0; }
-double CFemElement::GetNodalValue3(int) { return 0.0; }
-
 CVector* CFemElement::LineShapeFunctions(double) { return nullptr; }
 CVector* CFemElement::ShapeFunctions(double, double) { return nullptr; }
 CMatrix* CFemElement::ShapeDerivatives(double, double) { return nullptr; }

@@ -69,11 +69,6 @@ public:
     // one-dimensional weight of index i instead. 0.0 outside 1..nGaussPoints.
     virtual double GetGaussWeight(int i);
 
-    // Entries (i, 1..3) of an attached nodal-value matrix; 0.0 here.
-    virtual double GetNodalValue1(int i);
-    virtual double GetNodalValue2(int i);
-    virtual double GetNodalValue3(int i);
-
     // Side elements: shape functions at xi into pN.
     virtual CVector* LineShapeFunctions(double xi);
     // Plane elements: shape functions at (xi, eta) into pN, in node order.

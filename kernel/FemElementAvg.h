@@ -35,24 +35,14 @@ void AccumulateExtrapolated(CFemElement& element, CMatrix& sums, const GaussVect
 // in the value at node k (nNodes x nGaussPoints); each row sums to 1.
 CMatrix GaussToNodeWeights(const CFemElement& element);
 
-// Nodal-value readers and accumulation shared by the five copies.
+// Nodal-value accumulation shared by the five copies.
 template <class Element>
 class CFemAverager : public Element {
 public:
     explicit CFemAverager(const Element& element) : Element(element) {}
 
-    double GetNodalValue1(int i) override { return NodalValue(i, 1); }
-    double GetNodalValue2(int i) override { return NodalValue(i, 2); }
-    double GetNodalValue3(int i) override { return NodalValue(i, 3); }
-
     // kind 0: stresses, otherwise strains, asked of the problem per Gauss point.
     void AccumulateNodalValues(CMatrix& sums, CFemProblem* problem, int kind) override;
-
-private:
-    double NodalValue(int i, int c)
-    {
-        return this->pNodalValues ? (*this->pNodalValues)(i, c) : 0.0;
-    }
 };
 
 class CFemTri3Avg : public CFemAverager<CFemTri3> {

@@ -65,10 +65,6 @@ void CFemProblem::ShapeWorkMembers() {
     const int dofs = nodes * nDofPerNode;
     D = CMatrix(nStressComps, nStressComps);
     Ke = CMatrix(dofs, dofs);
-    derivWork = CMatrix(nDimensions, nodes);
-    btBlock = CMatrix(nDofPerNode, nStressComps);
-    bBlock = CMatrix(nStressComps, nDofPerNode);
-    kijBlock = CMatrix(nDofPerNode, nDofPerNode);
     triDerivWork = CMatrix(nDimensions, nodes);
     fe = CVector(dofs);
     f = CVector(nTotalDofs);

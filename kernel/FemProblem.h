@@ -136,10 +136,6 @@ public:
     // Work members, overwritten by every element-level call.
     CMatrix D;            // nStressComps square
     CMatrix Ke;           // element dofs square
-    CMatrix derivWork;    // nDimensions x nodes: derivatives used when none are given
-    CMatrix btBlock;      // nDofPerNode x nStressComps
-    CMatrix bBlock;       // nStressComps x nDofPerNode
-    CMatrix kijBlock;     // nDofPerNode square: last block added to Ke
     CMatrix triDerivWork; // nDimensions x nodes: linear-triangle derivatives of ClcN
 
     CBandMatrix K;  // order nTotalDofs, GetBandWidth() - 1 stored diagonals
@@ -273,10 +269,6 @@ public:
 
     virtual CMatrix ComputeElementStiffness(int e) = 0;
     virtual CMatrix GetConstitutiveMatrix(int m) = 0;
-    // Fill btBlock / bBlock for element node i from G (row 1 dN/dx, row 2
-    // dN/dy, column = element node), or from derivWork when G is null.
-    virtual void GetStrainBlockT(int i, const CMatrix* G = nullptr) = 0;
-    virtual void GetStrainBlock(int i, const CMatrix* G = nullptr) = 0;
     virtual CMatrix GetStrainBlockAtGaussPoint(int e, int i, int g) = 0;
     virtual void AddSideLoad(int s) = 0;
     virtual CVector ComputeSideLoadVector(int s) = 0;

@@ -47,9 +47,6 @@ public:
     CVector ComputeElementRhs(int e, int c);
     void AddElementRhs(const CVector& re, int e);
 
-    CBandMatrix GetMatrix() const { return matrix; }
-    CVector GetRhs() const { return rhs; }
-
     // Assembles and solves every component: nStressComps x nPoints, row =
     // component, column = node; for BOTH 2 nStressComps rows, the strains
     // first.

@@ -27,24 +27,6 @@ CMatrix CPlaneStressProblem::GetConstitutiveMatrix(int m) {
     return D;
 }
 
-void CPlaneStressProblem::GetStrainBlockT(int i, const CMatrix* G) {
-    const CMatrix& g = G != nullptr ? *G : derivWork;
-    btBlock = CMatrix(nDofPerNode, nStressComps);
-    btBlock(1, 1) = g(1, i);
-    btBlock(1, 3) = g(2, i);
-    btBlock(2, 2) = g(2, i);
-    btBlock(2, 3) = g(1, i);
-}
-
-void CPlaneStressProblem::GetStrainBlock(int i, const CMatrix* G) {
-    const CMatrix& g = G != nullptr ? *G : derivWork;
-    bBlock = CMatrix(nStressComps, nDofPerNode);
-    bBlock(1, 1) = g(1, i);
-    bBlock(2, 2) = g(2, i);
-    bBlock(3, 1) = g(2, i);
-    bBlock(3, 2) = g(1, i);
-}
-
 CMatrix CPlaneStressProblem::GetStrainBlockAtGaussPoint(int e, int i, int g) {
     CMatrix B(nStressComps, nDofPerNode);
     CFemElement* element = Element(e);
@@ -133,13 +115,6 @@ void InverseInto(const CMatrix& J, CMatrix& invJ)
     Cell(invJ, 2, 1) = -Cell(J, 2, 1) * f;
 }
 
-void SetCells(CMatrix& m, int rows, int cols, const double* values)
-{
-    if (m.GetRows() != rows || m.GetCols() != cols)
-        m = CMatrix(rows, cols);
-    std::copy(values, values + rows * cols, m.pData->pCells);
-}
-
 } // namespace
 
 CMatrix CPlaneStressProblem::ComputeElementStiffness(int e) {
@@ -161,7 +136,6 @@ CMatrix CPlaneStressProblem::ComputeElementStiffness(int e) {
     const double thickness = materials(m, 3);
     const CStrainProducts products(D);
     double btD[2][3] = {}, kij[2][2] = {};
-    double lastJ[2] = {}, lastI[2] = {};
 
     for (int g = 1; g <= element->nGaussPoints; ++g) {
         InverseInto(*element->GetJacobian(g), invJWork);
@@ -181,16 +155,6 @@ CMatrix CPlaneStressProblem::ComputeElementStiffness(int e) {
                     }
             }
         }
-        lastJ[0] = lastI[0] = Cell(G, 1, n);
-        lastJ[1] = lastI[1] = Cell(G, 2, n);
-    }
-    if (n > 0 && element->nGaussPoints > 0) {
-        // The blocks of the last node pair, as the step dialogs read them.
-        const double bt[6] = {lastJ[0], 0.0, lastJ[1], 0.0, lastJ[1], lastJ[0]};
-        const double b[6] = {lastI[0], 0.0, 0.0, lastI[1], lastI[1], lastI[0]};
-        SetCells(btBlock, 2, 3, bt);
-        SetCells(bBlock, 3, 2, b);
-        SetCells(kijBlock, 2, 2, &kij[0][0]);
     }
     nCurrentElement = e;
     return Ke;

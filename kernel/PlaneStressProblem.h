@@ -15,8 +15,6 @@ public:
     CMatrix ComputeElementStiffness(int e) override;
     // D = E / (1 - nu²) [[1, nu, 0], [nu, 1, 0], [0, 0, (1 - nu) / 2]].
     CMatrix GetConstitutiveMatrix(int m) override;
-    void GetStrainBlockT(int i, const CMatrix* G = nullptr) override;
-    void GetStrainBlock(int i, const CMatrix* G = nullptr) override;
     CMatrix GetStrainBlockAtGaussPoint(int e, int i, int g) override;
     void AddSideLoad(int s) override;
     CVector ComputeSideLoadVector(int s) override;

@@ -163,16 +163,6 @@ COLORREF* CMeshSettings::ColorByIndex(int i)
     return i >= 0 && i < NUM_COLORS ? &(this->*kColors[i].member) : nullptr;
 }
 
-const char* CMeshSettings::ColorName(int i)
-{
-    return i >= 0 && i < NUM_COLORS ? kColors[i].name : "";
-}
-
-const char* CMeshSettings::DefaultColorText(int i)
-{
-    return i >= 0 && i < NUM_COLORS ? kColors[i].defaultText : "";
-}
-
 void CMeshSettings::SetDrawingFont(const CLogFont& lf)
 {
     lfFont = lf;

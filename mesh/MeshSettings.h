@@ -84,8 +84,6 @@ public:
     // The colours in the order of the settings table (13 entries).
     static constexpr int NUM_COLORS = 13;
     COLORREF* ColorByIndex(int i);
-    static const char* ColorName(int i);
-    static const char* DefaultColorText(int i);
 
 private:
     void SetDefaults();

@@ -24,7 +24,7 @@ public:
     void HideSplash();
     void Render(wxDC& dc);
 
-    wxBitmap bitmap;  // picture 121
+    wxBitmap bitmap;  // MPIC_SPLASH
     wxFont fontNormal, fontBold;
     int bBeta = 0;
     std::string strVersion;

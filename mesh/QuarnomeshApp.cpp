@@ -304,12 +304,6 @@ bool CQuarnomeshApp::OpenDocument(const std::string& path)
     return ok;
 }
 
-void CQuarnomeshApp::UpdateAllDocumentViews()
-{
-    if (pMainFrame)
-        pMainFrame->GetView()->OnUpdate();
-}
-
 void CQuarnomeshApp::CheckDocumentFiles()
 {
     CQuarnomeshDoc* doc = GetDocument();

@@ -41,8 +41,6 @@ public:
     bool NewDocument();
     // Opens path in the one document; false when it could not be read.
     bool OpenDocument(const std::string& path);
-    // Every view brings its pens and brushes up to date.
-    void UpdateAllDocumentViews();
     // The document checks whether its file changed outside. Never nested,
     // and never while a document is being opened or emptied (the file then
     // is one the user is leaving).

@@ -47,7 +47,7 @@ public:
         ReloadFailed,  // the file no longer reads: the model stays as it was, modified
     };
     // When another program changed the open file, asks whether to read it
-    // again (MSTR_FILE_CHANGED; "No" is the default while the model holds unsaved
+    // again (IDS_MESH_ASK_RELOAD; "No" is the default while the model holds unsaved
     // edits). "No" keeps the model, which then counts as modified, as it does
     // when the file was deleted (nothing is asked then). The file is read aside and replaces the model only
     // when the whole of it reads; otherwise the model, edits included, stays

@@ -479,13 +479,6 @@ void CQuarnomeshView::AddInvalidRegion(const CDeviceRegion& region)
     pInvalidRgn->Union(region);
 }
 
-void CQuarnomeshView::AddInvalidRect(const CDeviceRect& rc)
-{
-    CDeviceRegion r;
-    r.AddRect(rc);
-    AddInvalidRegion(r);
-}
-
 bool CQuarnomeshView::FlushInvalidRegion()
 {
     if (!pInvalidRgn)

@@ -72,7 +72,6 @@ public:
 
     // Pending repaint region (client pixels).
     void AddInvalidRegion(const CDeviceRegion& region);
-    void AddInvalidRect(const CDeviceRect& rc);
     bool FlushInvalidRegion();
     bool DropInvalidRegion();
 
@@ -88,19 +87,19 @@ public:
 
     CPoint3D SnapClickPoint(const wxPoint& p) const;
     CNode* NodeAtPoint(const wxPoint& p) const;
-    CNode* NodeAtWorldPoint(const CPoint3D& p) const;
     bool IsOutsideElements(const wxPoint& p) const;
     CNode* CreateNodeAt(const wxPoint& p);
     CNode* AddNodeAt(const CPoint3D& world);
     // Brings the element under construction to the settings' element type.
     void RecreateElementTemplate();
-    // Mode 107: offers node to the element under construction; true when an
+    // MODE_ELEMENT: offers node to the element under construction; true when an
     // element was completed and added.
     bool AddElementNode(CNode* node, const wxPoint& p);
     // Numbers the new element, gives it the current material and tests it
     // against the existing ones; false when it overlaps one.
     bool CheckNewElement(CElemTri3& element);
-    // A typed point (right button, modes 107 and 122 to 125).
+    // A typed point (right button, MODE_ELEMENT and the MODE_AUX_*
+    // modes).
     void AddTypedPoint(const CPoint3D& world);
 
     void PickOrMoveNode(const wxPoint& p);
@@ -192,7 +191,6 @@ private:
     static std::unordered_map<const CNode*, double> NodeGaps(const CMeshModel& model);
 
     CNumberLabels labels;  // node and element numbers, measured once per font
-    void DrawElementBand(int x, int y, bool erase);
     void RefreshRect(const CDeviceRect& rc);
     bool NodeInModel(const CNode* node) const;
     bool ElementsOverlap(const CElemTri3& a, const CElemTri3& b) const;

@@ -228,11 +228,6 @@ CNode* CQuarnomeshView::NodeAtPoint(const wxPoint& p) const
     return nullptr;
 }
 
-CNode* CQuarnomeshView::NodeAtWorldPoint(const CPoint3D& p) const
-{
-    return NodeAtPoint(drawContext.WorldToDevice(p));
-}
-
 bool CQuarnomeshView::IsOutsideElements(const wxPoint& p) const
 {
     if (!pDoc)

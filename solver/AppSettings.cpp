@@ -76,11 +76,6 @@ CLogFont CAppSettings::DefaultFont()
     return lf;
 }
 
-const char* CAppSettings::StoredOnlyName(int i)
-{
-    return i >= 0 && i < NUM_STORED_ONLY ? kStoredOnly[i] : "";
-}
-
 CAppSettings::CAppSettings()
 {
     strUserName = LoginName();

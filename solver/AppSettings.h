@@ -134,10 +134,9 @@ public:
     COLORREF crTextNodes = 0;
 
     // Twelve values that are only loaded and saved ("TextDBNodesLocal" ..
-    // "DBReaction", names in StoredOnlyName()).
+    // "DBReaction").
     static constexpr int NUM_STORED_ONLY = 12;
     COLORREF crStoredOnly[NUM_STORED_ONLY] = {};
-    static const char* StoredOnlyName(int i);
 
     int nMessagesArray[NUM_OPTIONAL_MESSAGES] = {};  // 1 = hint shown in MSG_SELECTED
 

@@ -36,7 +36,7 @@ std::string Text(const wxTextCtrl* c) { return std::string(c->GetValue().utf8_st
 
 enum { IDC_DEFAULTS = 163 };
 
-// Edit 399 of page 5 takes the path of the first file or folder dropped on it.
+// The examples folder's edit box of page 5 takes the path of the first file or folder dropped on it.
 class CDropTarget : public wxFileDropTarget {
 public:
     explicit CDropTarget(wxTextCtrl* edit) : pEdit(edit) {}

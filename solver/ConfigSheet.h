@@ -119,9 +119,9 @@ public:
     void SetPageDefaults() override;
 
     std::string openExamples, openPre, openPost;
-    wxTextCtrl* wndExamples = nullptr;  // 399, accepts a dropped file or folder
-    wxTextCtrl* wndPre = nullptr;       // 400
-    wxTextCtrl* wndPost = nullptr;      // 401
+    wxTextCtrl* wndExamples = nullptr;  // accepts a dropped file or folder
+    wxTextCtrl* wndPre = nullptr;       // the pre-processor's program
+    wxTextCtrl* wndPost = nullptr;      // the post-processor's program
 };
 
 // "MORV": the outside pre- and post-processor.

@@ -1,6 +1,7 @@
 #include "FlowDiagramDlg.h"
 
 #include "CenterDialog.h"
+#include "SolverPictureIds.h"
 #include "SolverPictures.h"
 #include "HelpViewer.h"
 #include "MessageDlg.h"
@@ -20,7 +21,9 @@ const int CFlowDiagramDlg::labelIds[7] = {IDC_LABEL_STIFFNESS, IDC_LABEL_LOADS,
                                           IDC_LABEL_BOUNDARY,  IDC_LABEL_SOLVE,
                                           IDC_LABEL_STRAINS,   IDC_LABEL_STRESSES,
                                           IDC_LABEL_REACTIONS};
-const int CFlowDiagramDlg::pictureIds[7] = {322, 323, 324, 325, 326, 327, 328};
+const int CFlowDiagramDlg::pictureIds[7] = {PIC_FLOW_STIFFNESS, PIC_FLOW_LOADS,   PIC_FLOW_BOUNDARY,
+                                            PIC_FLOW_SOLVE,     PIC_FLOW_STRAINS, PIC_FLOW_STRESSES,
+                                            PIC_FLOW_REACTIONS};
 
 namespace {
 

@@ -23,12 +23,12 @@ public:
         IDC_LABEL_REACTIONS = 295,
         ID_HELP_BUTTON = wxID_HELP,  // "Ayuda"
     };
-    // Picture buttons and their pictures (322..328), steps 1..7.
+    // Picture buttons and their pictures (PIC_FLOW_*), steps 1..7.
     static const int buttonIds[7];
     static const int labelIds[7];
     static const int pictureIds[7];
 
-    // message: text for control 296 (empty keeps its default); label: id of
+    // message: text for IDC_MESSAGE (empty keeps its default); label: id of
     // the step label shown in bold, 0 for none.
     CFlowDiagramDlg(const std::string& message, int label, wxWindow* parent);
 
@@ -50,5 +50,5 @@ private:
 // meanwhile; the splash, if still up, goes first.
 void RunFlowDiagram(const std::string& message, int label);
 
-// Registers the seven step pictures (322..328, 30 x 30 pixels).
+// Registers the seven step pictures (PIC_FLOW_*, 30 x 30 pixels).
 void RegisterFlowPictures();

@@ -13,8 +13,8 @@ class CInfoView;
 class CQuarnoDoc;
 class wxStaticText;
 
-// The window of the pane (template 195: one left-aligned text, control 296,
-// 5 dialog units from the top-left corner); it lives in the main frame and
+// The window of the pane (one left-aligned text, 5 dialog units from the
+// top-left corner); it lives in the main frame and
 // serves whichever view is attached. The text wraps at the pane's width and
 // scrolls when it is taller than the pane.
 class CInfoPane : public wxScrolledWindow {

@@ -21,7 +21,7 @@ class wxKeyEvent;
 
 class CMessageDlg : public wxDialog {
 public:
-    // Control ids of the box (template 101).
+    // Control ids of the box.
     enum {
         IDC_BTN_TOP = 192, IDC_BTN_MIDDLE = 193, IDC_BTN_BOTTOM = 163,
         IDC_BTN2_TOP = 164, IDC_BTN2_MIDDLE = 165,

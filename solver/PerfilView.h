@@ -20,9 +20,9 @@ class CFemProblem;
 class CPerfilView;
 class wxStaticText;
 
-// The window of the pane: a centred caption (control 296) above a square
-// drawing area (control 268) that fills what the pane leaves, 5 dialog units
-// in from the sides and 11 from the top.
+// The window of the pane: a centred caption above a square drawing area
+// that fills what the pane leaves, 5 dialog units in from the sides and 11
+// from the top.
 class CPerfilPane : public wxPanel {
 public:
     explicit CPerfilPane(wxWindow* parent);

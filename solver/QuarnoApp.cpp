@@ -417,13 +417,6 @@ int CQuarnoApp::StartSession()
     return 1;
 }
 
-int CQuarnoApp::StartSessionQuiet()
-{
-    EnsureSettings().StartSession(&OpenSetupProgress);
-    RestoreWorkingDirectory();
-    return 1;
-}
-
 void CQuarnoApp::RestoreWorkingDirectory()
 {
     if (!EnsureSettings().strPathExamples.empty() && DirectoryExists(EnsureSettings().strPathExamples)) {

@@ -63,8 +63,6 @@ public:
     virtual void CloseDocuments();
     virtual CQuarnoDoc* GetActiveDocument();
 
-    // Session start without the welcome dialog.
-    int StartSessionQuiet();
     // The settings' examples folder becomes the working folder.
     void RestoreWorkingDirectory();
 

@@ -83,28 +83,6 @@ int ReadProblemSafely(CQuarnoDoc& doc, const std::string& path)
     }
 }
 
-// Corner nodes of an element row of the connectivity: 3 for triangles, 4 for
-// quadrilaterals; corners come first in every other node of higher elements.
-int CornerNodes(const CIntMatrix& conn, int e, int corners[4])
-{
-    int nodes = 0;
-    for (int k = 1; k <= conn.GetCols(); ++k)
-        if (conn(e, k) > 0)
-            ++nodes;
-    int count = 0;
-    if (nodes == 3 || nodes == 4) {
-        for (int k = 1; k <= nodes; ++k)
-            corners[count++] = conn(e, k);
-    } else if (nodes == 6) {
-        for (int k = 1; k <= 5; k += 2)
-            corners[count++] = conn(e, k);
-    } else if (nodes == 8 || nodes == 9) {
-        for (int k = 1; k <= 7; k += 2)
-            corners[count++] = conn(e, k);
-    }
-    return count;
-}
-
 }  // namespace
 
 int DetectProblemFormat(const std::string& path)
@@ -218,7 +196,7 @@ void CQuarnoDoc::ClearPicking()
 
 bool CQuarnoDoc::DeleteContents()
 {
-    dMaxSideLoad = dMax2 = 0.0;
+    dMaxSideLoad = 0.0;
     dArrowFactor = 1.0;
     ClearPicking();
     delete pFlow;
@@ -521,23 +499,6 @@ int CQuarnoDoc::TrackMaxSideLoad(double x)
     return 0;
 }
 
-int CQuarnoDoc::EnsureMax2()
-{
-    if (!(dMax2 > 0.0))
-        dMax2 = 1.0;
-    return 1;
-}
-
-int CQuarnoDoc::TrackMax2(double x)
-{
-    const double a = std::fabs(x);
-    if (a != 0.0 && a > dMax2) {
-        dMax2 = a;
-        return 1;
-    }
-    return 0;
-}
-
 int CQuarnoDoc::ScanMaxima()
 {
     if (!pProblem || pProblem->bError) {
@@ -562,79 +523,14 @@ int CQuarnoDoc::ScanMaxima()
     return 1;
 }
 
-double CQuarnoDoc::ComputeModelScale()
-{
-    double maxX = -1.7976931348623157e308, maxY = -1.7976931348623157e308;
-    double minX = 1.7976931348623157e308, minY = 1.7976931348623157e308;
-    if (coordsCopy.GetCols() == 1) {
-        minX = minY = 0.0;
-        maxX = maxY = 10.0;
-    } else {
-        for (int i = 1; i <= coordsCopy.GetRows(); ++i) {
-            const double x = coordsCopy(i, 1), y = coordsCopy(i, 2);
-            if (x >= maxX) maxX = x;
-            if (y >= maxY) maxY = y;
-            if (x <= minX) minX = x;
-            if (y <= minY) minY = y;
-        }
-    }
-    dRefX = maxX + 0.5 * minX;
-    dRefY = maxY + 0.5 * minY;
-    dExtent = std::max(std::fabs(maxX - minX), std::fabs(maxY - minY));
-    // Nodes that all coincide have no extent; the hit tests then work at
-    // unit scale instead of dividing by zero.
-    return dExtent > 0.0 ? 1000.0 / dExtent : 1.0;
-}
-
 int CQuarnoDoc::RebuildViewData()
 {
     if (pProblem && !pProblem->bError) {
         coordsCopy = pProblem->GetCoordinates();
         connectivityCopy = pProblem->GetConnectivity();
     }
-    dScale = ComputeModelScale();
-    auto clampInt = [](double v) {
-        return static_cast<int>(std::clamp(std::trunc(v), -2.0e9, 2.0e9));
-    };
-    nOffsetX = 585 - clampInt(dScale * 0.001 * dRefX * 1085);
-    nOffsetY = clampInt(dScale * 0.001 * dRefY * 1085);
-
     GetShell().RefitViews();
     return 0;
-}
-
-int CQuarnoDoc::ElementAtPoint(int x, int y)
-{
-    auto devX = [this](double wx) { return nOffsetX + static_cast<int>(wx * dScale); };
-    auto devY = [this](double wy) { return nOffsetY - static_cast<int>(wy * dScale); };
-    for (int e = 1; e <= connectivityCopy.GetRows(); ++e) {
-        int corners[4];
-        const int count = CornerNodes(connectivityCopy, e, corners);
-        if (count < 3)
-            continue;
-        bool inside = false;
-        for (int a = 0, b = count - 1; a < count; b = a++) {
-            const double xa = devX(coordsCopy(corners[a], 1)), ya = devY(coordsCopy(corners[a], 2));
-            const double xb = devX(coordsCopy(corners[b], 1)), yb = devY(coordsCopy(corners[b], 2));
-            if ((ya > y) != (yb > y) && x < (xb - xa) * (y - ya) / (yb - ya) + xa)
-                inside = !inside;
-        }
-        if (inside)
-            return e;
-    }
-    return -1;
-}
-
-int CQuarnoDoc::NodeAtPoint(int x, int y)
-{
-    if (coordsCopy.GetCols() < 2)
-        return -1;
-    for (int i = 1; i <= coordsCopy.GetRows(); ++i) {
-        const double sx = coordsCopy(i, 1) * dScale, sy = coordsCopy(i, 2) * dScale;
-        if (std::fabs(sx - (x - nOffsetX)) <= 24.0 && std::fabs(sy - (nOffsetY - y)) <= 24.0)
-            return i;
-    }
-    return -1;
 }
 
 CQuarnoShell& CQuarnoDoc::GetShell() const

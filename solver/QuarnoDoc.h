@@ -206,20 +206,14 @@ public:
     void CloseProblem();
 
     // ---- Services for the views ----------------------------------------------------
-    virtual int ElementAtPoint(int x, int y);
-    virtual int NodeAtPoint(int x, int y);
     virtual int ScanMaxima();
     virtual int TrackMaxSideLoad(double x);
-    virtual int EnsureMax2();
-    virtual int TrackMax2(double x);
     virtual double GetMaxSideLoad() { return dMaxSideLoad; }
-    virtual double GetMax2() { return dMax2; }
     virtual void SetArrowFactor(double factor) { dArrowFactor = factor; }
     virtual double GetArrowFactor() { return dArrowFactor; }
-    // Copies the problem's coordinates and connectivity, works out the
-    // model scale and offsets, and gives every view its initial update.
+    // Copies the problem's coordinates and connectivity and gives every view
+    // its initial update.
     virtual int RebuildViewData();
-    virtual double ComputeModelScale();
 
     // The program around the document: the one set by SetShell, else the
     // program's own over the document's views (MakeViewShell). The document
@@ -246,7 +240,6 @@ public:
     bool IsSolveFailed() const { return bSolveFailed != 0; }
 
     // ---- Data ---------------------------------------------------------------------
-    double dScale = 100.0;        // model scale of the hit tests
     CCalcFlow* pFlow = nullptr;   // owned; non-null exactly when a problem was read completely
     // How long the wait cursor stays after a "do it now" answer.
     int nConfirmWaitMs = 1000;
@@ -267,11 +260,7 @@ public:
     int bPickStiffness = 0, bPickSolve = 0, bPickLoads = 0, bPickBoundary = 0;
     int bPickDisplacement = 0, bPickStresses = 0, bPickStrains = 0, bPickReactions = 0;
     double dMaxSideLoad = 0.0;    // largest |side load|: normaliser of side-load arrows
-    double dMax2 = 0.0;           // kept at 1.0 by the view; nothing reads it
     double dArrowFactor = 1.0;    // model extent, set by the view
-    double dRefX = 0.0, dRefY = 0.0;  // reference values of the node bounding box
-    double dExtent = 0.0;         // larger side of the node bounding box
-    int nOffsetX = 0, nOffsetY = 0;   // device offsets of the hit tests
     bool bReading = false;        // the change check reports nothing meanwhile
     int bReadComplete = 0;
     int bSolveFailed = 0;

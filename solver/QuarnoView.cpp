@@ -325,10 +325,8 @@ void CQuarnoView::OnInitialUpdate()
     }
     drawContext.SetPenColor(29);
     drawContext.SetBrushColor(24);
-    if (doc) {
-        doc->EnsureMax2();
+    if (doc)
         doc->ScanMaxima();
-    }
     // The mouse read-out named a point of the model shown before.
     auto* frame = dynamic_cast<CMainFrame*>(GetFrame());
     if (frame && frame->GetStatusBar()) {

@@ -91,7 +91,8 @@ public:
     // ---- Starting the steps (the document's step commands call these) ----------
     // Each shows its prompt in the status bar, sets its picking mode and
     // updates the other views; the boundary, solve and later steps first
-    // offer to mark the earlier steps done (questions 116, 117, 118).
+    // offer to mark the earlier steps done (STR_ASK_ELEMENT_STEPS,
+    // STR_ASK_BOUNDARY, STR_ASK_SOLVE).
     virtual void BeginStiffnessStep();
     virtual void BeginLoadStep();
     virtual void BeginBoundaryStep();
@@ -113,9 +114,9 @@ public:
     void OnZoom(wxCommandEvent& event);
     void OnUpdateZoom(wxUpdateUIEvent& event);
     void OnRestoreZoom(wxCommandEvent& event);
-    // The cursor resource of the mode in force (107 zoom, 109 stiffness, 110
-    // loads, 206 boundary, 207 stresses, 208 strains, 209 reactions), 0 for
-    // the standard arrow.
+    // The cursor picture of the mode in force (PIC_CURSOR_ZOOM, _STIFFNESS,
+    // _LOADS, _BOUNDARY, _STRESSES, _STRAINS, _REACTIONS), 0 for the standard
+    // arrow.
     int CursorForMode() const;
     // The 1-based element whose node polygon holds logical point q (the
     // lowest number wins), or -1.

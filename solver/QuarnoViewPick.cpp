@@ -10,6 +10,7 @@
 #include "QuarnoApp.h"
 #include "QuarnoDoc.h"
 #include "ShellStrings.h"
+#include "SolverPictureIds.h"
 #include "SolverPictures.h"
 #include "UserPrompt.h"
 
@@ -23,9 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-enum { CURSOR_ZOOM = 107, CURSOR_STIFFNESS = 109, CURSOR_LOADS = 110, CURSOR_BOUNDARY = 206,
-       CURSOR_STRESSES = 207, CURSOR_STRAINS = 208, CURSOR_REACTIONS = 209 };
 
 std::string Fixed(const char* format, double v)
 {
@@ -189,15 +187,15 @@ int CQuarnoView::CursorForMode() const
 {
     const CQuarnoDoc* doc = GetQuarnoDoc();
     if (bZoomMode)
-        return CURSOR_ZOOM;
+        return PIC_CURSOR_ZOOM;
     if (!doc)
         return 0;
-    if (doc->bPickStiffness) return CURSOR_STIFFNESS;
-    if (doc->bPickLoads) return CURSOR_LOADS;
-    if (doc->bPickBoundary) return CURSOR_BOUNDARY;
-    if (doc->bPickStresses) return CURSOR_STRESSES;
-    if (doc->bPickStrains) return CURSOR_STRAINS;
-    if (doc->bPickReactions) return CURSOR_REACTIONS;
+    if (doc->bPickStiffness) return PIC_CURSOR_STIFFNESS;
+    if (doc->bPickLoads) return PIC_CURSOR_LOADS;
+    if (doc->bPickBoundary) return PIC_CURSOR_BOUNDARY;
+    if (doc->bPickStresses) return PIC_CURSOR_STRESSES;
+    if (doc->bPickStrains) return PIC_CURSOR_STRAINS;
+    if (doc->bPickReactions) return PIC_CURSOR_REACTIONS;
     return 0;
 }
 

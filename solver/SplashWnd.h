@@ -57,7 +57,7 @@ public:
     // " Beta" / " Debug (Uso interno, no distribuir)" as its flags say.
     static std::string BuildVersionText(bool* beta);
 
-    wxBitmap bitmap;      // picture 321
+    wxBitmap bitmap;      // PIC_SPLASH
     wxFont font;          // version text font
     int bBeta = 0;
     std::string strVersion;

@@ -18,19 +18,19 @@ class CQuarnoDoc;
 class wxDialog;
 
 enum EStepFamily {
-    FAMILY_STIFFNESS,       // template 109, "Aceptar" ends with 111
-    FAMILY_ASSEMBLY,        // 155, stiffness assembly
-    FAMILY_LOAD_ASSEMBLY,   // 164, force assembly
-    FAMILY_POINT_LOAD,      // 145
-    FAMILY_SELF_WEIGHT,     // 149
-    FAMILY_SIDE_LOAD,       // 146
-    FAMILY_STRESS,          // 172
-    FAMILY_STRAIN,          // 178
-    FAMILY_LOAD_TYPE,       // 144, chooser over the tracker's kinds
-    FAMILY_LOADED_SIDE,     // 187, chooser over the element's loaded sides
-    FAMILY_BOUNDARY,        // 166
-    FAMILY_REACTIONS,       // 180
-    FAMILY_GLOBAL_SYSTEM,   // 179
+    FAMILY_STIFFNESS,       // element stiffness; "Aceptar" ends with STEP_CODE_ASSEMBLE
+    FAMILY_ASSEMBLY,        // stiffness assembly
+    FAMILY_LOAD_ASSEMBLY,   // force assembly
+    FAMILY_POINT_LOAD,      // point loads of an element's nodes
+    FAMILY_SELF_WEIGHT,     // self weight of an element
+    FAMILY_SIDE_LOAD,       // load on one side of an element
+    FAMILY_STRESS,          // stress vector
+    FAMILY_STRAIN,          // strain vector
+    FAMILY_LOAD_TYPE,       // chooser over the tracker's kinds
+    FAMILY_LOADED_SIDE,     // chooser over the element's loaded sides
+    FAMILY_BOUNDARY,        // boundary conditions of a node
+    FAMILY_REACTIONS,       // reactions of a prescribed node
+    FAMILY_GLOBAL_SYSTEM,   // the global linear system
     FAMILY_COUNT
 };
 

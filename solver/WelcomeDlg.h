@@ -28,8 +28,8 @@ public:
     int bNoShowAtStart = 0;
     int nMode = 0;             // MODE_EXAMPLE or MODE_EXERCISE
 
-    wxBitmap bmpTop;           // picture 365, 217 x 47 pixels
-    wxBitmap bmpCorner;        // picture 366, 178 x 123 pixels
+    wxBitmap bmpTop;           // PIC_WELCOME_TOP, 217 x 47 pixels
+    wxBitmap bmpCorner;        // PIC_WELCOME_CORNER, 178 x 123 pixels
     wxFont fontTitle;
     std::string strTitle;      // "Bienvenidos"
 

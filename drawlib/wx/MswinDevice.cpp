@@ -749,17 +749,6 @@ const wxColour* mswin_colortable()
     return M().table;
 }
 
-wxPalette mswin_getpalette()
-{
-    unsigned char r[256], g[256], b[256];
-    for (int i = 0; i < 256; ++i) {
-        r[i] = M().table[i].Red();
-        g[i] = M().table[i].Green();
-        b[i] = M().table[i].Blue();
-    }
-    return wxPalette(256, r, g, b);
-}
-
 void mswin_beginwait()
 {
     wxBeginBusyCursor();
@@ -834,12 +823,6 @@ void mswin_releasekeys()
     M().held_key = 0;
 }
 
-void mswin_errorbox(const char* text)
-{
-    wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8("Error en la librería gráfica!"),
-                 wxOK | wxICON_WARNING, M().target);
-}
-
 void mswin_requestclose()
 {
     M().closing = true;
@@ -854,20 +837,3 @@ void mswin_setquit(void (*quit)())
 {
     M().quit = quit;
 }
-
-void htext_string(const char* text)
-{
-    if (!drawing())
-        return;
-    Mswin& m = M();
-    int x = vdevice.dev_x, y = m.sy - 1 - vdevice.dev_y;
-    drawtext(wxString::FromUTF8(text), x, y);
-    show(wxRect(x, y, static_cast<int>(std::strlen(text)) * m.char_w, m.char_h));
-}
-
-void htext_center(int) {}
-void htext_left(int) {}
-void htext_right(int) {}
-void htext_bold(int) {}
-void htext_font(const char*) {}
-void htext_size(float, float) {}

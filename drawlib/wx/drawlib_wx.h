@@ -60,7 +60,6 @@
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/font.h>
-#include <wx/palette.h>
 #include <wx/window.h>
 
 // Makes view the drawing surface: a bitmap of its client size filled with
@@ -90,9 +89,8 @@ void mswin_windowcolor(const wxColour& colour);
 // The small font, and a replacement for it (reports REDRAW).
 wxFont mswin_getfont();
 int mswin_setfont(const wxFont& font);
-// The 256 colours of the device's colour map, and the same as a palette.
+// The 256 colours of the device's colour map.
 const wxColour* mswin_colortable();
-wxPalette mswin_getpalette();
 // The busy cursor on and off.
 void mswin_beginwait();
 void mswin_endwait();
@@ -112,22 +110,8 @@ void mswin_keyup(int keycode);       // a key released (modifier keys keep the h
 // held any more.
 void mswin_releasekeys();
 
-// A message box with the library's caption and the warning icon, owned by
-// the device's window.
-void mswin_errorbox(const char* text);
-
 // Closing (see above). The quit handler is called by the next wait after a
 // request; without one, the device is closed and the process ends with 0.
 void mswin_requestclose();
 bool mswin_closing();
 void mswin_setquit(void (*quit)());
-
-// Hardware text for labels: draws at once at dev_x, dev_y on the window's
-// bitmap, whatever the current device and even while recording.
-void htext_string(const char* text);
-void htext_center(int on);
-void htext_left(int on);
-void htext_right(int on);
-void htext_bold(int on);
-void htext_font(const char* name);
-void htext_size(float width, float height);

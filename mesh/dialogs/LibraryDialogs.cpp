@@ -2,8 +2,10 @@
 
 #include "ElementBib.h"
 #include "MeshModel.h"
+#include "MeshPictureIds.h"
 #include "MeshProgramStrings.h"
 #include "MeshSettings.h"
+#include "MeshStrings.h"
 #include "MeshText.h"
 #include "ModalRun.h"
 #include "Pictures.h"
@@ -28,8 +30,9 @@ struct TypeRow {
     int picture, nodes, gauss, sideNodes;
 };
 const TypeRow kTypes[NUM_ELEMENT_TYPES] = {
-    {MSTR_TRI3, 134, 3, 1, 2}, {MSTR_TRI6, 135, 6, 3, 3}, {MSTR_QU4, 131, 4, 4, 2},
-    {MSTR_QU8, 132, 8, 9, 3}, {MSTR_QU9, 133, 9, 9, 3},
+    {IDS_MESH_TRI3_NAME, MPIC_ELEMENT_TRI3, 3, 1, 2}, {IDS_MESH_TRI6_NAME, MPIC_ELEMENT_TRI6, 6, 3, 3},
+    {MSTR_QU4, MPIC_ELEMENT_QU4, 4, 4, 2},            {MSTR_QU8, MPIC_ELEMENT_QU8, 8, 9, 3},
+    {MSTR_QU9, MPIC_ELEMENT_QU9, 9, 9, 3},
 };
 
 } // namespace
@@ -156,7 +159,7 @@ void CMaterialLibraryDlg::OnNew()
     auto m = std::make_unique<CElementBib>();
     m->nNumber = int(model.m_materials.size()) + 1;
     char name[64];
-    std::snprintf(name, sizeof name, MeshText(MSTR_MATERIAL_FMT).c_str(), m->nNumber);
+    std::snprintf(name, sizeof name, MeshText(IDS_MESH_MATERIAL_N).c_str(), m->nNumber);
     m->m_name = name;
     model.m_materials.push_back(std::move(m));
     box->Append(wxString::FromUTF8(name));

@@ -130,10 +130,6 @@ public:
     CNode* GetNode1() const { return GetNode(1); }
     CNode* GetNode2() const { return GetNode(2); }
     CNode* GetNode3() const { return GetNode(3); }
-    CNode* GetNode4() const { return GetNode(4); }
-    CNode* GetNode5() const { return GetNode(5); }
-    CNode* GetNode6() const { return GetNode(6); }
-    CNode* GetNode7() const { return GetNode(7); }
     CNode* GetNode8() const { return GetNode(8); }
     CNode* GetNode9() const { return GetNode(9); }
     // The centre node of a 9-node quadrilateral, null for every other class.

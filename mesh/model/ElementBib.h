@@ -27,8 +27,9 @@ public:
     // Entry (number − 1) of the 19-colour table, dark blue to red; entry 0
     // for a number outside 1..19.
     COLORREF GetColor() const;
-    // 118 or 119 set the tag and the element-type name (strings 19, 20);
-    // any other code changes nothing and answers 0.
+    // SET_TYPE_TRI3 or SET_TYPE_TRI6 set the tag and the element-type name
+    // (IDS_MESH_TRI3_NAME, IDS_MESH_TRI6_NAME); any other code changes
+    // nothing and answers 0.
     int SetTypeByCode(int code);
     // One material line of the fixed-column file: number, Young's modulus,
     // Poisson's ratio, thickness, density, then an optional name of up to

@@ -39,7 +39,7 @@ public:
     // read before the failure. When the reading had begun, the model is then
     // marked incomplete (GetIncompleteSource) and the user told so.
     virtual bool LoadFile(const std::string& path);
-    // Saves in the keyword layout (asking MSTR_RENUMBER_QUESTION when the numbering
+    // Saves in the keyword layout (asking IDS_MESH_ASK_RENUMBER when the numbering
     // needs it, and asking first when the model is incomplete; materials the
     // solver will not take are named). The file is replaced safely
     // (CReplacingFile: a failed save leaves the old file whole, its mode and
@@ -73,7 +73,7 @@ public:
     static int GetElementTypeOfLine(const CNumString& line);
 
     // Numbers nodes, elements and sides 1..n in list order and offers to
-    // remove the materials that no element uses (MSTR_UNUSED_MATERIALS). announce
+    // remove the materials that no element uses (IDS_MESH_ASK_PURGE). announce
     // shows "Estructura renumerada..." at the end.
     virtual void Renumber(bool announce);
     virtual int MarkUsedMaterials();

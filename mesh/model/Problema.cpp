@@ -104,16 +104,3 @@ void CProblema::SetSurfaceUnit(const std::string& name) { Lookup(kSurface, name,
 void CProblema::SetDisplacementUnit(const std::string& name) { Lookup(kLength, name, nDisplacementUnit); }
 void CProblema::SetReactionUnit(const std::string& name) { Lookup(kForce, name, nReactionUnit); }
 
-bool IsUnitVector2D(double& x, double& y, bool normalise)
-{
-    const double d = std::sqrt(x * x + y * y);
-    if (!std::isfinite(d) || d == 0.0)
-        return false;
-    if (UnitLength(d))
-        return true;
-    if (!normalise)
-        return false;
-    x /= d;
-    y /= d;
-    return true;
-}

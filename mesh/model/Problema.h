@@ -45,7 +45,3 @@ public:
     int nReactionUnit = 0;    // force table
     int nMeshUnit = 0;        // length table
 };
-
-// True when (x, y) has unit length within 1e-6; with normalise, any other
-// non-zero length is divided out (and true). A zero vector is never valid.
-bool IsUnitVector2D(double& x, double& y, bool normalise);

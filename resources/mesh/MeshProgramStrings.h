@@ -7,20 +7,17 @@
 // The text of entry id, or nullptr when the table has none.
 const char* MeshString(unsigned id);
 
-// Ids of the texts that the program's code names.
+// Ids of the texts that the program's code names; the texts the model shows
+// too are named once, in the model's MeshStrings.h.
 enum : unsigned {
     MSTR_VERSION = 3,              // "Versión "
     MSTR_NODES_FMT = 9,            // "Nodos: %d"
     MSTR_GAUSS_FMT = 10,           // "Puntos Gauss: %d"
     MSTR_SIDE_NODES_FMT = 11,      // "Nodos por lado: %d"
-    MSTR_NO_MATERIALS_LEFT = 15,
-    MSTR_TRI3 = 19,
-    MSTR_TRI6 = 20,
     MSTR_CAPTION_NODE = 21,        // " - Nodo "
     MSTR_PLANE_STRESS = 22,
     MSTR_PLANE_STRAIN = 23,
     MSTR_CAPTION_ELEMENT = 24,     // " - Elemento "
-    MSTR_MATERIAL_FMT = 25,        // "Material%d"
     MSTR_EMPTY_LIST = 26,
     MSTR_LAST_MATERIAL = 27,
     MSTR_BAD_LIMITS = 28,
@@ -29,25 +26,17 @@ enum : unsigned {
     MSTR_EDITBAR = 32,             // "Barra de edición"
     MSTR_TOOLS = 33,               // "Herramientas"
     MSTR_MATERIAL_IN_USE = 42,
-    MSTR_MATERIAL1 = 43,
     MSTR_SWITCH_DRAWING = 49,
-    MSTR_UNUSED_MATERIALS = 51,
-    MSTR_RENUMBERED = 52,
     MSTR_QU4 = 53,
     MSTR_QU8 = 54,
     MSTR_QU9 = 55,
-    MSTR_RENUMBER_QUESTION = 69,
     MSTR_BETA = 70,
     MSTR_DEBUG = 71,
     MSTR_NO_SUCH_FOLDER = 72,
-    MSTR_PROBLEM_NAME = 73,
     MSTR_NODE_IN_ELEMENT = 76,
     MSTR_ELEMENT_OVERLAP = 77,
     MSTR_MERGE_NODES = 78,         // "Desea hacer coincidir los nodos % d y %d ?"
     MSTR_CHOOSE_FOLDER = 79,
-    MSTR_FILE_CHANGED = 166,
     MSTR_FREE_NODES = 9601,        // %s the node numbers
     MSTR_TITLE = 57344,            // "Quarnodel PreProceso"
-    MSTR_CANNOT_SAVE = 61698,
-    MSTR_UNKNOWN_FORMAT = 61728,
 };

@@ -126,8 +126,12 @@ enum : unsigned {
     STR_BOUNDARY_CAPTION = 32,       // "Condiciones de contorno - Nodo %d"
     STR_ALL_ELIMINATED = 33,
     STR_UNFINISHED = 34,
+    STR_STRESS_CAPTION = 37,         // "Cálculo de tensiones - Elemento %1"
     STR_ACCUMULATED = 38,
     STR_VECTOR_DISPLACEMENTS = 40,   // "Desplazamientos - Nodo %d"
+    STR_VECTOR_STRESSES = 41,
+    STR_STRAIN_CAPTION = 42,         // "Cálculo de deformaciones - Elemento %1"
+    STR_VECTOR_STRAINS = 43,
     STR_REACTIONS_CAPTION = 44,      // "Cálculo de reacciones - Nodo %d"
     STR_DOFS = 45,
     STR_SUBMATRIX = 46,
@@ -137,7 +141,10 @@ enum : unsigned {
     STR_LOADED_SIDE = 51,
     STR_SHAPE_VALUE = 52,
     STR_ASSEMBLY_CANCEL = 54,
+    STR_STIFFNESS_CANCEL = 55,
     STR_CANCEL_QUESTION = 63,
+    STR_STRAIN_CANCEL = 80,
+    STR_STRESS_CANCEL = 82,
     STR_CANCEL_REACTIONS = 84,
     STR_GAUSS_2 = 131, STR_GAUSS_3 = 132,
     STR_NODE_4 = 133, STR_NODE_5 = 134, STR_NODE_6 = 135,

@@ -74,7 +74,7 @@ public:
     virtual bool CellUnderCursor(const wxPoint& point, int& row, int& column) const = 0;
     virtual wxRect BlockRect() const = 0;
     virtual wxRect ZoomRect() const = 0;
-    // Where the block's row and column numbers (texts 249 and 248) are
+    // Where the block's row and column numbers (ASM_ID_ROWS and ASM_ID_COLUMNS) are
     // drawn: one rectangle per number, in client coordinates. Each stands
     // beside its own row or column when these have the room, else the
     // numbers stand packed in order as near the block as the dialog allows.

@@ -42,7 +42,7 @@ CBoundaryCondDlg::CBoundaryCondDlg(CFemProblem* problem, int node, const CBandMa
 {
     wxWindow* box = AddArea(SYS_ID_AREA, 7, 7, 226, 222);
     AddArea(SYS_ID_RIGHT_BOUND, 240, 7, 62, 10);
-    AddButton(SYS_ID_ACCEPT, "Aceptar", step.IsGuided() ? 311 : 293, 308, 7, 80, 18, true);
+    AddButton(SYS_ID_ACCEPT, "Aceptar", step.IsGuided() ? PIC_NEXT : PIC_CHECK, 308, 7, 80, 18, true);
     AddButton(SYS_ID_CANCEL, "Cancelar", PIC_CANCEL, 308, 29, 80, 18, true);
     AddButton(SYS_ID_HELP, "Ayuda", PIC_HELP, 308, 51, 80, 18, true);
     AddButton(SYS_ID_NUM, "Num.", PIC_NUMBERED_NODES, 308, 81, 80, 18, true);

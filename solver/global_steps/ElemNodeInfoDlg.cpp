@@ -7,6 +7,7 @@
 #include "ImageButton.h"
 #include "Pictures.h"
 #include "ReferencePicture.h"
+#include "SolverPictureIds.h"
 #include "SolverPictures.h"
 #include "SolverStringIds.h"
 #include "UserPrompt.h"
@@ -104,8 +105,8 @@ void CElemNodeInfoDlg::Build()
         b->Setup();
         return b;
     };
-    button(wxID_CANCEL, "Cancelar", 297, 14);
-    button(wxID_HELP, "Ayuda", 294, 34);
+    button(wxID_CANCEL, "Cancelar", PIC_CANCEL, 14);
+    button(wxID_HELP, "Ayuda", PIC_HELP, 34);
 
     char caption[128];
     std::string format = LoadResourceString(STR_NODE_NUMBERING_CAPTION);
@@ -204,7 +205,7 @@ void CElemNodeInfoDlg::SetText(int id, const wxString& text)
 void CElemNodeInfoDlg::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    DrawView(dc, ctxGlobal, globalCoords, 120, wxColour(0, 255, 0), false);
+    DrawView(dc, ctxGlobal, globalCoords, PIC_GLOBAL_BACKGROUND, wxColour(0, 255, 0), false);
     DrawView(dc, ctxLocal, localCoords, GetReferenceBitmapId(), wxColour(255, 255, 0), true);
     // The cross-hairs are state: a repaint draws them where the mouse left them.
     dc.SetPen(wxPen(*wxWHITE, 1));

@@ -20,7 +20,8 @@ public:
     // problem is borrowed; node from 1. Created hidden.
     CNodeInfoDlg(int node, const CFemProblem* problem, wxWindow* owner);
 
-    // 172 both directions fixed, 170 x only, 171 y only, 0 neither.
+    // PIC_SUPPORT_PIN both directions fixed, PIC_SUPPORT_ROLLER_WALL x only,
+    // PIC_SUPPORT_ROLLER_GROUND y only, 0 neither.
     static int SupportPicture(const CFemProblem& problem, int node);
     int GetSupportPicture() const { return nPicture; }
     // "a, b": the node's two equation numbers.

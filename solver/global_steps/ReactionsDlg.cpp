@@ -43,7 +43,9 @@ CReactionsDlg::CReactionsDlg(CFemProblem* problem, int node, const CBandMatrix* 
     AddButton(SYS_ID_CANCEL, "Cancelar", PIC_CANCEL, 300, 29, 88, 18, true);
     AddButton(SYS_ID_HELP, "Ayuda", PIC_HELP, 300, 51, 88, 18, true);
     AddButton(SYS_ID_NUM, "Num.", PIC_NUMBERED_NODES, 300, 73, 88, 18, true);
-    const int pictures[] = {308, 302, 305, 307, 301, 304, 309, 303, 306};
+    const int pictures[] = {PIC_ARROW_UP_LEFT,   PIC_ARROW_UP,   PIC_ARROW_UP_RIGHT,
+                            PIC_ARROW_LEFT,      PIC_MAGNIFIER,  PIC_ARROW_RIGHT,
+                            PIC_ARROW_DOWN_LEFT, PIC_ARROW_DOWN, PIC_ARROW_DOWN_RIGHT};
     const char* names[] = {"RV_11", "RV01", "RV11", "RV_10", "RV00", "RV10", "RV_1_1", "RV0_1", "RV1_1"};
     for (int k = 0; k < 9; ++k)
         AddButton(kArrowIds[k], names[k], pictures[k], 307 + 26 * (k % 3), 100 + 22 * (k / 3), 22, 20, false);
@@ -226,7 +228,7 @@ void CReactionsDlg::Paint(wxPaintEvent&)
 void CReactionsDlg::Draw(wxDC& dc, const wxRect& clip)
 {
     if (walk.IsFormula()) {
-        wxBitmap picture = LoadPicture(REACTIONS_PICTURE_FORMULA);
+        wxBitmap picture = LoadPicture(PIC_REACTION_FORMULA);
         if (picture.IsOk()) {
             // White is the paper: only the strokes go onto the dialog.
             picture.SetMask(new wxMask(picture, *wxWHITE));

@@ -20,7 +20,6 @@ enum : int {
     REACTIONS_ID_F = 249,
     REACTIONS_ID_LABEL = 251,
     REACTIONS_ID_DRAWING = 342,
-    REACTIONS_PICTURE_FORMULA = 180,
 };
 
 class CReactionsDlg : public CSystemDlg {

@@ -38,7 +38,6 @@ protected:
 
     int GetGridBitmapId() const override { return PIC_GRID_3_RAISED; }
     int GetGridCurrentBitmapId() const override { return PIC_GRID_3_CURRENT; }
-    virtual int GetBlankGridBitmapId() const { return PIC_PAIR_GRID_BLANK; }
     void BuildLayout() override;
     void DrawGlobal(wxDC& dc, const wxRect& clip) override;
     void DrawZoomBox(wxDC& dc) override;

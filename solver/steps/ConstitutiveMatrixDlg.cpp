@@ -9,8 +9,9 @@
 
 CConstitutiveMatrixDlg::CConstitutiveMatrixDlg(CFemProblem* problem, int element, CMatrix D, wxWindow* parent)
     : CDetailDlg(parent, 129, wxString::FromUTF8("Matriz constitutiva"), wxSize(223, 94)),
-      nFormulaBitmap(problem && problem->nProblemType == 2 ? 197 : 132), pProblem(problem),
-      nElement(element), matD(D)
+      nFormulaBitmap(problem && problem->nProblemType == 2 ? PIC_CONSTITUTIVE_PLANE_STRAIN
+                                                            : PIC_CONSTITUTIVE_PLANE_STRESS),
+      pProblem(problem), nElement(element), matD(D)
 {
     pPicture = new CFormulaButton;
     pPicture->Create(this, DETAIL_ID_PICTURE, wxString(), At(7, 7), Units(147, 78));

@@ -1,7 +1,7 @@
 // CConstitutiveMatrixDlg (help topic 129, "Matriz constitutiva"): the
 // constitutive matrix D of an element's material, first as the formula of
-// the problem's type (picture 132 plane stress, 197 plane strain), then as
-// numbers written on picture 130.
+// the problem's type (PIC_CONSTITUTIVE_PLANE_STRESS or _PLANE_STRAIN), then
+// as numbers written on PIC_MATRIX_BRACKETS.
 #pragma once
 
 #include "DetailDlg.h"
@@ -17,9 +17,9 @@ public:
 
     void OnFormula() override;
 
-    int nFormulaBitmap;       // 132 or 197
+    int nFormulaBitmap;       // plane stress or plane strain formula
     CFemProblem* pProblem;    // borrowed
     int nElement;
     CMatrix matD;             // nstre x nstre
-    CFormulaButton* pPicture; // control 266, disabled
+    CFormulaButton* pPicture; // DETAIL_ID_PICTURE, disabled
 };

@@ -25,5 +25,5 @@ public:
     int n;
     int nOffset = 0;
     wxRect cells[6][2];  // index column, value column
-    wxScrollBar* bar;    // 325
+    wxScrollBar* bar;
 };

@@ -28,8 +28,8 @@ public:
     int n;
     int nVOffset = 0, nHOffset = 0;
     wxRect cells[6][4];  // client coordinates, shrunk by a pixel; [0][0] unused
-    wxScrollBar* barH;   // 324
-    wxScrollBar* barV;   // 325
+    wxScrollBar* barH;
+    wxScrollBar* barV;
 
 private:
     void OnScroll(wxScrollEvent& e);

@@ -1,5 +1,5 @@
 // CJacobianDetDlg (help topic 131, "Determinante del jacobiano"): a 2 x 2
-// Jacobian and its determinant, first as the formula (picture 133).
+// Jacobian and its determinant, first as the formula (PIC_JACOBIAN_DETERMINANT).
 //
 // The matrix given is written column by column; the callers give the
 // transpose of the Jacobian, so the Jacobian reads row by row.

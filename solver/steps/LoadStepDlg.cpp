@@ -130,7 +130,7 @@ CLoadStepDlg::CLoadStepDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, i
         MoveAt(e.GetPosition());
         e.Skip();
     });
-    // Cursor 167 over the two pictures.
+    // PIC_CURSOR_PICTURES over the two pictures.
     Bind(wxEVT_SET_CURSOR, [this](wxSetCursorEvent& e) {
         const wxPoint p(e.GetX(), e.GetY());
         if (InPicture(p, true) || InPicture(p, false))
@@ -185,7 +185,7 @@ CImageButton* CLoadStepDlg::AddImageButton(int id, const char* caption, int x, i
 
 void CLoadStepDlg::AddWalkButtons(int x, int y)
 {
-    btnAccept = AddImageButton(ID_ACCEPT, "Aceptar", x, y, 50, 18, bGuided ? STEP_PICTURE_NEXT : STEP_PICTURE_DONE,
+    btnAccept = AddImageButton(ID_ACCEPT, "Aceptar", x, y, 50, 18, bGuided ? PIC_NEXT : PIC_CHECK,
                                true);
     btnCancel = AddImageButton(ID_CANCEL, "Cancelar", x, y + 22, 50, 18, PIC_CANCEL, true);
     btnHelp = AddImageButton(ID_HELP, "Ayuda", x, y + 44, 50, 18, PIC_HELP, true);

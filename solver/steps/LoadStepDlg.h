@@ -56,10 +56,9 @@ public:
     CStepWalk& Walk() { return *walk; }
     
     bool IsGuided() const { return bGuided; }
-    int GetElement() const { return nElement; }
     int GetNodeCount() const { return n; }
-    // Owner-drawn "Aceptar" shows this picture now (311 while the guided walk
-    // runs, 293 once it is over).
+    // Owner-drawn "Aceptar" shows this picture now (PIC_NEXT while the guided
+    // walk runs, PIC_CHECK once it is over).
     int AcceptPicture() const;
     wxButton* TotalButton() const { return btnTotal; }
 
@@ -102,7 +101,7 @@ protected:
     // buttons greyed meanwhile.
     void RunDetail(wxDialog& detail);
 
-    // The two pictures, once their areas (266, 267) exist: the element's
+    // The two pictures, once their areas (LOADDLG_ID_GLOBAL, LOADDLG_ID_LOCAL) exist: the element's
     // bounding box, the reference square or triangle.
     void AttachPictures();
     // Triangle read-outs (area coordinates); the others show plain

@@ -5,6 +5,7 @@
 #include "LoadTracker.h"
 #include "LoadTypeChoice.h"
 #include "QuarnoDoc.h"
+#include "SolverPictureIds.h"
 #include "SolverStringIds.h"
 #include "StepWalk.h"
 #include "UserPrompt.h"
@@ -51,14 +52,14 @@ CLoadTypeDlg::CLoadTypeDlg(CLoadTracker* tracker, wxWindow* parent)
     for (int k = 1; k <= 4; ++k)
         kindButtons[k] = new wxButton(this, LoadTypeButtonOfKind(k), wxString::FromUTF8(kKindTexts[k]),
                                       at(7, 34 + 22 * (k - 1)), units(145, 15));
-    btnAssemble = ImageButton(this, LOADTYPE_ASSEMBLE, "Ensamb.", at(160, 7), units(50, 18), STEP_PICTURE_ASSEMBLE);
-    btnCancel = ImageButton(this, STEP_ID_CANCEL, "Cancelar", at(160, 29), units(50, 18), 297);
-    btnHelp = ImageButton(this, ID_HELP, "Ayuda", at(160, 51), units(50, 18), 294);
-    btnAuto = ImageButton(this, STEP_ID_AUTO, "Auto", at(160, 73), units(50, 18), 298);
+    btnAssemble = ImageButton(this, LOADTYPE_ASSEMBLE, "Ensamb.", at(160, 7), units(50, 18), PIC_BUTTON_ASSEMBLE);
+    btnCancel = ImageButton(this, STEP_ID_CANCEL, "Cancelar", at(160, 29), units(50, 18), PIC_CANCEL);
+    btnHelp = ImageButton(this, ID_HELP, "Ayuda", at(160, 51), units(50, 18), PIC_HELP);
+    btnAuto = ImageButton(this, STEP_ID_AUTO, "Auto", at(160, 73), units(50, 18), PIC_AUTO_COMPUTER);
 
     const CLoadTypeButtons b = LoadTypeOpening(*pTracker, bGuided);
     if (b.bAcceptLook) {
-        btnAssemble->nBitmapID = STEP_PICTURE_NEXT;
+        btnAssemble->nBitmapID = PIC_NEXT;
         btnAssemble->SetLabel(wxString::FromUTF8(LoadResourceString(STR_ACCEPT)));
         btnAssemble->Setup();
     }

@@ -3,7 +3,7 @@
 // to compute, "Ensamb." (in guided mode "Aceptar" while a kind is pending),
 // "Cancelar", "Ayuda" and "Auto". It computes nothing: it reads and clears
 // the tracker's kinds and ends with the code of the dialog to open next
-// (193..196, 111) or IDCANCEL.
+// (LOADTYPE_*) or IDCANCEL.
 #pragma once
 
 #include <wx/dialog.h>

@@ -254,7 +254,7 @@ void CPointLoadDlg::Paint(wxDC& dc)
 {
     DrawNodePicture(dc, true, PIC_GLOBAL_BACKGROUND, {});
     DrawArrows(dc);
-    DrawNodePicture(dc, false, IsQuadrilateralCount(n) ? 225 : 119, {});
+    DrawNodePicture(dc, false, IsQuadrilateralCount(n) ? PIC_REFERENCE_SQUARE : PIC_REFERENCE_TRIANGLE, {});
     ctxEquation->DrawBitmap(&dc, PIC_POINT_LOAD_EQUATION, 0, 0, 0);
     DrawFormulaValues(dc);
 }

@@ -40,7 +40,7 @@ public:
     // guided mode.
     void ClickAt(const wxPoint& p);
 
-    // Text 234 and the pane's texts, as shown now.
+    // POINT_ID_NODE_TEXT and the pane's texts, as shown now.
     std::string NodeText() const;
     // Row r (0 or 1) of the formula pane: the degree of freedom's number
     // with "Fórmula" ticked, else the value; empty with no node selected.

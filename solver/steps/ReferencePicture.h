@@ -1,5 +1,5 @@
-// The background of a reference-element picture: picture 119 (the
-// triangle, (0,0)-(1,1)) or 225 (the square, (-1,-1)-(1,1)) scaled and
+// The background of a reference-element picture: PIC_REFERENCE_TRIANGLE
+// ((0,0)-(1,1)) or PIC_REFERENCE_SQUARE ((-1,-1)-(1,1)) scaled and
 // placed so that its element box lands on the element the dialog draws
 // through its context, whatever the picture control's size and shape. The
 // control is filled black first; the picture is cut at its edges.

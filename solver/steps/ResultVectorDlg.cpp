@@ -47,8 +47,8 @@ enum : int {
 };
 
 // Term pictures, by position of the node in the sum: first, middle, last.
-const int kStrainTerms[3] = {223, 178, 224};
-const int kStressTerms[3] = {221, 174, 222};
+const int kStrainTerms[3] = {PIC_STRAIN_TERM_FIRST, PIC_STRAIN_TERM_MIDDLE, PIC_STRAIN_TERM_LAST};
+const int kStressTerms[3] = {PIC_STRESS_TERM_FIRST, PIC_STRESS_TERM_MIDDLE, PIC_STRESS_TERM_LAST};
 // The term pictures' size: the label boxes are placed by fractions of it.
 const int kTermW = 132, kTermH = 35;
 
@@ -235,7 +235,7 @@ void CResultVectorDlg::Build()
 
     char caption[128];
     std::snprintf(caption, sizeof caption, "%d", nElement);
-    std::string title = LoadResourceString(bStress ? 37 : 42);
+    std::string title = LoadResourceString(bStress ? STR_STRESS_CAPTION : STR_STRAIN_CAPTION);
     const std::size_t mark = title.find("%1");
     if (mark != std::string::npos)
         title.replace(mark, 2, caption);
@@ -553,8 +553,9 @@ void CResultVectorDlg::OpenFormula(int id)
     if (id == RESULT_ID_E || id == RESULT_ID_S) {
         CVector partial(3);
         CVector total = ResultVectorAt(*pProblem, nElement, k, bStress, node, &partial);
-        CShowMatriuDlg d(CNumString(LoadResourceString(bStress ? 41 : 43)), &partial, bStress ? 175 : 176,
-                         nullptr, &total);
+        CShowMatriuDlg d(CNumString(LoadResourceString(bStress ? STR_VECTOR_STRESSES : STR_VECTOR_STRAINS)),
+                         &partial, bStress ? PIC_STRESS_VECTOR_COMPONENTS : PIC_STRAIN_VECTOR_COMPONENTS, nullptr,
+                         &total);
         RunModal(d);
     } else if (id == RESULT_ID_A) {
         char title[64];

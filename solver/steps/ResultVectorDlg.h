@@ -126,10 +126,10 @@ protected:
     CTriangleMap map;
     wxPoint ptCrossGlobal{-1, -1}, ptCrossLocal{-1, -1};
     wxFont fontSymbol;
-    wxStaticText* textGlobal = nullptr;  // 189
-    wxStaticText* textLocal = nullptr;   // 197
-    wxChoice* comboNodes = nullptr;      // 270
-    wxChoice* comboGauss = nullptr;      // 271
+    wxStaticText* textGlobal = nullptr;  // read-out under the global picture
+    wxStaticText* textLocal = nullptr;   // read-out under the local picture
+    wxChoice* comboNodes = nullptr;      // RESULT_ID_NODES
+    wxChoice* comboGauss = nullptr;      // RESULT_ID_GAUSS
     std::vector<CImageButton*> buttons;  // owned by the window
 };
 

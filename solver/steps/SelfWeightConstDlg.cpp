@@ -22,7 +22,7 @@ CSelfWeightConstDlg::CSelfWeightConstDlg(CFemProblem* problem, double density, d
 
 namespace {
 
-// Picture 154 (257 x 127) leaves room for the values after "ρ =" and "g =",
+// PIC_SELF_WEIGHT_CONSTANTS (257 x 127) leaves room for the values after "ρ =" and "g =",
 // from x = 60, on the baselines y = 27 and 55; the window stretches it over
 // its control and writes the values on the stretched baselines.
 constexpr int kPictureWidth = 257, kPictureHeight = 127;

@@ -1,6 +1,6 @@
 // CSelfWeightConstDlg (help topic 152, "Constantes fuerzas equivalentes peso
 // propio"): the density ρ of the element's material and g = 1 written on
-// picture 154.
+// PIC_SELF_WEIGHT_CONSTANTS.
 #pragma once
 
 #include "DetailDlg.h"

@@ -32,8 +32,9 @@ public:
     void OnAccept() override;
     void OnFormula() override;
 
-    // The object the picture shows now: 208 (or none checked) partial, 209
-    // accumulated, 210 total; 0 while the formula is shown.
+    // The object the picture shows now: VIEWER_ID_PARTIAL (also when none is
+    // checked), VIEWER_ID_ACCUMULATED or VIEWER_ID_TOTAL; 0 while the formula
+    // is shown.
     int ShownObject() const;
     int GridRows() const;
     int GridCols() const;

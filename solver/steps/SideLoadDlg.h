@@ -88,7 +88,6 @@ public:
     std::vector<CArrowRow> LoadArrows() const;
     // The cross-hairs drawn now ((-1, -1) when none).
     wxPoint CrossGlobal() const { return crossGlobal; }
-    wxPoint CrossShape() const { return crossShape; }
 
     void Paint(wxDC& dc);
 

@@ -76,7 +76,7 @@ CStiffnessDlg::CStiffnessDlg(CQuarnoDoc* doc, CFemProblem* problem, int element,
            !GetAppSettings() || GetAppSettings()->nMode == MODE_EXAMPLE, 0,
            terms.Element() ? terms.Element()->nGaussPoints : 1),
       nNodes(type.nNodes), bShapeCursor(nodes == 3),
-      fontSymbol(wxFontInfo(9).Family(wxFONTFAMILY_SWISS)), nAcceptPicture(STEP_PICTURE_NEXT)
+      fontSymbol(wxFontInfo(9).Family(wxFONTFAMILY_SWISS)), nAcceptPicture(PIC_NEXT)
 {
     RegisterSolverPictures();
     pElement = terms.Element();
@@ -268,7 +268,7 @@ void CStiffnessDlg::Build()
     for (CImageButton* b : buttons) {
         const int id = b->GetId();
         switch (id) {
-        case STEP_ID_ACCEPT: b->nBitmapID = walk.IsGuided() ? STEP_PICTURE_NEXT : STEP_PICTURE_ASSEMBLE; break;
+        case STEP_ID_ACCEPT: b->nBitmapID = walk.IsGuided() ? PIC_NEXT : PIC_BUTTON_ASSEMBLE; break;
         case STEP_ID_CANCEL: b->nBitmapID = PIC_CANCEL; break;
         case kHelpButton: b->nBitmapID = PIC_HELP; break;
         case STEP_ID_AUTO: b->nBitmapID = PIC_AUTO_COMPUTER; break;
@@ -290,7 +290,7 @@ void CStiffnessDlg::Build()
         b->Setup();
     }
     if (!walk.IsGuided()) {
-        nAcceptPicture = STEP_PICTURE_ASSEMBLE;
+        nAcceptPicture = PIC_BUTTON_ASSEMBLE;
         Button(STEP_ID_ACCEPT)->SetLabel(wxString::FromUTF8(LoadResourceString(STR_ASSEMBLE)));
         comboGauss->Enable();
     } else {
@@ -482,7 +482,7 @@ void CStiffnessDlg::ApplyOutcome(const CStepOutcome& out)
         break;
     case STEP_FINISH: {
         CImageButton* accept = Button(STEP_ID_ACCEPT);
-        nAcceptPicture = STEP_PICTURE_ASSEMBLE;
+        nAcceptPicture = PIC_BUTTON_ASSEMBLE;
         accept->nBitmapID = nAcceptPicture;
         accept->SetLabel(wxString::FromUTF8(LoadResourceString(walk.Config().nFinishCaption)));
         accept->Setup();

@@ -39,7 +39,7 @@ class wxChoice;
 class wxDC;
 class wxStaticText;
 
-// Controls of template 109 beyond the walk's buttons (StiffnessWalk.h).
+// Controls of the element stiffness dialog beyond the walk's buttons (StiffnessWalk.h).
 enum : int {
     STIFF_ID_GLOBAL = 266,
     STIFF_ID_LOCAL = 267,

@@ -71,7 +71,8 @@ void CStrainMatrixDlg::DrawMatrixPane(wxDC& dc)
     dc.SetTextForeground(*wxBLACK);
     char node[16];
     std::snprintf(node, sizeof node, "%d", nNode);
-    const int bitmap = IsFormulaShown() ? (bTransposed ? 143 : 137) : 130;
+    const int bitmap =
+        IsFormulaShown() ? (bTransposed ? PIC_STRAIN_BLOCK_TRANSPOSED : PIC_STRAIN_BLOCK) : PIC_MATRIX_BRACKETS;
     context.DrawBitmap(&dc, bitmap, 0, 0, 0);
     if (IsFormulaShown()) {
         const wxPoint o = context.GetBitmapOrigin(bitmap);

@@ -39,7 +39,7 @@ std::string CTractionVectorDlg::ValueText(int k)
 
 namespace {
 
-// Picture 164 (257 x 127) puts τ and σ before the quarter and three-quarter
+// PIC_TRACTION_SYMBOLS (257 x 127) puts τ and σ before the quarter and three-quarter
 // points of its width on the baseline y = 38, J11 and J12 on y = 100; the
 // values follow them from those points.
 constexpr int kUpperBaseline = 38, kLowerBaseline = 100;
@@ -62,7 +62,7 @@ wxRect CTractionVectorDlg::ValueRect(wxDC& dc, int k)
 
 void CTractionVectorDlg::DrawPicture(wxDC& dc)
 {
-    wxBitmap bmp = LoadPicture(IsFormulaShown() ? 163 : 164);
+    wxBitmap bmp = LoadPicture(IsFormulaShown() ? PIC_TRACTION_FORMULA : PIC_TRACTION_SYMBOLS);
     if (!bmp.IsOk())
         return;
     const int bw = bmp.GetWidth(), bh = bmp.GetHeight();

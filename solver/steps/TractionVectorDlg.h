@@ -1,7 +1,7 @@
 // CTractionVectorDlg (help topic 163, "Vector de tensiones"): the load
 // components σ, τ at a Gauss point of a loaded side and the side's tangent
-// J11 = dx/dξ, J12 = dy/dξ there; first the formula (picture 163), then the
-// values beside their symbols (picture 164).
+// J11 = dx/dξ, J12 = dy/dξ there; first the formula (PIC_TRACTION_FORMULA),
+// then the values beside their symbols (PIC_TRACTION_SYMBOLS).
 #pragma once
 
 #include "DetailDlg.h"
@@ -20,7 +20,7 @@ public:
     void DrawPicture(wxDC& dc);
     // The text written for entry k (1 σ, 2 τ, 3 J11, 4 J12).
     std::string ValueText(int k);
-    // Where the text of entry k is written: after its symbol in picture 164,
+    // Where the text of entry k is written: after its symbol in PIC_TRACTION_SYMBOLS,
     // on the symbol's baseline, in dc's font.
     wxRect ValueRect(wxDC& dc, int k);
 

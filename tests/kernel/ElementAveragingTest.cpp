@@ -20,8 +20,6 @@ TEST_P(ElementAveragingTest, CopyKeepsTheElement)
     EXPECT_EQ(copy->pCoordinates, &m.coords);
     for (int k = 1; k <= copy->nNodes; ++k)
         EXPECT_EQ(copy->pNodes[k], k);
-    EXPECT_EQ(copy->GetNodalValue1(1), 0.0);
-    EXPECT_EQ(copy->GetNodalValue3(1), 0.0);
     EXPECT_NEAR(copy->GetJacobianDeterminant(1), m.element->GetJacobianDeterminant(1), 1e-15);
 }
 
@@ -167,14 +165,6 @@ TEST(ElementAveraging, NoCopyOfSideElements)
 {
     CFemLine3 side(1, nullptr, nullptr, nullptr);
     EXPECT_EQ(MakeAveragingCopy(side), nullptr);
-
-    CMatrix values(3, 3);
-    values(2, 3) = 8.5;
-    CFemTri3 tri(1, nullptr, nullptr, nullptr);
-    CFemTri3Avg avg(tri);
-    avg.pNodalValues = &values;
-    EXPECT_EQ(avg.GetNodalValue3(2), 8.5);
-    EXPECT_EQ(avg.GetNodalValue1(4), -1.0);
 }
 
 } // namespace

@@ -304,7 +304,6 @@ TEST(ElementBookkeeping, BaseOperationsOfElementsThatDoNotOverrideThem)
     CFemTri6 tri(1, nullptr, nullptr, nullptr);
     EXPECT_EQ(tri.LineShapeFunctions(0.0), nullptr);
     EXPECT_EQ(tri.GetSideLoad1(1), 0.0);
-    EXPECT_EQ(tri.GetNodalValue1(1), 0.0);
 
     CMatrix table(2, 2);
     EXPECT_EQ(tri.SetSideLoadTable1(&table), 1);

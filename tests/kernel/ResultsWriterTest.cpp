@@ -1,6 +1,7 @@
 // The mesh file and the results file: their layout against files worked out
 // by hand, numbers in the C locale, the choice of nodal values, and what is
 // left on disk when writing cannot be done.
+#include "ModelStrings.h"
 #include "OtherUser.h"
 #include "ResultsPath.h"
 #include "ResultsTestSupport.h"
@@ -309,7 +310,7 @@ TEST_F(ResultsWriterTest, AFailedSolutionWritesNothing)
     EXPECT_EQ(problem->WriteResults(folder.File("slides.dat"), 2), 0);
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"slides.gen"}));
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text.rfind(SolverString(251), 0), 0u) << prompt.shown[0].text;
+    EXPECT_EQ(prompt.shown[0].text.rfind(SolverString(IDS_NOT_SOLVED), 0), 0u) << prompt.shown[0].text;
 }
 
 // A mesh file that cannot be made (its folder is missing) or that is named
@@ -363,7 +364,8 @@ TEST_F(ResultsWriterTest, ANameWithALineFeedIsRefused)
         prompt.shown.clear();
         EXPECT_EQ(problem->WriteResults(scratch.File(c.mesh), 2), 0) << c.mesh;
         ASSERT_EQ(prompt.shown.size(), 1u) << c.mesh;
-        EXPECT_EQ(prompt.shown[0].text.rfind(std::string(SolverString(253)) + "\n", 0), 0u) << prompt.shown[0].text;
+        EXPECT_EQ(prompt.shown[0].text.rfind(std::string(SolverString(IDS_LINE_FEED_IN_NAME)) + "\n", 0), 0u)
+            << prompt.shown[0].text;
         EXPECT_NE(prompt.shown[0].text.find(c.refused), std::string::npos) << prompt.shown[0].text;
         EXPECT_EQ(scratch.Files(), (std::vector<std::string>{c.problem})) << c.mesh;
     }
@@ -450,7 +452,8 @@ TEST_F(ResultsWriterTest, AWriteProtectedResultsFileIsNotReplaced)
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "patch_q4.dat",
                                                          "patch_q4.gen", "patch_q4.res"}));
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text.rfind(std::string(SolverString(250)) + "\n", 0), 0u) << prompt.shown[0].text;
+    EXPECT_EQ(prompt.shown[0].text.rfind(std::string(SolverString(IDS_WRITE_FAILED)) + "\n", 0), 0u)
+        << prompt.shown[0].text;
     EXPECT_NE(prompt.shown[0].text.find("patch_q4.res\nPermiso denegado"), std::string::npos)
         << prompt.shown[0].text;
 }

@@ -3,6 +3,7 @@
 #include "MeshViewFixture.h"
 
 #include "MeshDialogs.h"
+#include "MeshProgramStrings.h"
 #include "Side.h"
 
 #include <wx/textctrl.h>
@@ -31,7 +32,7 @@ TEST_F(Editing, ThreeClicksBuildATriangle)
     // Clicking again inside the triangle places no node (MSTR_NODE_IN_ELEMENT).
     Click(2, 2);
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, MeshText(76));
+    EXPECT_EQ(prompt.shown[0].text, MeshText(MSTR_NODE_IN_ELEMENT));
     EXPECT_EQ(model.m_nodes.size(), 3u);
 }
 
@@ -73,7 +74,7 @@ TEST_F(Editing, OverlapQuestionAnsweredNoTakesBackTheLastNode)
     for (auto [x, y] : {std::pair{1.0, 4.0}, {8.0, 4.0}, {8.0, 5.0}, {1.0, 5.0}})
         Click(x, y);
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, MeshText(77));
+    EXPECT_EQ(prompt.shown[0].text, MeshText(MSTR_ELEMENT_OVERLAP));
     EXPECT_EQ(prompt.shown[0].style & MB_DEFMASK, unsigned(MB_DEFBUTTON2));
     EXPECT_EQ(model.m_elements.size(), 1u);
     EXPECT_EQ(view->pNewElement->GetPickedCount(), 3);

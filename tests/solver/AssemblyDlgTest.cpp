@@ -13,6 +13,7 @@
 #include "ImageButton.h"
 #include "Pictures.h"
 #include "ShellFixture.h"
+#include "SolverPictureIds.h"
 #include "StepDialogs.h"
 #include "StiffnessAssemblyDlg.h"
 
@@ -114,8 +115,8 @@ protected:
 TEST_F(AssemblyDialogs, FactoriesBuildTheClassOfTheElementType)
 {
     const int codes[] = {ELEM_TRI3, ELEM_TRI6, ELEM_QU4, ELEM_QU8, ELEM_QU9, 12345};
-    const int stiffness[] = {114, 198, 227, 245, 263, 245};
-    const int force[] = {152, 203, 237, 258, 275, 237};
+    const int stiffness[] = {PIC_GRID_3_RAISED, PIC_GRID_6_RAISED, PIC_GRID_4_RAISED, PIC_GRID_8_RAISED, PIC_GRID_9_RAISED, PIC_GRID_8_RAISED};
+    const int force[] = {PIC_SELF_WEIGHT_VECTOR_3_RAISED, PIC_SELF_WEIGHT_VECTOR_6_RAISED, PIC_SELF_WEIGHT_VECTOR_4_RAISED, PIC_SELF_WEIGHT_VECTOR_8_RAISED, PIC_SELF_WEIGHT_VECTOR_9_RAISED, PIC_SELF_WEIGHT_VECTOR_4_RAISED};
     for (int k = 0; k < 6; ++k) {
         CStepDialogArgs args{&doc, doc.pProblem, 1};
         std::unique_ptr<wxDialog> s(MakeStepDialog(FAMILY_ASSEMBLY, codes[k], args));
@@ -140,14 +141,14 @@ TEST_F(AssemblyDialogs, GuidedStiffnessWalkCommitsOnTheTenthPress)
     d->Show();
     CImageButton* accept = d->GetButton(ASM_ID_ACCEPT);
     ASSERT_NE(accept, nullptr);
-    EXPECT_EQ(accept->nBitmapID, 311);
+    EXPECT_EQ(accept->nBitmapID, PIC_NEXT);
     for (int press = 1; press <= 9; ++press) {
         d->OnOK();
         if (press == 4) {
             d->MoveBlock(1, 1);
             Snap(*d, "stiffness-guided-mid-walk");
         }
-        EXPECT_EQ(accept->nBitmapID, press < 9 ? 311 : 293) << press;
+        EXPECT_EQ(accept->nBitmapID, press < 9 ? PIC_NEXT : PIC_CHECK) << press;
     }
     EXPECT_EQ(d->GetEndCode(), 0);
     d->OnOK();
@@ -286,7 +287,7 @@ TEST_F(AssemblyDialogs, GuidedForceWalkMarksTheLoadedEntries)
     EXPECT_EQ(doc.loadMap(26), ASM_NEW_ZERO);     // node 13, y
     EXPECT_EQ(doc.loadMap(27), ASM_EMPTY);        // node 14: its turn is next
     d->OnOK();
-    EXPECT_EQ(d->GetButton(ASM_ID_ACCEPT)->nBitmapID, 293);
+    EXPECT_EQ(d->GetButton(ASM_ID_ACCEPT)->nBitmapID, PIC_CHECK);
     d->OnOK();
     EXPECT_EQ(d->GetEndCode(), IDOK);
     EXPECT_EQ(doc.loadMap(27), ASM_DONE_NONZERO);

@@ -17,6 +17,7 @@
 #include "ShapeFunctionValueDlg.h"
 #include "ShellFixture.h"
 #include "ShowMatriuDlg.h"
+#include "SolverPictureIds.h"
 #include "StrainMatrixDlg.h"
 #include "TractionVectorDlg.h"
 #include "WindowShot.h"
@@ -84,7 +85,7 @@ TEST_F(DetailWindows, FormulaWindowsToggleAndClose)
     CMatrix D = p->GetConstitutiveMatrix(1);
     {
         CConstitutiveMatrixDlg d(p, 1, D);
-        EXPECT_EQ(d.nFormulaBitmap, 132);
+        EXPECT_EQ(d.nFormulaBitmap, PIC_CONSTITUTIVE_PLANE_STRESS);
         int pressesToClose = 0;
         EXPECT_EQ(Run(d, [&](CDetailDlg& w) {
             EXPECT_TRUE(w.IsFormulaShown());
@@ -98,7 +99,7 @@ TEST_F(DetailWindows, FormulaWindowsToggleAndClose)
         }, "129-constitutive-formula"), 1);
         EXPECT_EQ(pressesToClose, 2);
         ASSERT_EQ(d.pPicture->arrLabels.size(), 9u);
-        EXPECT_EQ(d.pPicture->nBitmapID, 130);
+        EXPECT_EQ(d.pPicture->nBitmapID, PIC_MATRIX_BRACKETS);
     }
     {
         settings.nMode = MODE_EXERCISE;
@@ -207,8 +208,8 @@ TEST_F(DetailWindows, PlaneStrainShowsItsOwnFormula)
     CFemProblem* p = Open(Problem("strain.gen", StripProblem(true, "PLANE_STRAIN")));
     ASSERT_NE(p, nullptr);
     CConstitutiveMatrixDlg d(p, 1, p->GetConstitutiveMatrix(1));
-    EXPECT_EQ(d.nFormulaBitmap, 197);
-    EXPECT_EQ(d.pPicture->nBitmapID, 197);
+    EXPECT_EQ(d.nFormulaBitmap, PIC_CONSTITUTIVE_PLANE_STRAIN);
+    EXPECT_EQ(d.pPicture->nBitmapID, PIC_CONSTITUTIVE_PLANE_STRAIN);
 }
 
 // A picture narrower than its control changes nothing; a wider one widens
@@ -379,7 +380,7 @@ TEST_F(DetailWindows, ViewerOffersWhatItWasGivenAndNeedsTwoPressesAfterAFormula)
     {
         CVector v(3);
         v(1) = 1.0;
-        CShowMatriuDlg d(CNumString("Vector c"), &v, 130, nullptr, nullptr);
+        CShowMatriuDlg d(CNumString("Vector c"), &v, PIC_MATRIX_BRACKETS, nullptr, nullptr);
         EXPECT_TRUE(d.IsFormulaShown());
         EXPECT_EQ(d.ShownObject(), 0);
         int presses = 0;
@@ -401,7 +402,7 @@ TEST_F(DetailWindows, ViewerOffersWhatItWasGivenAndNeedsTwoPressesAfterAFormula)
     {
         settings.nMode = MODE_EXERCISE;
         CVector v(3);
-        CShowMatriuDlg d(CNumString("Vector c"), &v, 130, nullptr, nullptr);
+        CShowMatriuDlg d(CNumString("Vector c"), &v, PIC_MATRIX_BRACKETS, nullptr, nullptr);
         EXPECT_EQ(Run(d, [](CDetailDlg& w) { w.OnAccept(); }), 1);
     }
 }

@@ -5,6 +5,7 @@
 #include "PasswordDlg.h"
 #include "ReadErrorsDlg.h"
 #include "SessionText.h"
+#include "SolverStringIds.h"
 #include "UserInfoDlg.h"
 #include "WelcomeDlg.h"
 
@@ -88,9 +89,9 @@ TEST_F(Dialogs, WelcomePanelPicture)
     auto rgb = [&](int x, int y) {
         return MakeRGB(img.GetRed(x, y), img.GetGreen(x, y), img.GetBlue(x, y));
     };
-    EXPECT_EQ(rgb(size.x - 2, 2), 0u);              // the black band beside picture 365
+    EXPECT_EQ(rgb(size.x - 2, 2), 0u);              // the black band beside PIC_WELCOME_TOP
     EXPECT_EQ(rgb(2, size.y - 2), 0xFFFFFFu);       // white under the title
-    EXPECT_NE(rgb(size.x - 60, size.y - 50), 0xFFFFFFu);  // picture 366 in the corner
+    EXPECT_NE(rgb(size.x - 60, size.y - 50), 0xFFFFFFu);  // PIC_WELCOME_CORNER in the corner
     bool grey = false;  // the title "Bienvenidos" in grey below the band
     for (int y = 53; y < 53 + 35 && !grey; ++y)
         for (int x = 6; x < 150 && !grey; ++x)
@@ -156,7 +157,7 @@ TEST_F(Dialogs, PasswordAcceptedOnlyWhenBothTextsAgree)
     EXPECT_EQ(dlg.editNew->GetValue(), "");
     EXPECT_EQ(dlg.editVerify->GetValue(), "");
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, SolverString(97));
+    EXPECT_EQ(prompt.shown[0].text, SolverString(STR_PASSWORD_FAILED));
     EXPECT_EQ(prompt.shown[0].style & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
 
     dlg.editNew->ChangeValue("clave");

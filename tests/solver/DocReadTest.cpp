@@ -183,18 +183,12 @@ TEST_F(ShellTest, EmptyDocumentUsesThePlaceholderBox)
 {
     CQuarnoDoc doc;
     doc.OnNewDocument();
-    EXPECT_DOUBLE_EQ(doc.dScale, 100.0);
     EXPECT_EQ(doc.GetTitle(), wxString::FromUTF8(Text(61443)));
-    doc.EnsureMax2();
     doc.ScanMaxima();
     EXPECT_DOUBLE_EQ(doc.GetMaxSideLoad(), 1.0);
-    EXPECT_DOUBLE_EQ(doc.GetMax2(), 1.0);
 
-    // The strip is 2 x 1: the scale of the hit tests is 1000 / 2; a problem
-    // without loaded sides keeps the side-load normaliser at 1.
+    // A problem without loaded sides keeps the side-load normaliser at 1.
     ASSERT_TRUE(doc.OnOpenDocument(Problem("strip.gen", StripProblem(true))));
-    EXPECT_DOUBLE_EQ(doc.dScale, 500.0);
-    doc.EnsureMax2();
     doc.ScanMaxima();
     EXPECT_DOUBLE_EQ(doc.GetMaxSideLoad(), 1.0);
 }
@@ -307,7 +301,6 @@ TEST_F(ShellTest, LargestSideLoadNormalisesTheArrows)
     ASSERT_TRUE(doc.OnOpenDocument(
         Problem("caras.gen", StripProblem(true, "PLANE_STRESS", std::string(), faces))));
     ASSERT_EQ(doc.pProblem->nLoadedSides, 1);
-    doc.EnsureMax2();
     doc.ScanMaxima();
     EXPECT_DOUBLE_EQ(doc.GetMaxSideLoad(), 250.0);
 }

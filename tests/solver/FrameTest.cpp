@@ -14,6 +14,7 @@
 #include "PerfilView.h"
 #include "QuarnoView.h"
 #include "Registry.h"
+#include "SolverStringIds.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/choice.h>
@@ -110,15 +111,15 @@ TEST_F(Frame, ProgressBarReplacesThePromptWhileAProblemIsRead)
     frame->BeginProgress();
     ASSERT_NE(frame->GetProgressControl(), nullptr);
     EXPECT_EQ(frame->GetProgressControl()->GetValue(), 0);
-    EXPECT_EQ(Prompt(), wxString::FromUTF8(SolverString(186)));
+    EXPECT_EQ(Prompt(), wxString::FromUTF8(SolverString(STR_READING)));
     frame->SetPromptText(CNumString("ignorado"));
-    EXPECT_EQ(Prompt(), wxString::FromUTF8(SolverString(186)));
+    EXPECT_EQ(Prompt(), wxString::FromUTF8(SolverString(STR_READING)));
     frame->SetProgress(55);
     EXPECT_EQ(frame->GetProgressControl()->GetValue(), 55);
 
     frame->EndProgress();
     EXPECT_EQ(frame->GetProgressControl(), nullptr);
-    EXPECT_EQ(Prompt(), wxString::FromUTF8(SolverString(57345)));
+    EXPECT_EQ(Prompt(), wxString::FromUTF8(SolverString(STR_HELP_PROMPT)));
 }
 
 // Docked or floating, the flow bar's command is disabled in exercise mode
@@ -167,7 +168,7 @@ TEST_F(Frame, ActivationAfterAnotherProgramChangedTheFileAsks)
     prompt.Answer(IDNO);
     frame->OnActivate(activate);
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, path + ":\n\n" + SolverString(166));
+    EXPECT_EQ(prompt.shown[0].text, path + ":\n\n" + SolverString(STR_FILE_CHANGED));
     frame->OnActivate(activate);
     EXPECT_EQ(prompt.shown.size(), 1u);
 }

@@ -11,6 +11,7 @@
 #include "ReactionsDlg.h"
 #include "ShellFixture.h"
 #include "SolvedSystemDlg.h"
+#include "SolverPictureIds.h"
 #include "StepDialogs.h"
 #include "StepMaps.h"
 #include "SystemGridPainter.h"
@@ -239,8 +240,8 @@ TEST_F(GlobalStepDialogs, NodeInformationShowsSupportAndNumbers)
     EXPECT_FALSE(info->IsShown());
     EXPECT_EQ(info->GetTitle().utf8_string(), "Numeración global - Nodo 4");
     EXPECT_EQ(info->DofText().utf8_string(), "7, 8");
-    EXPECT_EQ(info->GetSupportPicture(), 170);
-    EXPECT_EQ(CNodeInfoDlg::SupportPicture(*p, 1), 172);
+    EXPECT_EQ(info->GetSupportPicture(), PIC_SUPPORT_ROLLER_WALL);
+    EXPECT_EQ(CNodeInfoDlg::SupportPicture(*p, 1), PIC_SUPPORT_PIN);
     EXPECT_EQ(CNodeInfoDlg::SupportPicture(*p, 3), 0);
     d.OnNodeInfo();
     EXPECT_TRUE(info->IsShown());
@@ -376,7 +377,7 @@ TEST_F(GlobalStepDialogs, ReactionsDialogFramesNonZeroReactionsAndSwapsForTheFor
 
     EXPECT_EQ(Run<CReactionsDlg>(d, [](CReactionsDlg& w) {
         w.OnAccept();  // nothing more: the check mark
-        EXPECT_EQ(w.Walk().AcceptPicture(), 293);
+        EXPECT_EQ(w.Walk().AcceptPicture(), PIC_CHECK);
         EXPECT_TRUE(w.IsModal());
         w.OnAccept();
     }), IDOK);

@@ -117,7 +117,7 @@ TEST_F(Launch, TheViewerGetsTheBytesOfALatin1Name)
     CQuarnoDoc* doc = Open(folder + "/vi\xf1" "a.gen");
     ASSERT_NE(doc, nullptr);
     app->EnsureSettings().strPostProceso = viewer;
-    prompt.Answer(IDYES);  // question 118: solve now
+    prompt.Answer(IDYES);  // STR_ASK_SOLVE: solve now
     wxCommandEvent event(wxEVT_MENU, ID_POSTPROCESS);
     doc->OnPostprocess(event);
     EXPECT_TRUE(std::filesystem::exists(folder + "/vi\xf1" "a.res"));

@@ -16,6 +16,7 @@
 #include "SideLoadDlg.h"
 #include "ShellFixture.h"
 #include "ShotFolder.h"
+#include "SolverPictureIds.h"
 #include "SolverPictures.h"
 #include "WindowShot.h"
 
@@ -121,17 +122,17 @@ TEST_F(LoadDialogs, PointLoadAtTheTrianglesThirdNodeTakesFivePresses)
     EXPECT_TRUE(dlg.HasNodalLoads());
     EXPECT_EQ(dlg.GetTitle().utf8_string(), "Fuerzas puntuales nodales - Elemento 1");
     EXPECT_EQ(dlg.NodeText(), "Ningún nodo seleccionado");
-    EXPECT_EQ(dlg.PanePicture(), 148);
-    EXPECT_EQ(dlg.AcceptPicture(), 311);
+    EXPECT_EQ(dlg.PanePicture(), PIC_POINT_LOAD_PANE_NONE);
+    EXPECT_EQ(dlg.AcceptPicture(), PIC_NEXT);
 
     dlg.PressAccept();
     EXPECT_EQ(dlg.NodeText(), "Nodo: 3");
-    EXPECT_EQ(dlg.PanePicture(), 147);
+    EXPECT_EQ(dlg.PanePicture(), PIC_POINT_LOAD_PANE_SYMBOLS);
     EXPECT_EQ(dlg.PaneText(0), "5");
     EXPECT_EQ(dlg.PaneText(1), "6");
     dlg.PressAccept();
     EXPECT_FALSE(dlg.IsFormulaTicked());
-    EXPECT_EQ(dlg.PanePicture(), 149);
+    EXPECT_EQ(dlg.PanePicture(), PIC_POINT_LOAD_PANE_VALUES);
     EXPECT_EQ(dlg.PaneText(0), "0.00000");
     EXPECT_EQ(dlg.PaneText(1), "-5.00000");
     EXPECT_TRUE(dialogs.empty());
@@ -139,7 +140,7 @@ TEST_F(LoadDialogs, PointLoadAtTheTrianglesThirdNodeTakesFivePresses)
     EXPECT_EQ(dialogs, std::vector<std::string>{"Vector de fuerzas del elemento"});
     EXPECT_EQ(dlg.NodeText(), "Ningún nodo seleccionado");
     dlg.PressAccept();
-    EXPECT_EQ(dlg.AcceptPicture(), 293);
+    EXPECT_EQ(dlg.AcceptPicture(), PIC_CHECK);
     dlg.SetReturnCode(0);
     dlg.PressAccept();
     EXPECT_EQ(dlg.GetReturnCode(), IDOK);
@@ -174,7 +175,7 @@ TEST_F(LoadDialogs, PointLoadExerciseClicksMarkTheNodes)
     settings.nMode = MODE_EXERCISE;
     Open("tri.gen", TriangleProblem());
     CPointLoadDlg dlg(&doc, doc.pProblem, 1);
-    EXPECT_EQ(dlg.AcceptPicture(), 293);
+    EXPECT_EQ(dlg.AcceptPicture(), PIC_CHECK);
     for (int k : {1, 2}) {
         dlg.ClickAt(dlg.GlobalNodePoint(k) + wxPoint(3, -3));
         EXPECT_EQ(dlg.Walk().GetCurrent(), k);
@@ -272,8 +273,8 @@ TEST_F(LoadDialogs, SelfWeightGuidedWalkOpensTheFormulaWindowsInOrder)
     EXPECT_EQ(dlg.ShapeLabel(), "Func. Forma N1");
     EXPECT_EQ(dlg.FiSubscript(), "1");
     EXPECT_EQ(dlg.FiSuperscript(), "");
-    EXPECT_EQ(dlg.CellPicture(1), 153);
-    EXPECT_EQ(dlg.CellPicture(2), 152);
+    EXPECT_EQ(dlg.CellPicture(1), PIC_SELF_WEIGHT_VECTOR_3_CURRENT);
+    EXPECT_EQ(dlg.CellPicture(2), PIC_SELF_WEIGHT_VECTOR_3_RAISED);
     for (int press = 0; press < 6; ++press)
         dlg.PressAccept();
     EXPECT_EQ(dialogs, (std::vector<std::string>{"Funciones de forma", "Constantes fuerzas equivalentes peso propio",
@@ -281,7 +282,7 @@ TEST_F(LoadDialogs, SelfWeightGuidedWalkOpensTheFormulaWindowsInOrder)
                                                  "Peso punto de Gauss", "Subvector de fuerzas"}));
     dlg.PressAccept();
     EXPECT_EQ(dlg.ShapeLabel(), "Func. Forma N2");
-    EXPECT_EQ(dlg.CellPicture(1), 196);
+    EXPECT_EQ(dlg.CellPicture(1), PIC_SELF_WEIGHT_VECTOR_3_DONE);
 }
 
 // Exercise: a click on the vector's second cell makes node 2 current; a
@@ -294,14 +295,14 @@ TEST_F(LoadDialogs, SelfWeightExerciseClicksKeepTheMarks)
     const wxRect cell = dlg.CellRect(2);
     dlg.ClickAt(wxPoint(cell.x + 2, cell.y + cell.height / 2));
     EXPECT_EQ(dlg.Walk().GetCurrent(), 2);
-    EXPECT_EQ(dlg.ShapePicture(), 234);
+    EXPECT_EQ(dlg.ShapePicture(), PIC_SHAPE_QU4_N2);
     const wxRect global = dlg.FindWindow(LOADDLG_ID_GLOBAL)->GetRect();
     dlg.ClickAt(wxPoint(global.x + 1, global.y + 1));
     EXPECT_EQ(dlg.Walk().GetCurrent(), 0);
     EXPECT_EQ(dlg.ShapeLabel(), "");
-    EXPECT_EQ(dlg.ShapePicture(), 233);
-    EXPECT_EQ(dlg.CellPicture(2), 239);
-    EXPECT_EQ(dlg.CellPicture(1), 237);
+    EXPECT_EQ(dlg.ShapePicture(), PIC_SHAPE_QUAD_NONE);
+    EXPECT_EQ(dlg.CellPicture(2), PIC_SELF_WEIGHT_VECTOR_4_DONE);
+    EXPECT_EQ(dlg.CellPicture(1), PIC_SELF_WEIGHT_VECTOR_4_RAISED);
     // "Punto de Gauss 2, 2" is point 3 of the rule: "Fi" shows "22", both
     // weights index 2.
     dlg.ChooseGaussPoint(3);
@@ -346,10 +347,10 @@ TEST_F(LoadDialogs, SelfWeightAutoFinishesTheWalk)
     CSelfWeightDlg dlg(&doc, doc.pProblem, 1);
     dlg.PressAuto();
     for (int k = 1; k <= 4; ++k)
-        EXPECT_EQ(dlg.CellPicture(k), 239);
+        EXPECT_EQ(dlg.CellPicture(k), PIC_SELF_WEIGHT_VECTOR_4_DONE);
     EXPECT_TRUE(dlg.TotalButton()->IsEnabled());
     dlg.PressAccept();
-    EXPECT_EQ(dlg.AcceptPicture(), 293);
+    EXPECT_EQ(dlg.AcceptPicture(), PIC_CHECK);
     dlg.SetReturnCode(0);
     dlg.PressAccept();
     EXPECT_EQ(dlg.GetReturnCode(), IDOK);
@@ -385,7 +386,7 @@ TEST_F(LoadDialogs, GuidedChooserLeadsToTheFirstPendingKind)
     tracker.SetKindPending(2, 1);
     CLoadTypeDlg dlg(&tracker);
     EXPECT_EQ(dlg.AssembleButton()->GetLabel().utf8_string(), "Aceptar");
-    EXPECT_EQ(dlg.AssembleButton()->nBitmapID, 311);
+    EXPECT_EQ(dlg.AssembleButton()->nBitmapID, PIC_NEXT);
     dlg.PressAssemble();
     EXPECT_EQ(dlg.GetReturnCode(), 193);
     dlg.PressEnter(194);
@@ -611,9 +612,26 @@ TEST_F(LoadDialogs, ForceVectorPicturesShareTheirTypesSize)
         std::vector<int> pictures;
     };
     const Case cases[] = {
-        {3, {150, 150}, {152, 196, 153, 182}}, {6, {150, 150}, {203, 205, 204, 214}},
-        {4, {148, 148}, {237, 239, 238, 240}}, {8, {138, 144}, {258, 260, 259, 261}},
-        {9, {138, 144}, {275, 277, 276, 278}},
+        {3,
+         {150, 150},
+         {PIC_SELF_WEIGHT_VECTOR_3_RAISED, PIC_SELF_WEIGHT_VECTOR_3_DONE, PIC_SELF_WEIGHT_VECTOR_3_CURRENT,
+          PIC_SIDE_LOAD_VECTOR_3_OFF}},
+        {6,
+         {150, 150},
+         {PIC_SELF_WEIGHT_VECTOR_6_RAISED, PIC_SELF_WEIGHT_VECTOR_6_DONE, PIC_SELF_WEIGHT_VECTOR_6_CURRENT,
+          PIC_SIDE_LOAD_VECTOR_6_OFF}},
+        {4,
+         {148, 148},
+         {PIC_SELF_WEIGHT_VECTOR_4_RAISED, PIC_SELF_WEIGHT_VECTOR_4_DONE, PIC_SELF_WEIGHT_VECTOR_4_CURRENT,
+          PIC_SIDE_LOAD_VECTOR_4_OFF}},
+        {8,
+         {138, 144},
+         {PIC_SELF_WEIGHT_VECTOR_8_RAISED, PIC_SELF_WEIGHT_VECTOR_8_DONE, PIC_SELF_WEIGHT_VECTOR_8_CURRENT,
+          PIC_SIDE_LOAD_VECTOR_8_OFF}},
+        {9,
+         {138, 144},
+         {PIC_SELF_WEIGHT_VECTOR_9_RAISED, PIC_SELF_WEIGHT_VECTOR_9_DONE, PIC_SELF_WEIGHT_VECTOR_9_CURRENT,
+          PIC_SIDE_LOAD_VECTOR_9_OFF}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.size.y % c.nodes, 0) << c.nodes;

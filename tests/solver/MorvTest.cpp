@@ -2,6 +2,7 @@
 // installing the interface files with the overwrite question.
 #include "NotAFiles.h"
 #include "SettingsTestHome.h"
+#include "SolverStringIds.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -152,7 +153,7 @@ TEST_F(Morv, AnsweredNoIsNotAskedAgain)
         EXPECT_EQ(s.bIgnoraInterfaceMORV, 1);
         EXPECT_EQ(s.strMorvPath, morvDir + "/morv.exe");
         ASSERT_EQ(prompt.shown.size(), 1u);
-        EXPECT_EQ(prompt.shown[0].text, SolverString(215));
+        EXPECT_EQ(prompt.shown[0].text, SolverString(STR_MORV_ASK_USE));
         EXPECT_EQ(prompt.shown[0].style, unsigned(MB_YESNO | MB_ICONQUESTION));
     }
     EXPECT_EQ(RegReadString(Key(), "MorvPath"), morvDir + "/morv.exe");
@@ -185,7 +186,7 @@ TEST_F(Morv, AnsweredYesInstallsTheInterface)
     EXPECT_EQ(s.bUsesMORVPost, 1);
     EXPECT_EQ(RegReadString(Key(), "UsesMORV"), "1");
     ASSERT_EQ(prompt.shown.size(), 2u);
-    EXPECT_EQ(prompt.shown[1].text, SolverString(221));
+    EXPECT_EQ(prompt.shown[1].text, SolverString(STR_MORV_INSTALLED));
     EXPECT_TRUE(asked.empty());
 
     // Remembered as installed: the next load neither looks nor asks.
@@ -232,7 +233,7 @@ TEST_F(Morv, OverwriteAnswers)
         EXPECT_EQ(ReadFile(Dest("b")), c.b);
         EXPECT_EQ(ReadFile(Dest("c")), c.c);
         ASSERT_EQ(prompt.shown.size(), 1u);
-        EXPECT_EQ(prompt.shown[0].text, SolverString(221));
+        EXPECT_EQ(prompt.shown[0].text, SolverString(STR_MORV_INSTALLED));
     }
 }
 
@@ -245,13 +246,13 @@ TEST_F(Morv, InstallFailures)
     // An empty source folder: nothing to copy, still a success.
     EXPECT_EQ(s.InstallMorvInterface(), 1);
     EXPECT_TRUE(std::filesystem::is_directory(Dest("")));
-    EXPECT_EQ(prompt.shown.back().text, SolverString(221));
+    EXPECT_EQ(prompt.shown.back().text, SolverString(STR_MORV_INSTALLED));
     s.bUsesMORV = s.bUsesMORVPost = 0;
 
     // The source folder is missing.
     RegWriteString("Quarno.Project.File", "PathMORVInterface", root + "/missing");
     EXPECT_EQ(s.InstallMorvInterface(), 0);
-    EXPECT_EQ(prompt.shown.back().text, SolverString(217));
+    EXPECT_EQ(prompt.shown.back().text, SolverString(STR_MORV_INTERNAL_ERROR));
     EXPECT_EQ(s.bUsesMORV, 0);
     RegWriteString("Quarno.Project.File", "PathMORVInterface", source);
 
@@ -262,14 +263,14 @@ TEST_F(Morv, InstallFailures)
     s.strMorvPath = morvDir + "/morv.exe";
     EXPECT_EQ(s.InstallMorvInterface(), 0);
     EXPECT_EQ(prompt.shown.back().text,
-              std::string(SolverString(218)) + morvDir + "/Quarno.morv");
+              std::string(SolverString(STR_MORV_CANNOT_MAKE_FOLDER)) + morvDir + "/Quarno.morv");
 
     // A file cannot be copied: its destination is a folder.
     std::filesystem::remove(morvDir);
     std::filesystem::create_directories(Dest("x") + "/inside");
     answers = {402};
     EXPECT_EQ(s.InstallMorvInterface(), 0);
-    EXPECT_EQ(prompt.shown.back().text, std::string(SolverString(219)) + Dest("x"));
+    EXPECT_EQ(prompt.shown.back().text, std::string(SolverString(STR_MORV_CANNOT_COPY)) + Dest("x"));
     EXPECT_EQ(s.bUsesMORV, 0);
 }
 

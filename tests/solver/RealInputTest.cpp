@@ -25,6 +25,8 @@
 #include "OwnDisplay.h"
 #include "ShellFixture.h"
 #include "ShowMatriuDlg.h"
+#include "SolverPictureIds.h"
+#include "SolverStringIds.h"
 #include "StepMaps.h"
 #include "StrainMatrixDlg.h"
 #include "StepDialogs.h"
@@ -603,7 +605,8 @@ TEST_F(UnderWindowManager, OpenComboListLeavesTheStepButtonsEnabled)
 
 // Guided mode: "Aceptar" is pressed until the walk opens a detail window;
 // Return closes it; then Escape, with the keyboard back at the step dialog,
-// asks the dialog's cancel question (55 stiffness, 63 self weight, 80 strain).
+// asks the dialog's cancel question (STR_STIFFNESS_CANCEL, STR_CANCEL_QUESTION,
+// STR_STRAIN_CANCEL).
 TEST_F(UnderWindowManager, EscapeAsksTheCancelQuestionAfterADetailWindowClosed)
 {
     settings.nMode = MODE_EXAMPLE;
@@ -668,10 +671,13 @@ TEST_F(UnderWindowManager, EscapeAndTheCloseBoxEndTheDetailWindows)
         total.pValues[k] = 2 * k + 1;
     }
     const std::function<wxDialog*()> windows[] = {
-        [&] { return new CShowMatriuDlg(CNumString(SolverString(43)), &term, 176, nullptr, &total); },
+        [&] {
+            return new CShowMatriuDlg(CNumString(SolverString(STR_VECTOR_STRAINS)), &term, PIC_STRAIN_VECTOR_COMPONENTS,
+                                      nullptr, &total);
+        },
         [&] {
             char title[64];
-            std::snprintf(title, sizeof title, SolverString(40), 3);
+            std::snprintf(title, sizeof title, SolverString(STR_VECTOR_DISPLACEMENTS), 3);
             return new CShowMatriuDlg(CNumString(title), &displacements, 0, static_cast<CVector*>(nullptr),
                                       nullptr);
         },
@@ -733,7 +739,7 @@ TEST_F(UnderWindowManager, BoundaryAcceptStaysDisabledAfterNoToTheLastQuestion)
     script.RunIn(d);
     EXPECT_EQ(script.failed, "");
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, SolverString(33));
+    EXPECT_EQ(prompt.shown[0].text, SolverString(STR_ALL_ELIMINATED));
     EXPECT_FALSE(enabledAfterNo);
     EXPECT_EQ(d.GetReturnCode(), -7);  // still running when the script ended it
 }

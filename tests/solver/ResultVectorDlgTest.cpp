@@ -13,6 +13,7 @@
 #include "ModalRun.h"
 #include "ResultVectorDlg.h"
 #include "ShellFixture.h"
+#include "SolverPictureIds.h"
 #include "TextFile.h"
 
 #include <wx/choice.h>
@@ -164,7 +165,7 @@ TEST_F(ResultVectorDlgTest, GuidedTriangleOpensTheWindowsOfEachPair)
                 expected.push_back(w);
             }
         EXPECT_EQ(windows, expected);
-        EXPECT_EQ(d->Button(1)->nBitmapID, 293);
+        EXPECT_EQ(d->Button(1)->nBitmapID, PIC_CHECK);
         EXPECT_FALSE(d->Button(5)->IsEnabled());  // every pair visited
         d->SetReturnCode(0);
         d->OnAccept();

@@ -11,6 +11,7 @@
 #include "MainFrm.h"
 #include "Pictures.h"
 #include "QuarnoView.h"
+#include "SolverPictureIds.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -128,14 +129,16 @@ TEST_F(SessionDetails, BundledExamplesAreFoundFromTheProgramsPath)
 // Zoom and the six picking modes have cursors drawn for them.
 TEST_F(SessionDetails, MeshViewCursorsArePictures)
 {
+    const int kCursors[] = {PIC_CURSOR_ZOOM,     PIC_CURSOR_STIFFNESS, PIC_CURSOR_LOADS,    PIC_CURSOR_BOUNDARY,
+                            PIC_CURSOR_STRESSES, PIC_CURSOR_STRAINS,   PIC_CURSOR_REACTIONS};
     std::set<int> cursors;
     for (const CEmbeddedPicture* p = g_solverPictures; p->id != 0; ++p)
         if (std::string(p->meaning).rfind("cursor", 0) == 0)
             cursors.insert(p->id);
-    for (int id : {107, 109, 110, 206, 207, 208, 209})
+    for (int id : kCursors)
         EXPECT_EQ(cursors.count(id), 1u) << id;
     RegisterViewCursors();
-    for (int id : {107, 109, 110, 206, 207, 208, 209}) {
+    for (int id : kCursors) {
         const wxCursor c = LoadAppCursor(id);
         EXPECT_TRUE(c.IsOk()) << id;
     }

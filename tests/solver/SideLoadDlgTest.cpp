@@ -14,6 +14,7 @@
 #include "ShellFixture.h"
 #include "ShotFolder.h"
 #include "SideLoadDlg.h"
+#include "SolverPictureIds.h"
 #include "SolverPictures.h"
 #include "WindowShot.h"
 
@@ -115,7 +116,7 @@ TEST_F(SideLoad, TriangleSideTwoThreeTakesFifteenPresses)
     CSideLoadDlg dlg(&doc, doc.pProblem, 1, 1);
     dlg.Show();
     EXPECT_EQ(dlg.GetTitle().utf8_string(), "Fuerzas repartidas sobre un lado  - Elemento 1");
-    EXPECT_EQ(dlg.AcceptPicture(), 311);
+    EXPECT_EQ(dlg.AcceptPicture(), PIC_NEXT);
     EXPECT_EQ(dlg.CellLook(1), SIDE_CELL_OFF);
     EXPECT_EQ(dlg.CellLook(2), SIDE_CELL_RAISED);
 
@@ -143,7 +144,7 @@ TEST_F(SideLoad, TriangleSideTwoThreeTakesFifteenPresses)
     EXPECT_EQ(dialogs.back(), "Vector de fuerzas del elemento");
     EXPECT_EQ(dlg.CurrentNode(), 0);
     dlg.PressAccept();  // 14
-    EXPECT_EQ(dlg.AcceptPicture(), 293);
+    EXPECT_EQ(dlg.AcceptPicture(), PIC_CHECK);
     dlg.SetReturnCode(0);
     dlg.PressAccept();  // 15
     EXPECT_EQ(dlg.GetReturnCode(), IDOK);
@@ -216,7 +217,7 @@ TEST_F(SideLoad, ThreeNodeSidePartsAddUpToTheClosedForm)
 
     dlg.ClickAt(dlg.GlobalNodePoint(4));
     EXPECT_EQ(dlg.ShapeLabel(), "Func. Forma N3");
-    EXPECT_EQ(dlg.ShapePicture(), 217);
+    EXPECT_EQ(dlg.ShapePicture(), PIC_SIDE_SHAPE_MIDDLE);
     for (int k : {1, 2}) {
         dlg.ChooseGaussPoint(k);
         prompt.shown.clear();
@@ -241,7 +242,7 @@ TEST_F(SideLoad, ExerciseClicksEnableAcceptOnTheLastSideNode)
     wxWindow* accept = dlg.FindWindow(1);
     ASSERT_NE(accept, nullptr);
     EXPECT_FALSE(accept->IsEnabled());
-    EXPECT_EQ(dlg.AcceptPicture(), 293);
+    EXPECT_EQ(dlg.AcceptPicture(), PIC_CHECK);
 
     dlg.ClickAt(dlg.GlobalNodePoint(2));
     EXPECT_EQ(dlg.CurrentNode(), 2);

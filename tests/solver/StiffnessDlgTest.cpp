@@ -16,6 +16,7 @@
 #include "ShellFixture.h"
 #include "ShotFolder.h"
 #include "ShowMatriuDlg.h"
+#include "SolverPictureIds.h"
 #include "StepDialogs.h"
 #include "StepWalk.h"
 #include "StiffnessDlg.h"
@@ -135,7 +136,7 @@ TEST_F(StiffnessDialog, TriangleGuidedWalkEndsAfter75Presses)
     std::unique_ptr<CStiffnessDlg> d = Make(1);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->GetTitle().utf8_string(), "Matriz de rigidez - Elemento 1");
-    EXPECT_EQ(d->AcceptPicture(), STEP_PICTURE_NEXT);
+    EXPECT_EQ(d->AcceptPicture(), PIC_NEXT);
     EXPECT_FALSE(d->FindWindow(STIFF_ID_GAUSS)->IsEnabled());
     EXPECT_FALSE(d->FindWindow(STIFF_ID_W2)->IsShown());
 
@@ -171,7 +172,7 @@ TEST_F(StiffnessDialog, TriangleGuidedWalkEndsAfter75Presses)
     EXPECT_EQ(presses, 75);
     EXPECT_EQ(got, expected);
     EXPECT_EQ(d->GetReturnCode(), 111);
-    EXPECT_EQ(d->AcceptPicture(), STEP_PICTURE_ASSEMBLE);
+    EXPECT_EQ(d->AcceptPicture(), PIC_BUTTON_ASSEMBLE);
     ASSERT_GE(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text.rfind("Espesor del elemento: ", 0), 0u);
 
@@ -267,7 +268,7 @@ TEST_F(StiffnessDialog, ExerciseClicksMarkPairsAndAcceptChecksCompleteness)
 {
     ASSERT_NE(Open("plate_qu8.gen", MODE_EXERCISE), nullptr);
     std::unique_ptr<CStiffnessDlg> d = Make(1);
-    EXPECT_EQ(d->AcceptPicture(), STEP_PICTURE_ASSEMBLE);
+    EXPECT_EQ(d->AcceptPicture(), PIC_BUTTON_ASSEMBLE);
     EXPECT_FALSE(d->FindWindow(STEP_ID_ACCEPT)->IsEnabled());
     EXPECT_TRUE(d->FindWindow(STIFF_ID_GAUSS)->IsEnabled());
 
@@ -358,7 +359,7 @@ TEST_F(StiffnessDialog, GuidedIgnoresClicksAndAutoFinishesInTwoPresses)
     EXPECT_TRUE(d->FindWindow(STIFF_ID_TOTAL)->IsEnabled());
     d->SetReturnCode(0);
     d->OnAccept();
-    EXPECT_EQ(d->AcceptPicture(), STEP_PICTURE_ASSEMBLE);
+    EXPECT_EQ(d->AcceptPicture(), PIC_BUTTON_ASSEMBLE);
     EXPECT_EQ(d->FindWindow(STEP_ID_ACCEPT)->GetLabel().utf8_string(), "Ensam.");
     EXPECT_EQ(d->GetReturnCode(), 0);
     d->OnAccept();

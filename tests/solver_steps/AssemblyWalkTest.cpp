@@ -4,6 +4,7 @@
 #include "AssemblyWalk.h"
 #include "GridGeometry.h"
 #include "ScriptedPrompt.h"
+#include "SolverPictureIds.h"
 #include "StringTable.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST(AssemblyWalk, GuidedTriangleTakesNinePlusOnePressesAndCommits)
     map.Set(1, 8, ASM_DONE_NONZERO);  // reached again by an exact zero: stays non-zero
     CAssemblyWalk walk(true, 8, 2, kNodes, true, &map, TriangleKe);
     ASSERT_EQ(walk.GetItemCount(), 9);
-    EXPECT_EQ(walk.AcceptPicture(), STEP_PICTURE_NEXT);
+    EXPECT_EQ(walk.AcceptPicture(), PIC_NEXT);
 
     int score = 0;
     std::vector<std::pair<int, int>> order;
@@ -92,7 +93,7 @@ TEST(AssemblyWalk, GuidedTriangleTakesNinePlusOnePressesAndCommits)
                                                         {3, 1}, {3, 2}, {3, 3}}));
     EXPECT_EQ(score, 25);
     EXPECT_TRUE(walk.IsFinished());
-    EXPECT_EQ(walk.AcceptPicture(), STEP_PICTURE_DONE);
+    EXPECT_EQ(walk.AcceptPicture(), PIC_CHECK);
     EXPECT_FALSE(walk.AutoEnabled());
 
     // Before the commit: the pair (2, 1) sits at global rows 7..8 (node 4),
@@ -209,7 +210,7 @@ TEST(AssemblyWalk, ExerciseAcceptWaitsForEveryBlockAndAutoScoresFiveOnly)
     CTestMap map(8, 1);
     CAssemblyWalk walk(false, 8, 2, kNodes, false, &map, [](int, int) { return 1.0; });
     EXPECT_FALSE(walk.AcceptEnabled());
-    EXPECT_EQ(walk.AcceptPicture(), STEP_PICTURE_DONE);
+    EXPECT_EQ(walk.AcceptPicture(), PIC_CHECK);
     ASSERT_TRUE(walk.Pick(3, 1));
     EXPECT_TRUE(walk.Drop(3, 1));     // node 3 is global node 2: rows 3..4
     CStepOutcome refused = walk.Accept();

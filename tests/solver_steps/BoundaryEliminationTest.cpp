@@ -1,6 +1,8 @@
 // The boundary-conditions step of one node, press by press, without a window.
 #include "BoundaryElimination.h"
 #include "GlobalSystemFixture.h"
+#include "SolverPictureIds.h"
+#include "SolverStringIds.h"
 
 #include <vector>
 
@@ -94,7 +96,7 @@ TEST_F(BoundaryElimination, GuidedFinishWaitsForEveryPrescribedDegreeOfFreedom)
         CComputedSystem s = Compute(PulledStripProblem());
         CBoundaryElimination step(*s.problem, 1, s.kMap, s.fMap, true);
         ASSERT_TRUE(step.Select(start));
-        EXPECT_EQ(step.AcceptPicture(), 311);
+        EXPECT_EQ(step.AcceptPicture(), PIC_NEXT);
         CBoundaryOutcome first = step.Accept();
         EXPECT_EQ(first.effect, BOUNDARY_REPAINT) << start;
         EXPECT_FALSE(step.AllEliminated());
@@ -102,7 +104,7 @@ TEST_F(BoundaryElimination, GuidedFinishWaitsForEveryPrescribedDegreeOfFreedom)
         EXPECT_EQ(second.effect, BOUNDARY_FINISH) << start;
         EXPECT_EQ(second.nScore, 25);
         EXPECT_TRUE(step.AllEliminated());
-        EXPECT_EQ(step.AcceptPicture(), 293);
+        EXPECT_EQ(step.AcceptPicture(), PIC_CHECK);
         CBoundaryOutcome end = step.Accept();
         EXPECT_EQ(end.effect, BOUNDARY_END);
         EXPECT_EQ(end.nCode, IDOK);
@@ -130,7 +132,7 @@ TEST_F(BoundaryElimination, OnlyTheNodesPrescribedDiagonalCellsCanBeEliminated)
     prompt.Answer(IDNO);  // STR_ALL_ELIMINATED
     EXPECT_EQ(step.ApplyCondition().effect, BOUNDARY_REPAINT);
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, SolverString(33));
+    EXPECT_EQ(prompt.shown[0].text, SolverString(STR_ALL_ELIMINATED));
     // Applied once, it cannot be applied again.
     EXPECT_EQ(step.ApplyCondition().effect, BOUNDARY_BEEP);
 }
@@ -144,14 +146,14 @@ TEST_F(BoundaryElimination, ExerciseNoToTheQuestionKeepsAcceptDisabledUntilAuto)
     CBoundaryElimination step(*s.problem, 1, s.kMap, s.fMap, false);
     EXPECT_FALSE(step.IsAcceptEnabled());
     EXPECT_EQ(step.Accept().effect, BOUNDARY_STAY);
-    EXPECT_EQ(prompt.shown.back().text, SolverString(34));
+    EXPECT_EQ(prompt.shown.back().text, SolverString(STR_UNFINISHED));
     step.Select(1);
     step.ApplyCondition();
     EXPECT_FALSE(step.IsAcceptEnabled());
     step.Select(2);
     prompt.Answer(IDNO);
     step.ApplyCondition();
-    EXPECT_EQ(prompt.shown.back().text, SolverString(33));
+    EXPECT_EQ(prompt.shown.back().text, SolverString(STR_ALL_ELIMINATED));
     EXPECT_FALSE(step.IsAcceptEnabled());
     EXPECT_EQ(step.Auto().nScore, 5);
     EXPECT_TRUE(step.IsAcceptEnabled());
@@ -218,5 +220,5 @@ TEST_F(BoundaryElimination, GuidedCancelAsksAndKeepsTheDialogOnNo)
     prompt.Answer(IDYES);
     EXPECT_EQ(step.Cancel(), IDCANCEL);
     EXPECT_EQ(s.kMap(1, 1), NZ_NONZERO);
-    EXPECT_EQ(prompt.shown.back().text, SolverString(63));
+    EXPECT_EQ(prompt.shown.back().text, SolverString(STR_CANCEL_QUESTION));
 }

@@ -3,6 +3,7 @@
 #include "GlobalSystemFixture.h"
 #include "ReactionWalk.h"
 #include "SolvedSystem.h"
+#include "SolverPictureIds.h"
 
 #include <cmath>
 #include <fstream>
@@ -96,7 +97,7 @@ TEST_F(ReactionWalk, GuidedWalkFramesOnlyNonZeroReactions)
     EXPECT_EQ(finish.effect, REACTION_FINISH);
     EXPECT_EQ(finish.nScore, 25);
     EXPECT_EQ(walk.GetFramedEquation(), 0);
-    EXPECT_EQ(walk.AcceptPicture(), 293);
+    EXPECT_EQ(walk.AcceptPicture(), PIC_CHECK);
     const CReactionOutcome end = walk.Accept();
     EXPECT_EQ(end.effect, REACTION_END);
     EXPECT_EQ(end.nCode, IDOK);

@@ -211,42 +211,6 @@ void PanelsPreview(CMainFrame& frame, bool entering)
 
 // ---- The panels as the drawing code reaches them ----------------------------------
 
-void legend_clear_bar()
-{
-    if (CValuesPanel* p = Values())
-        p->ClearBar();
-}
-
-void legend_colour(int index)
-{
-    if (CValuesPanel* p = Values())
-        p->SetFillColour(index);
-}
-
-void legend_line(float y, float Y0, float Y1)
-{
-    if (CValuesPanel* p = Values())
-        p->Line(y, Y0, Y1);
-}
-
-void legend_band(float y, float y2, float Y0, float Y1)
-{
-    if (CValuesPanel* p = Values())
-        p->Band(y, y2, Y0, Y1);
-}
-
-void legend_clear_labels()
-{
-    if (CValuesPanel* p = Values())
-        p->ClearLabels();
-}
-
-void legend_label(float y, float Y0, float Y1, const std::string& text)
-{
-    if (CValuesPanel* p = Values())
-        p->Label(y, Y0, Y1, text);
-}
-
 void legend_texts(int result, const std::string& result_name, const std::string& component_name,
                   double min, double max, int flag)
 {
@@ -261,12 +225,6 @@ void legend_texts(int result, const std::string& result_name, const std::string&
     if (frame->pValuesPanel)
         frame->pValuesPanel->SetTexts(texts.title, texts.min, texts.max);
     frame->SetResultLabel(texts.title);
-}
-
-void legend_refresh()
-{
-    if (CValuesPanel* p = Values())
-        p->Refresh(false);
 }
 
 void values_panel_show(int show)
@@ -286,47 +244,11 @@ void values_panel_keep_title(int flag)
         p->bKeepTitle = flag;
 }
 
-void materials_clear()
-{
-    if (CMaterialsPanel* p = Materials())
-        p->Clear();
-}
-
-void materials_colour(int index)
-{
-    if (CMaterialsPanel* p = Materials())
-        p->SetFillColour(index);
-}
-
-void materials_box(float x1, float y1, float x2, float y2)
-{
-    if (CMaterialsPanel* p = Materials())
-        p->Box(x1, y1, x2, y2);
-}
-
-void materials_label(float x, float y, const std::string& text)
-{
-    if (CMaterialsPanel* p = Materials())
-        p->Label(x, y, text);
-}
-
 void materials_show(int show)
 {
     CMainFrame* frame = GetViewFrame();
     if (CMaterialsPanel* panel = Materials())
         ShowWanted(panel, frame->bWantMaterials, show);
-}
-
-void info_clear()
-{
-    if (CInfoPanel* p = Info())
-        p->Clear();
-}
-
-void info_text(float a, float b, float c, const std::string& text)
-{
-    if (CInfoPanel* p = Info())
-        p->Text(a, b, c, text);
 }
 
 void info_refresh()

@@ -1,9 +1,9 @@
-// The main frame's modeless panels (values 137, information 138, materials
-// 139) and the modal dialogs of its commands (value entry 135, result
-// selection 132, geometry 131, labels 130, load case 144, options 143,
-// PostScript 142, page set-up 148, working folder 145). Each function here
-// is the one place where the frame, the view or the application reaches
-// the window it names; the frame and its commands need nothing else.
+// The main frame's modeless panels (values, information, materials) and the
+// modal dialogs of its commands (value entry, result selection, geometry,
+// labels, load case, options, PostScript, page set-up, working folder). Each
+// function here is the one place where the frame, the view or the
+// application reaches the window it names; the frame and its commands need
+// nothing else.
 #pragma once
 
 #include "DialogChoices.h"
@@ -66,26 +66,11 @@ bool RunFolderDialog(wxWindow* parent, std::string& path);
 
 // ---- The panels as the drawing code reaches them ----------------------------------
 // Each finds its panel in the main frame and does nothing without one.
-// Heights are world heights of the legend area (values panel) or of the
-// material area (materials and information panels).
-void legend_clear_bar();
-void legend_colour(int index);
-void legend_line(float y, float Y0, float Y1);
-void legend_band(float y, float y2, float Y0, float Y1);
-void legend_clear_labels();
-void legend_label(float y, float Y0, float Y1, const std::string& text);
 // flag 1 (vectors): only the frame's result label, the result's name and units.
 void legend_texts(int result, const std::string& result_name, const std::string& component_name,
                   double min, double max, int flag);
-void legend_refresh();
 void values_panel_show(int show);
 void values_panel_keep_title(int flag);
-void materials_clear();
-void materials_colour(int index);
-void materials_box(float x1, float y1, float x2, float y2);
-void materials_label(float x, float y, const std::string& text);
 void materials_show(int show);
-void info_clear();
-void info_text(float a, float b, float c, const std::string& text);
 void info_refresh();
 void info_show(int show);

@@ -389,12 +389,6 @@ void set_status_text(const std::string& text)
         frame->SetStatusMessage(text);
 }
 
-void set_result_label(const std::string& text)
-{
-    if (CMainFrame* frame = GetViewFrame())
-        frame->SetResultLabel(text);
-}
-
 void send_open_command()
 {
     if (CMainFrame* frame = GetViewFrame()) {
@@ -403,21 +397,9 @@ void send_open_command()
     }
 }
 
-int set_prompt(const std::string& text)
-{
-    CMainFrame* frame = GetViewFrame();
-    return frame ? frame->SetPrompt(text) : 0;
-}
-
 int ask_value()
 {
     CMainFrame* frame = GetViewFrame();
     return frame ? frame->AskValue() : 0;
 }
 
-int get_answer(std::string& answer)
-{
-    CMainFrame* frame = GetViewFrame();
-    answer = frame ? frame->GetAnswer() : std::string();
-    return static_cast<int>(answer.size());
-}

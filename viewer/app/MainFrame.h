@@ -89,8 +89,5 @@ CMainFrame* GetViewFrame();
 
 // The frame operations of the drawing code.
 void set_status_text(const std::string& text);
-void set_result_label(const std::string& text);
 void send_open_command();
-int set_prompt(const std::string& text);
 int ask_value();
-int get_answer(std::string& answer);

@@ -330,13 +330,6 @@ int start_app()
     return 0;
 }
 
-const std::string& get_doc_file()
-{
-    static const std::string none;
-    CQuarnoviewApp* app = GetViewApp();
-    return app ? app->szDocFile : none;
-}
-
 void app_about()
 {
     if (CQuarnoviewApp* app = GetViewApp())

@@ -84,7 +84,6 @@ CQuarnoviewApp* GetViewApp();
 // The plain functions through which the drawing application reaches the
 // application and its windows.
 int start_app();
-const std::string& get_doc_file();
 void app_about();
 void app_close();
 // The examples folder of a first start (ProgramExamplesFolder): never the

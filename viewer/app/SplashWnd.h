@@ -17,7 +17,7 @@ public:
     void Render(wxDC& dc);
     void HideSplash();
 
-    wxBitmap bitmap;  // picture 154
+    wxBitmap bitmap;  // VPIC_SPLASH
     wxFont fontNormal, fontBold;
     int bBeta = 0;
     std::string strVersion;

@@ -1,5 +1,5 @@
-// Quarnoview's pictures (splash 154, icon 128, tool-bar buttons by command
-// number), registered by number for LoadPicture.
+// Quarnoview's pictures (VPIC_SPLASH, VPIC_PROGRAM_ICON, tool-bar buttons by
+// command number), registered by number for LoadPicture.
 #pragma once
 
 void RegisterViewerPictures();

@@ -183,9 +183,6 @@ void Graf::Clear()
 // ---- The drawing side -------------------------------------------------------------
 
 Box* background_box() { return g_background.get(); }
-Area* prompt_area() { return g_prompt.get(); }
-Area* legend_area() { return g_legend.get(); }
-Area* material_area() { return g_material.get(); }
 
 void draw_prompt_area()
 {

@@ -49,7 +49,6 @@ public:
     void Clear();
 
     const WorldBox& Window() const { return window; }
-    const ViewBox& Viewport() const { return view; }
     int window_id = 0;
     int current_colour = 0;
 
@@ -70,9 +69,6 @@ extern std::string graf_device;
 
 // The standing panels of the graphics window (null until init_graficos).
 Box* background_box();
-Area* prompt_area();
-Area* legend_area();
-Area* material_area();
 // Draws the prompt area, which clears the prompt placed there.
 void draw_prompt_area();
 

@@ -212,12 +212,6 @@ int choose_printer()
     return menus[8]->Run();
 }
 
-int choose_vector_colouring()
-{
-    menus[10]->Show();
-    return menus[10]->Run();
-}
-
 int do_num_colores() { return AskCount(MSG_ASK_COLOUR_COUNT, COLOURS_LIMIT, colour_count); }
 int do_num_lineas() { return AskCount(MSG_ASK_LINE_COUNT, LINES_LIMIT, line_count); }
 

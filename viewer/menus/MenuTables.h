@@ -30,7 +30,6 @@ int do_postscript();
 int do_opciones();
 int do_mostrar();
 int choose_printer();
-int choose_vector_colouring();
 int do_num_colores();
 int do_num_lineas();
 int do_intervalos();

@@ -1,5 +1,6 @@
 #include "AssemblyWalk.h"
 
+#include "SolverPictureIds.h"
 #include "UserPrompt.h"
 
 int PlacedCellState(int previous, double value)
@@ -15,7 +16,7 @@ CStepWalkConfig AssemblyWalkConfig()
     c.nAcceptId = STEP_ID_ACCEPT_OK;
     c.nAutoId = ASM_ID_AUTO;
     c.nAcceptCode = IDOK;
-    c.nFinishPicture = STEP_PICTURE_DONE;
+    c.nFinishPicture = PIC_CHECK;
     c.nCancelQuestion = STR_ASSEMBLY_CANCEL;
     c.nIncompleteMessage = STR_ASSEMBLY_UNFINISHED;
     c.nAutoScore = 5;
@@ -193,8 +194,8 @@ void CAssemblyWalk::SetBlockAt(int row, int column)
 int CAssemblyWalk::AcceptPicture() const
 {
     if (!walk.IsGuided() || walk.IsFinished())
-        return STEP_PICTURE_DONE;
-    return STEP_PICTURE_NEXT;
+        return PIC_CHECK;
+    return PIC_NEXT;
 }
 
 bool CAssemblyWalk::AcceptEnabled() const

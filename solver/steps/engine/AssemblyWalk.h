@@ -99,7 +99,6 @@ public:
     // ---- State -------------------------------------------------------------------------
     int GetOrder() const { return nOrder; }
     int GetNodeCount() const { return nNodes; }
-    int GetDofPerNode() const { return nDofn; }
     int GetBlockSize() const { return nNodes * nDofn; }   // m
     bool IsMatrix() const { return bMatrix; }
     bool IsGuided() const { return walk.IsGuided(); }

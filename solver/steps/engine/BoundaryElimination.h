@@ -97,10 +97,9 @@ public:
     // Exercise mode: "Aceptar" is enabled by "Auto" only ("Sí" to STR_ALL_ELIMINATED
     // accepts at once; after "No" it stays disabled).
     bool IsAcceptEnabled() const;
-    // 311 (next step) while the guided walk goes on, 293 (check mark) otherwise.
+    // PIC_NEXT while the guided walk goes on, PIC_CHECK otherwise.
     int AcceptPicture() const;
     int GetEquations() const { return n; }
-    int GetDofPerNode() const { return nDofn; }
     int GetBandWidth() const { return nBandWidth; }
     int GetNode() const { return nNode; }
     const CBandIntMatrix& KMap() const { return kMap; }

@@ -19,14 +19,14 @@ int LoadTypeButtonOfKind(int kind);
 
 struct CLoadTypeButtons {
     bool bKind[5] = {};      // [1..4]: the kind's button; entry 0 unused
-    bool bAssemble = false;  // 111
+    bool bAssemble = false;  // LOADTYPE_ASSEMBLE
     bool bAuto = false;
-    bool bAcceptLook = false;  // 111 reads "Aceptar" with the next-step picture
+    bool bAcceptLook = false;  // LOADTYPE_ASSEMBLE reads "Aceptar" with the next-step picture
 };
 
-// As the chooser opens: guided, 111 stays enabled and reads "Aceptar" while a
-// kind is pending; exercise, 111 is enabled only with nothing pending, and
-// "Auto" only with something pending.
+// As the chooser opens: guided, LOADTYPE_ASSEMBLE stays enabled and reads
+// "Aceptar" while a kind is pending; exercise, it is enabled only with
+// nothing pending, and "Auto" only with something pending.
 CLoadTypeButtons LoadTypeOpening(const CLoadTracker& tracker, bool guided);
 
 // "Ensamb.": the first pending kind's button, or LOADTYPE_ASSEMBLE when
@@ -37,6 +37,6 @@ int LoadTypeAssemble(CLoadTracker& tracker);
 CLoadTypeButtons LoadTypeAuto(CLoadTracker& tracker);
 
 // What the Enter key does with the control focusedId focused: the id of the
-// command to run (2, 111, 193..196, help), or 0 (anything else, "Auto"
+// command to run (cancel, LOADTYPE_*, help), or 0 (anything else, "Auto"
 // included).
 int LoadTypeEnter(int focusedId);

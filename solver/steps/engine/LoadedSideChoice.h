@@ -19,7 +19,7 @@ enum : int {
     LOADED_SIDE_ID_LIST = 281,
 };
 
-// String 51, then the side's node numbers as its row of the loaded-side
+// STR_LOADED_SIDE, then the side's node numbers as its row of the loaded-side
 // table lists them ("%d", then ", %d"; three with nodesPerSide 3).
 std::string LoadedSideText(const CIntMatrix& sideNodes, int side, int nodesPerSide);
 

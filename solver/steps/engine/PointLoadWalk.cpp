@@ -1,6 +1,7 @@
 #include "PointLoadWalk.h"
 
 #include "Matrix.h"
+#include "SolverStringIds.h"
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ bool HasNodalLoads(const CMatrix& loads)
 CStepWalkConfig PointLoadWalkConfig(const CMatrix& loads)
 {
     CStepWalkConfig c;
-    c.nCancelQuestion = 63;
+    c.nCancelQuestion = STR_CANCEL_QUESTION;
     c.nAutoScore = 5;
     c.nDoneScore = 25;
     c.bTotalAtEnd = true;

@@ -3,24 +3,29 @@
 #include "ElementTypes.h"
 #include "FemElement.h"
 #include "FemProblem.h"
+#include "SolverPictureIds.h"
 #include "SolverStringIds.h"
 #include "UserPrompt.h"
 
 namespace {
 
 const CResultElementType kTypes[] = {
-    {ELEM_TRI3, 3, 1, false, 3, {1, 2, 3}, {{0, 0}, {1, 0}, {0, 1}}, 0.0, 119, 177, 173,
-     {}, 0, {}, 0},
-    {ELEM_TRI6, 6, 3, false, 6, {1, 3, 5}, {{0, 0}, {0.5, 0}, {1, 0}, {0.5, 0.5}, {0, 1}, {0, 0.5}}, 0.0, 119,
-     177, 173, {STR_GAUSS_2, STR_GAUSS_3}, 2, {STR_NODE_4, STR_NODE_5, STR_NODE_6}, 3},
-    {ELEM_QU4, 4, 4, true, 4, {1, 2, 3}, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, -1.0, 225, 243, 244,
+    {ELEM_TRI3, 3, 1, false, 3, {1, 2, 3}, {{0, 0}, {1, 0}, {0, 1}}, 0.0, PIC_REFERENCE_TRIANGLE,
+     PIC_STRAIN_VECTOR_FORMULA, PIC_STRESS_VECTOR_FORMULA, {}, 0, {}, 0},
+    {ELEM_TRI6, 6, 3, false, 6, {1, 3, 5}, {{0, 0}, {0.5, 0}, {1, 0}, {0.5, 0.5}, {0, 1}, {0, 0.5}}, 0.0,
+     PIC_REFERENCE_TRIANGLE, PIC_STRAIN_VECTOR_FORMULA, PIC_STRESS_VECTOR_FORMULA, {STR_GAUSS_2, STR_GAUSS_3}, 2,
+     {STR_NODE_4, STR_NODE_5, STR_NODE_6}, 3},
+    {ELEM_QU4, 4, 4, true, 4, {1, 2, 3}, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, -1.0, PIC_REFERENCE_SQUARE,
+     PIC_STRAIN_VECTOR_FORMULA_QUAD, PIC_STRESS_VECTOR_FORMULA_QUAD,
      {STR_GAUSS_11, STR_GAUSS_21, STR_GAUSS_22, STR_GAUSS_12}, 4, {STR_NODE_4}, 1},
     {ELEM_QU8, 8, 9, true, 8, {1, 2, 3},
-     {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}}, -1.0, 225, 243, 244,
+     {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}}, -1.0, PIC_REFERENCE_SQUARE,
+     PIC_STRAIN_VECTOR_FORMULA_QUAD, PIC_STRESS_VECTOR_FORMULA_QUAD,
      {STR_GAUSS_11, STR_GAUSS_21, STR_GAUSS_31, STR_GAUSS_12, STR_GAUSS_22, STR_GAUSS_32, STR_GAUSS_13,
       STR_GAUSS_23, STR_GAUSS_33}, 9, {STR_NODE_4, STR_NODE_5, STR_NODE_6, STR_NODE_7, STR_NODE_8}, 5},
     {ELEM_QU9, 9, 9, true, 8, {1, 2, 3},
-     {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {0, 0}}, -1.0, 225, 243, 244,
+     {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {0, 0}}, -1.0,
+     PIC_REFERENCE_SQUARE, PIC_STRAIN_VECTOR_FORMULA_QUAD, PIC_STRESS_VECTOR_FORMULA_QUAD,
      {STR_GAUSS_11, STR_GAUSS_21, STR_GAUSS_31, STR_GAUSS_12, STR_GAUSS_22, STR_GAUSS_32, STR_GAUSS_13,
       STR_GAUSS_23, STR_GAUSS_33}, 9, {STR_NODE_4, STR_NODE_5, STR_NODE_6, STR_NODE_7, STR_NODE_8, STR_NODE_9}, 6},
 };
@@ -31,7 +36,7 @@ CStepWalkConfig ResultWalkConfig(bool stress, int gaussPoints)
 {
     CStepWalkConfig c;
     c.nAcceptCode = IDOK;
-    c.nCancelQuestion = stress ? 82 : 80;
+    c.nCancelQuestion = stress ? STR_STRESS_CANCEL : STR_STRAIN_CANCEL;
     c.nAutoScore = 5;
     c.nDoneScore = 25;
     c.bTotalAtEnd = false;

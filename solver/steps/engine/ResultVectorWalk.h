@@ -38,7 +38,7 @@ struct CResultElementType {
     int mapNodes[3];       // corners that define the triangle map of the read-outs
     double local[9][2];    // reference coordinates of the nodes (xi, eta)
     double localMin;       // the local picture shows [localMin, 1] on both axes
-    int nReferenceBitmap;  // 119 triangle, 225 square
+    int nReferenceBitmap;  // PIC_REFERENCE_TRIANGLE or PIC_REFERENCE_SQUARE
     int nStrainFormula;    // formula pane of the strain dialog
     int nStressFormula;
     // Combo entries after those the dialog starts with ("Punto de Gauss 1";

@@ -1,9 +1,11 @@
 #include "SelfWeightWalk.h"
 
+#include "SolverStringIds.h"
+
 CStepWalkConfig SelfWeightWalkConfig(int nodes)
 {
     CStepWalkConfig c;
-    c.nCancelQuestion = 63;
+    c.nCancelQuestion = STR_CANCEL_QUESTION;
     c.nAutoScore = 5;
     c.nDoneScore = 50;
     c.bTotalAtEnd = true;

@@ -29,6 +29,8 @@
 // Items and Gauss points count from 1; 0 means none.
 #pragma once
 
+#include "SolverPictureIds.h"
+
 #include <vector>
 
 // Ids and codes the dialogs share.
@@ -39,9 +41,6 @@ enum : int {
     STEP_ID_AUTO = 5,
     STEP_ID_HELP = 57670,
     STEP_CODE_ASSEMBLE = 111,  // result of the element stiffness dialog
-    STEP_PICTURE_DONE = 293,   // check mark
-    STEP_PICTURE_ASSEMBLE = 299,
-    STEP_PICTURE_NEXT = 311,   // right arrow: the next step of the walk
     STEP_NODE_WAITING = 999,   // pair choice: a row chosen, its column to come
 };
 
@@ -51,7 +50,7 @@ struct CStepWalkConfig {
     int nAutoId = STEP_ID_AUTO;
     int nHelpId = STEP_ID_HELP;
     int nAcceptCode = 1;                      // result of a completed "Aceptar"
-    int nFinishPicture = STEP_PICTURE_DONE;   // "Aceptar" once the guided walk is over
+    int nFinishPicture = PIC_CHECK;           // "Aceptar" once the guided walk is over
     unsigned nFinishCaption = 0;              // string id of its caption then; 0 none
     unsigned nCancelQuestion = 0;             // asked before a guided cancel; 0 closes at once
     unsigned nIncompleteMessage = 0;          // exercise "Aceptar" with items unmarked; 0 silent

@@ -1,11 +1,15 @@
 #include "StiffnessTypes.h"
 
+#include "SolverPictureIds.h"
+#include "SolverStringIds.h"
+
 namespace {
 
 CStiffnessType Tri3()
 {
     CStiffnessType t{3, false, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {1, 2, 3}, {0, 0, 0},
-                     114, 195, 117, 150, 116, 118, 119, {}, 165, {}};
+                     PIC_GRID_3_RAISED, PIC_GRID_3_DONE, PIC_GRID_3_CURRENT, 150, PIC_STIFFNESS_SUM_TRIANGLE,
+                     PIC_STIFFNESS_ONE_POINT, PIC_REFERENCE_TRIANGLE, {}, PIC_SHAPE_BACKGROUND, {}};
     return t;
 }
 
@@ -13,26 +17,37 @@ CStiffnessType Tri6()
 {
     CStiffnessType t{6, false,
                      {{0, 0, 0}, {0.5, 0, 0}, {1, 0, 0}, {0.5, 0.5, 0}, {0, 1, 0}, {0, 0.5, 0}},
-                     {1, 3, 5}, {0, 0, 0}, 198, 202, 201, 150, 116, 218, 119,
-                     {208, 211, 209, 212, 210, 213}, 207, {131, 132}};
+                     {1, 3, 5}, {0, 0, 0}, PIC_GRID_6_RAISED, PIC_GRID_6_DONE, PIC_GRID_6_CURRENT, 150,
+                     PIC_STIFFNESS_SUM_TRIANGLE, PIC_STIFFNESS_THREE_POINTS, PIC_REFERENCE_TRIANGLE,
+                     {PIC_SHAPE_TRI6_N1, PIC_SHAPE_TRI6_N2, PIC_SHAPE_TRI6_N3, PIC_SHAPE_TRI6_N4, PIC_SHAPE_TRI6_N5,
+                      PIC_SHAPE_TRI6_N6},
+                     PIC_SHAPE_TRI6_NONE, {STR_GAUSS_2, STR_GAUSS_3}};
     return t;
 }
 
 const std::vector<CPoint3D> kQuadBoundary = {{-1, -1, 0}, {0, -1, 0}, {1, -1, 0}, {1, 0, 0},
                                              {1, 1, 0},   {0, 1, 0},  {-1, 1, 0}, {-1, 0, 0}};
-const std::vector<unsigned> kCombo9 = {142, 144, 148, 143, 145, 149, 146, 147, 150};
+const std::vector<unsigned> kCombo9 = {STR_GAUSS_11, STR_GAUSS_21, STR_GAUSS_31, STR_GAUSS_12, STR_GAUSS_22,
+                                       STR_GAUSS_32, STR_GAUSS_13, STR_GAUSS_23, STR_GAUSS_33};
 
 CStiffnessType Qu4()
 {
     CStiffnessType t{4, true, {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {1, 2, 3}, {3, 4, 1},
-                     227, 229, 228, 148, 230, 226, 225, {232, 234, 235, 236}, 233, {142, 144, 145, 143}};
+                     PIC_GRID_4_RAISED, PIC_GRID_4_DONE, PIC_GRID_4_CURRENT, 148, PIC_STIFFNESS_SUM_QUADRILATERAL,
+                     PIC_STIFFNESS_FOUR_POINTS, PIC_REFERENCE_SQUARE,
+                     {PIC_SHAPE_QU4_N1, PIC_SHAPE_QU4_N2, PIC_SHAPE_QU4_N3, PIC_SHAPE_QU4_N4}, PIC_SHAPE_QUAD_NONE,
+                     {STR_GAUSS_11, STR_GAUSS_21, STR_GAUSS_22, STR_GAUSS_12}};
     return t;
 }
 
 CStiffnessType Qu8()
 {
-    CStiffnessType t{8, true, kQuadBoundary, {1, 3, 5}, {5, 7, 1}, 245, 247, 246, 144, 230, 248, 225,
-                     {249, 253, 250, 254, 251, 255, 252, 256}, 233, kCombo9};
+    CStiffnessType t{8, true, kQuadBoundary, {1, 3, 5}, {5, 7, 1}, PIC_GRID_8_RAISED, PIC_GRID_8_DONE,
+                     PIC_GRID_8_CURRENT, 144, PIC_STIFFNESS_SUM_QUADRILATERAL, PIC_STIFFNESS_NINE_POINTS,
+                     PIC_REFERENCE_SQUARE,
+                     {PIC_SHAPE_QU8_N1, PIC_SHAPE_QU8_N2, PIC_SHAPE_QU8_N3, PIC_SHAPE_QU8_N4, PIC_SHAPE_QU8_N5,
+                      PIC_SHAPE_QU8_N6, PIC_SHAPE_QU8_N7, PIC_SHAPE_QU8_N8},
+                     PIC_SHAPE_QUAD_NONE, kCombo9};
     return t;
 }
 
@@ -41,10 +56,11 @@ CStiffnessType Qu9()
     CStiffnessType t = Qu8();
     t.nNodes = 9;
     t.localNodes.push_back(CPoint3D(0, 0, 0));
-    t.nGridRaised = 263;
-    t.nGridDone = 264;
-    t.nGridCurrent = 265;
-    t.shapePictures = {266, 270, 267, 271, 268, 272, 269, 273, 274};
+    t.nGridRaised = PIC_GRID_9_RAISED;
+    t.nGridDone = PIC_GRID_9_DONE;
+    t.nGridCurrent = PIC_GRID_9_CURRENT;
+    t.shapePictures = {PIC_SHAPE_QU9_N1, PIC_SHAPE_QU9_N2, PIC_SHAPE_QU9_N3, PIC_SHAPE_QU9_N4, PIC_SHAPE_QU9_N5,
+                       PIC_SHAPE_QU9_N6, PIC_SHAPE_QU9_N7, PIC_SHAPE_QU9_N8, PIC_SHAPE_QU9_N9};
     return t;
 }
 

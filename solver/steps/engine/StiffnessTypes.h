@@ -21,8 +21,8 @@ struct CStiffnessType {
     // labels (marked), sunken (current); their size in pixels.
     int nGridRaised, nGridDone, nGridCurrent;
     int nGridSize;
-    int nFormulaSum;     // pane 270
-    int nFormulaTerms;   // pane 271
+    int nFormulaSum;     // pane STIFF_ID_PANE_SUM
+    int nFormulaTerms;   // pane STIFF_ID_PANE_TERMS
     int nReference;      // background of the local picture
     // Shape-function pictures by local node (empty for the 3-node triangle,
     // whose surface is drawn), and the picture for no node.

@@ -1,14 +1,17 @@
 #include "StiffnessWalk.h"
 
+#include "SolverPictureIds.h"
+#include "SolverStringIds.h"
+
 CStepWalkConfig StiffnessWalkConfig(int nodes, int gaussPoints)
 {
     CStepWalkConfig c;
     c.nAcceptId = STEP_ID_ACCEPT;
     c.nAcceptCode = STEP_CODE_ASSEMBLE;
-    c.nFinishPicture = STEP_PICTURE_ASSEMBLE;
-    c.nFinishCaption = 172;       // "Ensam."
-    c.nCancelQuestion = 55;
-    c.nIncompleteMessage = 34;
+    c.nFinishPicture = PIC_BUTTON_ASSEMBLE;
+    c.nFinishCaption = STR_ASSEMBLE; // "Ensam."
+    c.nCancelQuestion = STR_STIFFNESS_CANCEL;
+    c.nIncompleteMessage = STR_UNFINISHED;
     c.nAutoScore = 5;
     c.nDoneScore = 50;
     c.bTotalAtEnd = true;
