@@ -48,6 +48,9 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <dlfcn.h>
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -1036,6 +1039,23 @@ TEST_F(UnderWindowManager, ReturnAfterANodeWindowClosedActsInTheStepDialog)
 
 namespace {
 
+// Return as another client sends it (XTest). The toolkit's input simulator
+// runs the event loop itself while it sends, and so would let the key
+// through where the program holds the input back.
+void SendReturn()
+{
+    using FakeFn = int (*)(Display*, unsigned, Bool, unsigned long);
+    auto fake = reinterpret_cast<FakeFn>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (!fake || info.type != wxDisplayX11 || !info.dpy)
+        return;
+    Display* d = static_cast<Display*>(info.dpy);
+    const unsigned code = XKeysymToKeycode(d, XK_Return);
+    fake(d, code, True, 0);
+    fake(d, code, False, 0);
+    XFlush(d);
+}
+
 // The text of a box of the program, its lines joined by blanks (a long line
 // is wrapped on the screen).
 std::string BoxText(wxWindow* box)
@@ -1124,12 +1144,13 @@ TEST_F(UnderWindowManagerFrame, AFileChangedWhileACommandWaitsIsAskedAboutAfterT
             state->askedAfterCommand = state->commandOver;
         }
         if (!state->askedAfterCommand) {
-            // Raised inside the command's wait, the box never gets a key:
-            // it is ended here, or the test would hang with the program.
+            // Raised inside the command's wait, the box never gets a key
+            // from outside: it is ended here, or the test would hang with
+            // the program.
             box->EndModal(IDNO);
             state->answeredFile = true;
         } else if (still >= 4) {
-            wxUIActionSimulator().Char(WXK_RETURN);  // "Sí": read it again
+            SendReturn();  // "Sí": read it again
             state->answeredFile = true;
         }
     });
