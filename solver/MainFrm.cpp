@@ -45,6 +45,9 @@ namespace {
 const char* const kPositionKey = "Software\\Ostrelka\\Quarnodel\\Position";
 const char* const kBarsKey = "Software\\Ostrelka\\Quarnodel\\Bars";
 
+// Names the session start among the asks that wait for a command's end.
+const char kSessionStart = 0;
+
 wxString U8(const std::string& s)
 {
     return wxString::FromUTF8(s);
@@ -156,7 +159,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
 CMainFrame::~CMainFrame()
 {
     ForgetAsk(this);
-    ForgetAsk(&wndFlowBar);
+    ForgetAsk(&kSessionStart);
     auiManager.UnInit();
     if (CQuarnoApp* app = GetQuarnoApp())
         if (app->GetMainFrame() == this)
@@ -654,7 +657,7 @@ void CMainFrame::OnStartSession(wxCommandEvent&)
 {
     // The splash may go (its timer) while a command holds the input back:
     // the welcome dialog waits until it can be answered.
-    AskWhenAnswerable(&wndFlowBar, [] {
+    AskWhenAnswerable(&kSessionStart, [] {
         if (CQuarnoApp* app = GetQuarnoApp())
             app->StartSession();
     });
