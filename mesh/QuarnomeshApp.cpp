@@ -10,6 +10,7 @@
 #include "MeshSplash.h"
 #include "MeshText.h"
 #include "ModalRun.h"
+#include "PartialYield.h"
 #include "QuarnomeshDoc.h"
 #include "QuarnomeshView.h"
 #include "Registry.h"
@@ -209,6 +210,7 @@ bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& given)
 
 void CQuarnomeshApp::ShutDown()
 {
+    ForgetAsk(this);
     if (!bInitialised)
         return;
     bInitialised = false;
@@ -311,6 +313,12 @@ void CQuarnomeshApp::CheckDocumentFiles()
     // closes: that activation finds the check running and does nothing.
     if (!doc || bFilesBusy)
         return;
+    // Never over another box or dialog, nor while the input is held back
+    // (no box could be answered then): once the command is over.
+    if (!CanAskNow()) {
+        AskWhenAnswerable(this, [this] { CheckDocumentFiles(); });
+        return;
+    }
     const CFlagScope busy(bFilesBusy);
     // Most activations find the file as it was: the view keeps its zoom,
     // its drawing window and what is under construction. Only a model read

@@ -7,6 +7,7 @@
 #include "HelpViewer.h"
 #include "InfoView.h"
 #include "MenuKeyText.h"
+#include "PartialYield.h"
 #include "PerfilView.h"
 #include "Pictures.h"
 #include "QuarnoApp.h"
@@ -26,7 +27,6 @@
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/dnd.h>
-#include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -44,6 +44,9 @@ namespace {
 
 const char* const kPositionKey = "Software\\Ostrelka\\Quarnodel\\Position";
 const char* const kBarsKey = "Software\\Ostrelka\\Quarnodel\\Bars";
+
+// Names the session start among the asks that wait for a command's end.
+const char kSessionStart = 0;
 
 wxString U8(const std::string& s)
 {
@@ -70,11 +73,7 @@ public:
 // show all the same. Only window events are handled, never the user's input.
 void ShowNow()
 {
-    if (!wxTheApp)
-        return;
-    wxEventLoopGuarantor loop;
-    if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
-        active->YieldFor(wxEVT_CATEGORY_UI);
+    YieldWithoutInput(wxEVT_CATEGORY_UI);
 }
 
 }  // namespace
@@ -159,6 +158,8 @@ CMainFrame::CMainFrame(wxDocManager* manager)
 
 CMainFrame::~CMainFrame()
 {
+    ForgetAsk(this);
+    ForgetAsk(&kSessionStart);
     auiManager.UnInit();
     if (CQuarnoApp* app = GetQuarnoApp())
         if (app->GetMainFrame() == this)
@@ -621,6 +622,13 @@ int CMainFrame::GetFlowComboSel() const
 
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
+    if (IsInputHeldBack() && event.CanVeto()) {
+        // The close box pressed while a command waits or reads: whether to
+        // leave the example is asked once the command is over.
+        event.Veto();
+        AskWhenAnswerable(this, [this] { Close(); });
+        return;
+    }
     SavePosition();
     SaveBarLayout();
     CQuarnoApp* app = GetQuarnoApp();
@@ -647,8 +655,12 @@ void CMainFrame::OnActivate(wxActivateEvent& event)
 
 void CMainFrame::OnStartSession(wxCommandEvent&)
 {
-    if (CQuarnoApp* app = GetQuarnoApp())
-        app->StartSession();
+    // The splash may go (its timer) while a command holds the input back:
+    // the welcome dialog waits until it can be answered.
+    AskWhenAnswerable(&kSessionStart, [] {
+        if (CQuarnoApp* app = GetQuarnoApp())
+            app->StartSession();
+    });
 }
 
 void CMainFrame::OnFileChanged(wxCommandEvent&)

@@ -11,6 +11,7 @@
 #include "MainFrm.h"
 #include "MessageDlg.h"
 #include "ModalRun.h"
+#include "PartialYield.h"
 #include "QuarnoDoc.h"
 #include "QuarnoView.h"
 #include "Registry.h"
@@ -129,11 +130,6 @@ CQuarnoApp::CQuarnoApp()
     Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, wxID_SAVEAS);
     Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, ID_POSTPROCESS);
     Bind(wxEVT_UPDATE_UI, &CQuarnoApp::OnUpdateDisabled, this, ID_FILE_SEND);
-    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
-        event.Skip();
-        if (bFileCheckWaiting && !IsModalUp())
-            CheckDocumentFiles();
-    });
 }
 
 CQuarnoApp::~CQuarnoApp()
@@ -256,8 +252,7 @@ bool CQuarnoApp::InitInstance(const CQuarnoCommandLine& commandLine)
         wxEventLoopGuarantor loop;
         for (int i = 0; i < 20 && wxTheApp->Pending(); ++i)
             wxTheApp->Dispatch();
-        if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
-            active->YieldFor(wxEVT_CATEGORY_UI);
+        YieldWithoutInput(wxEVT_CATEGORY_UI);
     }
     if (!commandLine.strFile.empty() && !OpenDocumentFile(commandLine.strFile)) {
         // The program ends: what start-up built goes now, while the frame
@@ -270,10 +265,10 @@ bool CQuarnoApp::InitInstance(const CQuarnoCommandLine& commandLine)
 
 void CQuarnoApp::ShutDown()
 {
+    ForgetAsk(this);
     if (!bInitialised && !pDocManager)
         return;
     bInitialised = false;
-    bFileCheckWaiting = false;
     if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
         splash->Destroy();
     if (pDocManager) {
@@ -436,13 +431,12 @@ void CQuarnoApp::UpdateAllDocuments()
 
 void CQuarnoApp::CheckDocumentFiles()
 {
-    bFileCheckWaiting = false;
     if (!pDocManager)
         return;
-    // No question about a file over another question or dialog: the one up
-    // may belong to a command that still works on the document.
-    if (IsModalUp()) {
-        bFileCheckWaiting = true;
+    // No question about a file over another question or dialog, nor while
+    // a command holds the input back: it comes once the command is over.
+    if (!CanAskNow()) {
+        AskWhenAnswerable(this, [this] { CheckDocumentFiles(); });
         return;
     }
     for (wxDocument* d : pDocManager->GetDocumentsVector())

@@ -108,8 +108,6 @@ private:
     wxDocManager* pDocManager = nullptr;
     CMainFrame* pMainFrame = nullptr;
     bool bInitialised = false;
-    // A check of the files waits for the dialog or question up.
-    bool bFileCheckWaiting = false;
 };
 
 // "Avisos de la lectura: " and the full path of the keyword reader's

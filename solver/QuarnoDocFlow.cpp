@@ -4,12 +4,12 @@
 
 #include "AppSettings.h"
 #include "CalcFlow.h"
+#include "PartialYield.h"
 #include "QuarnoCommands.h"
 #include "QuarnoShell.h"
 #include "ShellStrings.h"
 #include "UserPrompt.h"
 
-#include <wx/evtloop.h>
 #include <wx/time.h>
 #include <wx/utils.h>
 
@@ -47,10 +47,8 @@ void CQuarnoDoc::HoldWaitCursor(long long start)
     // The cursor reaches the display only while the event loop runs: window
     // events (paint, the cursor) are handled until the time is up, the
     // student's input waits for the end.
-    wxEventLoopGuarantor loop;
     for (;;) {
-        if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
-            active->YieldFor(wxEVT_CATEGORY_UI);
+        YieldWithoutInput(wxEVT_CATEGORY_UI);
         const long long left = start + nConfirmWaitMs - wxGetLocalTimeMillis().GetValue();
         if (left <= 0)
             break;

@@ -1,7 +1,7 @@
 #include "UpdateConfigDlg.h"
 
-#include <wx/evtloop.h>
 
+#include "PartialYield.h"
 #include "SplashWnd.h"
 
 #include <wx/app.h>
@@ -19,10 +19,8 @@ namespace {
 // when no event loop runs yet.
 void PaintNow(wxWindow* window)
 {
-    wxEventLoopGuarantor loop;
-    if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
-        for (int i = 0; i < 3; ++i)
-            active->YieldFor(wxEVT_CATEGORY_UI);
+    for (int i = 0; i < 3; ++i)
+        YieldWithoutInput(wxEVT_CATEGORY_UI);
     window->Update();
 }
 

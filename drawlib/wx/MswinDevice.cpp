@@ -2,6 +2,7 @@
 #include "drawlib_wx.h"
 
 #include "CrispDrawing.h"
+#include "PartialYield.h"
 #include "vdevice.h"
 
 #include <wx/app.h>
@@ -145,7 +146,7 @@ void dispatch()
     if (now - m.last_pump < std::chrono::milliseconds(20))
         return;
     m.last_pump = now;
-    withloop([](wxEventLoopBase& loop) { loop.YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_TIMER); });
+    withloop([](wxEventLoopBase& loop) { YieldWithoutInput(loop, wxEVT_CATEGORY_UI | wxEVT_CATEGORY_TIMER); });
 }
 
 // A look at the input dispatches everything, input and commands included.

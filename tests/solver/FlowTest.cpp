@@ -14,13 +14,17 @@
 #include "QuarnoView.h"
 #include "ShellStrings.h"
 #include "OffscreenPicture.h"
+#include "SplashWnd.h"
+#include "WelcomeDlg.h"
 
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
+#include <wx/evtloop.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 #include <wx/popupwin.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
 #include <wx/stattext.h>
 #include <wx/time.h>
 #include <wx/uiaction.h>
@@ -475,6 +479,116 @@ TEST_F(Flow, ConfirmationWaitLetsTheDisplayShowTheWaitCursor)
     EXPECT_GE(wxGetLocalTimeMillis().GetValue() - start, 300);
     EXPECT_TRUE(paintedBusy);
     EXPECT_FALSE(wxIsBusy());
+}
+
+namespace {
+
+// Whether the running loop handles window events only: a box shown now
+// would never get the student's click or key.
+bool InputHeldBackNow()
+{
+    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    return loop && loop->IsYielding() && !loop->IsEventAllowedInsideYield(wxEVT_CATEGORY_USER_INPUT);
+}
+
+// Boxes and dialogs as they are raised: their text or title, and whether
+// the input was held back then.
+class CAskLog : public CUserPrompt {
+public:
+    explicit CAskLog(CScriptedPrompt& answers) : answers(answers) { SetUserPrompt(this); }
+    ~CAskLog() override { SetUserPrompt(&answers); }
+    int MessageBox(const std::string& text, const std::string& caption, unsigned style) override
+    {
+        asked.push_back({text, InputHeldBackNow()});
+        return answers.MessageBox(text, caption, style);
+    }
+    std::string LoadString(unsigned id) override { return answers.LoadString(id); }
+
+    struct Ask {
+        std::string what;
+        bool held;
+    };
+    std::vector<Ask> asked;
+
+private:
+    CScriptedPrompt& answers;
+};
+
+}  // namespace
+
+// While the confirmation's wait runs, only window events are handled. What
+// they would ask then (the main window activated over a problem file
+// changed meanwhile, the close box, the splash going and the session
+// starting with its welcome) is asked once the command is over, when the
+// box can be answered, and never inside the wait.
+TEST_F(Flow, WhatTheWaitsWindowEventsWouldAskComesAfterTheCommand)
+{
+    const struct {
+        const char* name;
+        std::function<void(wxTimer&)> arm;  // run before the command; acts inside its wait
+        std::string asked;                  // in the text or title asked after it
+    } cases[] = {
+        {"main window activated over a changed file",
+         [this](wxTimer& during) {
+             during.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+                 EXPECT_TRUE(StampLater(doc->GetPath(), doc->GetPath()));
+                 wxActivateEvent activate(wxEVT_ACTIVATE, true, frame->GetId());
+                 activate.SetEventObject(frame);
+                 frame->HandleWindowEvent(activate);
+             });
+             during.StartOnce(100);
+         },
+         ShellText(STR_FILE_CHANGED)},
+        {"close box",
+         [this](wxTimer& during) {
+             during.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { frame->Close(); });
+             during.StartOnce(100);
+         },
+         ShellText(STR_EXAMPLE_NOT_FINISHED)},
+        {"splash gone, session started",
+         [this](wxTimer&) {
+             app->EnsureSettings().bFlagOpenSession = 0;
+             CSplashWnd::EnableSplash(true);
+             CSplashWnd::ShowSplash(frame, [] { return false; });
+             CSplashWnd::EnableSplash(false);
+             ASSERT_NE(CSplashWnd::GetSplashWnd(), nullptr);
+             CSplashWnd::GetSplashWnd()->Timer().StartOnce(100);
+         },
+         "welcome"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(MODE_EXAMPLE);
+        doc->nConfirmWaitMs = 400;
+        CAskLog log(prompt);
+        SetModalResponder([&log](wxDialog& dialog) {
+            const bool welcome = dynamic_cast<CWelcomeDlg*>(&dialog) != nullptr;
+            log.asked.push_back({welcome ? "welcome" : std::string(dialog.GetTitle().utf8_str()), InputHeldBackNow()});
+            return int(wxID_CANCEL);
+        });
+        wxTimer during;
+        c.arm(during);
+        prompt.Answer(IDYES);      // solve now
+        prompt.SetFallback(IDNO);  // and no to what comes after
+        EXPECT_TRUE(doc->ConfirmSolved());
+        const std::size_t inCommand = log.asked.size();
+        EXPECT_TRUE(WaitUntil([&] { return log.asked.size() > inCommand; }, 3)) << "never asked";
+        ASSERT_FALSE(log.asked.empty());
+        EXPECT_EQ(log.asked[0].what, ShellText(STR_ASK_SOLVE));
+        EXPECT_EQ(inCommand, 1u) << "asked inside the command: " << log.asked.back().what;
+        for (std::size_t i = 1; i < log.asked.size(); ++i) {
+            EXPECT_NE(log.asked[i].what.find(c.asked), std::string::npos) << log.asked[i].what;
+            EXPECT_FALSE(log.asked[i].held) << log.asked[i].what;
+        }
+        // "No" to the close box: the program goes on.
+        EXPECT_EQ(app->GetMainFrame(), frame);
+        during.Stop();
+        SetModalResponder([](wxDialog&) { return int(wxID_OK); });
+        if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
+            splash->Destroy();
+        app->ShutDown();
+        app->settings.reset();
+    }
 }
 
 // The step text wraps at the pane's width and scrolls when it is taller.

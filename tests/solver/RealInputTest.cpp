@@ -3,19 +3,22 @@
 // their owner's modal run goes on, an open combo list leaves the strain
 // dialog's buttons as they were, the keyboard comes back to a step dialog
 // after a detail window closed, Escape ends the detail windows, the
-// boundary dialog's "Aceptar" stays disabled after "No", and a flow bar
-// floated in a saved layout comes back in front of the main window. The test
+// boundary dialog's "Aceptar" stays disabled after "No", a flow bar
+// floated in a saved layout comes back in front of the main window, and a
+// file changed during a command's wait is asked about after it. The test
 // starts a display of its own (Xvfb) with openbox on it and runs the
 // UnderWindowManager tests of this program there (COwnDisplay); run without that display
 // they are skipped.
 #include "AppSettings.h"
 #include "BoundaryCondDlg.h"
+#include "CalcFlow.h"
 #include "DetailDlg.h"
 #include "ElementTypes.h"
 #include "ElemNodeInfoDlg.h"
 #include "FlowBar.h"
 #include "GlobalSystemDlg.h"
 #include "ImageButton.h"
+#include "Launcher.h"
 #include "LoadStepDlg.h"
 #include "MainFrm.h"
 #include "QuarnoView.h"
@@ -23,6 +26,7 @@
 #include "NotAFiles.h"
 #include "NodeInfoDlg.h"
 #include "OwnDisplay.h"
+#include "QuarnoCommands.h"
 #include "ShellFixture.h"
 #include "ShowMatriuDlg.h"
 #include "SolverPictureIds.h"
@@ -38,6 +42,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/choice.h>
 #include <wx/control.h>
+#include <wx/stattext.h>
 #include <wx/utils.h>
 
 #include <wx/timer.h>
@@ -45,8 +50,12 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <dlfcn.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +63,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -1031,6 +1041,146 @@ TEST_F(UnderWindowManager, ReturnAfterANodeWindowClosedActsInTheStepDialog)
         EXPECT_FALSE(reopened);
         EXPECT_NE(c.state(), before) << "Return did nothing";
     }
+}
+
+namespace {
+
+// Return as another client sends it (XTest). The toolkit's input simulator
+// runs the event loop itself while it sends, and so would let the key
+// through where the program holds the input back.
+void SendReturn()
+{
+    using FakeFn = int (*)(Display*, unsigned, Bool, unsigned long);
+    auto fake = reinterpret_cast<FakeFn>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (!fake || info.type != wxDisplayX11 || !info.dpy)
+        return;
+    Display* d = static_cast<Display*>(info.dpy);
+    const unsigned code = XKeysymToKeycode(d, XK_Return);
+    fake(d, code, True, 0);
+    fake(d, code, False, 0);
+    XFlush(d);
+}
+
+// The text of a box of the program, its lines joined by blanks (a long line
+// is wrapped on the screen).
+std::string BoxText(wxWindow* box)
+{
+    std::string text;
+    if (box)
+        for (wxWindow* w : box->GetChildren())
+            if (auto* label = dynamic_cast<wxStaticText*>(w))
+                text += std::string(label->GetLabel().utf8_str());
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+}  // namespace
+
+// Guided mode: "PostProceso" asks whether to solve now; while that question
+// is up the problem file is rewritten by another program, and "Sí" is
+// pressed. The main window comes back to the front during the command's
+// wait cursor, which handles window events only: the question whether to
+// read the file again comes once the command is over (results written, the
+// viewer started), and takes the student's key.
+TEST_F(UnderWindowManagerFrame, AFileChangedWhileACommandWaitsIsAskedAboutAfterTheCommand)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    app->EnsureSettings().nMode = MODE_EXAMPLE;
+    std::vector<std::vector<std::string>> started;
+    SetProcessStarter([&started](const std::vector<std::string>& argv, const std::string&) {
+        started.push_back(argv);
+        return 4242L;
+    });
+    const std::string viewer = root + "/bin/quarnoview";
+    WriteFile(viewer, "#!/bin/sh\n");
+    ASSERT_EQ(::chmod(viewer.c_str(), 0755), 0);
+    app->EnsureSettings().strPostProceso = viewer;
+    const std::string path = Problem("viga.gen", StripProblem(true));
+    CQuarnoDoc* doc = app->OpenDocumentFile(path);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(doc->pFlow, nullptr);
+    ASSERT_EQ(doc->pFlow->nStep, STEP_STIFFNESS);  // the flow dialogs answered
+    ASSERT_TRUE(WaitUntil([&, settled = Settled(frame)] { return settled() && frame->IsActive(); }));
+    CRealBoxes boxes(prompt);
+
+    // What the student and the program do, looked at every 50 ms; the timer
+    // runs inside the boxes' loops and inside the command's wait as well.
+    struct State {
+        bool answeredSolve = false, commandOver = false, activatedInWait = false;
+        bool fileAsked = false, askedAfterCommand = false, answeredFile = false;
+        std::string failed;
+    };
+    auto state = std::make_shared<State>();
+    const auto onActivate = [state](wxActivateEvent& e) {
+        e.Skip();
+        if (e.GetActive() && state->answeredSolve && !state->commandOver)
+            state->activatedInWait = true;
+    };
+    frame->Bind(wxEVT_ACTIVATE, onActivate);
+    wxTimer script;
+    int still = 0;
+    wxRect last;
+    const auto begun = std::chrono::steady_clock::now();
+    script.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        auto* box = dynamic_cast<wxDialog*>(OtherShownDialog(frame));
+        const std::string text = BoxText(box);
+        // A box pressed only once it stands still and has the keyboard.
+        const bool ready = box && box->IsActive() && box->GetScreenRect() == last;
+        still = ready ? still + 1 : 0;
+        last = box ? box->GetScreenRect() : wxRect();
+        if (!state->answeredSolve) {
+            if (text.find("No se ha resuelto la estructura") != std::string::npos && still >= 4) {
+                if (!StampLater(path, path))  // as a save in Quarnomesh does
+                    state->failed = "the problem file could not be touched";
+                wxUIActionSimulator().Char(WXK_RETURN);  // "Sí"
+                state->answeredSolve = true;
+            } else if (std::chrono::steady_clock::now() - begun > std::chrono::seconds(20) && box &&
+                       box->IsModal()) {
+                state->failed = "the question whether to solve was not answered";
+                box->EndModal(IDNO);
+            }
+            return;
+        }
+        if (state->answeredFile || text.find("Alguna otra aplicación ha modificado") == std::string::npos)
+            return;
+        if (!state->fileAsked) {
+            state->fileAsked = true;
+            state->askedAfterCommand = state->commandOver;
+        }
+        if (!state->askedAfterCommand) {
+            // Raised inside the command's wait, the box never gets a key
+            // from outside: it is ended here, or the test would hang with
+            // the program.
+            box->EndModal(IDNO);
+            state->answeredFile = true;
+        } else if (still >= 4) {
+            SendReturn();  // "Sí": read it again
+            state->answeredFile = true;
+        }
+    });
+    script.Start(50);
+
+    wxCommandEvent post(wxEVT_MENU, ID_POSTPROCESS);
+    doc->OnPostprocess(post);
+    state->commandOver = true;
+    EXPECT_TRUE(std::filesystem::exists(root + "/problems/viga.dat"));
+    EXPECT_EQ(started.size(), 1u);
+
+    const bool ended = WaitUntil([&] { return state->answeredFile && !IsMessageBoxUp(); }, 20);
+    script.Stop();
+    frame->Unbind(wxEVT_ACTIVATE, onActivate);
+    EXPECT_EQ(state->failed, "");
+    ASSERT_TRUE(state->answeredSolve);
+    EXPECT_TRUE(state->activatedInWait) << "the main window did not come back during the wait: nothing was tested";
+    EXPECT_TRUE(ended) << "the question whether to read the file again was not answered";
+    EXPECT_TRUE(state->fileAsked);
+    EXPECT_TRUE(state->askedAfterCommand) << "the file question came while the command waited";
+    // "Sí" took effect: the problem read again, its flow before the first step.
+    ASSERT_NE(doc->pFlow, nullptr);
+    EXPECT_EQ(doc->pFlow->nStep, STEP_NONE);
+    EXPECT_EQ(doc->pFlow->bSolved, 0);
 }
 
 // The outer run: a display with a window manager, the inner tests on it.

@@ -18,6 +18,7 @@
 #include <wx/timer.h>
 #include <wx/time.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <csignal>
 #include <cstdio>
@@ -122,6 +123,24 @@ void Script::PressKey(int key)
 {
     wxUIActionSimulator sim;
     sim.Char(key);
+}
+
+void Script::SendKey(unsigned long keysym)
+{
+    using Display = void;
+    using KeycodeFn = unsigned char (*)(Display*, unsigned long);
+    using FakeFn = int (*)(Display*, unsigned, int, unsigned long);
+    using FlushFn = int (*)(Display*);
+    auto keycode = reinterpret_cast<KeycodeFn>(dlsym(RTLD_DEFAULT, "XKeysymToKeycode"));
+    auto fake = reinterpret_cast<FakeFn>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
+    auto flush = reinterpret_cast<FlushFn>(dlsym(RTLD_DEFAULT, "XFlush"));
+    Display* display = wxGetDisplayInfo().dpy;
+    if (!keycode || !fake || !flush || !display)
+        return;
+    const unsigned code = keycode(display, keysym);
+    fake(display, code, 1, 0);
+    fake(display, code, 0, 0);
+    flush(display);
 }
 
 void Script::CloseBox()

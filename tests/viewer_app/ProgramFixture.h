@@ -29,6 +29,10 @@ public:
     std::string Bar(int index) const;
     void ClickBar(int index);
     void PressKey(int key);
+    // A key (an X keysym) as another client sends it. The toolkit's input
+    // simulator runs the event loop itself while it sends, and so lets the
+    // input through where the program holds it back.
+    void SendKey(unsigned long keysym);
     // The window manager's close button on the main frame.
     void CloseBox();
     // The modal dialog or box now up, or null.

@@ -1,8 +1,8 @@
 // The program's run loop: a resize reports one redraw and the view's paints
 // show only finished pictures, commands that come
-// during a long redraw wait for it to end (safe under AddressSanitizer), a
-// misuse of the drawing library shows its box and ends the program with
-// exit status 1.
+// during a long redraw wait for it to end (safe under AddressSanitizer), the
+// close box pressed during one asks after it, a misuse of the drawing
+// library shows its box and ends the program with exit status 1.
 #include "ProgramFixture.h"
 
 #include "MainFrame.h"
@@ -17,9 +17,12 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/defs.h>
+#include <wx/dialog.h>
 #include <wx/eventfilter.h>
+#include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 #include <memory>
 #include <string>
@@ -156,6 +159,52 @@ TEST_F(ProgramTest, CommandsDuringALongRedrawWaitForItsEnd)
     EXPECT_TRUE(out.exited);
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("rounds done"));
+}
+
+// The close box pressed while a long redraw goes on (its primitives let the
+// window events through, never the input): the question whether to leave
+// comes once the drawing is over, and takes the user's key.
+TEST_F(ProgramTest, TheCloseBoxDuringARedrawAsksAfterItAndTheBoxTakesAKey)
+{
+    const std::string mesh = Example("cook_qu4");
+    const Outcome out = Run({"--nosplash", mesh}, {
+        WaitBar(1, "Postproceso"),
+        Do([](Script& s) {
+            s.Frame().Bind(wxEVT_CLOSE_WINDOW, [script = &s](wxCloseEvent& e) {
+                const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+                if (loop && loop->IsYielding())
+                    script->Log("close request inside the redraw");
+                e.Skip();
+            });
+            auto draw = viewer_hooks().draw_background;
+            auto fired = std::make_shared<bool>(false);
+            // The close request comes as the next redraw begins; the
+            // redraw's background takes a while, so that the primitives
+            // after it pass the window events on.
+            viewer_hooks().draw_background = [draw, fired, script = &s] {
+                if (draw)
+                    draw();
+                if (!*fired) {
+                    *fired = true;
+                    script->CloseBox();
+                    wxMilliSleep(60);
+                }
+            };
+            s.Frame().SetSize(1000, 720);
+        }),
+        [](Script& s) {
+            wxDialog* d = s.Modal();
+            return d && d->IsActive() && Script::Texts(*d).find(kAskQuit) != std::string::npos;
+        },
+        WaitMs(300),
+        Do([](Script& s) { s.SendKey(0xff0d); }),  // Return: "Sí"
+        WaitMs(5000),
+        Note("still running"),
+    }, 20);
+    EXPECT_TRUE(out.Logged("close request inside the redraw")) << "nothing was tested: " << ::testing::PrintToString(out.log);
+    EXPECT_TRUE(out.exited) << "the question whether to leave took no key";
+    EXPECT_EQ(0, out.status);
+    EXPECT_FALSE(out.Logged("still running"));
 }
 
 TEST_F(ProgramTest, AMisuseOfTheDrawingLibraryShowsItsBoxThenExitsWithStatusOne)

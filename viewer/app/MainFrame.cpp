@@ -7,6 +7,7 @@
 #include "KeyLocks.h"
 #include "MenuTables.h"
 #include "Modelo.h"
+#include "PartialYield.h"
 #include "Pictures.h"
 #include "QuarnoviewApp.h"
 #include "QuarnoviewDoc.h"
@@ -138,7 +139,10 @@ CMainFrame::CMainFrame(CQuarnoviewDoc* document)
     Layout();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    ForgetAsk(this);
+}
 
 void CMainFrame::MakeMenus()
 {
@@ -301,6 +305,14 @@ void CMainFrame::ShowButtonBar(bool show)
 
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
+    if (IsInputHeldBack()) {
+        // The close box pressed while a drawing pumps the window events:
+        // whether to leave is asked once the drawing waits for the user.
+        if (event.CanVeto())
+            event.Veto();
+        AskWhenAnswerable(this, [this] { Close(); });
+        return;
+    }
     CQuarnoviewApp* app = GetViewApp();
     // The process ends in the application's exit, whatever the depth of the
     // drawing application; the window itself is never destroyed here.
