@@ -674,9 +674,13 @@ TEST_F(UnderWindowManagerFrame, QuarnomeshStartedByNuevoComesToTheFront)
 // next start puts the window where it was.
 TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOuterRectangle)
 {
+    // Where the last session left the window.
+    RegWriteDword(kPositionKey, "Left", 189);
+    RegWriteDword(kPositionKey, "Top", 179);
+    RegWriteDword(kPositionKey, "Right", 989);
+    RegWriteDword(kPositionKey, "Bottom", 779);
     CMainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
-    frame->SetSize(189, 179, 800, 600);
     ASSERT_TRUE(WaitUntil([&, settled = Settled(frame)] { return settled() && frame->IsActive(); }));
     const std::string title(frame->GetTitle().utf8_str());
     ASSERT_EQ(FramedRect(title).GetTopLeft(), wxPoint(189, 179));
