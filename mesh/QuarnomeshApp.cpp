@@ -14,6 +14,7 @@
 #include "QuarnomeshDoc.h"
 #include "QuarnomeshView.h"
 #include "Registry.h"
+#include "ShowInFront.h"
 #include "SpanishInterface.h"
 #include "Version.h"
 #include "WxUserPrompt.h"
@@ -196,7 +197,7 @@ bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& given)
         };
     }
     bInitialised = true;
-    pMainFrame->Show();
+    ShowInFront(*pMainFrame);
     if (CMeshSplash* splash = CMeshSplash::GetSplash())
         splash->Raise();
     if (!commandLine.strFile.empty() && !OpenDocument(commandLine.strFile)) {

@@ -7,6 +7,7 @@
 #include "HelpViewer.h"
 #include "InfoView.h"
 #include "MenuKeyText.h"
+#include "OuterRect.h"
 #include "PartialYield.h"
 #include "PerfilView.h"
 #include "Pictures.h"
@@ -36,6 +37,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <vector>
 
 wxDEFINE_EVENT(wxEVT_FILE_CHANGED, wxCommandEvent);
 wxIMPLEMENT_CLASS(CMainFrame, wxDocParentFrame);
@@ -87,6 +89,16 @@ wxAuiFloatingFrame* CBarDockManager::CreateFloatingFrame(wxWindow* parent, const
 
 bool CBarDockManager::PullBarsIntoDocks()
 {
+    // A bar that does not fit after the bars before it in its row goes, with
+    // the bars after it, to a new row of its own just below (beside, on the
+    // left or the right), where every button shows. Found first, then
+    // carried out from the last row up, so that the rows made below a row
+    // do not shift the rows still to be split.
+    struct Wrap {
+        int direction, layer, row;
+        std::vector<wxAuiPaneInfo*> panes;  // the bars that go to the new row
+    };
+    std::vector<Wrap> wraps;
     bool moved = false;
     for (size_t i = 0; i < m_docks.GetCount(); ++i) {
         wxAuiDockInfo& dock = m_docks.Item(i);
@@ -99,6 +111,13 @@ bool CBarDockManager::PullBarsIntoDocks()
         int end = 0;  // where the bars before this one end
         for (size_t j = 0; j < dock.panes.GetCount(); ++j) {
             wxAuiPaneInfo& pane = *dock.panes.Item(j);
+            if (j > 0 && end + lengths[j] > room) {
+                Wrap wrap{dock.dock_direction, dock.dock_layer, dock.dock_row, {}};
+                for (size_t k = j; k < dock.panes.GetCount(); ++k)
+                    wrap.panes.push_back(dock.panes.Item(k));
+                wraps.push_back(wrap);
+                break;
+            }
             const int at = std::clamp(positions[j], end, std::max(end, room - lengths[j]));
             if (at != pane.dock_pos) {
                 pane.Position(at);
@@ -106,6 +125,20 @@ bool CBarDockManager::PullBarsIntoDocks()
             }
             end = at + lengths[j];
         }
+    }
+    std::sort(wraps.begin(), wraps.end(), [](const Wrap& a, const Wrap& b) { return a.row > b.row; });
+    for (const Wrap& wrap : wraps) {
+        for (size_t i = 0; i < m_panes.GetCount(); ++i) {
+            wxAuiPaneInfo& pane = m_panes.Item(i);
+            if (pane.IsDocked() && pane.dock_direction == wrap.direction && pane.dock_layer == wrap.layer &&
+                pane.dock_row > wrap.row)
+                ++pane.dock_row;
+        }
+        // Packed from the start of the new row, in their order.
+        int order = 0;
+        for (wxAuiPaneInfo* pane : wrap.panes)
+            pane->Row(wrap.row + 1).Position(order++);
+        moved = true;
     }
     return moved;
 }
@@ -393,7 +426,10 @@ void CMainFrame::KeepDockedBarsInFrame()
     // Called after every size change of the window or a bar: it changes the
     // layout only when a bar can come further inside, so that the sizes the
     // update gives do not bring it back for ever.
-    if (auiManager.PullBarsIntoDocks())
+    // A row split in two may need splitting again: each pass leaves one bar
+    // fewer in some row, so there are never more passes than bars.
+    const size_t bars = auiManager.GetAllPanes().GetCount();
+    for (size_t pass = 0; pass < bars && auiManager.PullBarsIntoDocks(); ++pass)
         auiManager.Update();
 }
 
@@ -531,7 +567,7 @@ void CMainFrame::SaveBarLayout()
 
 void CMainFrame::SavePosition()
 {
-    const wxRect r = GetRect();
+    const wxRect r = OuterRect(*this);
     RegWriteDword(kPositionKey, "Left", r.x);
     RegWriteDword(kPositionKey, "Top", r.y);
     RegWriteDword(kPositionKey, "Right", r.x + r.width);

@@ -40,10 +40,12 @@ public:
     // Moves back each tool bar docked at an offset (pixels along its dock)
     // that reaches past the end of its dock, as after the window became
     // smaller, until its far end is inside; but never onto the bars before
-    // it in its row. A row longer than its dock keeps its bars packed from
-    // the start, the last ones cut off by the edge, which is where the
-    // manager itself puts them: after the next Update nothing is left to
-    // move. True when a bar moved (the layout is then to be updated).
+    // it in its row. A bar that does not fit after the bars before it goes,
+    // with the bars after it, to a new row next to its row, so that every
+    // button of a docked bar can be seen and clicked (only a bar alone in a
+    // row longer than the window is still cut off). Nothing is left to move
+    // after the next Update: each row then fits. True when a bar moved (the
+    // layout is then to be updated).
     bool PullBarsIntoDocks();
 
 protected:

@@ -215,7 +215,9 @@ void CResultVectorDlg::Build()
         b->Disable();
         buttons.push_back(b);
     }
-    new wxStaticText(this, wxID_ANY, "<=", at(bStress ? 94 : 121, 199), units(8, 8));
+    // As wide as its text in the dialog's font: a box of 8 x 8 units cuts
+    // the "=" off. The gap to the next button leaves room for it.
+    new wxStaticText(this, wxID_ANY, "<=", at(bStress ? 94 : 121, 199));
 
     comboNodes = new wxChoice(this, RESULT_ID_NODES, at(212, 148), units(66, 12));
     for (int i = 1; i <= 3; ++i)

@@ -603,9 +603,9 @@ TEST_F(Frame, SmallWindowKeepsRoomInEveryPane)
 
 // A row of bars wider than its window (a saved layout that starts so, or
 // both bars docked side by side in a wide window that then narrows)
-// settles in one pass: the flow bar stays after the tool bar, cut off by the
-// window's edge, nothing is laid out again while nothing changes, and the
-// program goes on answering.
+// settles in one pass: the flow bar goes to a row of its own below the tool
+// bar, every button inside the window, nothing is laid out again while
+// nothing changes, and the program goes on answering.
 TEST_F(Frame, OneRowOfBarsWiderThanTheWindowSettles)
 {
     // A layout that does not settle never returns to the test.
@@ -629,7 +629,7 @@ TEST_F(Frame, OneRowOfBarsWiderThanTheWindowSettles)
     Start();
     frame->Show();
     ASSERT_LT(frame->GetClientSize().x, rowLength);
-    EXPECT_TRUE(BarsSettledInOneRow(frame)) << "started from the saved layout";
+    EXPECT_TRUE(BarsSettledAtTheTop(frame)) << "started from the saved layout";
 
     // Widened (as by maximising), docked side by side, then narrowed.
     frame->SetSize(0, 0, 1280, 700);
@@ -639,5 +639,54 @@ TEST_F(Frame, OneRowOfBarsWiderThanTheWindowSettles)
     frame->SetSize(700, 500);
     Settle(200);
     ASSERT_LT(frame->GetClientSize().x, rowLength);
-    EXPECT_TRUE(BarsSettledInOneRow(frame)) << "narrowed";
+    EXPECT_TRUE(BarsSettledAtTheTop(frame)) << "narrowed";
+}
+
+// Both bars docked side by side in a window a little narrower than the row
+// (the window of 900 pixels the program opens with, under a window manager
+// that takes a few pixels for its borders): every button of the flow bar,
+// "Diagrama" the last, is inside the window, for a window that starts so
+// from the saved layout, one narrowed to it, and after the next start; the
+// tool bar keeps the first row.
+TEST_F(Frame, BarsLongerThanTheWindowKeepEveryButtonInside)
+{
+    CWatchdog watchdog;
+    Start();
+    frame->Show();
+    frame->SetSize(0, 0, 1280, 700);
+    Settle(200);
+    DockBarsInOneRow(frame);
+    Settle(200);
+    ASSERT_EQ(frame->GetDockManager().GetPane(frame->GetFlowBar()).dock_row, 0);
+    const int rowEnd = frame->GetFlowBar()->GetRect().GetRight() + 1;
+    const int narrow = rowEnd - 40;
+
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_LT(frame->GetClientSize().x, rowEnd);
+        EXPECT_TRUE(BarsSettledAtTheTop(frame));
+        EXPECT_TRUE(EveryToolInside(frame, frame->GetMainToolBar()));
+        EXPECT_EQ(frame->GetDockManager().GetPane(frame->GetMainToolBar()).dock_row, 0);
+    };
+    frame->Close(true);
+    app->ShutDown();
+    app->settings.reset();
+    RegWriteDword(kPosition, "Left", 0);
+    RegWriteDword(kPosition, "Top", 0);
+    RegWriteDword(kPosition, "Right", narrow);
+    RegWriteDword(kPosition, "Bottom", 640);
+    Start();
+    frame->Show();
+    check("started from the saved layout");
+
+    frame->SetSize(0, 0, 1280, 700);
+    Settle(200);
+    DockBarsInOneRow(frame);
+    Settle(200);
+    frame->SetSize(narrow, 640);
+    check("narrowed");
+
+    Restart();
+    frame->Show();
+    check("started again");
 }

@@ -22,6 +22,7 @@
 #include "LoadStepDlg.h"
 #include "MainFrm.h"
 #include "QuarnoView.h"
+#include "Registry.h"
 #include "ModalRun.h"
 #include "NotAFiles.h"
 #include "NodeInfoDlg.h"
@@ -75,6 +76,7 @@
 namespace {
 
 const char* const kInnerRun = "QD_REAL_INPUT_RUN";
+const char* const kPositionKey = "Software\\Ostrelka\\Quarnodel\\Position";
 
 // ---- The display of the outer run -----------------------------------------------------------
 
@@ -264,6 +266,145 @@ std::vector<std::string> StackedTitles()
     return titles;
 }
 
+// A window that the window manager manages, as the display describes it.
+struct ManagedWindow {
+    Window id = 0;
+    std::string title;
+    long pid = 0;             // of the program that owns it, 0 when not told
+    bool attention = false;   // marked as asking for attention
+};
+
+// The managed windows from the bottom of the stacking order up.
+std::vector<ManagedWindow> ManagedWindows()
+{
+    std::vector<ManagedWindow> found;
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11 || !info.dpy)
+        return found;
+    Display* d = static_cast<Display*>(info.dpy);
+    XSync(d, False);
+    const auto atom = [d](const char* name) { return XInternAtom(d, name, False); };
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), atom("_NET_CLIENT_LIST_STACKING"), 0, 4096, False, XA_WINDOW,
+                           &type, &format, &count, &after, &data) != Success || !data)
+        return found;
+    const Window* windows = reinterpret_cast<const Window*>(data);
+    for (unsigned long i = 0; i < count; ++i) {
+        ManagedWindow w;
+        w.id = windows[i];
+        unsigned char* value = nullptr;
+        unsigned long length = 0;
+        if (XGetWindowProperty(d, w.id, atom("_NET_WM_NAME"), 0, 1024, False, atom("UTF8_STRING"), &type, &format,
+                               &length, &after, &value) == Success && value) {
+            w.title.assign(reinterpret_cast<const char*>(value), length);
+            XFree(value);
+        }
+        if (XGetWindowProperty(d, w.id, atom("_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &type, &format, &length,
+                               &after, &value) == Success && value) {
+            if (length == 1)
+                w.pid = long(*reinterpret_cast<const unsigned long*>(value));
+            XFree(value);
+        }
+        if (XGetWindowProperty(d, w.id, atom("_NET_WM_STATE"), 0, 64, False, XA_ATOM, &type, &format, &length,
+                               &after, &value) == Success && value) {
+            const Atom* states = reinterpret_cast<const Atom*>(value);
+            for (unsigned long k = 0; k < length; ++k)
+                w.attention = w.attention || states[k] == atom("_NET_WM_STATE_DEMANDS_ATTENTION");
+            XFree(value);
+        }
+        found.push_back(w);
+    }
+    XFree(data);
+    return found;
+}
+
+// The window the window manager has made active, or 0.
+Window ActiveWindow()
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11 || !info.dpy)
+        return 0;
+    Display* d = static_cast<Display*>(info.dpy);
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window active = 0;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success && data) {
+        if (count == 1)
+            active = *reinterpret_cast<const Window*>(data);
+        XFree(data);
+    }
+    return active;
+}
+
+// The screen rectangle of the window titled title together with the frame
+// the window manager put round it, read from the display (the frame is the
+// window's ancestor just below the root); empty when there is no such window.
+wxRect FramedRect(const std::string& title)
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11 || !info.dpy)
+        return wxRect();
+    Display* d = static_cast<Display*>(info.dpy);
+    XSync(d, False);
+    const Window root = DefaultRootWindow(d);
+    const Atom clients = XInternAtom(d, "_NET_CLIENT_LIST", False);
+    const Atom name = XInternAtom(d, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, root, clients, 0, 4096, False, XA_WINDOW, &type, &format, &count, &after, &data) !=
+            Success || !data)
+        return wxRect();
+    Window found = 0;
+    const Window* windows = reinterpret_cast<const Window*>(data);
+    for (unsigned long i = 0; i < count && !found; ++i) {
+        unsigned char* text = nullptr;
+        unsigned long length = 0;
+        if (XGetWindowProperty(d, windows[i], name, 0, 1024, False, utf8, &type, &format, &length, &after,
+                               &text) == Success && text) {
+            if (std::string(reinterpret_cast<const char*>(text), length) == title)
+                found = windows[i];
+            XFree(text);
+        }
+    }
+    XFree(data);
+    for (Window w = found; w;) {
+        Window rootBack = 0, parent = 0, *children = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(d, w, &rootBack, &parent, &children, &n))
+            return wxRect();
+        if (children)
+            XFree(children);
+        if (parent == root) {
+            XWindowAttributes a;
+            if (!XGetWindowAttributes(d, w, &a))
+                return wxRect();
+            return wxRect(a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width);
+        }
+        w = parent;
+    }
+    return wxRect();
+}
+
+// Real boxes for the walk's messages, the scripted ones again afterwards.
+class CRealBoxes {
+public:
+    explicit CRealBoxes(CUserPrompt& scripted) : scripted(scripted) { SetUserPrompt(&boxes); }
+    ~CRealBoxes() { SetUserPrompt(&scripted); }
+
+private:
+    CUserPrompt& scripted;
+    CWxUserPrompt boxes{&SolverString, "Quarnodel"};
+};
+
 class UnderWindowManagerFrame : public ShellTest {
 protected:
     void SetUp() override
@@ -390,7 +531,8 @@ TEST_F(UnderWindowManagerFrame, BarsDraggedOffARestoredLeftDockFloatAtTheirHoriz
 // The flow bar dragged by its gripper into the tool bar's row, to the right
 // of the tool bar, where the row is longer than the window; and the two bars
 // docked side by side in the maximised window that is then restored: each
-// time the layout settles and the program goes on answering.
+// time the layout settles with every button inside the window and the
+// program goes on answering.
 TEST_F(UnderWindowManagerFrame, OneRowOfBarsWiderThanTheWindowSettles)
 {
     CMainFrame* frame = Start();
@@ -407,7 +549,7 @@ TEST_F(UnderWindowManagerFrame, OneRowOfBarsWiderThanTheWindowSettles)
         PressAndDrag(flow->ClientToScreen(wxPoint(3, flow->GetSize().y / 2)),
                      tools->ClientToScreen(wxPoint(tools->GetSize().x + 30, tools->GetSize().y / 2)));
         wxUIActionSimulator().MouseUp();
-        EXPECT_TRUE(BarsSettledInOneRow(frame)) << "dragged beside the tool bar";
+        EXPECT_TRUE(BarsSettledAtTheTop(frame)) << "dragged beside the tool bar";
     }
 
     frame->Maximize(true);
@@ -419,7 +561,7 @@ TEST_F(UnderWindowManagerFrame, OneRowOfBarsWiderThanTheWindowSettles)
         CWatchdog watchdog;
         frame->Maximize(false);
         ASSERT_TRUE(WaitUntil([&, settled = Settled(frame)] { return !frame->IsMaximized() && settled(); }));
-        EXPECT_TRUE(BarsSettledInOneRow(frame)) << "restored";
+        EXPECT_TRUE(BarsSettledAtTheTop(frame)) << "restored";
     }
 }
 
@@ -486,6 +628,124 @@ TEST_F(UnderWindowManagerFrame, FloatingBarsStayAboveTheMainWindow)
     }));
     ClickAt(Centre(frame->GetMeshCanvas()));
     barsAbove("floated during the session, after a click in the mesh view");
+}
+
+// "Nuevo", pressed (Ctrl+N) just after a click in Quarno's window, starts
+// Quarnomesh, whose main window comes up in front of Quarno's and becomes
+// the active window once its splash has gone, instead of staying behind and
+// only asking for attention.
+TEST_F(UnderWindowManagerFrame, QuarnomeshStartedByNuevoComesToTheFront)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(WaitUntil([&, settled = Settled(frame)] { return settled() && frame->IsActive(); }));
+    app->settings->bUsesMORV = 0;
+    app->settings->strPreProceso = QD_MESH_PROGRAM;
+    const std::string quarno(frame->GetTitle().utf8_str());
+    ClickAt(Centre(frame->GetMeshCanvas()));
+    Settle(150);
+    wxUIActionSimulator().Char('n', wxMOD_CONTROL);
+
+    // The pre-processor's main window: another program's, titled with its
+    // name.
+    const auto mesh = [] {
+        for (const ManagedWindow& w : ManagedWindows())
+            if (w.pid != 0 && w.pid != long(::getpid()) && w.title.find("PreProceso") != std::string::npos)
+                return w;
+        return ManagedWindow();
+    };
+    const auto stackedAt = [](const std::vector<ManagedWindow>& order, Window id) {
+        return long(std::find_if(order.begin(), order.end(), [id](const ManagedWindow& w) { return w.id == id; }) -
+                    order.begin());
+    };
+    ASSERT_TRUE(WaitUntil([&] { return mesh().id != 0; }, 20)) << "Quarnomesh did not start";
+    const ManagedWindow started = mesh();
+    struct Stop {
+        long pid;
+        ~Stop() { ::kill(pid_t(pid), SIGTERM); }
+    } stop{started.pid};
+    Settle(1000);
+    const auto quarnoAt = [&](const std::vector<ManagedWindow>& order) {
+        for (const ManagedWindow& w : order)
+            if (w.title == quarno)
+                return stackedAt(order, w.id);
+        return long(order.size());
+    };
+    std::vector<ManagedWindow> order = ManagedWindows();
+    EXPECT_GT(stackedAt(order, started.id), quarnoAt(order)) << "Quarnomesh's window is stacked below Quarno's";
+    EXPECT_FALSE(mesh().attention) << "Quarnomesh's window only asks for attention";
+    EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == started.id; }, 10))
+        << "Quarnomesh's window did not become the active window";
+    order = ManagedWindows();
+    EXPECT_GT(stackedAt(order, started.id), quarnoAt(order));
+}
+
+// The main window placed at (189, 179), a step dialog over it cancelled with
+// "Sí" to its question in a real box: at close "Position" holds the outer
+// rectangle of the window, frame included, as the display has it, and the
+// next start puts the window where it was.
+TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOuterRectangle)
+{
+    // Where the last session left the window.
+    RegWriteDword(kPositionKey, "Left", 189);
+    RegWriteDword(kPositionKey, "Top", 179);
+    RegWriteDword(kPositionKey, "Right", 989);
+    RegWriteDword(kPositionKey, "Bottom", 779);
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(WaitUntil([&, settled = Settled(frame)] { return settled() && frame->IsActive(); }));
+    const std::string title(frame->GetTitle().utf8_str());
+    ASSERT_EQ(FramedRect(title).GetTopLeft(), wxPoint(189, 179));
+
+    app->settings->nMode = MODE_EXAMPLE;
+    prompt.SetTable(&SolverString);
+    RegisterSolverPictures();
+    SetModalResponder({});  // the step dialog shows for real
+    CQuarnoDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(Problem("strip.gen", StripProblem(true)))) << app->strReadMessage.GetText();
+    {
+        CRealBoxes boxes(prompt);
+        CStepDialogArgs args;
+        args.pDoc = &doc;
+        args.pProblem = doc.pProblem;
+        args.nNumber = 1;
+        std::unique_ptr<wxDialog> d(MakeStepDialog(FAMILY_STIFFNESS, ELEM_QU4, args));
+        ASSERT_TRUE(d);
+        wxWindow* yes = nullptr;
+        TimedScript script({
+            {"dialog shown", [&, settled = Settled(d.get())] { return settled() && d->IsActive(); }},
+            {"Escape", [&] { PressEscape(); return true; }},
+            {"question shown",
+             [&, settled = Settled([&] {
+                  yes = nullptr;
+                  if (wxDialog* box = OtherShownDialog(d.get()))
+                      for (wxWindow* w : box->GetChildren())
+                          if (wxControl::RemoveMnemonics(w->GetLabel()) == wxString::FromUTF8("Sí"))
+                              yes = w;
+                  return yes;
+              })] { return settled(); }},
+            {"Sí until the question goes", RepeatUntil([&] { return !OtherShownDialog(d.get()); },
+                                                       [&] { ClickAt(Centre(yes)); })},
+        });
+        d->SetReturnCode(0);
+        script.RunIn(*d);
+        EXPECT_EQ(script.failed, "");
+        EXPECT_EQ(d->GetReturnCode(), wxID_CANCEL) << "the step was not cancelled";
+    }
+    ASSERT_TRUE(WaitUntil(Settled(frame)));
+    const wxRect outer = FramedRect(title);
+    EXPECT_EQ(outer.GetTopLeft(), wxPoint(189, 179));
+    frame->Close(true);
+    const wxRect saved(wxPoint(RegReadDword(kPositionKey, "Left"), RegReadDword(kPositionKey, "Top")),
+                       wxPoint(RegReadDword(kPositionKey, "Right") - 1, RegReadDword(kPositionKey, "Bottom") - 1));
+    EXPECT_EQ(saved, outer);
+    app->ShutDown();
+    app->settings.reset();
+
+    frame = Start();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(WaitUntil(Settled(frame)));
+    EXPECT_EQ(FramedRect(title).GetTopLeft(), outer.GetTopLeft()) << "the window moved at the next start";
 }
 
 // Exercise mode, stiffness assembly of a 4-node element: "Num." opens the
@@ -889,17 +1149,6 @@ std::string LoadWalkState(CLoadStepDlg& d)
     return std::to_string(w.GetCurrent()) + "," + std::to_string(w.GetGaussPoint()) + "," +
            std::to_string(w.IsWalkEnded()) + "," + std::to_string(d.AcceptPicture());
 }
-
-// Real boxes for the walk's messages, the scripted ones again afterwards.
-class CRealBoxes {
-public:
-    explicit CRealBoxes(CUserPrompt& scripted) : scripted(scripted) { SetUserPrompt(&boxes); }
-    ~CRealBoxes() { SetUserPrompt(&scripted); }
-
-private:
-    CUserPrompt& scripted;
-    CWxUserPrompt boxes{&SolverString, "Quarnodel"};
-};
 
 } // namespace
 

@@ -310,6 +310,36 @@ TEST_F(ResultVectorDlgTest, ReadoutsFollowTheMouse)
     EXPECT_EQ(q->GetCrossHair(false), wxPoint(-1, -1));
 }
 
+// The "<=" after the vector's button shows whole: its label is at least as
+// wide and as high as the text in the label's font, and the text lies clear
+// of the formula buttons.
+TEST_F(ResultVectorDlgTest, LessOrEqualSignShowsWhole)
+{
+    ASSERT_NE(Open(Example("plate_tri3.gen")), nullptr);
+    for (bool stress : {false, true}) {
+        SCOPED_TRACE(stress ? "stress" : "strain");
+        auto d = Make(stress, 1);
+        ASSERT_TRUE(d);
+        wxWindow* sign = nullptr;
+        for (wxWindow* w : d->GetChildren())
+            if (w->GetLabel() == "<=")
+                sign = w;
+        ASSERT_NE(sign, nullptr);
+        wxClientDC dc(sign);
+        dc.SetFont(sign->GetFont());
+        const wxSize text = dc.GetTextExtent("<=");
+        const wxRect r = sign->GetRect();
+        EXPECT_GE(r.width, text.x);
+        EXPECT_GE(r.height, text.y);
+        const wxRect drawn(r.GetPosition(), text);
+        for (int id : {RESULT_ID_A, RESULT_ID_BI, RESULT_ID_D, RESULT_ID_S, RESULT_ID_E}) {
+            if (wxWindow* button = d->FindWindow(id)) {
+                EXPECT_FALSE(button->GetRect().Intersects(drawn)) << "button " << id;
+            }
+        }
+    }
+}
+
 // Both dialogs of an 8-node quadrilateral and a 3-node triangle a few
 // presses into the guided walk, the mouse over the world picture.
 class ResultVectorShots : public ResultVectorDlgTest {};

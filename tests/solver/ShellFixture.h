@@ -197,11 +197,35 @@ inline void DockBarsInOneRow(CMainFrame* frame)
     dock.Update();
 }
 
-// Whether the bars of frame have settled in one row of the top dock, the
-// flow bar after the tool bar: once the layout had a moment, neither bar
-// takes a new size while the event loop runs on, and a call queued on the
-// frame is answered.
-inline ::testing::AssertionResult BarsSettledInOneRow(CMainFrame* frame)
+// Whether every tool of bar, and every control on it, lies inside the
+// client area of frame at its full size, where the pointer reaches it.
+inline ::testing::AssertionResult EveryToolInside(CMainFrame* frame, wxAuiToolBar* bar)
+{
+    const wxRect client(wxPoint(0, 0), frame->GetClientSize());
+    for (size_t i = 0; i < bar->GetToolCount(); ++i) {
+        const wxAuiToolBarItem* item = bar->FindToolByIndex(int(i));
+        if (!item || item->GetKind() == wxITEM_SEPARATOR)
+            continue;
+        if (!item->GetSizerItem() || !item->GetSizerItem()->IsShown())
+            return ::testing::AssertionFailure() << "\"" << item->GetLabel() << "\" is hidden";
+        const wxSizerItem& placed = *item->GetSizerItem();
+        const wxRect r(bar->GetPosition() + placed.GetPosition(), placed.GetSize());
+        if (r.width < placed.GetMinSize().x || r.height < placed.GetMinSize().y || r.IsEmpty())
+            return ::testing::AssertionFailure() << "\"" << item->GetLabel() << "\" squeezed to " << r.width << "x"
+                                                 << r.height;
+        if (!client.Contains(r))
+            return ::testing::AssertionFailure()
+                   << "\"" << item->GetLabel() << "\" at " << r.x << ".." << r.GetRight() << " of a window "
+                   << client.width << " wide";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Whether the bars of frame have settled in the top dock, the flow bar after
+// the tool bar or in a row below it, with every tool inside the window: once
+// the layout had a moment, neither bar takes a new size while the event loop
+// runs on, and a call queued on the frame is answered.
+inline ::testing::AssertionResult BarsSettledAtTheTop(CMainFrame* frame)
 {
     Settle(500);
     int sizes = 0;
@@ -222,9 +246,13 @@ inline ::testing::AssertionResult BarsSettledInOneRow(CMainFrame* frame)
         return ::testing::AssertionFailure() << "a queued call was not answered";
     if (sizes != 0)
         return ::testing::AssertionFailure() << sizes << " new sizes of the bars while nothing changed";
-    if (!pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP || pane.dock_row != 0)
-        return ::testing::AssertionFailure() << "the flow bar left the tool bar's row";
-    if (frame->GetFlowBar()->GetPosition().x < frame->GetMainToolBar()->GetRect().GetRight())
+    if (!pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP)
+        return ::testing::AssertionFailure() << "the flow bar left the top";
+    const wxRect tools = frame->GetMainToolBar()->GetRect();
+    const wxRect flow = frame->GetFlowBar()->GetRect();
+    if (flow.Intersects(tools))
         return ::testing::AssertionFailure() << "the flow bar lies over the tool bar";
-    return ::testing::AssertionSuccess();
+    if (flow.y < tools.GetBottom() && flow.x < tools.GetRight())
+        return ::testing::AssertionFailure() << "the flow bar stands before the tool bar";
+    return EveryToolInside(frame, frame->GetFlowBar());
 }

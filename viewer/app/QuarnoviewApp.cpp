@@ -13,6 +13,7 @@
 #include "QuarnoviewDoc.h"
 #include "QuarnoviewView.h"
 #include "Registry.h"
+#include "ShowInFront.h"
 #include "SpanishInterface.h"
 #include "SplashWnd.h"
 #include "ViewerPictures.h"
@@ -212,7 +213,7 @@ bool CQuarnoviewApp::InitInstance(const CViewCommandLine& given, bool startDrawi
         if (event.GetNumberOfFiles() > 0)
             OpenDocumentFile(FileSystemName(event.GetFiles()[0]));
     });
-    pMainFrame->Show();
+    ShowInFront(*pMainFrame);
     if (CSplashWnd* splash = splash_window())
         splash->Raise();
     mswin_windowcolor(crWindow);
