@@ -81,8 +81,34 @@ const char* CAppSettings::StoredOnlyName(int i)
     return i >= 0 && i < NUM_STORED_ONLY ? kStoredOnly[i] : "";
 }
 
+namespace {
+
+void TellStorageProblem(bool writing, const std::string& path)
+{
+    // The program's boxes close a start-up picture that would hide them.
+    AppMessageBox(SessionText(writing ? STR_SETTINGS_CANNOT_WRITE : STR_SETTINGS_CANNOT_READ) + path +
+                      SessionText(STR_SETTINGS_DEFAULTS),
+                  MB_OK | MB_ICONEXCLAMATION);
+}
+
+// A write of the settings file that failed, whoever made it (the recent
+// files, the window placement, the settings at exit): told in the
+// program's own words, once per run with the settings' other problems.
+void TellSettingsNotWritten(const std::string& path, const std::string&)
+{
+    CAppSettings* settings = GetAppSettings();
+    if (settings && settings->bStorageProblemReported)
+        return;
+    if (settings)
+        settings->bStorageProblemReported = true;
+    TellStorageProblem(true, path);
+}
+
+}  // namespace
+
 CAppSettings::CAppSettings()
 {
+    SetSettingsFailureTeller(&TellSettingsNotWritten);
     strUserName = LoginName();
     crBackground = SystemWindowColour();
     SetDefaults();
@@ -198,6 +224,7 @@ void CAppSettings::WriteDword(const std::string& name, int value)
         CheckStorage(true);
 }
 
+
 // The settings file exists but cannot be read, or a write failed: the
 // program goes on with what it has in memory (the defaults on a first run)
 // and says so once per run.
@@ -213,9 +240,7 @@ void CAppSettings::CheckStorage(bool writing)
             return;
     }
     bStorageProblemReported = true;
-    // The program's boxes close a start-up picture that would hide them.
-    AppMessageBox(SessionText(writing ? STR_SETTINGS_CANNOT_WRITE : STR_SETTINGS_CANNOT_READ) + path + SessionText(STR_SETTINGS_DEFAULTS),
-                  MB_OK | MB_ICONEXCLAMATION);
+    TellStorageProblem(writing, path);
 }
 
 void CAppSettings::SaveFont(const std::string& prefix, const CLogFont& lf)
@@ -311,10 +336,12 @@ std::string MessageSwitchName(int n)
 
 void CAppSettings::LoadOrSave(bool load)
 {
-    if (load)
+    if (load) {
         LoadValues();
-    else
+    } else {
+        const CSettingsWriteScope once;
         SaveValues();
+    }
 }
 
 void CAppSettings::LoadValues()

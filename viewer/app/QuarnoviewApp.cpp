@@ -122,6 +122,10 @@ bool CQuarnoviewApp::OnInit()
 
 int CQuarnoviewApp::OnExit()
 {
+    // A way out that passed by ExitInstance (the toolkit's own end of the
+    // main loop): the settings are written while the toolkit runs.
+    SaveSettings();
+    CloseSettings();
     return wxApp::OnExit();
 }
 
@@ -155,6 +159,7 @@ void CQuarnoviewApp::LoadSettings()
 
 void CQuarnoviewApp::SaveSettings()
 {
+    const CSettingsWriteScope once;
     RegWriteDword(Section("ColorWindow"), "Red", crWindow.Red());
     RegWriteDword(Section("ColorWindow"), "Green", crWindow.Green());
     RegWriteDword(Section("ColorWindow"), "Blue", crWindow.Blue());
@@ -170,7 +175,6 @@ void CQuarnoviewApp::SaveSettings()
         config.SetPath(kRecentFiles);
         pFileHistory->Save(config);
         config.SetPath("/");
-        config.Flush();
     }
 }
 
@@ -244,6 +248,9 @@ void CQuarnoviewApp::StartDrawing()
 void CQuarnoviewApp::ExitInstance()
 {
     SaveSettings();
+    // The process ends below without running any destructor: the settings
+    // are written and freed here, while the toolkit runs.
+    CloseSettings();
     delete_modelo();
     mswin_free();
     if (vdevice.initialised)
