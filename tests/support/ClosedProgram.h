@@ -1,7 +1,8 @@
 // One of the suite's programs run as a user runs it, on a display of the
 // test's own with a window manager, and closed as a user closes it: the
 // window manager's close request goes to the program's newest window (a box
-// or dialog first, then the main window) until the process ends. Reports
+// or dialog first, then the main window; floating tool bars are left
+// alone) until the process ends. Reports
 // how it ended, which windows were closed and what it wrote on stderr (a
 // sanitizer's report, when the build has one).
 #pragma once
@@ -70,7 +71,30 @@ inline std::string WindowTitle(Display* x, Window w)
     return title;
 }
 
-// The program's newest managed window, or None.
+// Whether the window is one a user closes: a tool bar or palette floating
+// beside the main window only hides.
+inline bool Closable(Display* x, Window w)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool closable = true;
+    if (XGetWindowProperty(x, w, XInternAtom(x, "_NET_WM_WINDOW_TYPE", False), 0, 16, False, XA_ATOM, &type,
+                           &format, &count, &after, &data) == Success &&
+        data) {
+        const Atom* types = reinterpret_cast<Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            for (const char* name : {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_TOOLBAR",
+                                     "_NET_WM_WINDOW_TYPE_SPLASH", "_NET_WM_WINDOW_TYPE_MENU"})
+                closable = closable && types[i] != XInternAtom(x, name, False);
+    }
+    if (data)
+        XFree(data);
+    return closable;
+}
+
+// The program's newest managed window that a user closes, or None.
 inline Window NewestWindow(Display* x, pid_t pid)
 {
     const Atom list = XInternAtom(x, "_NET_CLIENT_LIST", False);
@@ -89,7 +113,8 @@ inline Window NewestWindow(Display* x, pid_t pid)
             unsigned long n = 0;
             if (XGetWindowProperty(x, windows[i], wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after, &p) ==
                     Success &&
-                p && n == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(p)) == pid)
+                p && n == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(p)) == pid &&
+                Closable(x, windows[i]))
                 newest = windows[i];
             if (p)
                 XFree(p);
