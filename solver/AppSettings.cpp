@@ -94,9 +94,24 @@ void TellStorageProblem(bool writing, const std::string& path)
 // A write of the settings file that failed, whoever made it (the recent
 // files, the window placement, the settings at exit): told in the
 // program's own words, once per run with the settings' other problems.
+// The settings object whose save is under way: its failures are its own,
+// whether or not it is the program's registered one.
+CAppSettings* g_saving = nullptr;
+
+class CSavingNow {
+public:
+    explicit CSavingNow(CAppSettings* settings) : earlier(g_saving) { g_saving = settings; }
+    ~CSavingNow() { g_saving = earlier; }
+    CSavingNow(const CSavingNow&) = delete;
+    CSavingNow& operator=(const CSavingNow&) = delete;
+
+private:
+    CAppSettings* earlier;
+};
+
 void TellSettingsNotWritten(const std::string& path, const std::string&)
 {
-    CAppSettings* settings = GetAppSettings();
+    CAppSettings* settings = g_saving ? g_saving : GetAppSettings();
     if (settings && settings->bStorageProblemReported)
         return;
     if (settings)
@@ -207,6 +222,7 @@ int CAppSettings::ReadDword(const std::string& name, int* found)
 
 void CAppSettings::WriteString(const std::string& name, const std::string& text)
 {
+    const CSavingNow saving(this);
     // Failures are reported once, by CheckStorage, not by the toolkit's log.
     wxLogNull quiet;
     std::string key, value;
@@ -217,6 +233,7 @@ void CAppSettings::WriteString(const std::string& name, const std::string& text)
 
 void CAppSettings::WriteDword(const std::string& name, int value)
 {
+    const CSavingNow saving(this);
     wxLogNull quiet;
     std::string key, valueName;
     SplitName(name, key, valueName);
@@ -339,6 +356,8 @@ void CAppSettings::LoadOrSave(bool load)
     if (load) {
         LoadValues();
     } else {
+        // Still this object's when the scope below writes the file.
+        const CSavingNow saving(this);
         const CSettingsWriteScope once;
         SaveValues();
     }
