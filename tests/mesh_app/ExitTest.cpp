@@ -7,8 +7,11 @@
 #include "ClosedProgram.h"
 #include "OwnDisplay.h"
 #include "ScratchFolder.h"
+#include "TextFile.h"
 
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -63,6 +66,42 @@ TEST(QuarnomeshExit, EndsWithoutASignalWhenItsSettingsCannotBeWritten)
         else
             EXPECT_TRUE(left.empty() || left == expected) << Joined(left);
     }
+}
+
+// "Nuevo" in Quarno starts a second Quarnomesh beside an open one; both
+// closed at the same moment write their settings at once: both end without
+// a box, and the folder holds one whole settings file and nothing else.
+TEST(QuarnomeshExit, TwoInstancesClosedAtOnceLeaveOneSoundFileAndNothingElse)
+{
+    COwnDisplay display(true);
+    ASSERT_TRUE(display.Ok()) << display.error;
+    CScratchFolder home;
+    CProgramEnd ends[2];
+    auto run = [&](CProgramEnd& end) {
+        end = RunAndClose(display.Name(), {QD_QUARNOMESH_PROGRAM, "--nosplash"}, home.path, 0, 4000, true);
+    };
+    std::thread first(run, std::ref(ends[0]));
+    std::thread second(run, std::ref(ends[1]));
+    first.join();
+    second.join();
+    for (const CProgramEnd& end : ends) {
+        EXPECT_TRUE(end.Clean()) << end.Describe();
+        EXPECT_EQ(end.status, 0) << end.Describe();
+        // The main window only: no box.
+        EXPECT_EQ(end.closed.size(), 1u) << end.Describe();
+    }
+    const std::string settings = home.path + "/.config/Quarnodel";
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(settings))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"Quarnodel PreProceso.ini"}) << Joined(left);
+    const std::string text = ReadText(settings + "/Quarnodel PreProceso.ini");
+    // Whole: every section the program writes at exit, to the last line.
+    for (const char* section : {"Window]", "Biblioteca]", "Colors]", "Font]", "Draw]", "Settings]"})
+        EXPECT_NE(text.find(std::string("[Software/Ostrelka/Quarnodel\\ PreProceso/") + section), std::string::npos)
+            << section << " in\n" << text;
+    EXPECT_NE(text.find("Element=TRI3\n"), std::string::npos) << text;
+    EXPECT_TRUE(!text.empty() && text.back() == '\n') << text;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -158,12 +159,19 @@ TEST_F(RegistryTest, WritersAtOnceLeaveOneSoundFileAndNothingElse)
     const int kWriters = 4, kValues = 60;
     RegWriteDword(key, "Start", 1);
     const std::string folder = fs::path(SettingsFilePath()).parent_path().string();
+    // The writers start together: each waits until the pipe is closed.
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
     std::vector<pid_t> writers;
     for (int w = 0; w < kWriters; ++w) {
         std::fflush(nullptr);
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            ::close(go[1]);
+            char c;
+            while (::read(go[0], &c, 1) < 0 && errno == EINTR) {
+            }
             // Each writer starts from the settings as this process holds
             // them and adds its own values one by one.
             int failed = 0;
@@ -173,6 +181,8 @@ TEST_F(RegistryTest, WritersAtOnceLeaveOneSoundFileAndNothingElse)
         }
         writers.push_back(pid);
     }
+    ::close(go[0]);
+    ::close(go[1]);
     for (pid_t pid : writers) {
         int status = 0;
         waitpid(pid, &status, 0);

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -143,10 +144,12 @@ inline void RequestClose(Display* x, Window w)
 // Runs program with args (argv[0] is the program) in home, which is also
 // its HOME and the root of its settings, data and cache folders. A
 // fileSizeLimit above 0 is the process's largest file in bytes (ulimit -f).
-// The windows are closed once the first has stood for settleMs.
+// The windows are closed once the first has stood for settleMs, or with
+// fromStart once settleMs have passed since the start (programs started
+// together are then closed at the same moment).
 inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std::string>& args,
                                const std::string& home, long fileSizeLimit = 0, int settleMs = 2500,
-                               int seconds = 60)
+                               bool fromStart = false, int seconds = 60)
 {
     CProgramEnd end;
     std::vector<std::string> env;
@@ -169,7 +172,9 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
     for (const std::string& s : env)
         e.push_back(const_cast<char*>(s.c_str()));
     e.push_back(nullptr);
-    const std::string errorsPath = home + "/.stderr";
+    // Programs run side by side in one home write their own files.
+    static std::atomic<int> runs{0};
+    const std::string errorsPath = home + "/.stderr-" + std::to_string(++runs);
     const int errorsFd = ::open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 
     const pid_t pid = fork();
@@ -208,7 +213,7 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
         if (x) {
             const Window w = closed_program::NewestWindow(x, pid);
             if (w != None && firstSeen == std::chrono::steady_clock::time_point::max())
-                firstSeen = now;
+                firstSeen = fromStart ? start : now;
             if (w != None && now - firstSeen > std::chrono::milliseconds(settleMs)) {
                 end.closed.push_back(closed_program::WindowTitle(x, w));
                 closed_program::RequestClose(x, w);
@@ -216,7 +221,7 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
                 continue;
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (x)
         XCloseDisplay(x);
