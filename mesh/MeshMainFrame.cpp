@@ -332,6 +332,7 @@ void CMeshMainFrame::SavePlacement()
 {
     const std::string key = CMeshSettings::SectionKey("Window");
     const wxRect r = GetRect();
+    const CSettingsWriteScope once;
     RegWriteDword(key, "Left", r.x);
     RegWriteDword(key, "Top", r.y);
     RegWriteDword(key, "Width", r.width);

@@ -221,6 +221,7 @@ void CMeshSettings::LoadSettings()
 
 void CMeshSettings::SaveSettings()
 {
+    const CSettingsWriteScope once;
     const std::string colors = SectionKey("Colors");
     for (const ColorField& c : kColors)
         RegWriteString(colors, c.name, ColorToText(this->*c.member));
@@ -250,6 +251,7 @@ void CMeshSettings::SaveSettings()
 
 void CMeshSettings::SaveAtExit()
 {
+    const CSettingsWriteScope once;
     const std::string library = SectionKey("Biblioteca");
     RegWriteString(library, "Current", m_currentLibrary);
     RegWriteString(library, "Element", m_elementType);

@@ -221,7 +221,6 @@ void CQuarnomeshApp::ShutDown()
         config.SetPath(kRecentFiles);
         pDocManager->FileHistorySave(config);
         config.SetPath("/");
-        config.Flush();
         // Closing the main window closed the document already; otherwise
         // (a start-up that failed half-way) it closes here, before the
         // frame that shows it goes.
@@ -234,6 +233,8 @@ void CQuarnomeshApp::ShutDown()
     DeletePendingObjects();
     delete pDocManager;
     pDocManager = nullptr;
+    // Written and freed while the toolkit runs.
+    CloseSettings();
 }
 
 void CQuarnomeshApp::MainFrameDestroyed(CMeshMainFrame* frame)

@@ -1,19 +1,117 @@
 #include "Registry.h"
 
-#include <wx/fileconf.h>
+#include "FileNames.h"
+#include "ReplacingFile.h"
+#include "UserPrompt.h"
 
+#include <wx/fileconf.h>
+#include <wx/mstream.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
-#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 std::string g_title = "Quarnodel";
-std::unique_ptr<wxFileConfig> g_config;
+// Made on first use, destroyed by CloseSettings. Deliberately not a static
+// object with a destructor: that would run from the C library's exit
+// handlers, after the toolkit's clean-up.
+wxFileConfig* g_config = nullptr;
+// The settings text as last read from or written to the file: a write is
+// due while the settings' text differs from it.
+std::string g_written;
+bool g_failureTold = false;
+SettingsFailureTeller g_teller = nullptr;
+int g_deferDepth = 0;
+
+// A settings file is a few kilobytes; anything beyond this is not ours to
+// read whole.
+constexpr off_t kMaxSettingsBytes = 1 << 20;
+
+// The bytes of the settings file, or nothing when it is missing, not a
+// regular file or unreadable.
+std::string ReadSettingsText(const std::string& path)
+{
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return text;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        text.resize(static_cast<size_t>(std::min<off_t>(st.st_size, kMaxSettingsBytes)));
+        size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::read(fd, &text[done], text.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += static_cast<size_t>(n);
+        }
+        text.resize(done);
+    }
+    ::close(fd);
+    return text;
+}
+
+std::string SettingsText(wxFileConfig& config)
+{
+    wxMemoryOutputStream out;
+    config.Save(out, wxConvUTF8);
+    std::string text(out.GetSize(), '\0');
+    if (!text.empty())
+        out.CopyTo(&text[0], text.size());
+    return text;
+}
+
+// Holds an exclusive lock on the settings folder while it lives, so that
+// two programs (or two instances of one) writing their settings at the same
+// moment take turns. A folder that cannot be opened or locked in a few
+// seconds (a stopped instance holding it) is written without the lock.
+class CFolderLock {
+public:
+    explicit CFolderLock(const std::string& folder)
+        : fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        for (int tries = 0; fd >= 0 && tries < 300; ++tries) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR))
+                return;
+            ::usleep(10000);
+        }
+    }
+    ~CFolderLock()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    CFolderLock(const CFolderLock&) = delete;
+    CFolderLock& operator=(const CFolderLock&) = delete;
+
+private:
+    int fd;
+};
+
+// Empty on success, else the system's reason.
+std::string WriteSettingsText(const std::string& path, const std::string& text)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    CFolderLock lock(folder);
+    // Settings hold the user's paths and name: a new file is the user's
+    // only (an existing one keeps its bits).
+    const mode_t earlier = ::umask(0077);
+    const std::string reason = ReplaceFileText(path, text);
+    ::umask(earlier);
+    return reason;
+}
 
 // Names may hold characters that the file format gives a meaning to; they
 // are stored percent-encoded. An empty value name (a key's default value)
@@ -69,15 +167,16 @@ bool Store(const wxString& path, const wxString& value)
     wxFileConfig& cfg = SettingsConfig();
     if (!cfg.Write(path, value))
         return false;
-    return cfg.Flush();
+    return g_deferDepth > 0 || WriteSettingsFile();
 }
 
 } // namespace
 
 void SetSettingsTitle(const std::string& title)
 {
+    CloseSettings();
     g_title = title.empty() ? std::string("Quarnodel") : title;
-    g_config.reset();
+    g_failureTold = false;
 }
 
 std::string SettingsFilePath()
@@ -96,18 +195,72 @@ std::string SettingsFilePath()
 wxFileConfig& SettingsConfig()
 {
     if (!g_config) {
-        std::string file = SettingsFilePath();
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-        g_config = std::make_unique<wxFileConfig>(wxString(), wxString(), wxString::FromUTF8(file),
-                                                  wxString(), wxCONFIG_USE_LOCAL_FILE,
-                                                  wxConvUTF8);
-        // Settings hold the user's paths and name: readable by the user only.
-        g_config->SetUmask(0077);
+        // Read from a stream, the toolkit's object has no file of its own:
+        // it never writes one (nor raises its own box when it cannot);
+        // WriteSettingsFile does.
+        const std::string text = ReadSettingsText(SettingsFilePath());
+        wxMemoryInputStream in(text.data(), text.size());
+        g_config = new wxFileConfig(in, wxConvUTF8);
         // Values are data: a "$NAME" in a path stays as written.
         g_config->SetExpandEnvVars(false);
+        g_written = SettingsText(*g_config);
     }
     return *g_config;
+}
+
+bool WriteSettingsFile()
+{
+    if (!g_config)
+        return true;
+    const std::string text = SettingsText(*g_config);
+    if (text == g_written)
+        return true;
+    const std::string path = SettingsFilePath();
+    const std::string reason = WriteSettingsText(path, text);
+    if (reason.empty()) {
+        g_written = text;
+        return true;
+    }
+    if (!g_failureTold) {
+        g_failureTold = true;
+        if (g_teller)
+            g_teller(path, reason);
+        else
+            AppMessageBox(SettingsNotWrittenText(path, reason), MB_OK | MB_ICONEXCLAMATION);
+    }
+    return false;
+}
+
+void CloseSettings()
+{
+    if (!g_config)
+        return;
+    WriteSettingsFile();
+    delete g_config;
+    g_config = nullptr;
+    g_written.clear();
+}
+
+std::string SettingsNotWrittenText(const std::string& path, const std::string& reason)
+{
+    return "No se ha podido guardar la configuración del programa en\n" + DisplayFileNameUtf8(path) + "\n\n" +
+           reason;
+}
+
+void SetSettingsFailureTeller(SettingsFailureTeller tell)
+{
+    g_teller = tell;
+}
+
+CSettingsWriteScope::CSettingsWriteScope()
+{
+    ++g_deferDepth;
+}
+
+CSettingsWriteScope::~CSettingsWriteScope()
+{
+    if (--g_deferDepth == 0)
+        WriteSettingsFile();
 }
 
 std::string RegReadString(const std::string& key, const std::string& valueName)

@@ -8,7 +8,11 @@
 // ("MessagesArray\3" is value "3" of subkey "MessagesArray").
 //
 // Values are kept whole whatever their length. Each write reaches the file
-// before the function returns.
+// before the function returns (inside a CSettingsWriteScope, when the scope
+// ends). The file is always replaced whole, under a lock of its folder, so
+// that two programs writing at once leave one sound file and nothing else.
+// The first write of a run that fails is told to the user in a box (once);
+// later writes try again.
 #pragma once
 
 #include <string>
@@ -22,8 +26,39 @@ void SetSettingsTitle(const std::string& title);
 std::string SettingsFilePath();
 
 // The open settings file, for the toolkit's own users (recent files, window
-// placement). Owned here; valid until the next SetSettingsTitle.
+// placement). Owned here; valid until the next SetSettingsTitle or
+// CloseSettings. It never writes the file itself: what is put into it
+// directly reaches the file with WriteSettingsFile.
 wxFileConfig& SettingsConfig();
+
+// Writes the settings when they changed since last read or written; true
+// when the file holds them.
+bool WriteSettingsFile();
+
+// Writes the settings and frees them. Every way out of a program calls it
+// while the toolkit still runs (the settings text goes through the
+// toolkit's conversions). A later access opens the file again.
+void CloseSettings();
+
+// The box's text when the settings could not be written to path.
+std::string SettingsNotWrittenText(const std::string& path, const std::string& reason);
+
+// Tells the user, once per settings title, that the settings file at path
+// could not be written for reason. A program with a text of its own installs
+// one; null brings back the box with SettingsNotWrittenText.
+using SettingsFailureTeller = void (*)(const std::string& path, const std::string& reason);
+void SetSettingsFailureTeller(SettingsFailureTeller tell);
+
+// While one lives, the writes of the Reg* functions stay in memory; the last
+// one to go writes the file once (a program saving all its settings at
+// exit writes them in one go).
+class CSettingsWriteScope {
+public:
+    CSettingsWriteScope();
+    ~CSettingsWriteScope();
+    CSettingsWriteScope(const CSettingsWriteScope&) = delete;
+    CSettingsWriteScope& operator=(const CSettingsWriteScope&) = delete;
+};
 
 // The text of the value, or an empty text when the key or value is missing.
 std::string RegReadString(const std::string& key, const std::string& valueName);

@@ -76,8 +76,49 @@ CLogFont CAppSettings::DefaultFont()
     return lf;
 }
 
+namespace {
+
+void TellStorageProblem(bool writing, const std::string& path)
+{
+    // The program's boxes close a start-up picture that would hide them.
+    AppMessageBox(SessionText(writing ? STR_SETTINGS_CANNOT_WRITE : STR_SETTINGS_CANNOT_READ) + path +
+                      SessionText(STR_SETTINGS_DEFAULTS),
+                  MB_OK | MB_ICONEXCLAMATION);
+}
+
+// A write of the settings file that failed, whoever made it (the recent
+// files, the window placement, the settings at exit): told in the
+// program's own words, once per run with the settings' other problems.
+// The settings object whose save is under way: its failures are its own,
+// whether or not it is the program's registered one.
+CAppSettings* g_saving = nullptr;
+
+class CSavingNow {
+public:
+    explicit CSavingNow(CAppSettings* settings) : earlier(g_saving) { g_saving = settings; }
+    ~CSavingNow() { g_saving = earlier; }
+    CSavingNow(const CSavingNow&) = delete;
+    CSavingNow& operator=(const CSavingNow&) = delete;
+
+private:
+    CAppSettings* earlier;
+};
+
+void TellSettingsNotWritten(const std::string& path, const std::string&)
+{
+    CAppSettings* settings = g_saving ? g_saving : GetAppSettings();
+    if (settings && settings->bStorageProblemReported)
+        return;
+    if (settings)
+        settings->bStorageProblemReported = true;
+    TellStorageProblem(true, path);
+}
+
+}  // namespace
+
 CAppSettings::CAppSettings()
 {
+    SetSettingsFailureTeller(&TellSettingsNotWritten);
     strUserName = LoginName();
     crBackground = SystemWindowColour();
     SetDefaults();
@@ -176,6 +217,7 @@ int CAppSettings::ReadDword(const std::string& name, int* found)
 
 void CAppSettings::WriteString(const std::string& name, const std::string& text)
 {
+    const CSavingNow saving(this);
     // Failures are reported once, by CheckStorage, not by the toolkit's log.
     wxLogNull quiet;
     std::string key, value;
@@ -186,12 +228,14 @@ void CAppSettings::WriteString(const std::string& name, const std::string& text)
 
 void CAppSettings::WriteDword(const std::string& name, int value)
 {
+    const CSavingNow saving(this);
     wxLogNull quiet;
     std::string key, valueName;
     SplitName(name, key, valueName);
     if (!RegWriteDword(key, valueName, value))
         CheckStorage(true);
 }
+
 
 // The settings file exists but cannot be read, or a write failed: the
 // program goes on with what it has in memory (the defaults on a first run)
@@ -208,9 +252,7 @@ void CAppSettings::CheckStorage(bool writing)
             return;
     }
     bStorageProblemReported = true;
-    // The program's boxes close a start-up picture that would hide them.
-    AppMessageBox(SessionText(writing ? STR_SETTINGS_CANNOT_WRITE : STR_SETTINGS_CANNOT_READ) + path + SessionText(STR_SETTINGS_DEFAULTS),
-                  MB_OK | MB_ICONEXCLAMATION);
+    TellStorageProblem(writing, path);
 }
 
 void CAppSettings::SaveFont(const std::string& prefix, const CLogFont& lf)
@@ -306,10 +348,14 @@ std::string MessageSwitchName(int n)
 
 void CAppSettings::LoadOrSave(bool load)
 {
-    if (load)
+    if (load) {
         LoadValues();
-    else
+    } else {
+        // Still this object's when the scope below writes the file.
+        const CSavingNow saving(this);
+        const CSettingsWriteScope once;
         SaveValues();
+    }
 }
 
 void CAppSettings::LoadValues()

@@ -568,6 +568,7 @@ void CMainFrame::SaveBarLayout()
 void CMainFrame::SavePosition()
 {
     const wxRect r = OuterRect(*this);
+    const CSettingsWriteScope once;
     RegWriteDword(kPositionKey, "Left", r.x);
     RegWriteDword(kPositionKey, "Top", r.y);
     RegWriteDword(kPositionKey, "Right", r.x + r.width);

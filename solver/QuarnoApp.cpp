@@ -149,13 +149,27 @@ bool CQuarnoApp::OnInit()
     prompt.SetBeforeShow(&CSplashWnd::CloseForBox);
     SetUserPrompt(&prompt);
     const std::vector<std::string> args = ProgramCommandLine(argv.GetArguments());
-    return InitInstance(ParseQuarnoCommandLine(args));
+    if (InitInstance(ParseQuarnoCommandLine(args)))
+        return true;
+    // The toolkit calls no OnExit after a refused start.
+    ReleaseSettings();
+    return false;
 }
 
 int CQuarnoApp::OnExit()
 {
     ShutDown();
+    ReleaseSettings();
     return wxApp::OnExit();
+}
+
+void CQuarnoApp::ReleaseSettings()
+{
+    // The settings object writes itself when it goes.
+    if (GetAppSettings() == settings.get())
+        SetAppSettings(nullptr);
+    settings.reset();
+    CloseSettings();
 }
 
 int CQuarnoApp::FilterEvent(wxEvent& event)
@@ -276,7 +290,7 @@ void CQuarnoApp::ShutDown()
         config.SetPath(kRecentFilesPath);
         pDocManager->FileHistorySave(config);
         config.SetPath("/");
-        config.Flush();
+        WriteSettingsFile();
         pDocManager->CloseDocuments(true);
     }
     if (pMainFrame) {

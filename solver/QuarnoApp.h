@@ -45,6 +45,9 @@ public:
     // Releases what InitInstance built (frame, documents, template); the
     // program's exit and the tests call it.
     void ShutDown();
+    // Writes and destroys the settings while the toolkit still runs: the
+    // program's every way out calls it after ShutDown.
+    void ReleaseSettings();
 
     // Opens path in the single document; the document or null. Texts left by
     // the readers are shown once, after the open.

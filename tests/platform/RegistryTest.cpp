@@ -1,11 +1,15 @@
 #include "InstallPaths.h"
 #include "Registry.h"
+#include "ScriptedPrompt.h"
+#include "TextFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -116,6 +120,93 @@ TEST_F(RegistryTest, NumbersAndMissingValues)
     found = 9;
     EXPECT_EQ(RegReadDword(key, "Text", &found), 0);
     EXPECT_EQ(found, 9);
+}
+
+// A settings file that cannot be written (here its name is taken by a
+// folder, which stops root too) is told once, in Spanish, whatever the
+// number of writes; the values stay in memory and reach the file with the
+// first write that can be made.
+TEST_F(RegistryTest, AFileThatCannotBeWrittenIsToldOnceAndWrittenLater)
+{
+    CScriptedPrompt prompt;
+    const std::string file = SettingsFilePath();
+    fs::create_directories(file);
+    EXPECT_EQ(RegWriteDword(key, "Resolucio", 1), 0);
+    EXPECT_EQ(RegWriteString(key, "PathExamples", "/ejemplos"), 0);
+    EXPECT_EQ(RegWriteDword(key, "Messages", 2), 0);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("No se ha podido guardar la configuración del programa en"),
+              std::string::npos);
+    EXPECT_NE(prompt.shown[0].text.find(file), std::string::npos) << prompt.shown[0].text;
+    EXPECT_EQ(RegReadDword(key, "Messages"), 2);
+
+    // The next start of the settings (as at a program's exit) writes them.
+    fs::remove(file);
+    SetSettingsTitle("Quarno");
+    EXPECT_EQ(prompt.shown.size(), 1u);
+    const std::string text = ReadText(file);
+    EXPECT_NE(text.find("Resolucio=1"), std::string::npos) << text;
+    EXPECT_NE(text.find("PathExamples=/ejemplos"), std::string::npos) << text;
+    EXPECT_NE(text.find("Messages=2"), std::string::npos) << text;
+    EXPECT_EQ((fs::status(file).permissions() & fs::perms::all), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Programs (or two instances of one) writing one settings file at the same
+// moment: every write succeeds, the file is whole (the last writer's full
+// set of values) and nothing else is left in the folder.
+TEST_F(RegistryTest, WritersAtOnceLeaveOneSoundFileAndNothingElse)
+{
+    const int kWriters = 4, kValues = 60;
+    RegWriteDword(key, "Start", 1);
+    const std::string folder = fs::path(SettingsFilePath()).parent_path().string();
+    // The writers start together: each waits until the pipe is closed.
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(go[1]);
+            char c;
+            while (::read(go[0], &c, 1) < 0 && errno == EINTR) {
+            }
+            // Each writer starts from the settings as this process holds
+            // them and adds its own values one by one.
+            int failed = 0;
+            for (int i = 0; i < kValues; ++i)
+                failed += RegWriteDword(key + "\\Writer" + std::to_string(w), "V" + std::to_string(i), i) ? 0 : 1;
+            std::_Exit(failed ? 1 : 0);
+        }
+        writers.push_back(pid);
+    }
+    ::close(go[0]);
+    ::close(go[1]);
+    for (pid_t pid : writers) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Quarno.ini"});
+
+    SetSettingsTitle("Quarno");
+    int complete = 0;
+    for (int w = 0; w < kWriters; ++w) {
+        int n = 0;
+        for (int i = 0; i < kValues; ++i) {
+            int found = 0;
+            if (RegReadDword(key + "\\Writer" + std::to_string(w), "V" + std::to_string(i), &found) == i && found)
+                ++n;
+        }
+        EXPECT_TRUE(n == 0 || n == kValues) << "writer " << w << " left " << n << " values";
+        complete += n == kValues;
+    }
+    EXPECT_EQ(complete, 1);
+    EXPECT_EQ(RegReadDword(key, "Start"), 1);
 }
 
 TEST_F(RegistryTest, PathTests)

@@ -123,6 +123,10 @@ bool CQuarnoviewApp::OnInit()
 
 int CQuarnoviewApp::OnExit()
 {
+    // A way out that passed by ExitInstance (the toolkit's own end of the
+    // main loop): the settings are written while the toolkit runs.
+    SaveSettings();
+    CloseSettings();
     return wxApp::OnExit();
 }
 
@@ -156,6 +160,7 @@ void CQuarnoviewApp::LoadSettings()
 
 void CQuarnoviewApp::SaveSettings()
 {
+    const CSettingsWriteScope once;
     RegWriteDword(Section("ColorWindow"), "Red", crWindow.Red());
     RegWriteDword(Section("ColorWindow"), "Green", crWindow.Green());
     RegWriteDword(Section("ColorWindow"), "Blue", crWindow.Blue());
@@ -171,7 +176,6 @@ void CQuarnoviewApp::SaveSettings()
         config.SetPath(kRecentFiles);
         pFileHistory->Save(config);
         config.SetPath("/");
-        config.Flush();
     }
 }
 
@@ -245,6 +249,9 @@ void CQuarnoviewApp::StartDrawing()
 void CQuarnoviewApp::ExitInstance()
 {
     SaveSettings();
+    // The process ends below without running any destructor: the settings
+    // are written and freed here, while the toolkit runs.
+    CloseSettings();
     delete_modelo();
     mswin_free();
     if (vdevice.initialised)

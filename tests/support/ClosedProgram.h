@@ -1,0 +1,239 @@
+// One of the suite's programs run as a user runs it, on a display of the
+// test's own with a window manager, and closed as a user closes it: the
+// window manager's close request goes to the program's newest window (a box
+// or dialog first, then the main window; floating tool bars are left
+// alone) until the process ends. Reports
+// how it ended, which windows were closed and what it wrote on stderr (a
+// sanitizer's report, when the build has one).
+#pragma once
+
+#include "OwnDisplay.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+struct CProgramEnd {
+    bool exited = false;               // ended by exit, with status
+    int status = -1;                   // exit status, or the signal that ended it
+    bool timedOut = false;             // still running at the deadline: killed
+    std::vector<std::string> closed;   // titles of the windows closed, in order
+    std::string errors;                // what it wrote on stderr
+
+    // No signal, no sanitizer report.
+    bool Clean() const
+    {
+        return exited && errors.find("Sanitizer") == std::string::npos &&
+               errors.find("runtime error:") == std::string::npos;
+    }
+    std::string Describe() const
+    {
+        std::ostringstream out;
+        out << (timedOut ? "killed at the deadline" : exited ? "exit status " : "signal ") << status
+            << "; windows closed:";
+        for (const std::string& t : closed)
+            out << " [" << t << "]";
+        out << "\nstderr:\n" << errors;
+        return out.str();
+    }
+};
+
+namespace closed_program {
+
+inline std::string WindowTitle(Display* x, Window w)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    const Atom name = XInternAtom(x, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(x, "UTF8_STRING", False);
+    if (XGetWindowProperty(x, w, name, 0, 256, False, utf8, &type, &format, &count, &after, &data) == Success &&
+        data)
+        title.assign(reinterpret_cast<char*>(data), count);
+    if (data)
+        XFree(data);
+    return title;
+}
+
+// Whether the window is one a user closes: a tool bar or palette floating
+// beside the main window only hides.
+inline bool Closable(Display* x, Window w)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool closable = true;
+    if (XGetWindowProperty(x, w, XInternAtom(x, "_NET_WM_WINDOW_TYPE", False), 0, 16, False, XA_ATOM, &type,
+                           &format, &count, &after, &data) == Success &&
+        data) {
+        const Atom* types = reinterpret_cast<Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            for (const char* name : {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_TOOLBAR",
+                                     "_NET_WM_WINDOW_TYPE_SPLASH", "_NET_WM_WINDOW_TYPE_MENU"})
+                closable = closable && types[i] != XInternAtom(x, name, False);
+    }
+    if (data)
+        XFree(data);
+    return closable;
+}
+
+// The program's newest managed window that a user closes, or None.
+inline Window NewestWindow(Display* x, pid_t pid)
+{
+    const Atom list = XInternAtom(x, "_NET_CLIENT_LIST", False);
+    const Atom wmPid = XInternAtom(x, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window newest = None;
+    if (XGetWindowProperty(x, DefaultRootWindow(x), list, 0, 1024, False, XA_WINDOW, &type, &format, &count, &after,
+                           &data) == Success &&
+        data) {
+        const Window* windows = reinterpret_cast<Window*>(data);
+        for (unsigned long i = 0; i < count; ++i) {
+            unsigned char* p = nullptr;
+            unsigned long n = 0;
+            if (XGetWindowProperty(x, windows[i], wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after, &p) ==
+                    Success &&
+                p && n == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(p)) == pid &&
+                Closable(x, windows[i]))
+                newest = windows[i];
+            if (p)
+                XFree(p);
+        }
+    }
+    if (data)
+        XFree(data);
+    return newest;
+}
+
+inline void RequestClose(Display* x, Window w)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = XInternAtom(x, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2;  // a request from a pager or the user
+    XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(x);
+}
+
+}  // namespace closed_program
+
+// Runs program with args (argv[0] is the program) in home, which is also
+// its HOME and the root of its settings, data and cache folders. A
+// fileSizeLimit above 0 is the process's largest file in bytes (ulimit -f).
+// The windows are closed once the first has stood for settleMs, or with
+// fromStart once settleMs have passed since the start (programs started
+// together are then closed at the same moment).
+inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std::string>& args,
+                               const std::string& home, long fileSizeLimit = 0, int settleMs = 2500,
+                               bool fromStart = false, int seconds = 60)
+{
+    CProgramEnd end;
+    std::vector<std::string> env;
+    for (char** p = environ; *p; ++p) {
+        const std::string s = *p;
+        bool replaced = false;
+        for (const char* name : {"DISPLAY=", "GDK_BACKEND=", "HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=",
+                                 "XDG_CACHE_HOME=", "QD_SHOTS="})
+            replaced = replaced || s.rfind(name, 0) == 0;
+        if (!replaced)
+            env.push_back(s);
+    }
+    env.insert(env.end(), {"DISPLAY=" + display, "GDK_BACKEND=x11", "HOME=" + home,
+                           "XDG_CONFIG_HOME=" + home + "/.config", "XDG_DATA_HOME=" + home + "/.local/share",
+                           "XDG_CACHE_HOME=" + home + "/.cache", "NO_AT_BRIDGE=1"});
+    std::vector<char*> a, e;
+    for (const std::string& s : args)
+        a.push_back(const_cast<char*>(s.c_str()));
+    a.push_back(nullptr);
+    for (const std::string& s : env)
+        e.push_back(const_cast<char*>(s.c_str()));
+    e.push_back(nullptr);
+    // Programs run side by side in one home write their own files.
+    static std::atomic<int> runs{0};
+    const std::string errorsPath = home + "/.stderr-" + std::to_string(++runs);
+    const int errorsFd = ::open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (errorsFd >= 0)
+            ::dup2(errorsFd, 2);
+        if (fileSizeLimit > 0) {
+            const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (::chdir(home.c_str()) != 0)
+            ::_exit(126);
+        ::execve(a[0], a.data(), e.data());
+        ::_exit(127);
+    }
+    if (errorsFd >= 0)
+        ::close(errorsFd);
+    if (pid < 0)
+        return end;
+
+    Display* x = XOpenDisplay(display.c_str());
+    const auto start = std::chrono::steady_clock::now();
+    auto firstSeen = std::chrono::steady_clock::time_point::max();
+    int status = 0;
+    for (;;) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            break;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - start > std::chrono::seconds(seconds)) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            end.timedOut = true;
+            break;
+        }
+        if (x) {
+            const Window w = closed_program::NewestWindow(x, pid);
+            if (w != None && firstSeen == std::chrono::steady_clock::time_point::max())
+                firstSeen = fromStart ? start : now;
+            if (w != None && now - firstSeen > std::chrono::milliseconds(settleMs)) {
+                end.closed.push_back(closed_program::WindowTitle(x, w));
+                closed_program::RequestClose(x, w);
+                std::this_thread::sleep_for(std::chrono::milliseconds(700));
+                continue;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (x)
+        XCloseDisplay(x);
+    if (WIFEXITED(status)) {
+        end.exited = true;
+        end.status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        end.status = WTERMSIG(status);
+    }
+    std::ifstream in(errorsPath);
+    std::stringstream text;
+    text << in.rdbuf();
+    end.errors = text.str();
+    return end;
+}
