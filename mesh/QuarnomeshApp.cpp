@@ -1,6 +1,7 @@
 #include "QuarnomeshApp.h"
 
 #include "EditBar.h"
+#include "FileDialogs.h"
 #include "FileNames.h"
 #include "MeshDialogs.h"
 #include "MeshDocView.h"
@@ -12,6 +13,7 @@
 #include "ModalRun.h"
 #include "QuarnomeshDoc.h"
 #include "QuarnomeshView.h"
+#include "RecentFiles.h"
 #include "Registry.h"
 #include "SpanishInterface.h"
 #include "Version.h"
@@ -46,7 +48,7 @@ public:
         Bind(wxEVT_MENU, &CMeshDocManager::OnOpen, this, wxID_OPEN);
         Bind(wxEVT_MENU, &CMeshDocManager::OnRecent, this, wxID_FILE1, wxID_FILE9);
     }
-    wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(4); }
+    wxFileHistory* OnCreateFileHistory() override { return new CRecentFiles(4); }
     // The next new document is named as the first of the run again.
     void RestartNewNames() { m_defaultDocumentNameCounter = 1; }
 
@@ -56,10 +58,12 @@ private:
         CQuarnomeshApp* app = GetMeshApp();
         if (!app)
             return;
-        wxFileDialog dialog(app->GetMainFrame(), "Abrir", wxGetCwd(), wxString(), wxString::FromUTF8(kMeshFileFilter),
+        wxFileDialog dialog(app->GetMainFrame(), "Abrir", wxString(), wxString(), wxString::FromUTF8(kMeshFileFilter),
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        if (RunModal(dialog) == wxID_OK)
-            app->OpenDocument(FileSystemName(dialog.GetPath()));
+        SetFileDialogStart(dialog, FileSystemName(wxGetCwd()), std::string());
+        std::string path;
+        if (RunFileDialog(dialog, path))
+            app->OpenDocument(path);
     }
     void OnRecent(wxCommandEvent& event)
     {

@@ -7,6 +7,7 @@
 #include "ConfigSheet.h"
 #include "FakeMailClient.h"
 #include "FemProblem.h"
+#include "FileDialogs.h"
 #include "Launcher.h"
 #include "MainFrm.h"
 #include "ModalRun.h"
@@ -16,6 +17,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/filedlg.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -123,6 +125,57 @@ TEST_F(Launch, TheViewerGetsTheBytesOfALatin1Name)
     EXPECT_TRUE(std::filesystem::exists(folder + "/vi\xf1" "a.res"));
     EXPECT_EQ(RecordedArguments(root + "/bin"), (std::vector<std::string>{folder + "/vi\xf1" "a.dat"}));
     EXPECT_EQ(RecordedFolder(root + "/bin"), folder);
+}
+
+// "Guardar como" for a problem in a folder named on a Latin-1 system: the
+// dialog starts in that folder, and the results take the name typed there,
+// by the folder's bytes; a dialog that gives no name is refused in words,
+// and nothing named ".dat" is written anywhere.
+TEST_F(Launch, ResultsSavedFromALatin1FolderTakeTheNameChosen)
+{
+    const std::string folder = root + "/dise\xf1o";
+    WriteFile(folder + "/vi\xf1" "a.gen", StripProblem(true));
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    CQuarnoDoc* doc = Open(folder + "/vi\xf1" "a.gen");
+    ASSERT_NE(doc, nullptr);
+    app->EnsureSettings().strPostProceso = Program(root + "/quarnoview");
+    struct Case {
+        const char* typed;  // null: the dialog gives no file
+        const char* told;
+    };
+    for (const Case& c : {Case{"res1.dat", "con el archivo: "}, Case{nullptr, FileDialogRefusal()}}) {
+        SCOPED_TRACE(c.typed ? c.typed : "no file");
+        SetModalResponder([&](wxDialog& dialog) {
+            auto* files = dynamic_cast<wxFileDialog*>(&dialog);
+            if (!files)
+                return int(wxID_CANCEL);
+            // The chooser takes its folder while the dialog's events run.
+            for (int i = 0; i < 20; ++i) {
+                wxYield();
+                wxMilliSleep(5);
+            }
+            files->SetFilename(c.typed ? c.typed : "");
+            wxYield();
+            return int(wxID_OK);
+        });
+        prompt.SetFallback(IDNO);
+        const size_t before = ShownTexts().size();
+        wxCommandEvent save(wxEVT_MENU, wxID_SAVEAS);
+        prompt.Answer(IDYES);  // solve now
+        doc->OnSaveResultsAs(save);
+        SetModalResponder({});
+        const std::vector<std::string> shown = ShownTexts();
+        ASSERT_GT(shown.size(), before);
+        EXPECT_NE(shown.back().find(c.told), std::string::npos) << shown.back();
+        if (c.typed) {
+            EXPECT_EQ(shown.back().substr(shown.back().find(": ") + 2), folder + "/res1.dat");
+            EXPECT_TRUE(std::filesystem::exists(folder + "/res1.dat"));
+            EXPECT_TRUE(std::filesystem::exists(folder + "/res1.res"));
+        }
+        for (const std::string& place : {folder, root})
+            for (const char* name : {"/.dat", "/.res", "/.dat.res"})
+                EXPECT_FALSE(std::filesystem::exists(place + name)) << place + name;
+    }
 }
 
 // A problem whose name begins with "-", named after "--": it is opened, and

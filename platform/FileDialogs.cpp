@@ -1,0 +1,106 @@
+#include "FileDialogs.h"
+
+#include "FileNames.h"
+#include "ModalRun.h"
+#include "UserPrompt.h"
+
+#include <wx/defs.h>
+#include <wx/filedlg.h>
+
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
+namespace {
+
+bool IsUtf8(const std::string& bytes)
+{
+    return DisplayFileNameUtf8(bytes) == bytes;
+}
+
+#ifdef __WXGTK__
+// The few chooser calls needed, looked up in the GTK library that the
+// toolkit has loaded into the process (its headers are no build
+// dependency). A file dialog's handle is its GtkFileChooserDialog; the
+// chooser's file names are the file system's bytes.
+struct CChooser {
+    using GetName = char* (*)(void*);
+    using SetName = int (*)(void*, const char*);
+    using Free = void (*)(void*);
+    GetName getFilename = reinterpret_cast<GetName>(::dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_filename"));
+    SetName setCurrentFolder =
+        reinterpret_cast<SetName>(::dlsym(RTLD_DEFAULT, "gtk_file_chooser_set_current_folder"));
+    SetName setFilename = reinterpret_cast<SetName>(::dlsym(RTLD_DEFAULT, "gtk_file_chooser_set_filename"));
+    Free free = reinterpret_cast<Free>(::dlsym(RTLD_DEFAULT, "g_free"));
+};
+
+const CChooser& Chooser()
+{
+    static const CChooser chooser;
+    return chooser;
+}
+#endif
+
+} // namespace
+
+void SetFileDialogStart(wxFileDialog& dialog, const std::string& folder, const std::string& name)
+{
+    const bool save = dialog.HasFlag(wxFD_SAVE);
+#ifdef __WXGTK__
+    void* widget = dialog.GetHandle();
+    const CChooser& gtk = Chooser();
+    if (widget && !IsUtf8(folder) && gtk.setCurrentFolder) {
+        gtk.setCurrentFolder(widget, folder.c_str());
+        if (save)
+            dialog.SetFilename(DisplayFileName(name));
+        else if (!name.empty() && gtk.setFilename)
+            gtk.setFilename(widget, (folder + "/" + name).c_str());
+        return;
+    }
+    if (widget && !save && !name.empty() && !IsUtf8(name) && gtk.setFilename) {
+        if (!folder.empty())
+            dialog.SetDirectory(ToolkitFileName(folder));
+        gtk.setFilename(widget, (folder.empty() ? name : folder + "/" + name).c_str());
+        return;
+    }
+#endif
+    if (!folder.empty())
+        dialog.SetDirectory(ToolkitFileName(folder));
+    if (!name.empty())
+        dialog.SetFilename(save ? DisplayFileName(name) : ToolkitFileName(name));
+}
+
+std::string ChosenFileBytes(wxFileDialog& dialog)
+{
+#ifdef __WXGTK__
+    const CChooser& gtk = Chooser();
+    if (void* widget = dialog.GetHandle(); widget && gtk.getFilename && gtk.free) {
+        if (char* bytes = gtk.getFilename(widget)) {
+            const std::string path(bytes);
+            gtk.free(bytes);
+            return path;
+        }
+    }
+#endif
+    const wxString path = dialog.GetPath();
+    return path.empty() ? std::string() : FileSystemName(path);
+}
+
+const char* FileDialogRefusal()
+{
+    return "No se puede usar el archivo elegido: su nombre no llega entero desde el diálogo.\n"
+           "Elija otra carpeta u otro nombre.";
+}
+
+bool RunFileDialog(wxFileDialog& dialog, std::string& path)
+{
+    if (RunModal(dialog) != wxID_OK)
+        return false;
+    const std::string chosen = ChosenFileBytes(dialog);
+    if (chosen.empty()) {
+        AppMessageBox(FileDialogRefusal(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    path = chosen;
+    return true;
+}

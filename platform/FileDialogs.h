@@ -1,0 +1,27 @@
+// The toolkit's file dialogs with names as the file system's bytes. On GTK
+// the toolkit hands a chosen path back as text, and a path that is not
+// UTF-8 (a folder named on an older system, in Latin-1) comes back empty;
+// the chooser itself holds the bytes, and these functions take them from it.
+#pragma once
+
+#include <string>
+
+class wxFileDialog;
+
+// Where the dialog starts: folder and name as bytes, either may be empty.
+// A folder that is not UTF-8 is handed to the chooser as bytes (the
+// toolkit's text form of it is no name the chooser knows, and makes it
+// raise error boxes). A save dialog offers the name as the user reads it.
+void SetFileDialogStart(wxFileDialog& dialog, const std::string& folder, const std::string& name);
+
+// The path chosen in the dialog as bytes; empty when the dialog gives none
+// that names a file on this machine.
+std::string ChosenFileBytes(wxFileDialog& dialog);
+
+// Runs the dialog (through RunModal). After OK, path is the chosen file's
+// bytes and the answer true; a choice the dialog cannot give as a path is
+// refused with a box (FileDialogRefusal) and answers false, path unchanged.
+bool RunFileDialog(wxFileDialog& dialog, std::string& path);
+
+// The box of that refusal.
+const char* FileDialogRefusal();
