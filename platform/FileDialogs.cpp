@@ -4,6 +4,7 @@
 #include "ModalRun.h"
 #include "UserPrompt.h"
 
+#include <wx/clntdata.h>
 #include <wx/defs.h>
 #include <wx/filedlg.h>
 
@@ -41,11 +42,35 @@ const CChooser& Chooser()
 }
 #endif
 
+// The bytes of a name offered in a save dialog that is not UTF-8: the
+// chooser's name box holds text, so the name is offered as the user reads
+// it, and taken back as these bytes when it comes back unchanged.
+class COfferedName : public wxClientData {
+public:
+    explicit COfferedName(const std::string& bytes) : name(bytes) {}
+    std::string name;
+};
+
+// path with its last component put back to the offered bytes when it is
+// the offered name as shown.
+std::string WithOfferedName(const wxFileDialog& dialog, const std::string& path)
+{
+    const auto* offered = dynamic_cast<const COfferedName*>(dialog.GetClientObject());
+    if (!offered)
+        return path;
+    const std::string::size_type slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name == DisplayFileNameUtf8(offered->name) ? folder + offered->name : path;
+}
+
 } // namespace
 
 void SetFileDialogStart(wxFileDialog& dialog, const std::string& folder, const std::string& name)
 {
     const bool save = dialog.HasFlag(wxFD_SAVE);
+    if (save && !IsUtf8(name))
+        dialog.SetClientObject(new COfferedName(name));
 #ifdef __WXGTK__
     void* widget = dialog.GetHandle();
     const CChooser& gtk = Chooser();
@@ -78,12 +103,12 @@ std::string ChosenFileBytes(wxFileDialog& dialog)
         if (char* bytes = gtk.getFilename(widget)) {
             const std::string path(bytes);
             gtk.free(bytes);
-            return path;
+            return WithOfferedName(dialog, path);
         }
     }
 #endif
     const wxString path = dialog.GetPath();
-    return path.empty() ? std::string() : FileSystemName(path);
+    return path.empty() ? std::string() : WithOfferedName(dialog, FileSystemName(path));
 }
 
 const char* FileDialogRefusal()

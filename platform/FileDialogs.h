@@ -11,7 +11,8 @@ class wxFileDialog;
 // Where the dialog starts: folder and name as bytes, either may be empty.
 // A folder that is not UTF-8 is handed to the chooser as bytes (the
 // toolkit's text form of it is no name the chooser knows, and makes it
-// raise error boxes). A save dialog offers the name as the user reads it.
+// raise error boxes). A save dialog offers the name as the user reads it;
+// kept unchanged, it is taken back as the name's own bytes.
 void SetFileDialogStart(wxFileDialog& dialog, const std::string& folder, const std::string& name);
 
 // The path chosen in the dialog as bytes; empty when the dialog gives none

@@ -128,9 +128,10 @@ TEST_F(Launch, TheViewerGetsTheBytesOfALatin1Name)
 }
 
 // "Guardar como" for a problem in a folder named on a Latin-1 system: the
-// dialog starts in that folder, and the results take the name typed there,
-// by the folder's bytes; a dialog that gives no name is refused in words,
-// and nothing named ".dat" is written anywhere.
+// dialog starts in that folder, and the results take the name chosen there
+// by the folder's bytes (the offered name, kept, by its own bytes); a
+// dialog that gives no name is refused in words, and nothing named ".dat"
+// is written anywhere.
 TEST_F(Launch, ResultsSavedFromALatin1FolderTakeTheNameChosen)
 {
     const std::string folder = root + "/dise\xf1o";
@@ -140,11 +141,12 @@ TEST_F(Launch, ResultsSavedFromALatin1FolderTakeTheNameChosen)
     ASSERT_NE(doc, nullptr);
     app->EnsureSettings().strPostProceso = Program(root + "/quarnoview");
     struct Case {
-        const char* typed;  // null: the dialog gives no file
-        const char* told;
+        const char* typed;  // null: the offered name kept
+        std::string written;  // empty: refused
     };
-    for (const Case& c : {Case{"res1.dat", "con el archivo: "}, Case{nullptr, FileDialogRefusal()}}) {
-        SCOPED_TRACE(c.typed ? c.typed : "no file");
+    for (const Case& c : {Case{"res1.dat", folder + "/res1.dat"}, Case{nullptr, folder + "/vi\xf1" "a.dat"},
+                          Case{"", ""}}) {
+        SCOPED_TRACE(c.typed ? c.typed : "offered name");
         SetModalResponder([&](wxDialog& dialog) {
             auto* files = dynamic_cast<wxFileDialog*>(&dialog);
             if (!files)
@@ -154,7 +156,8 @@ TEST_F(Launch, ResultsSavedFromALatin1FolderTakeTheNameChosen)
                 wxYield();
                 wxMilliSleep(5);
             }
-            files->SetFilename(c.typed ? c.typed : "");
+            if (c.typed)
+                files->SetFilename(c.typed);
             wxYield();
             return int(wxID_OK);
         });
@@ -166,14 +169,15 @@ TEST_F(Launch, ResultsSavedFromALatin1FolderTakeTheNameChosen)
         SetModalResponder({});
         const std::vector<std::string> shown = ShownTexts();
         ASSERT_GT(shown.size(), before);
-        EXPECT_NE(shown.back().find(c.told), std::string::npos) << shown.back();
-        if (c.typed) {
-            EXPECT_EQ(shown.back().substr(shown.back().find(": ") + 2), folder + "/res1.dat");
-            EXPECT_TRUE(std::filesystem::exists(folder + "/res1.dat"));
-            EXPECT_TRUE(std::filesystem::exists(folder + "/res1.res"));
+        if (c.written.empty()) {
+            EXPECT_EQ(shown.back(), FileDialogRefusal());
+        } else {
+            EXPECT_EQ(shown.back(), ShellText(STR_ASK_POSTPROCESS) + c.written);
+            EXPECT_TRUE(std::filesystem::exists(c.written));
+            EXPECT_TRUE(std::filesystem::exists(c.written.substr(0, c.written.size() - 4) + ".res"));
         }
         for (const std::string& place : {folder, root})
-            for (const char* name : {"/.dat", "/.res", "/.dat.res"})
+            for (const char* name : {"/.dat", "/.res", "/.dat.res", "/vi\xc3\xb1" "a.dat"})
                 EXPECT_FALSE(std::filesystem::exists(place + name)) << place + name;
     }
 }
