@@ -2,10 +2,12 @@
 
 #include "FileNames.h"
 #include "ModalRun.h"
+#include "Registry.h"
 #include "UserPrompt.h"
 
 #include <wx/clntdata.h>
 #include <wx/defs.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 
 #ifdef __WXGTK__
@@ -64,6 +66,27 @@ std::string WithOfferedName(const wxFileDialog& dialog, const std::string& path)
     return name == DisplayFileNameUtf8(offered->name) ? folder + offered->name : path;
 }
 
+// The path the chooser of a file or folder dialog holds, as bytes; empty
+// when it holds none or the toolkit is not GTK. A folder dialog's chooser
+// holds the chosen folder from the dialog's OK on, and until then the
+// folder it shows.
+std::string ChooserBytes(wxDialog& dialog)
+{
+#ifdef __WXGTK__
+    const CChooser& gtk = Chooser();
+    if (void* widget = dialog.GetHandle(); widget && gtk.getFilename && gtk.free) {
+        if (char* bytes = gtk.getFilename(widget)) {
+            const std::string path(bytes);
+            gtk.free(bytes);
+            return path;
+        }
+    }
+#else
+    (void)dialog;
+#endif
+    return std::string();
+}
+
 } // namespace
 
 void SetFileDialogStart(wxFileDialog& dialog, const std::string& folder, const std::string& name)
@@ -97,18 +120,11 @@ void SetFileDialogStart(wxFileDialog& dialog, const std::string& folder, const s
 
 std::string ChosenFileBytes(wxFileDialog& dialog)
 {
-#ifdef __WXGTK__
-    const CChooser& gtk = Chooser();
-    if (void* widget = dialog.GetHandle(); widget && gtk.getFilename && gtk.free) {
-        if (char* bytes = gtk.getFilename(widget)) {
-            const std::string path(bytes);
-            gtk.free(bytes);
-            return WithOfferedName(dialog, path);
-        }
-    }
-#endif
-    const wxString path = dialog.GetPath();
-    return path.empty() ? std::string() : WithOfferedName(dialog, FileSystemName(path));
+    const std::string path = ChooserBytes(dialog);
+    if (!path.empty())
+        return WithOfferedName(dialog, path);
+    const wxString text = dialog.GetPath();
+    return text.empty() ? std::string() : WithOfferedName(dialog, FileSystemName(text));
 }
 
 const char* FileDialogRefusal()
@@ -127,5 +143,39 @@ bool RunFileDialog(wxFileDialog& dialog, std::string& path)
         return false;
     }
     path = chosen;
+    return true;
+}
+
+const char* FolderNameRefusal()
+{
+    return "El nombre de la carpeta elegida no puede guardarse en la configuración: tiene caracteres "
+           "de otra codificación.\nElija otra carpeta o cambie su nombre.";
+}
+
+bool RunFolderDialog(wxDirDialog& dialog, std::string& folder)
+{
+    if (DirectoryExists(folder)) {
+#ifdef __WXGTK__
+        void* widget = dialog.GetHandle();
+        if (const CChooser& gtk = Chooser(); widget && gtk.setCurrentFolder)
+            gtk.setCurrentFolder(widget, folder.c_str());
+#else
+        dialog.SetPath(ToolkitFileName(folder));
+#endif
+    }
+    if (RunModal(dialog) != wxID_OK)
+        return false;
+    std::string chosen = ChooserBytes(dialog);
+    if (chosen.empty() && !dialog.GetPath().empty())
+        chosen = FileSystemName(dialog.GetPath());
+    if (chosen.empty()) {
+        AppMessageBox(FileDialogRefusal(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (!IsUtf8(chosen)) {
+        AppMessageBox(FolderNameRefusal(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    folder = chosen;
     return true;
 }

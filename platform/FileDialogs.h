@@ -6,6 +6,7 @@
 
 #include <string>
 
+class wxDirDialog;
 class wxFileDialog;
 
 // Where the dialog starts: folder and name as bytes, either may be empty.
@@ -26,3 +27,15 @@ bool RunFileDialog(wxFileDialog& dialog, std::string& path);
 
 // The box of that refusal.
 const char* FileDialogRefusal();
+
+// Runs a folder dialog (through RunModal), started in folder (bytes) when
+// that is a folder on this machine; the dialog is made with no start of its
+// own, so the toolkit is never handed a name it cannot show. The folders go
+// into edit boxes and the settings, which hold text: after OK, a folder
+// whose name is UTF-8 is put in folder and the answer is true; one whose
+// name is not is refused with a box (FolderNameRefusal), as is a choice
+// that gives no folder (FileDialogRefusal), and folder stays as it was.
+bool RunFolderDialog(wxDirDialog& dialog, std::string& folder);
+
+// The box of a folder refused for its name.
+const char* FolderNameRefusal();

@@ -15,14 +15,17 @@
 #include "ShellStrings.h"
 #include "TextFile.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include <wx/filehistory.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -34,6 +37,38 @@ namespace {
 struct Started {
     std::vector<std::string> argv;
     std::string cwd;
+};
+
+// The GTK calls the folder-chooser test needs, from the library the toolkit
+// has loaded; file names in them are the file system's bytes.
+struct CGtk {
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    template <class F> static F At(const char* name) { return reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, name)); }
+    int (*setCurrentFolder)(void*, const char*) = At<int (*)(void*, const char*)>("gtk_file_chooser_set_current_folder");
+    char* (*currentFolder)(void*) = At<char* (*)(void*)>("gtk_file_chooser_get_current_folder");
+    List* (*toplevels)() = At<List* (*)()>("gtk_window_list_toplevels");
+    int (*visible)(void*) = At<int (*)(void*)>("gtk_widget_get_visible");
+    void (*freeList)(List*) = At<void (*)(List*)>("g_list_free");
+    void (*free)(void*) = At<void (*)(void*)>("g_free");
+
+    // Windows on screen that are none of the program's: the toolkit's own boxes.
+    int ToolkitBoxesShown() const
+    {
+        int boxes = 0;
+        List* all = toplevels();
+        for (List* w = all; w; w = w->next) {
+            bool ours = false;
+            for (wxWindow* top : wxTopLevelWindows)
+                ours = ours || top->GetHandle() == w->data;
+            boxes += !ours && visible(w->data);
+        }
+        freeList(all);
+        return boxes;
+    }
 };
 
 }  // namespace
@@ -523,6 +558,78 @@ TEST_F(Launch, AnExamplesFolderThatDoesNotExistBlocksTheApplyWithMessage48)
     // Message mode cannot be changed on page 3.
     sheet.ShowPage(2);
     EXPECT_FALSE(static_cast<CConfigPage3*>(sheet.GetConfigPage(2))->radios[0]->IsEnabled());
+}
+
+// The examples folder's "..." button: the chooser starts in the folder of
+// the edit box when it is one, and without a start otherwise (no toolkit
+// box about a name it cannot show); a folder chosen there is put in the
+// box when its name is UTF-8, and one named on a Latin-1 system, which the
+// text settings cannot keep, is refused in words with the box unchanged.
+TEST_F(Launch, TheExamplesFolderChooserTakesUtf8FoldersAndRefusesLatin1Ones)
+{
+    const CGtk gtk;
+    ASSERT_TRUE(gtk.setCurrentFolder && gtk.currentFolder && gtk.toplevels && gtk.visible);
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    for (const char* name : {"/a\xc3\xb1o", "/dise\xf1o"})
+        std::filesystem::create_directories(root + name);
+    WriteFile(root + "/problems/nada.gen", "");
+    CAppSettings& s = app->EnsureSettings();
+    s.strPathExamples = root;
+    CConfigSheet sheet(app->GetMainFrame(), &s);
+    sheet.ShowPage(4);
+    auto* folders = static_cast<CConfigPage5*>(sheet.GetConfigPage(4));
+    auto* browse = dynamic_cast<wxButton*>(folders->FindWindow(195));
+    ASSERT_NE(browse, nullptr);
+    struct Case {
+        std::string before;  // in the edit box
+        std::string start;   // where the chooser starts; empty: its own choice
+        std::string chosen;
+        std::string after;  // in the edit box
+        const char* told;   // null: no box
+    };
+    const Case cases[] = {
+        {root, root, root + "/a\xc3\xb1o", root + "/a\xc3\xb1o", nullptr},
+        {root, root, root + "/dise\xf1o", root, FolderNameRefusal()},
+        {"/no/such/folder", "", root, root, nullptr},
+        {root + "/problems/nada.gen", "", root, root, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before + " -> " + c.chosen);
+        folders->wndExamples->ChangeValue(wxString::FromUTF8(c.before));
+        std::string startedIn;
+        int boxes = -1;
+        SetModalResponder([&](wxDialog& d) {
+            if (!dynamic_cast<wxDirDialog*>(&d))
+                return int(wxID_CANCEL);
+            // The chooser takes its folder while the dialog's events run.
+            Settle(100);
+            if (char* folder = gtk.currentFolder(d.GetHandle())) {
+                startedIn = folder;
+                gtk.free(folder);
+            }
+            boxes = gtk.ToolkitBoxesShown();
+            gtk.setCurrentFolder(d.GetHandle(), c.chosen.c_str());
+            Settle(100);
+            return int(wxID_OK);
+        });
+        const size_t before = ShownTexts().size();
+        wxCommandEvent press(wxEVT_BUTTON, browse->GetId());
+        press.SetEventObject(browse);
+        browse->ProcessWindowEvent(press);
+        SetModalResponder({});
+        EXPECT_EQ(boxes, 0);
+        if (!c.start.empty()) {
+            EXPECT_EQ(startedIn, c.start);
+        }
+        EXPECT_EQ(std::string(folders->wndExamples->GetValue().utf8_str()), c.after);
+        const std::vector<std::string> shown = ShownTexts();
+        if (c.told) {
+            ASSERT_EQ(shown.size(), before + 1);
+            EXPECT_EQ(shown.back(), c.told);
+        } else {
+            EXPECT_EQ(shown.size(), before);
+        }
+    }
 }
 
 TEST_F(Launch, ConfigurationControlsGetTheSizeTheyNeedInsideTheirPages)
