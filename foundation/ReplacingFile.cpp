@@ -96,10 +96,19 @@ bool ReadAll(int fd, std::string& text)
 }
 
 // Writes data as the whole content of the open file fd; false (errno set)
-// on failure.
+// on failure. The file is cut only when it was longer: some volumes (FAT
+// through FUSE) refuse ftruncate altogether, and a file written from its
+// start to its size needs no cut.
 bool SetContent(int fd, const char* data, size_t size)
 {
-    return WriteAll(fd, data, size) && ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ::fsync(fd) == 0;
+    if (!WriteAll(fd, data, size))
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    if (st.st_size > static_cast<off_t>(size) && ::ftruncate(fd, static_cast<off_t>(size)) != 0)
+        return false;
+    return ::fsync(fd) == 0;
 }
 
 // Copies the file at from as a new file copy with permission bits mode,
@@ -195,10 +204,9 @@ bool CReplacingFile::Open()
             return false;
         }
         if (bExisted && ::fchmod(fd, nMode) != 0) {
-            Fail(errno);
-            ::close(fd);
-            ::unlink(candidate.c_str());
-            return false;
+            // A volume that keeps no permission bits (FAT answers ENOSYS or
+            // EPERM) takes the text all the same: there the bits it cannot
+            // keep mean nothing.
         }
         pFile = ::fdopen(fd, "w");
         if (!pFile) {

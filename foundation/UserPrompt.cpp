@@ -70,6 +70,27 @@ std::string SystemErrorText(int error)
     case ENOMEM: return "No hay memoria suficiente";
     case ELOOP: return "Demasiados niveles de enlaces simbólicos";
     case EFBIG: return "Archivo demasiado grande";
-    default: return "Error del sistema número " + std::to_string(error);
+    case ENOSYS: return "Función no implementada";
+    case EOPNOTSUPP: return "Operación no admitida";
+    case EINVAL: return "Argumento inválido";
+    case EBADF: return "Descriptor de archivo incorrecto";
+    case EBUSY: return "Dispositivo o recurso ocupado";
+    case ENODEV: return "No existe tal dispositivo";
+    case ENXIO: return "No existe el dispositivo o la dirección";
+    case EAGAIN: return "Recurso no disponible temporalmente";
+    case EINTR: return "Llamada al sistema interrumpida";
+    case ETIMEDOUT: return "Se agotó el tiempo de conexión";
+    case ESTALE: return "Descriptor de archivo NFS obsoleto";
+    case ENOTCONN: return "El otro extremo de la conexión no está conectado";
+    case EXDEV: return "Enlace inválido entre dispositivos";
+    case EMLINK: return "Demasiados enlaces";
+    case ENOTEMPTY: return "El directorio no está vacío";
+    case ESPIPE: return "Búsqueda ilegal";
+    case EPIPE: return "Tubería rota";
+    case ENOLCK: return "No hay bloqueos disponibles";
+    case ECONNABORTED: return "El programa provocó el fin de la conexión";
+    // Said in words whatever the number: the user reads a reason, and a
+    // number means nothing to a student.
+    default: return "Error desconocido del sistema";
     }
 }

@@ -78,6 +78,6 @@ std::string LoadResourceString(unsigned id);
 bool IsMessageBoxUp();
 
 // The Spanish text of a system error number (errno) for the boxes that tell
-// why a file could not be written or a program started; a number without a
-// text of its own reads "Error del sistema número N".
+// why a file could not be written or a program started; always words, never
+// a bare number.
 std::string SystemErrorText(int error);

@@ -1,6 +1,7 @@
 #include "QuarnomeshApp.h"
 
 #include "EditBar.h"
+#include "FileDialogs.h"
 #include "FileNames.h"
 #include "MeshDialogs.h"
 #include "MeshDocView.h"
@@ -13,6 +14,7 @@
 #include "PartialYield.h"
 #include "QuarnomeshDoc.h"
 #include "QuarnomeshView.h"
+#include "RecentFiles.h"
 #include "Registry.h"
 #include "ShowInFront.h"
 #include "SpanishInterface.h"
@@ -59,7 +61,7 @@ public:
                 frame->OnPrintPreview();
         }, wxID_PREVIEW);
     }
-    wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(4); }
+    wxFileHistory* OnCreateFileHistory() override { return new CRecentFiles(4); }
     // The next new document is named as the first of the run again.
     void RestartNewNames() { m_defaultDocumentNameCounter = 1; }
 
@@ -74,10 +76,12 @@ private:
         CQuarnomeshApp* app = GetMeshApp();
         if (!app)
             return;
-        wxFileDialog dialog(app->GetMainFrame(), "Abrir", wxGetCwd(), wxString(), wxString::FromUTF8(kMeshFileFilter),
+        wxFileDialog dialog(app->GetMainFrame(), "Abrir", wxString(), wxString(), wxString::FromUTF8(kMeshFileFilter),
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        if (RunModal(dialog) == wxID_OK)
-            app->OpenDocument(FileSystemName(dialog.GetPath()));
+        SetFileDialogStart(dialog, FileSystemName(wxGetCwd()), std::string());
+        std::string path;
+        if (RunFileDialog(dialog, path))
+            app->OpenDocument(path);
     }
     void OnRecent(wxCommandEvent& event)
     {

@@ -1,6 +1,7 @@
 #include "QuarnomeshDoc.h"
 
 #include "ElemTri3.h"
+#include "FileDialogs.h"
 #include "FileNames.h"
 #include "MeshProgramStrings.h"
 #include "MeshStrings.h"
@@ -53,15 +54,15 @@ bool CQuarnomeshDoc::OnOpenDocument(const wxString& file)
 bool CQuarnomeshDoc::SaveAs()
 {
     const bool hasFile = GetDocumentSaved() && !GetFilename().empty();
-    const wxString folder = hasFile ? wxPathOnly(GetFilename()) : wxGetCwd();
+    const std::string folder = FileSystemName(hasFile ? wxPathOnly(GetFilename()) : wxGetCwd());
     // A problem never saved is offered under the document's own name.
-    const wxString name = hasFile ? wxFileNameFromPath(GetFilename()) : GetUserReadableName() + ".gen";
-    wxFileDialog dialog(GetDocumentWindow(), wxGetTranslation("Save As"), folder, name,
+    const std::string name =
+        FileSystemName(hasFile ? wxFileNameFromPath(GetFilename()) : GetUserReadableName() + ".gen");
+    wxFileDialog dialog(GetDocumentWindow(), wxGetTranslation("Save As"), wxString(), wxString(),
                         wxString::FromUTF8(kMeshFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (RunModal(dialog) != wxID_OK)
-        return false;
-    const wxString file = dialog.GetPath();
-    return !file.empty() && SaveAsFile(file);
+    SetFileDialogStart(dialog, folder, name);
+    std::string file;
+    return RunFileDialog(dialog, file) && SaveAsFile(ToolkitFileName(file));
 }
 
 bool CQuarnomeshDoc::SaveAsFile(wxString file)

@@ -1,5 +1,6 @@
 #include "ConfigSheet.h"
 
+#include "FileDialogs.h"
 #include "Launcher.h"
 #include "MessageDlg.h"
 #include "MorvSetup.h"
@@ -376,9 +377,10 @@ CConfigPage5::CConfigPage5(wxWindow* parent, CAppSettings& s)
         if (r.edit == 399) {
             edit->SetDropTarget(new CDropTarget(edit));
             browse->Bind(wxEVT_BUTTON, [this, edit](wxCommandEvent&) {
-                wxDirDialog dialog(this, U8(ShellText(STR_CHOOSE_EXAMPLES)), edit->GetValue());
-                if (RunModal(dialog) == wxID_OK)
-                    edit->SetValue(dialog.GetPath());
+                wxDirDialog dialog(this, U8(ShellText(STR_CHOOSE_EXAMPLES)));
+                std::string folder = Text(edit);
+                if (RunFolderDialog(dialog, folder))
+                    edit->SetValue(U8(folder));
             });
         } else {
             browse->Bind(wxEVT_BUTTON, [edit](wxCommandEvent&) {

@@ -1,5 +1,6 @@
 #include "Launcher.h"
 
+#include "FileDialogs.h"
 #include "FileNames.h"
 #include "MainFrm.h"
 #include "ModalRun.h"
@@ -124,14 +125,10 @@ bool ChooseProgram(std::string& path)
     CQuarnoApp* app = GetQuarnoApp();
     std::string folder, name;
     SplitFolder(path, folder, name);
-    wxFileDialog dialog(app ? app->GetMainFrame() : nullptr, wxString::FromUTF8("Abrir"),
-                        ToolkitFileName(folder), ToolkitFileName(name),
-                        wxString::FromUTF8(ShellText(STR_PROGRAM_FILTER)),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (RunModal(dialog) != wxID_OK)
-        return false;
-    path = FileSystemName(dialog.GetPath());
-    return true;
+    wxFileDialog dialog(app ? app->GetMainFrame() : nullptr, wxString::FromUTF8("Abrir"), wxString(), wxString(),
+                        wxString::FromUTF8(ShellText(STR_PROGRAM_FILTER)), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    SetFileDialogStart(dialog, folder, name);
+    return RunFileDialog(dialog, path);
 }
 
 int ProgramError(const std::string& path)

@@ -14,6 +14,7 @@
 #include "QuarnoApp.h"
 #include "QuarnoDoc.h"
 #include "QuarnoView.h"
+#include "RecentFiles.h"
 #include "Registry.h"
 #include "ShellStrings.h"
 #include "SplashWnd.h"
@@ -295,9 +296,7 @@ void CMainFrame::RefreshRecentFiles()
     const size_t count = history ? std::min<size_t>(history->GetCount(), 4) : 0;
     for (size_t i = 0; i < count; ++i) {
         // Shown as the title shows it; the entry opens by the bytes.
-        wxString name = DisplayFileName(FileSystemName(history->GetHistoryFile(i)));
-        name.Replace("&", "&&");
-        file->Insert(at++, wxID_FILE1 + int(i), wxString::Format("&%d %s", int(i + 1), name));
+        file->Insert(at++, wxID_FILE1 + int(i), RecentFileMenuText(i, FileSystemName(history->GetHistoryFile(i))));
     }
     if (count > 0)
         file->InsertSeparator(at);

@@ -4,6 +4,7 @@
 #include "CalcFlow.h"
 #include "ConfigSheet.h"
 #include "ElementDraw.h"
+#include "FileDialogs.h"
 #include "FileNames.h"
 #include "FontChooserDlg.h"
 #include "KeywordReaderSupport.h"
@@ -80,12 +81,14 @@ private:
             return;
         // The examples folder is where a student starts looking.
         const std::string& examples = app->EnsureSettings().strPathExamples;
-        const wxString folder = DirectoryExists(examples) ? ToolkitFileName(examples) : wxGetCwd();
-        wxFileDialog dialog(app->GetMainFrame(), wxString::FromUTF8("Abrir"), folder, wxString(),
+        const std::string folder = DirectoryExists(examples) ? examples : FileSystemName(wxGetCwd());
+        wxFileDialog dialog(app->GetMainFrame(), wxString::FromUTF8("Abrir"), wxString(), wxString(),
                             wxString::FromUTF8("Quarn Problema (*.gen)|*.gen|Todos los archivos (*.*)|*"),
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        if (RunModal(dialog) == wxID_OK)
-            app->OpenDocumentFile(FileSystemName(dialog.GetPath()));
+        SetFileDialogStart(dialog, folder, std::string());
+        std::string path;
+        if (RunFileDialog(dialog, path))
+            app->OpenDocumentFile(path);
     }
 
     void OnRecent(wxCommandEvent& event)

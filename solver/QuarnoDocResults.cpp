@@ -5,6 +5,7 @@
 #include "AppSettings.h"
 #include "CalcFlow.h"
 #include "FemProblem.h"
+#include "FileDialogs.h"
 #include "FileNames.h"
 #include "Launcher.h"
 #include "ModalRun.h"
@@ -119,12 +120,11 @@ bool CQuarnoDoc::ChooseResultsPath(std::string& path)
         return resultsChooser(path);
     std::string folder, name;
     SplitFolder(DefaultResultsName().GetText(), folder, name);
-    wxFileDialog dialog(GetShell().DialogParent(), wxString::FromUTF8("Guardar como"), ToolkitFileName(folder),
-                        ToolkitFileName(name), wxString::FromUTF8(ShellText(STR_SAVE_FILTER)),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (RunModal(dialog) != wxID_OK)
+    wxFileDialog dialog(GetShell().DialogParent(), wxString::FromUTF8("Guardar como"), wxString(), wxString(),
+                        wxString::FromUTF8(ShellText(STR_SAVE_FILTER)), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    SetFileDialogStart(dialog, folder, name);
+    if (!RunFileDialog(dialog, path))
         return false;
-    path = FileSystemName(dialog.GetPath());
     // The default extension "dat" when the name has none.
     if (WithoutExtension(path) == path)
         path += ShellText(STR_RESULTS_EXTENSION);

@@ -1,5 +1,6 @@
 #include "OptionDialogs.h"
 
+#include "FileDialogs.h"
 #include "LogFont.h"
 #include "MeshProgramStrings.h"
 #include "MeshSettings.h"
@@ -219,10 +220,11 @@ void CWorkFolderDlg::OnUseCurrent(wxCommandEvent&)
 
 void CWorkFolderDlg::OnBrowse(wxCommandEvent&)
 {
-    wxDirDialog dlg(this, wxString::FromUTF8(MeshText(MSTR_CHOOSE_FOLDER)), editPath->GetValue());
-    if (dlg.ShowModal() == wxID_OK) {
-        strPath = std::string(dlg.GetPath().utf8_str());
-        editPath->ChangeValue(dlg.GetPath());
+    wxDirDialog dlg(this, wxString::FromUTF8(MeshText(MSTR_CHOOSE_FOLDER)));
+    std::string folder(editPath->GetValue().utf8_str());
+    if (RunFolderDialog(dlg, folder)) {
+        strPath = folder;
+        editPath->ChangeValue(wxString::FromUTF8(folder));
     }
 }
 

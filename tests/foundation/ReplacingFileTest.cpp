@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,10 @@
 // while set, link() refuses as it does there. This definition stands in for
 // the system's in this test program.
 bool g_noHardLinks = false;
+// A FAT volume mounted through FUSE, on top of the above: no permission bits
+// (fchmod answers g_modeError: ENOSYS or EPERM), no owners, and no cut of a
+// file's length. 0 while no such volume is played.
+int g_modeError = 0;
 
 extern "C" int link(const char* from, const char* to) noexcept
 {
@@ -33,6 +38,33 @@ extern "C" int link(const char* from, const char* to) noexcept
     return ::linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
 }
 
+extern "C" int fchmod(int fd, mode_t mode) noexcept
+{
+    if (g_modeError) {
+        errno = g_modeError;
+        return -1;
+    }
+    return ::fchmodat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(fd)).c_str(), mode, 0);
+}
+
+extern "C" int fchown(int fd, uid_t owner, gid_t group) noexcept
+{
+    if (g_modeError) {
+        errno = EPERM;
+        return -1;
+    }
+    return ::fchownat(fd, "", owner, group, AT_EMPTY_PATH);
+}
+
+extern "C" int ftruncate(int fd, off_t length) noexcept
+{
+    if (g_modeError) {
+        errno = EPERM;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_ftruncate, fd, length));
+}
+
 namespace {
 
 class NoHardLinks {
@@ -41,6 +73,17 @@ public:
     ~NoHardLinks() { g_noHardLinks = false; }
     NoHardLinks(const NoHardLinks&) = delete;
     NoHardLinks& operator=(const NoHardLinks&) = delete;
+};
+
+class FatVolume {
+public:
+    explicit FatVolume(int modeError) : links(true) { g_modeError = modeError; }
+    ~FatVolume() { g_modeError = 0; }
+    FatVolume(const FatVolume&) = delete;
+    FatVolume& operator=(const FatVolume&) = delete;
+
+private:
+    NoHardLinks links;
 };
 
 mode_t ModeOf(const std::string& path)
@@ -331,6 +374,41 @@ TEST(ReplacingFile, APairIsWrittenAgainWithoutHardLinks)
         EXPECT_EQ(ReadText(second), text);
     }
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"viga.dat", "viga.res"}));
+}
+
+// A FAT volume keeps no mode, no owner and cuts no file: every save over an
+// existing file goes through, alone or in a pair, a shorter text included;
+// a write that really fails there is still refused, in words.
+TEST(ReplacingFile, AVolumeWithoutModesTakesEverySave)
+{
+    for (const int modeError : {ENOSYS, EPERM}) {
+        SCOPED_TRACE(modeError == ENOSYS ? "fchmod ENOSYS" : "fchmod EPERM");
+        const FatVolume fat(modeError);
+        CScratchFolder folder;
+        const std::string first = folder.File("viga.dat"), second = folder.File("viga.res");
+        for (const char* text : {"first, the longest\n", "second\n", "third\n"}) {
+            SCOPED_TRACE(text);
+            EXPECT_EQ(ReplaceFileText(first, text), "");
+            EXPECT_EQ(ReadText(first), text);
+            CReplacingFile a(first), b(second);
+            ASSERT_TRUE(a.Open()) << a.GetErrorText();
+            ASSERT_TRUE(b.Open()) << b.GetErrorText();
+            std::fputs(text, a.Get());
+            std::fputs(text, b.Get());
+            ASSERT_TRUE(a.Finish());
+            ASSERT_TRUE(b.Finish());
+            std::string failed;
+            EXPECT_TRUE(ReplaceBoth(a, b, failed)) << failed << ": " << a.GetErrorText() << b.GetErrorText();
+            EXPECT_EQ(ReadText(first), text);
+            EXPECT_EQ(ReadText(second), text);
+        }
+        EXPECT_EQ(folder.Files(), (std::vector<std::string>{"viga.dat", "viga.res"}));
+
+        const std::string reason = UnderSizeLimit(64, [&] { return ReplaceFileText(first, std::string(1000, 'x')); });
+        EXPECT_EQ(reason, "Archivo demasiado grande");
+        EXPECT_EQ(ReadText(first), "third\n");
+        EXPECT_EQ(folder.Files(), (std::vector<std::string>{"viga.dat", "viga.res"}));
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 TEST(UserPrompt, SilentDefaultAcceptsNoticesAndRefusesQuestions)
 {
     EXPECT_EQ(AppMessageBox("x"), IDOK);
@@ -22,4 +24,17 @@ TEST(UserPrompt, ScriptedAnswersAreRecordedInOrder)
     ASSERT_EQ(prompt.shown.size(), 3u);
     EXPECT_EQ(prompt.shown[0].caption, "cap");
     EXPECT_EQ(prompt.shown[1].text, "q2");
+}
+
+// A refused save tells its reason in words: no system error, known or not,
+// reaches the user as a bare number.
+TEST(UserPrompt, EverySystemErrorIsToldInWords)
+{
+    for (const int error : {ENOSYS, EOPNOTSUPP, EINVAL, EXDEV, EPERM, ENOSPC, 0, 4095}) {
+        const std::string text = SystemErrorText(error);
+        SCOPED_TRACE(error);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos) << text;
+    }
+    EXPECT_EQ(SystemErrorText(ENOSYS), "Función no implementada");
 }

@@ -3,6 +3,7 @@
 // that closes does) asks the document whether its file changed; "Nuevo"; the
 // window's title.
 #include "EditBar.h"
+#include "FileDialogs.h"
 #include "FileNames.h"
 #include "ElemTri3.h"
 #include "MeshCommands.h"
@@ -35,6 +36,7 @@
 #include <wx/filehistory.h>
 #include <wx/dcmemory.h>
 #include <wx/print.h>
+#include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -46,6 +48,7 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -412,6 +415,52 @@ TEST_F(Program, RecentFilesKeepFour)
 {
     ASSERT_NE(app->GetDocManager()->GetFileHistory(), nullptr);
     EXPECT_EQ(app->GetDocManager()->GetFileHistory()->GetMaxFiles(), 4u);
+}
+
+// A problem named on a Latin-1 system, in a folder named so too: "Guardar
+// como" starts in its folder and writes the name typed there; a dialog that
+// gives no file is refused in words; the recent-file entry shows the
+// names as the title does.
+TEST_F(Program, ALatin1FolderTakesTheNameChosenAndShowsItsEntry)
+{
+    const std::string latin = folder + "/dise\xf1o";
+    ASSERT_EQ(::mkdir(latin.c_str(), 0755), 0);
+    std::filesystem::copy_file(path, latin + "/vi\xf1" "a.gen");
+    ASSERT_TRUE(app->OpenDocument(latin + "/vi\xf1" "a.gen"));
+    for (const char* typed : {"copia.gen", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(typed ? typed : "no file");
+        SetModalResponder([&](wxDialog& d) {
+            auto* files = dynamic_cast<wxFileDialog*>(&d);
+            if (!files)
+                return int(wxID_CANCEL);
+            // The chooser takes its folder while the dialog's events run.
+            Settle();
+            files->SetFilename(typed ? typed : "");
+            Settle();
+            return int(wxID_OK);
+        });
+        const size_t before = prompt.shown.size();
+        const bool saved = doc->SaveAs();
+        SetModalResponder({});
+        EXPECT_EQ(saved, typed != nullptr);
+        if (typed) {
+            EXPECT_TRUE(std::filesystem::exists(latin + "/copia.gen"));
+            EXPECT_EQ(FileSystemName(doc->GetFilename()), latin + "/copia.gen");
+        } else {
+            ASSERT_EQ(prompt.shown.size(), before + 1);
+            EXPECT_EQ(prompt.shown.back().text, FileDialogRefusal());
+        }
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(latin))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"copia.gen", "vi\xf1" "a.gen"}));
+
+    wxMenu* file = frame->GetMenuBar()->GetMenu(0);
+    ASSERT_NE(file->FindItem(wxID_FILE2), nullptr);
+    EXPECT_EQ(file->GetLabel(wxID_FILE1).utf8_string(), "&1 copia.gen");
+    EXPECT_EQ(file->GetLabel(wxID_FILE2).utf8_string(), "&2 vi\xc3\xb1" "a.gen");
 }
 
 // The element-type box shows its longest name ("Cuadrilátero 9 nodos") whole.

@@ -7,6 +7,7 @@
 #include "ConfigSheet.h"
 #include "FakeMailClient.h"
 #include "FemProblem.h"
+#include "FileDialogs.h"
 #include "Launcher.h"
 #include "MainFrm.h"
 #include "ModalRun.h"
@@ -14,13 +15,17 @@
 #include "ShellStrings.h"
 #include "TextFile.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include <wx/filehistory.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -32,6 +37,38 @@ namespace {
 struct Started {
     std::vector<std::string> argv;
     std::string cwd;
+};
+
+// The GTK calls the folder-chooser test needs, from the library the toolkit
+// has loaded; file names in them are the file system's bytes.
+struct CGtk {
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    template <class F> static F At(const char* name) { return reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, name)); }
+    int (*setCurrentFolder)(void*, const char*) = At<int (*)(void*, const char*)>("gtk_file_chooser_set_current_folder");
+    char* (*currentFolder)(void*) = At<char* (*)(void*)>("gtk_file_chooser_get_current_folder");
+    List* (*toplevels)() = At<List* (*)()>("gtk_window_list_toplevels");
+    int (*visible)(void*) = At<int (*)(void*)>("gtk_widget_get_visible");
+    void (*freeList)(List*) = At<void (*)(List*)>("g_list_free");
+    void (*free)(void*) = At<void (*)(void*)>("g_free");
+
+    // Windows on screen that are none of the program's: the toolkit's own boxes.
+    int ToolkitBoxesShown() const
+    {
+        int boxes = 0;
+        List* all = toplevels();
+        for (List* w = all; w; w = w->next) {
+            bool ours = false;
+            for (wxWindow* top : wxTopLevelWindows)
+                ours = ours || top->GetHandle() == w->data;
+            boxes += !ours && visible(w->data);
+        }
+        freeList(all);
+        return boxes;
+    }
 };
 
 }  // namespace
@@ -123,6 +160,61 @@ TEST_F(Launch, TheViewerGetsTheBytesOfALatin1Name)
     EXPECT_TRUE(std::filesystem::exists(folder + "/vi\xf1" "a.res"));
     EXPECT_EQ(RecordedArguments(root + "/bin"), (std::vector<std::string>{folder + "/vi\xf1" "a.dat"}));
     EXPECT_EQ(RecordedFolder(root + "/bin"), folder);
+}
+
+// "Guardar como" for a problem in a folder named on a Latin-1 system: the
+// dialog starts in that folder, and the results take the name chosen there
+// by the folder's bytes (the offered name, kept, by its own bytes); a
+// dialog that gives no name is refused in words, and nothing named ".dat"
+// is written anywhere.
+TEST_F(Launch, ResultsSavedFromALatin1FolderTakeTheNameChosen)
+{
+    const std::string folder = root + "/dise\xf1o";
+    WriteFile(folder + "/vi\xf1" "a.gen", StripProblem(true));
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    CQuarnoDoc* doc = Open(folder + "/vi\xf1" "a.gen");
+    ASSERT_NE(doc, nullptr);
+    app->EnsureSettings().strPostProceso = Program(root + "/quarnoview");
+    struct Case {
+        const char* typed;  // null: the offered name kept
+        std::string written;  // empty: refused
+    };
+    for (const Case& c : {Case{"res1.dat", folder + "/res1.dat"}, Case{nullptr, folder + "/vi\xf1" "a.dat"},
+                          Case{"", ""}}) {
+        SCOPED_TRACE(c.typed ? c.typed : "offered name");
+        SetModalResponder([&](wxDialog& dialog) {
+            auto* files = dynamic_cast<wxFileDialog*>(&dialog);
+            if (!files)
+                return int(wxID_CANCEL);
+            // The chooser takes its folder while the dialog's events run.
+            for (int i = 0; i < 20; ++i) {
+                wxYield();
+                wxMilliSleep(5);
+            }
+            if (c.typed)
+                files->SetFilename(c.typed);
+            wxYield();
+            return int(wxID_OK);
+        });
+        prompt.SetFallback(IDNO);
+        const size_t before = ShownTexts().size();
+        wxCommandEvent save(wxEVT_MENU, wxID_SAVEAS);
+        prompt.Answer(IDYES);  // solve now
+        doc->OnSaveResultsAs(save);
+        SetModalResponder({});
+        const std::vector<std::string> shown = ShownTexts();
+        ASSERT_GT(shown.size(), before);
+        if (c.written.empty()) {
+            EXPECT_EQ(shown.back(), FileDialogRefusal());
+        } else {
+            EXPECT_EQ(shown.back(), ShellText(STR_ASK_POSTPROCESS) + c.written);
+            EXPECT_TRUE(std::filesystem::exists(c.written));
+            EXPECT_TRUE(std::filesystem::exists(c.written.substr(0, c.written.size() - 4) + ".res"));
+        }
+        for (const std::string& place : {folder, root})
+            for (const char* name : {"/.dat", "/.res", "/.dat.res", "/vi\xc3\xb1" "a.dat"})
+                EXPECT_FALSE(std::filesystem::exists(place + name)) << place + name;
+    }
 }
 
 // A problem whose name begins with "-", named after "--": it is opened, and
@@ -466,6 +558,78 @@ TEST_F(Launch, AnExamplesFolderThatDoesNotExistBlocksTheApplyWithMessage48)
     // Message mode cannot be changed on page 3.
     sheet.ShowPage(2);
     EXPECT_FALSE(static_cast<CConfigPage3*>(sheet.GetConfigPage(2))->radios[0]->IsEnabled());
+}
+
+// The examples folder's "..." button: the chooser starts in the folder of
+// the edit box when it is one, and without a start otherwise (no toolkit
+// box about a name it cannot show); a folder chosen there is put in the
+// box when its name is UTF-8, and one named on a Latin-1 system, which the
+// text settings cannot keep, is refused in words with the box unchanged.
+TEST_F(Launch, TheExamplesFolderChooserTakesUtf8FoldersAndRefusesLatin1Ones)
+{
+    const CGtk gtk;
+    ASSERT_TRUE(gtk.setCurrentFolder && gtk.currentFolder && gtk.toplevels && gtk.visible);
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    for (const char* name : {"/a\xc3\xb1o", "/dise\xf1o"})
+        std::filesystem::create_directories(root + name);
+    WriteFile(root + "/problems/nada.gen", "");
+    CAppSettings& s = app->EnsureSettings();
+    s.strPathExamples = root;
+    CConfigSheet sheet(app->GetMainFrame(), &s);
+    sheet.ShowPage(4);
+    auto* folders = static_cast<CConfigPage5*>(sheet.GetConfigPage(4));
+    auto* browse = dynamic_cast<wxButton*>(folders->FindWindow(195));
+    ASSERT_NE(browse, nullptr);
+    struct Case {
+        std::string before;  // in the edit box
+        std::string start;   // where the chooser starts; empty: its own choice
+        std::string chosen;
+        std::string after;  // in the edit box
+        const char* told;   // null: no box
+    };
+    const Case cases[] = {
+        {root, root, root + "/a\xc3\xb1o", root + "/a\xc3\xb1o", nullptr},
+        {root, root, root + "/dise\xf1o", root, FolderNameRefusal()},
+        {"/no/such/folder", "", root, root, nullptr},
+        {root + "/problems/nada.gen", "", root, root, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before + " -> " + c.chosen);
+        folders->wndExamples->ChangeValue(wxString::FromUTF8(c.before));
+        std::string startedIn;
+        int boxes = -1;
+        SetModalResponder([&](wxDialog& d) {
+            if (!dynamic_cast<wxDirDialog*>(&d))
+                return int(wxID_CANCEL);
+            // The chooser takes its folder while the dialog's events run.
+            Settle(100);
+            if (char* folder = gtk.currentFolder(d.GetHandle())) {
+                startedIn = folder;
+                gtk.free(folder);
+            }
+            boxes = gtk.ToolkitBoxesShown();
+            gtk.setCurrentFolder(d.GetHandle(), c.chosen.c_str());
+            Settle(100);
+            return int(wxID_OK);
+        });
+        const size_t before = ShownTexts().size();
+        wxCommandEvent press(wxEVT_BUTTON, browse->GetId());
+        press.SetEventObject(browse);
+        browse->ProcessWindowEvent(press);
+        SetModalResponder({});
+        EXPECT_EQ(boxes, 0);
+        if (!c.start.empty()) {
+            EXPECT_EQ(startedIn, c.start);
+        }
+        EXPECT_EQ(std::string(folders->wndExamples->GetValue().utf8_str()), c.after);
+        const std::vector<std::string> shown = ShownTexts();
+        if (c.told) {
+            ASSERT_EQ(shown.size(), before + 1);
+            EXPECT_EQ(shown.back(), c.told);
+        } else {
+            EXPECT_EQ(shown.size(), before);
+        }
+    }
 }
 
 TEST_F(Launch, ConfigurationControlsGetTheSizeTheyNeedInsideTheirPages)

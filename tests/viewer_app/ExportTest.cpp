@@ -74,6 +74,18 @@ void CheckConfirmation(Script& s)
         s.Log("whole");
 }
 
+// The leftmost column of the labels' green ground in the view, or -1 when
+// none is drawn.
+int LabelLeft()
+{
+    const wxImage picture = ViewPicture();
+    for (int x = 0; x < picture.GetWidth(); ++x)
+        for (int y = 0; y < picture.GetHeight(); ++y)
+            if (picture.GetGreen(x, y) > 90 && picture.GetRed(x, y) < 60 && picture.GetBlue(x, y) < 60)
+                return x;
+    return -1;
+}
+
 }  // namespace
 
 TEST_F(ProgramTest, PostScriptFromTheMenusWritesThePrinterFiles)
@@ -148,4 +160,54 @@ TEST_F(ProgramTest, TheExportConfirmationShowsBothLinesWhole)
     });
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("whole")) << ::testing::PrintToString(out.log);
+}
+
+// After an export with a long name, the wait label of the next one shows
+// alone (nothing of the earlier, wider confirmation beside it); when that
+// export fails, the wait label goes with the failure's box.
+TEST_F(ProgramTest, TheWaitLabelShowsAloneAndGoesWhenTheExportFails)
+{
+    const std::string mesh = Example("cook_qu4");
+    const Outcome out = Run({"--nosplash", mesh}, {
+        WaitBar(1, "Postproceso"), Click(1),
+        WaitBar(0, "Geometría"), Click(9),
+        WaitBar(0, "Postscript"), Click(0),
+        WaitBar(0, "Laser Writer II"), Click(0),
+        Type(folder.File("una_placa_de_nombre_largo")),
+        WaitBar(0, "Geometría"), WaitMs(300),
+        Do([](Script& s) { s.Log("confirmation " + std::to_string(LabelLeft())); }),
+        Click(9),
+        WaitBar(0, "Postscript"), Click(0),
+        WaitBar(0, "Laser Writer II"), Click(0),
+        Type("/no/such/folder/salida"),
+        // While the failure is told, the wait label is on the view.
+        [](Script& s) {
+            wxDialog* d = s.Modal();
+            if (!d || Script::Texts(*d).find("Imposible escribir") == std::string::npos)
+                return false;
+            s.Log("wait " + std::to_string(LabelLeft()));
+            return true;
+        },
+        Answer("Imposible escribir el archivo:", IDOK),
+        WaitBar(0, "Geometría"), WaitMs(300),
+        Do([](Script& s) { s.Log("after " + std::to_string(LabelLeft())); }),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_EQ(0, out.status);
+    // The program runs in a child process: the columns come back logged.
+    auto logged = [&](const std::string& what) {
+        for (const std::string& line : out.log)
+            if (line.rfind(what + " ", 0) == 0)
+                return std::stoi(line.substr(what.size() + 1));
+        ADD_FAILURE() << "nothing logged for " << what << ": " << ::testing::PrintToString(out.log);
+        return -2;
+    };
+    const int confirmationLeft = logged("confirmation"), waitLeft = logged("wait"), afterLeft = logged("after");
+    ASSERT_GE(confirmationLeft, 0);
+    ASSERT_GE(waitLeft, 0);
+    // "Un momento" / "Escribiendo. . ." need a much narrower ground than the
+    // long name's confirmation.
+    EXPECT_GT(waitLeft, confirmationLeft + 20);
+    EXPECT_EQ(afterLeft, -1);
 }

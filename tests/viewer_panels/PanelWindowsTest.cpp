@@ -71,23 +71,29 @@ TEST_F(PanelWindows, MaterialsPanelBoxesInTheirColours)
     panel->Label(0.7f, 0.0f, "Mat. 9");
 }
 
+// Every line is written, the file's line too when the name is UTF-8 or
+// Latin-1 bytes from an older system.
 TEST_F(PanelWindows, InfoPanelWritesEachLineInItsBand)
 {
-    auto* panel = new CInfoPanel(frame);
-    panel->SetLines({"Archivo: 'x.dat'.", "4 Puntos y 1 Elementos", "4 Nodos por Elemento",
-                     "4 Puntos de Gauss por elemento", "No hay analisis cargado.",
-                     "No hay paso de carga en activo"});
-    const wxBitmap& picture = panel->GetPicture();
-    const wxSize size = picture.GetSize();
-    const std::vector<InfoLine> laid = info_layout(std::vector<std::string>(6, "x"));
-    const int h = size.y * 1 / 7;
-    for (const InfoLine& line : laid) {
-        const int row = info_row(line.y, INFO_TOP, INFO_BOTTOM, size.y);
-        bool written = false;
-        for (int y = std::max(row - h / 2, 0); y <= std::min(row + h / 2, size.y - 1) && !written; ++y)
-            for (int x = size.y / 10; x < size.x / 2 && !written; ++x)
-                written = !Same(Pixel(picture, x, y), Face());
-        EXPECT_TRUE(written) << "row " << row;
+    for (const char* file : {"Archivo: 'x.dat'.", "Archivo: 'vi\xf1" "a.dat'.", "Archivo: 'vi\xc3\xb1" "a.dat'."}) {
+        SCOPED_TRACE(file);
+        auto* panel = new CInfoPanel(frame);
+        panel->SetLines({file, "4 Puntos y 1 Elementos", "4 Nodos por Elemento",
+                         "4 Puntos de Gauss por elemento", "No hay analisis cargado.",
+                         "No hay paso de carga en activo"});
+        const wxBitmap& picture = panel->GetPicture();
+        const wxSize size = picture.GetSize();
+        const std::vector<InfoLine> laid = info_layout(std::vector<std::string>(6, "x"));
+        const int h = size.y * 1 / 7;
+        for (const InfoLine& line : laid) {
+            const int row = info_row(line.y, INFO_TOP, INFO_BOTTOM, size.y);
+            bool written = false;
+            for (int y = std::max(row - h / 2, 0); y <= std::min(row + h / 2, size.y - 1) && !written; ++y)
+                for (int x = size.y / 10; x < size.x / 2 && !written; ++x)
+                    written = !Same(Pixel(picture, x, y), Face());
+            EXPECT_TRUE(written) << "row " << row;
+        }
+        panel->Destroy();
     }
 }
 

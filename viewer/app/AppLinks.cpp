@@ -1,6 +1,7 @@
 #include "AppLinks.h"
 #include "ViewerStringIds.h"
 
+#include "FileDialogs.h"
 #include "FileNames.h"
 
 #include "ButtonBar.h"
@@ -45,10 +46,7 @@ bool ChooseFile(const std::string& extension, std::string& path)
     wxFileDialog dialog(frame, wxString::FromUTF8(get_string(STR_ADD_RESULTS)), wxString(), wxString(),
                         results ? FilterFromTable(get_string(STR_RESULTS_FILTER)) : wxString("*"),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    path = FileSystemName(dialog.GetPath());
-    return true;
+    return RunFileDialog(dialog, path);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "AboutDlg.h"
 #include "AppLinks.h"
 #include "CommandLine.h"
+#include "FileDialogs.h"
 #include "FileNames.h"
 #include "FrameHooks.h"
 #include "InstallPaths.h"
@@ -12,6 +13,7 @@
 #include "Modelo.h"
 #include "QuarnoviewDoc.h"
 #include "QuarnoviewView.h"
+#include "RecentFiles.h"
 #include "Registry.h"
 #include "ShowInFront.h"
 #include "SpanishInterface.h"
@@ -189,7 +191,7 @@ bool CQuarnoviewApp::InitInstance(const CViewCommandLine& given, bool startDrawi
         commandLine.strFile = AbsolutePath(commandLine.strFile);
     SetSettingsTitle("Quarnodel PostProceso");
     RegisterViewerPictures();
-    pFileHistory = new wxFileHistory(4);
+    pFileHistory = new CRecentFiles(4);
     {
         wxFileConfig& config = SettingsConfig();
         config.SetPath(kRecentFiles);
@@ -316,8 +318,9 @@ void CQuarnoviewApp::OnFileOpen()
     wxFileDialog dialog(pMainFrame, wxString::FromUTF8("Abrir"), wxString(), wxString(),
                         wxString::FromUTF8("Archivos Quarnodel Post (*.dat)|*.dat;*.DAT|Todos los archivos (*.*)|*"),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() == wxID_OK)
-        OpenDocumentFile(FileSystemName(dialog.GetPath()));
+    std::string path;
+    if (RunFileDialog(dialog, path))
+        OpenDocumentFile(path);
 }
 
 void CQuarnoviewApp::OnRecentFile(int n)

@@ -286,6 +286,15 @@ int export_postscript_file(int printer, const std::string& name)
     return 255;
 }
 
+namespace {
+
+// Whether the confirmation of an export may still be on the screen: its
+// ground can be wider than the wait label of the next export (a long name),
+// which would leave part of it showing beside the new texts.
+bool g_confirmation_shown = false;
+
+}  // namespace
+
 int export_postscript()
 {
     Label2 label(0.803f, 0.995f, 0.005f, 0.046f, std::string(), std::string(), 17, 2, 10, 7);
@@ -301,6 +310,11 @@ int export_postscript()
     label.SetFont("futura.l");
     label.SetTextSize(0.015f, 0.02f);
     label.SetTexts(get_msg(MSG_ONE_MOMENT), get_msg(MSG_WRITING));
+    if (g_confirmation_shown) {
+        // The whole picture again, without the earlier confirmation.
+        redraw_mesh();
+        g_confirmation_shown = false;
+    }
     label.Draw();
     vflush();
     BeginWait();
@@ -309,6 +323,12 @@ int export_postscript()
     if (written) {
         label.SetTexts(fill_text(get_msg(MSG_FILE_NAMED), file), get_msg(MSG_CREATED));
         label.Draw();
+        g_confirmation_shown = true;
+    } else {
+        // The failure has been told in its box; the wait label goes (a file
+        // that could not be opened left before the picture was drawn again).
+        redraw_mesh();
+        vflush();
     }
     EndWait();
     return 255;

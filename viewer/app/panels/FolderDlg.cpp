@@ -1,6 +1,7 @@
 #include "FolderDlg.h"
 #include "ViewerStringIds.h"
 
+#include "FileDialogs.h"
 #include "UserPrompt.h"
 #include "ViewerUtil.h"
 
@@ -40,11 +41,12 @@ void CFolderDlg::OnUseCurrent(wxCommandEvent&)
 
 void CFolderDlg::OnBrowse(wxCommandEvent&)
 {
-    wxDirDialog dlg(this, Text(get_string(STR_CHOOSE_EXAMPLES_FOLDER)), editPath->GetValue());
-    if (dlg.ShowModal() != wxID_OK)
+    wxDirDialog dlg(this, Text(get_string(STR_CHOOSE_EXAMPLES_FOLDER)));
+    std::string folder = Utf8(editPath->GetValue());
+    if (!RunFolderDialog(dlg, folder))
         return;
-    strPath = Utf8(dlg.GetPath());
-    editPath->ChangeValue(dlg.GetPath());
+    strPath = folder;
+    editPath->ChangeValue(Text(folder));
 }
 
 void CFolderDlg::OnOK(wxCommandEvent&)

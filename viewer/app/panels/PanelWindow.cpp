@@ -1,5 +1,6 @@
 #include "PanelWindow.h"
 
+#include "FileNames.h"
 #include "drawlib_wx.h"
 
 #include <wx/dcclient.h>
@@ -62,7 +63,9 @@ void CPanelWindow::DrawText(const std::string& text, int x, int y, bool centred)
     dc.SetFont(GetFont());
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
-    const wxString s = wxString::FromUTF8(text);
+    // A line may carry a file name of the model, bytes that need not be
+    // UTF-8 (Latin-1 from older systems).
+    const wxString s = DisplayFileName(text);
     const wxSize extent = dc.GetTextExtent(s);
     dc.DrawText(s, x, centred ? y - extent.y / 2 : y - extent.y + 1);
 }
