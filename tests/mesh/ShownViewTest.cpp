@@ -103,7 +103,8 @@ TEST_F(ShownView, RulersToggledOnAShownWindowDrawAndKeepDrawing)
     view->OnToggleAxes();
     const wxPoint arrow = At(0, 0) + wxPoint(0, -15);   // the y arrow's left edge
     auto withAxes = [&](const wxImage& img) { return Pixel(img, arrow) == axes; };
-    img = ShownWhen(withAxes);
+    // The axes may show before the repaint that keeps the bands has ended.
+    img = ShownWhen([&](const wxImage& img) { return withAxes(img) && banded(img); });
     EXPECT_TRUE(withAxes(img));
     EXPECT_TRUE(banded(img));
 
