@@ -354,6 +354,22 @@ bool CMeshModel::LoadFile(const std::string& path)
             read = false;
         }
     }
+    if (read) {
+        // An element naming a set the file does not define is bound to no
+        // set and keeps the number read; it is refused, by number, so that
+        // the model is known incomplete before a save.
+        const int sets = static_cast<int>(m_materials.size());
+        for (const auto& e : m_elements) {
+            const int set = e->GetMaterialIndex();
+            if (set >= 1 && set <= sets && m_materials[static_cast<size_t>(set) - 1])
+                continue;
+            CNumString text;
+            text.Format(LoadResourceString(IDS_MESH_ERR_ELEMENT_SET).c_str(), e->GetNumber(), set, sets);
+            AppMessageBox(text, MB_OK | MB_ICONWARNING);
+            read = false;
+            break;
+        }
+    }
     if (!read)
         AppMessageBox(LoadResourceString(IDS_MESH_UNEXPECTED_FORMAT), MB_OK | MB_ICONEXCLAMATION);
     if (!read && begun && bKeepPartRead) {
@@ -367,16 +383,47 @@ bool CMeshModel::LoadFile(const std::string& path)
     return read;
 }
 
-std::string CMeshModel::DescribeIncompleteMaterials() const
+namespace {
+
+// "n (name)" of each set that refused answers true for, joined by ", ".
+template <class Refused>
+std::string DescribeSets(const CMaterialArray& materials, Refused refused)
 {
     std::string list;
-    for (size_t i = 0; i < m_materials.size(); ++i) {
-        const CElementBib& m = *m_materials[i];
-        if (m.dThickness > 0.0 && m.dDensity > 0.0 && m.dYoung > 0.0 && m.dPoisson >= 0.0 && m.dPoisson < 0.5)
+    for (size_t i = 0; i < materials.size(); ++i) {
+        if (!materials[i] || !refused(*materials[i]))
             continue;
         CNumString item;
-        item.Format("%d (%s)", static_cast<int>(i) + 1, m.m_name.c_str());
+        item.Format("%d (%s)", static_cast<int>(i) + 1, materials[i]->m_name.c_str());
         list += (list.empty() ? "" : ", ") + item.GetText();
     }
     return list;
+}
+
+} // namespace
+
+std::string CMeshModel::DescribeIncompleteMaterials() const
+{
+    return DescribeSets(m_materials, [](const CElementBib& m) {
+        return !(m.dThickness > 0.0 && m.dDensity > 0.0 && m.dYoung > 0.0 && m.dPoisson >= 0.0 &&
+                 m.dPoisson <= 0.5);
+    });
+}
+
+std::string CMeshModel::DescribeIncompressibleMaterials() const
+{
+    if (m_problem.nProblemType != 2)
+        return std::string();
+    return DescribeSets(m_materials, [](const CElementBib& m) { return m.dPoisson == 0.5; });
+}
+
+bool CMeshModel::WarnIncompressibleMaterials() const
+{
+    const std::string list = DescribeIncompressibleMaterials();
+    if (list.empty())
+        return false;
+    CNumString message;
+    message.Format(LoadResourceString(IDS_MESH_WARN_POISSON_STRAIN).c_str(), list.c_str());
+    AppMessageBox(message, MB_OK | MB_ICONWARNING);
+    return true;
 }

@@ -59,6 +59,7 @@ bool CMeshModel::SaveProblemFile(const std::string& path)
         message.Format(LoadResourceString(IDS_MESH_WARN_INCOMPLETE_SETS).c_str(), incomplete.c_str());
         AppMessageBox(message, MB_OK | MB_ICONWARNING);
     }
+    WarnIncompressibleMaterials();
     const bool asSeen = IsFileAsSeen(path);
     const std::string reason = ReplaceFileText(path, text.GetText());
     if (!reason.empty()) {

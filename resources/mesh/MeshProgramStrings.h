@@ -47,6 +47,7 @@ enum : unsigned {
     MSTR_CHOOSE_FOLDER = 79,
     MSTR_FILE_CHANGED = 166,
     MSTR_FREE_NODES = 9601,        // %s the node numbers
+    MSTR_POISSON_STRAIN = 9602,    // %s set name, %.2f its Poisson's ratio
     MSTR_TITLE = 57344,            // "Quarnodel PreProceso"
     MSTR_CANNOT_SAVE = 61698,
     MSTR_UNKNOWN_FORMAT = 61728,

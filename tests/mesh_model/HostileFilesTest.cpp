@@ -40,6 +40,16 @@ std::string CountMessage(int line, const char* what)
     return text.GetText();
 }
 
+// text with the first what replaced by with.
+std::string Replace(std::string text, const std::string& what, const std::string& with)
+{
+    const size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    if (at != std::string::npos)
+        text.replace(at, what.size(), with);
+    return text;
+}
+
 // One triangle, its three nodes and one material, as the writer lays it out.
 std::string SmallKeywordFile()
 {
@@ -216,6 +226,63 @@ TEST_F(HostileFiles, CoordinatesThatAreNoUsableNumberAreRefused)
     EXPECT_EQ(model.m_nodes.size(), 3u);
 }
 
+// A material value that is no finite number, and an element that names a
+// set the file does not define, are refused with their line or element:
+// read as some other value (atof, set 1) they would reach the next save
+// changed. A save of what was read asks first, and keeps the element's set
+// number as the file gave it.
+TEST_F(HostileFiles, ValuesAndSetsItCannotTakeAreToldAndNotSavedChanged)
+{
+    const std::string keyword = SmallKeywordFile();
+    const auto lineOf = [&keyword](const std::string& what) {
+        const size_t at = keyword.find(what);
+        EXPECT_NE(at, std::string::npos) << what;
+        return static_cast<int>(std::count(keyword.begin(), keyword.begin() + at, '\n')) + 1;
+    };
+    const auto valueMessage = [](int line, const char* key, const char* value) {
+        CNumString text;
+        text.Format(MeshModelString(IDS_MESH_ERR_VALUE), line, key, value);
+        return text.GetText();
+    };
+    CNumString setMessage;
+    setMessage.Format(MeshModelString(IDS_MESH_ERR_ELEMENT_SET), 1, 7, 1);
+    const int materialLine = lineOf("MATERIAL_DATA");
+    struct Case {
+        const char* what;
+        const char* with;
+        std::string told;
+    } cases[] = {
+        {"YOUNG=2.000000e+06", "YOUNG=nan", valueMessage(materialLine, "YOUNG", "nan")},
+        {"YOUNG=2.000000e+06", "YOUNG=inf", valueMessage(materialLine, "YOUNG", "inf")},
+        {"YOUNG=2.000000e+06", "YOUNG=1e999", valueMessage(materialLine, "YOUNG", "1e999")},
+        {"POISS=0.25", "POISS=abc", valueMessage(materialLine, "POISS", "abc")},
+        {"        1       1       1", "        1       7       1", setMessage.GetText()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.with);
+        const std::string text = Replace(keyword, c.what, c.with);
+        const std::string path = folder.File("told.gen");
+        WriteText(path, text);
+        prompt.shown.clear();
+        CMeshModel model;
+        EXPECT_FALSE(model.LoadFile(path));
+        ASSERT_GE(prompt.shown.size(), 2u);
+        EXPECT_EQ(prompt.shown[0].text, c.told);
+        EXPECT_EQ(prompt.shown[1].text, MeshModelString(IDS_MESH_UNEXPECTED_FORMAT));
+
+        // "Guardar" asks before it writes over the file; No leaves it whole.
+        prompt.Answer(IDNO);
+        EXPECT_FALSE(model.SaveProblemFile(path));
+        EXPECT_EQ(ReadText(path), text);
+        if (c.told == setMessage.GetText()) {
+            prompt.Answer(IDYES);
+            const std::string copy = folder.File("copy.gen");
+            ASSERT_TRUE(model.SaveProblemFile(copy));
+            EXPECT_NE(ReadText(copy).find(c.with), std::string::npos) << ReadText(copy);
+        }
+    }
+}
+
 // After a reading that failed half-way the model holds what came before the
 // failure: the user is told it is incomplete and where the reading stopped,
 // and a save asks first (No keeps the file as it was); a save that went
@@ -275,9 +342,21 @@ TEST_F(HostileFiles, IncompleteMaterialsAreNamedWhenSaving)
     ASSERT_TRUE(model.SaveProblemFile(path));
     ASSERT_EQ(prompt.shown.size(), 1u);
     CNumString expected;
-    expected.Format(MeshModelString(IDS_MESH_WARN_INCOMPLETE_SETS), "2 (Nuevo material), 3 (Goma)");
+    expected.Format(MeshModelString(IDS_MESH_WARN_INCOMPLETE_SETS), "2 (Nuevo material)");
     EXPECT_EQ(prompt.shown[0].text, expected.GetText());
     EXPECT_NE(ReadText(path).find("DESCRIPTOR='Nuevo material'"), std::string::npos);
+
+    // Poisson's ratio 0.5, taken in plane stress, is named in plane strain
+    // with its reason.
+    prompt.shown.clear();
+    model.m_problem.SetProblemType(2);
+    ASSERT_TRUE(model.SaveProblemFile(path));
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(prompt.shown[0].text, expected.GetText());
+    CNumString strain;
+    strain.Format(MeshModelString(IDS_MESH_WARN_POISSON_STRAIN), "3 (Goma)");
+    EXPECT_EQ(prompt.shown[1].text, strain.GetText());
+    model.m_problem.SetProblemType(1);
 
     prompt.shown.clear();
     model.m_materials.resize(1);
