@@ -10,12 +10,11 @@
 #include "LineCountFile.h"
 #include "MeshStrings.h"
 #include "Node.h"
-#include "NumericLocale.h"
 #include "NumString.h"
+#include "NumberWord.h"
 #include "Side.h"
 #include "UserPrompt.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <strings.h>
 
@@ -116,20 +115,6 @@ bool CutDescriptor(std::string& line, std::string& name)
     name = line.substr(open + 1, close - open - 1);
     line.erase(open == 0 ? 0 : open - 1, close + 1 - (open == 0 ? 0 : open - 1));
     return true;
-}
-
-// The number that the whole of word spells, read in the C locale; false for
-// a word that is no number, has more after it, or is not finite (nan, inf,
-// beyond the range of a double).
-bool ReadFiniteNumber(const std::string& word, double& value)
-{
-    if (word.empty())
-        return false;
-    CNumericLocaleScope numbers;
-    const char* begin = word.c_str();
-    char* end = nullptr;
-    value = std::strtod(begin, &end);
-    return end == begin + word.size() && std::isfinite(value);
 }
 
 } // namespace
@@ -346,13 +331,8 @@ bool CMeshModel::ReadSets(CLineCountFile& file)
             // some other number and written back so by the next save.
             const CNumString word = walk.TakeNext();
             double value = 0.0;
-            if (!ReadFiniteNumber(word.GetText(), value)) {
-                CNumString message;
-                message.Format(LoadResourceString(IDS_MESH_ERR_VALUE).c_str(), file.nLine, token.c_str(),
-                               word.GetText().substr(0, 40).c_str());
-                AppMessageBox(message, MB_OK | MB_ICONWARNING);
-                return false;
-            }
+            if (!ReadFiniteNumber(word.GetText(), value))
+                return RefuseValue(file.nLine, token.c_str(), word.GetText());
             if (Is(token, "THICKNESS"))
                 open->dThickness = value;
             else if (Is(token, "DENSI"))

@@ -57,6 +57,7 @@ void CMeshModel::DeleteContents()
     bPointLoads = bSideLoads = 0;
     nLineNumber = 0;
     strIncompleteFrom.clear();
+    bIncompleteReadWhole = false;
 }
 
 CElementBib* CMeshModel::GetMaterial(int n) const
@@ -320,6 +321,7 @@ void CMeshModel::SwapContents(CMeshModel& other)
     swap(m_problem, other.m_problem);
     swap(nCurrentMaterial, other.nCurrentMaterial);
     swap(strIncompleteFrom, other.strIncompleteFrom);
+    swap(bIncompleteReadWhole, other.bIncompleteReadWhole);
 }
 
 bool CMeshModel::LoadFile(const std::string& path)
@@ -344,6 +346,9 @@ bool CMeshModel::LoadFile(const std::string& path)
         begun = true;
         read = ReadKeywordFile(path);
     }
+    // The checks below refuse a file read to its end: nothing of it is left
+    // unread, and no line is to blame for the stop.
+    const bool readWhole = read;
     if (read) {
         // An element whose nodes are missing is refused here, by number,
         // instead of vanishing from the drawing and the next save.
@@ -376,8 +381,12 @@ bool CMeshModel::LoadFile(const std::string& path)
         // What stays is the part before the failure: saved as it is, it
         // would lose what the file holds after it (loads, supports).
         strIncompleteFrom = path;
+        bIncompleteReadWhole = readWhole;
         CNumString text;
-        text.Format(LoadResourceString(IDS_MESH_INCOMPLETE_READ).c_str(), path.c_str(), nLineNumber);
+        if (readWhole)
+            text.Format(LoadResourceString(IDS_MESH_INCOMPLETE_WHOLE).c_str(), path.c_str());
+        else
+            text.Format(LoadResourceString(IDS_MESH_INCOMPLETE_READ).c_str(), path.c_str(), nLineNumber);
         AppMessageBox(text, MB_OK | MB_ICONWARNING);
     }
     return read;

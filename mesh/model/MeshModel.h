@@ -194,6 +194,9 @@ private:
     bool RefuseAtLine(unsigned messageId);
     // Shows that the count what on line is out of range; answers false.
     bool RefuseCount(int line, const char* what);
+    // Shows that the value word of name on line is no number (see
+    // ReadFiniteNumber); answers false.
+    bool RefuseValue(int line, const char* name, const std::string& word);
 
     bool WriteControlData(CTextOut& file);
     bool WriteGeneralData(CTextOut& file);
@@ -214,6 +217,9 @@ protected:
 
 private:
     std::string strIncompleteFrom;
+    // The file of strIncompleteFrom was read to its end, then refused for
+    // data the model cannot use (an element's nodes or set).
+    bool bIncompleteReadWhole = false;
     const CMeshDrawSettings* pDrawSettings = nullptr;
     bool bModified = false;
     CFileStatus fileStatus;
