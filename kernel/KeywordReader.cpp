@@ -14,7 +14,8 @@ int GetKeywordProblemType(const std::string& path)
 {
     // The type the reader will store: that of the last PROBLEM_TYPE line of
     // the CONTROL_DATA sections between START and STOP. A line with another
-    // word makes the reader abort, so it gives -1 here.
+    // word makes the reader abort, so it gives -1 here; a line that is no
+    // text gives 0, a reading error.
     CLineCountFile file;
     if (!file.Open(path, CLineCountFile::modeRead))
         return -1;
@@ -45,6 +46,9 @@ int GetKeywordProblemType(const std::string& path)
             sectionEnd = "END_INTERVAL_DATA";
         }
     }
+    // A line that is no text makes the file no problem file at all.
+    if (file.IsLineRefused())
+        return 0;
     return type;
 }
 
@@ -103,7 +107,7 @@ bool CheckCounts(CFemProblem& p, CLineCountFile& file, CLineCountFile& warnings,
             ok = false;
         }
         // A set the reading only reported, as no element had used it yet.
-        if (ok && !ReportSetFaults(file, warnings, p.materials, set))
+        if (ok && !ReportSetFaults(file, warnings, p.materials, set, p.nProblemType))
             ok = false;
     }
     if (!ok) {

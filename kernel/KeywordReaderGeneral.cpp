@@ -190,7 +190,8 @@ int CFemProblem::ReadGeometry(CLineCountFile& file, CLineCountFile& warnings)
 
 namespace keyword {
 
-bool ReportSetFaults(CLineCountFile& file, CLineCountFile& warnings, const CMatrix& materials, int set)
+bool ReportSetFaults(CLineCountFile& file, CLineCountFile& warnings, const CMatrix& materials, int set,
+                     int problemType)
 {
     bool ok = true;
     if (!(materials(set, COL_YOUNG) > 0.0)) {
@@ -198,8 +199,11 @@ bool ReportSetFaults(CLineCountFile& file, CLineCountFile& warnings, const CMatr
         ok = false;
     }
     const double nu = materials(set, COL_POISSON);
-    if (!(nu >= 0.0 && nu < 0.5)) {
+    if (!(nu >= 0.0 && nu <= 0.5)) {
         Report(file, warnings, MSG_POISSON, set);
+        ok = false;
+    } else if (nu == 0.5 && problemType == 2) {
+        Report(file, warnings, MSG_POISSON_STRAIN, set);
         ok = false;
     }
     if (!(materials(set, COL_THICKNESS) > 0.0)) {
@@ -240,7 +244,7 @@ int CFemProblem::ReadSets(CLineCountFile& file, CLineCountFile& warnings)
         if (!open)
             return true;
         open = false;
-        if (ReportSetFaults(file, warnings, materials, set))
+        if (ReportSetFaults(file, warnings, materials, set, nProblemType))
             return true;
         if (set > 0 && !IsSetUsed(elementMaterial, set)) {
             warning = true;

@@ -164,7 +164,7 @@ bool ReadLineOrFail(CLineCountFile& file, CLineCountFile& warnings, std::string&
 {
     if (ReadLine(file, line))
         return true;
-    Fail(file, warnings, eofId);
+    Fail(file, warnings, file.IsLineRefused() ? MSG_NOT_TEXT : eofId);
     return false;
 }
 

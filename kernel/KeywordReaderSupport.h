@@ -65,6 +65,8 @@ enum : unsigned {
     MSG_LINE_CUT = 5057,
     MSG_LOAD = 5058,
     MSG_COORDINATE = 5059,
+    MSG_NOT_TEXT = 5060,
+    MSG_POISSON_STRAIN = 5061,
 };
 
 // Word n (from 1) of line; empty when the line has fewer words.
@@ -112,13 +114,16 @@ int Fail(CLineCountFile& file, CLineCountFile& warnings, unsigned id);
 int Fail(CLineCountFile& file, CLineCountFile& warnings, unsigned id, int value);
 int Fail(CLineCountFile& file, CLineCountFile& warnings, unsigned id, const std::string& word);
 
-// ReadLine; at the end of the file, Report of eofId and Abort as well.
+// ReadLine; at the end of the file, Report of eofId and Abort as well; at a
+// line that is no text (see CLineCountFile::ReadLine), MSG_NOT_TEXT instead.
 bool ReadLineOrFail(CLineCountFile& file, CLineCountFile& warnings, std::string& line, unsigned eofId);
 
 // Reports, with the line just read, each property of material set that the
 // solver cannot use (Young's modulus, thickness or density not above 0,
-// Poisson's ratio outside [0, 0.5)); false when it reported any.
-bool ReportSetFaults(CLineCountFile& file, CLineCountFile& warnings, const CMatrix& materials, int set);
+// Poisson's ratio outside [0, 0.5], and 0.5 itself in plane strain,
+// problemType 2, where 1 - 2 nu divides); false when it reported any.
+bool ReportSetFaults(CLineCountFile& file, CLineCountFile& warnings, const CMatrix& materials, int set,
+                     int problemType);
 // True when an element read so far has material set.
 bool IsSetUsed(const CIntVector& elementMaterial, int set);
 

@@ -113,24 +113,37 @@ bool CLineCountFile::ReadLine(std::string& line, int size)
 {
     ++nLine;
     line.clear();
-    if (!pFile || size <= 1)
+    if (!pFile || size <= 1 || bLineRefused)
         return false;
     int c = GetChar();
     if (c == EOF)
         return false;
+    // Characters of this line so far, its skipped tail included.
+    size_t length = 0;
+    auto refuse = [this, &line] {
+        bLineRefused = true;
+        line.clear();
+        return false;
+    };
     while (c != EOF) {
+        if (c == '\0')
+            return refuse();
         if (static_cast<int>(line.size()) == size - 1) {
             // The line feed of a line that fills the buffer exactly still
             // ends it; anything else is a tail.
             if (c == '\n')
                 return true;
-            while (c != EOF && c != '\n')
+            while (c != EOF && c != '\n') {
+                if (c == '\0' || ++length > kMaxWholeLine)
+                    return refuse();
                 c = GetChar();
+            }
             if (onLineCut)
                 onLineCut(nLine);
             return true;
         }
         line.push_back(static_cast<char>(c));
+        ++length;
         if (c == '\n')
             break;
         c = GetChar();

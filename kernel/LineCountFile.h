@@ -55,7 +55,10 @@ public:
     // characters, but the characters of a longer line beyond size - 1 are
     // skipped up to its line feed and never read as a line of their own;
     // onLineCut is then called with the line's number. The line feed is kept
-    // when it fits. Returns false at the end of the file. Adds 1 to nLine.
+    // when it fits. Returns false at the end of the file, and, as the whole
+    // line form does, at a line that is no text (a zero byte, or more than
+    // kMaxWholeLine characters), which is not read further: a huge or sparse
+    // file ends there. Adds 1 to nLine.
     bool ReadLine(std::string& line, int size);
     std::function<void(int line)> onLineCut;
 

@@ -30,7 +30,11 @@ void CQuarnomeshView::OnProblem()
     CProblemDataDlg dlg(this, problem);
     if (RunModal(dlg) != wxID_OK)
         return;
+    const int earlierType = problem.nProblemType;
     problem.SetProblemType(dlg.nProblemType);
+    // Plane stress took a Poisson's ratio of 0.5 that plane strain cannot.
+    if (problem.nProblemType != earlierType)
+        pDoc->WarnIncompressibleMaterials();
     problem.m_title = std::string(dlg.strTitle.utf8_str());
     if ((dlg.bSelfWeight != 0) != (problem.bSelfWeight != 0))
         Refresh();

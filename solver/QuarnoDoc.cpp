@@ -6,6 +6,7 @@
 #include "FemProblem.h"
 #include "FileNames.h"
 #include "InputFile.h"
+#include "LineCountFile.h"
 #include "ModelStrings.h"
 #include "PlaneStrainProblem.h"
 #include "PlaneStressProblem.h"
@@ -87,40 +88,37 @@ int ReadProblemSafely(CQuarnoDoc& doc, const std::string& path)
 
 int DetectProblemFormat(const std::string& path)
 {
-    std::FILE* file = OpenInputFile(path);
-    if (!file)
+    CLineCountFile file;
+    if (!file.Open(path, CLineCountFile::modeRead))
         return 0;
-    // Lines are read in chunks of at most 254 characters; a longer line
-    // counts as several.
-    char buffer[255];
+    // Lines are looked at in chunks of at most 254 characters; a longer line
+    // counts as several. A line that is no text (a zero byte, or longer than
+    // any problem line: a huge or sparse file) ends the search unread.
+    const size_t chunk = 254;
+    // A carriage return left inside a line separates words too.
+    const std::string sep = std::string(kTokenSeparators) + '\r';
     int line = 0;
     bool firstLineNumber = false;
-    int result = 0;
-    while (std::fgets(buffer, sizeof buffer, file)) {
-        CNumString text(buffer);
-        // Files written with CR LF line ends keep the CR on the last token.
-        std::string sep = kTokenSeparators;
-        sep += '\r';
-        CNumString first = text.GetToken(1, sep.c_str());
-        if (strcasecmp(first.c_str(), "QUARNODEL") == 0) {
-            result = FORMAT_KEYWORD;
-            break;
-        }
-        if (line == 0)
-            firstLineNumber = text.GetTokenInt(1, sep.c_str()) != 0;
-        if (line == 2 && firstLineNumber) {
-            bool four = true;
-            for (int t = 1; t <= 4; ++t)
-                four = four && text.GetTokenInt(t, sep.c_str()) != 0;
-            if (four) {
-                result = FORMAT_FIXED;
-                break;
+    std::string whole;
+    while (file.ReadString(whole)) {
+        for (size_t at = 0; at <= whole.size(); at += chunk) {
+            CNumString text(whole.substr(at, chunk));
+            CNumString first = text.GetToken(1, sep.c_str());
+            if (strcasecmp(first.c_str(), "QUARNODEL") == 0)
+                return FORMAT_KEYWORD;
+            if (line == 0)
+                firstLineNumber = text.GetTokenInt(1, sep.c_str()) != 0;
+            if (line == 2 && firstLineNumber) {
+                bool four = true;
+                for (int t = 1; t <= 4; ++t)
+                    four = four && text.GetTokenInt(t, sep.c_str()) != 0;
+                if (four)
+                    return FORMAT_FIXED;
             }
+            ++line;
         }
-        ++line;
     }
-    std::fclose(file);
-    return result;
+    return 0;
 }
 
 bool ReadFileTimes(const std::string& path, CFileTimes& times)

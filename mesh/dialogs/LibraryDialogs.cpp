@@ -46,9 +46,15 @@ std::string MaterialValidationText(const CMeshModel& model)
             std::snprintf(buffer, sizeof buffer, "%s M. Young: %.2f: debe ser positivo\n", m->m_name.c_str(), m->dYoung);
             lines += buffer;
         }
-        if (m->dPoisson < 0 || !(m->dPoisson < 0.5)) {
+        // 0.5 (incompressible) is computable in plane stress only: plane
+        // strain divides by 1 - 2 nu.
+        if (m->dPoisson < 0 || !(m->dPoisson <= 0.5)) {
             std::snprintf(buffer, sizeof buffer, "%s Coef. Poisson: %.2f: debe ser positivo y < 0.5\n",
                           m->m_name.c_str(), m->dPoisson);
+            lines += buffer;
+        } else if (m->dPoisson == 0.5 && model.m_problem.nProblemType == 2) {
+            std::snprintf(buffer, sizeof buffer, MeshText(MSTR_POISSON_STRAIN).c_str(), m->m_name.c_str(),
+                          m->dPoisson);
             lines += buffer;
         }
     }

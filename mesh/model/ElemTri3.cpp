@@ -487,8 +487,6 @@ int CElemTri3::ResolveNodes(const std::unordered_map<int, CNode*>& byNumber, con
     pMaterial = nullptr;
     if (nMaterialIndex >= 1 && nMaterialIndex <= static_cast<int>(materials.size()))
         pMaterial = materials[nMaterialIndex - 1].get();
-    if (!pMaterial && !materials.empty())
-        pMaterial = materials.front().get();
     if (pMaterial)
         pMaterial->bUsed = 1;
     for (int k = 0; k < nNodes; ++k) {

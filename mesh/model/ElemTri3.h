@@ -107,7 +107,8 @@ public:
     virtual CDeviceRegion& GetRegionWithSides(const CDrawContext& context, CDeviceRegion& region) const;
     // Binds the node numbers and material index read from a file; 0 when
     // there is nothing to bind or a node is missing (the element then stays
-    // not complete). A material index outside the array binds set 1.
+    // not complete). A material index outside the array binds no set: the
+    // element keeps the number it was read with, and is saved with it.
     virtual int ResolveNodes(const CNodeList& nodes, const CMaterialArray& materials);
     // The same with the nodes found by number (NodesByNumber of the list):
     // binding every element of a large model then costs one pass, not one
@@ -135,6 +136,8 @@ public:
     // The centre node of a 9-node quadrilateral, null for every other class.
     CNode* GetCentreNode() const { return nNodes == 9 ? pNodes[8] : nullptr; }
     CElementBib* GetMaterial() const { return pMaterial; }
+    // The set number a file gave the element (1-based), 0 when not read.
+    int GetMaterialIndex() const { return nMaterialIndex; }
     void SetMaterial(CElementBib* material) { pMaterial = material; }
     // The connectivity line: "%9d%8d%8d" then "%7d" per further node: number,
     // set number (-1 for 0), node numbers in node order.

@@ -42,10 +42,12 @@ int CElementBib::SetTypeByCode(int code)
     return 0;
 }
 
-int CElementBib::ReadMaterialLine(CLineCountFile& file)
+int CElementBib::ReadMaterialLine(CLineCountFile& file, std::string* line)
 {
     char buffer[512];
     file.ReadString(buffer, sizeof buffer);
+    if (line)
+        *line = buffer;
     return ReadMaterialText(buffer);
 }
 

@@ -34,8 +34,9 @@ public:
     // One material line of the fixed-column file: number, Young's modulus,
     // Poisson's ratio, thickness, density, then an optional name of up to
     // fourteen words. 0 for a number 0 (nothing changed) and for a name of
-    // fifteen words or more (the values kept).
-    virtual int ReadMaterialLine(CLineCountFile& file);
+    // fifteen words or more (the values kept). line, when given, receives
+    // the line read.
+    virtual int ReadMaterialLine(CLineCountFile& file, std::string* line = nullptr);
     int ReadMaterialText(const std::string& line);
     // NODES and INT_POINTS from the first element of the model that uses
     // this set (3 nodes, 1 point when none does).

@@ -9,6 +9,7 @@
 #include "MeshStrings.h"
 #include "Node.h"
 #include "NumString.h"
+#include "NumberWord.h"
 #include "Side.h"
 #include "UserPrompt.h"
 
@@ -75,6 +76,14 @@ bool CMeshModel::RefuseCount(int line, const char* what)
     return false;
 }
 
+bool CMeshModel::RefuseValue(int line, const char* name, const std::string& word)
+{
+    CNumString text;
+    text.Format(LoadResourceString(IDS_MESH_ERR_VALUE).c_str(), line, name, word.substr(0, 40).c_str());
+    AppMessageBox(text, MB_OK | MB_ICONWARNING);
+    return false;
+}
+
 bool CMeshModel::ReadFixedColumnFile(const std::string& path)
 {
     CLineCountFile file;
@@ -103,7 +112,7 @@ bool CMeshModel::ReadFixedColumnFile(const std::string& path)
         {&CMeshModel::ReadElementLines, IDS_MESH_ERR_CONNECTIVITY},
         {&CMeshModel::ReadCoordinateLines, IDS_MESH_ERR_COORDINATES},
         {&CMeshModel::ReadPrescribedLines, IDS_MESH_ERR_PRESCRIBED},
-        {&CMeshModel::ReadMaterialLines, IDS_MESH_ERR_MATERIALS},
+        {&CMeshModel::ReadMaterialLines, 0},  // tells its own refusals
         {&CMeshModel::ReadLoadFlags, 0},
         {&CMeshModel::ReadPointLoadLines, IDS_MESH_ERR_POINT_LOADS},
         {&CMeshModel::ReadSideLoadLines, IDS_MESH_ERR_SIDE_LOADS},
@@ -236,11 +245,22 @@ bool CMeshModel::ReadMaterialLines(CLineCountFile& file)
     if (nMaterials == 0)
         return true;
     m_materials.clear();
+    // Tokens 2 to 5 of a material line, by the names of the keyword file.
+    const char* const names[] = {"YOUNG", "POISS", "THICKNESS", "DENSI"};
     for (int i = 1; i <= nMaterials; ++i) {
         auto material = std::make_unique<CElementBib>();
         material->m_name.Format(LoadResourceString(IDS_MESH_MATERIAL_N).c_str(), i);
-        if (!material->ReadMaterialLine(file))
-            return false;
+        std::string text;
+        const int read = material->ReadMaterialLine(file, &text);
+        nLineNumber = file.nLine;
+        if (!read)
+            return RefuseAtLine(IDS_MESH_ERR_MATERIALS);
+        const CNumString line(text);
+        for (int k = 0; k < 4; ++k) {
+            double value = 0.0;
+            if (!ReadFiniteToken(line, 2 + k, value))
+                return RefuseValue(nLineNumber, names[k], line.GetToken(2 + k, kDelimiters).GetText());
+        }
         // The set number is the position in the array.
         material->nNumber = i;
         m_materials.push_back(std::move(material));

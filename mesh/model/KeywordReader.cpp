@@ -11,6 +11,7 @@
 #include "MeshStrings.h"
 #include "Node.h"
 #include "NumString.h"
+#include "NumberWord.h"
 #include "Side.h"
 #include "UserPrompt.h"
 
@@ -326,7 +327,12 @@ bool CMeshModel::ReadSets(CLineCountFile& file)
         } else if (Is(token, "THICKNESS") || Is(token, "DENSI") || Is(token, "YOUNG") || Is(token, "POISS")) {
             if (!open)
                 return refuse(IDS_MESH_ERR_SET_BEFORE, file.nLine);
-            const double value = std::atof(walk.TakeNext().c_str());
+            // A value that is not a whole finite number would be kept as
+            // some other number and written back so by the next save.
+            const CNumString word = walk.TakeNext();
+            double value = 0.0;
+            if (!ReadFiniteNumber(word.GetText(), value))
+                return RefuseValue(file.nLine, token.c_str(), word.GetText());
             if (Is(token, "THICKNESS"))
                 open->dThickness = value;
             else if (Is(token, "DENSI"))

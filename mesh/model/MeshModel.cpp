@@ -57,6 +57,7 @@ void CMeshModel::DeleteContents()
     bPointLoads = bSideLoads = 0;
     nLineNumber = 0;
     strIncompleteFrom.clear();
+    bIncompleteReadWhole = false;
 }
 
 CElementBib* CMeshModel::GetMaterial(int n) const
@@ -320,6 +321,7 @@ void CMeshModel::SwapContents(CMeshModel& other)
     swap(m_problem, other.m_problem);
     swap(nCurrentMaterial, other.nCurrentMaterial);
     swap(strIncompleteFrom, other.strIncompleteFrom);
+    swap(bIncompleteReadWhole, other.bIncompleteReadWhole);
 }
 
 bool CMeshModel::LoadFile(const std::string& path)
@@ -344,6 +346,9 @@ bool CMeshModel::LoadFile(const std::string& path)
         begun = true;
         read = ReadKeywordFile(path);
     }
+    // The checks below refuse a file read to its end: nothing of it is left
+    // unread, and no line is to blame for the stop.
+    const bool readWhole = read;
     if (read) {
         // An element whose nodes are missing is refused here, by number,
         // instead of vanishing from the drawing and the next save.
@@ -354,29 +359,80 @@ bool CMeshModel::LoadFile(const std::string& path)
             read = false;
         }
     }
+    if (read) {
+        // An element naming a set the file does not define is bound to no
+        // set and keeps the number read; it is refused, by number, so that
+        // the model is known incomplete before a save.
+        const int sets = static_cast<int>(m_materials.size());
+        for (const auto& e : m_elements) {
+            const int set = e->GetMaterialIndex();
+            if (set >= 1 && set <= sets && m_materials[static_cast<size_t>(set) - 1])
+                continue;
+            CNumString text;
+            text.Format(LoadResourceString(IDS_MESH_ERR_ELEMENT_SET).c_str(), e->GetNumber(), set, sets);
+            AppMessageBox(text, MB_OK | MB_ICONWARNING);
+            read = false;
+            break;
+        }
+    }
     if (!read)
         AppMessageBox(LoadResourceString(IDS_MESH_UNEXPECTED_FORMAT), MB_OK | MB_ICONEXCLAMATION);
     if (!read && begun && bKeepPartRead) {
         // What stays is the part before the failure: saved as it is, it
         // would lose what the file holds after it (loads, supports).
         strIncompleteFrom = path;
+        bIncompleteReadWhole = readWhole;
         CNumString text;
-        text.Format(LoadResourceString(IDS_MESH_INCOMPLETE_READ).c_str(), path.c_str(), nLineNumber);
+        if (readWhole)
+            text.Format(LoadResourceString(IDS_MESH_INCOMPLETE_WHOLE).c_str(), path.c_str());
+        else
+            text.Format(LoadResourceString(IDS_MESH_INCOMPLETE_READ).c_str(), path.c_str(), nLineNumber);
         AppMessageBox(text, MB_OK | MB_ICONWARNING);
     }
     return read;
 }
 
-std::string CMeshModel::DescribeIncompleteMaterials() const
+namespace {
+
+// "n (name)" of each set that refused answers true for, joined by ", ".
+template <class Refused>
+std::string DescribeSets(const CMaterialArray& materials, Refused refused)
 {
     std::string list;
-    for (size_t i = 0; i < m_materials.size(); ++i) {
-        const CElementBib& m = *m_materials[i];
-        if (m.dThickness > 0.0 && m.dDensity > 0.0 && m.dYoung > 0.0 && m.dPoisson >= 0.0 && m.dPoisson < 0.5)
+    for (size_t i = 0; i < materials.size(); ++i) {
+        if (!materials[i] || !refused(*materials[i]))
             continue;
         CNumString item;
-        item.Format("%d (%s)", static_cast<int>(i) + 1, m.m_name.c_str());
+        item.Format("%d (%s)", static_cast<int>(i) + 1, materials[i]->m_name.c_str());
         list += (list.empty() ? "" : ", ") + item.GetText();
     }
     return list;
+}
+
+} // namespace
+
+std::string CMeshModel::DescribeIncompleteMaterials() const
+{
+    return DescribeSets(m_materials, [](const CElementBib& m) {
+        return !(m.dThickness > 0.0 && m.dDensity > 0.0 && m.dYoung > 0.0 && m.dPoisson >= 0.0 &&
+                 m.dPoisson <= 0.5);
+    });
+}
+
+std::string CMeshModel::DescribeIncompressibleMaterials() const
+{
+    if (m_problem.nProblemType != 2)
+        return std::string();
+    return DescribeSets(m_materials, [](const CElementBib& m) { return m.dPoisson == 0.5; });
+}
+
+bool CMeshModel::WarnIncompressibleMaterials() const
+{
+    const std::string list = DescribeIncompressibleMaterials();
+    if (list.empty())
+        return false;
+    CNumString message;
+    message.Format(LoadResourceString(IDS_MESH_WARN_POISSON_STRAIN).c_str(), list.c_str());
+    AppMessageBox(message, MB_OK | MB_ICONWARNING);
+    return true;
 }

@@ -49,9 +49,16 @@ public:
     // whole (new, read or saved since).
     const std::string& GetIncompleteSource() const { return strIncompleteFrom; }
     // The materials the solver refuses for an element (thickness, density or
-    // Young's modulus not above 0, Poisson's ratio outside [0, 0.5)), as
+    // Young's modulus not above 0, Poisson's ratio outside [0, 0.5]), as
     // "n (name)" joined by ", "; empty when there is none.
     std::string DescribeIncompleteMaterials() const;
+    // The same for the materials of Poisson's ratio 0.5 in a plane-strain
+    // problem (incompressible: the elasticity matrix divides by 1 - 2 nu);
+    // empty in plane stress, which takes them.
+    std::string DescribeIncompressibleMaterials() const;
+    // Shows IDS_MESH_WARN_POISSON_STRAIN with those materials; false, and
+    // nothing shown, when there is none.
+    bool WarnIncompressibleMaterials() const;
     // The whole keyword file as text; false (with the reason shown) when an
     // element never found its nodes.
     bool WriteProblemFile(CTextOut& file);
@@ -187,6 +194,9 @@ private:
     bool RefuseAtLine(unsigned messageId);
     // Shows that the count what on line is out of range; answers false.
     bool RefuseCount(int line, const char* what);
+    // Shows that the value word of name on line is no number (see
+    // ReadFiniteNumber); answers false.
+    bool RefuseValue(int line, const char* name, const std::string& word);
 
     bool WriteControlData(CTextOut& file);
     bool WriteGeneralData(CTextOut& file);
@@ -207,6 +217,9 @@ protected:
 
 private:
     std::string strIncompleteFrom;
+    // The file of strIncompleteFrom was read to its end, then refused for
+    // data the model cannot use (an element's nodes or set).
+    bool bIncompleteReadWhole = false;
     const CMeshDrawSettings* pDrawSettings = nullptr;
     bool bModified = false;
     CFileStatus fileStatus;

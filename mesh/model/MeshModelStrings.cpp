@@ -47,6 +47,11 @@ const Entry kTexts[] = {
     {9519, "El problema está incompleto: la lectura de %s se detuvo en la línea %d.\nLo que sigue en el archivo no se ha leído; si guarda este problema, se perderá."},
     {9520, "Este problema se leyó incompleto de %s.\nSi lo guarda, se perderá lo que no se pudo leer. ¿Desea guardarlo?"},
     {9521, "No se puede abrir el archivo:\n%s\n%s"},
+    {9522, "Error en línea %d: el valor de %s (%s) no es un número."},
+    {9523, "Error en la lectura de datos:\nEl elemento %d usa el material %d, que no existe (el problema tiene %d materiales)."},
+    {9524, "Atención: material con coeficiente de Poisson 0.5: %s.\nEn deformación plana el coeficiente de Poisson debe ser menor que 0.5: con 0.5 el material es incompresible y la matriz de elasticidad no existe.\nQuarno no calculará el problema mientras algún elemento use ese material en deformación plana."},
+    {9525, "El problema se leyó entero de %s, pero tiene datos que no se pueden usar.\nQuarno no calculará el problema hasta que se corrijan."},
+    {9526, "Este problema se leyó de %s con datos que no se pueden usar.\nQuarno no lo calculará hasta que se corrijan. ¿Desea guardarlo?"},
 };
 
 } // namespace

@@ -44,6 +44,11 @@ enum : unsigned {
     IDS_MESH_INCOMPLETE_READ = 9519,      // %s file, %d line
     IDS_MESH_ASK_SAVE_INCOMPLETE = 9520,  // %s file
     IDS_MESH_CANNOT_OPEN = 9521,          // %s file, %s reason
+    IDS_MESH_ERR_VALUE = 9522,            // %d line, %s keyword, %s its value
+    IDS_MESH_ERR_ELEMENT_SET = 9523,      // %d element, %d set, %d sets
+    IDS_MESH_WARN_POISSON_STRAIN = 9524,  // %s the sets, number and name
+    IDS_MESH_INCOMPLETE_WHOLE = 9525,     // %s file
+    IDS_MESH_ASK_SAVE_WHOLE = 9526,       // %s file
 };
 
 // The text of entry id of the model's texts, or nullptr when it has none.

@@ -6,6 +6,7 @@
 #include "MeshModel.h"
 #include "MeshPaint.h"
 #include "NumString.h"
+#include "NumberWord.h"
 #include "TextOut.h"
 
 #include <wx/dc.h>
@@ -253,8 +254,8 @@ int CNode::ReadCoordinateLine(const std::string& line)
     nNumber = text.GetTokenInt(1, kDelimiters);
     if (nNumber == 0)
         return 0;
-    dX = text.GetTokenDouble(2, kDelimiters);
-    dY = text.GetTokenDouble(3, kDelimiters);
+    if (!ReadFiniteToken(text, 2, dX) || !ReadFiniteToken(text, 3, dY))
+        return 0;
     return IsCoordinateValid(dX) && IsCoordinateValid(dY) ? 1 : 0;
 }
 
@@ -283,7 +284,5 @@ int CNode::ReadPointLoadLine(const std::string& line)
     const CNumString text(line);
     if (text.GetTokenInt(1, kDelimiters) != nNumber)
         return 0;
-    dFx = text.GetTokenDouble(2, kDelimiters);
-    dFy = text.GetTokenDouble(3, kDelimiters);
-    return 1;
+    return ReadFiniteToken(text, 2, dFx) && ReadFiniteToken(text, 3, dFy) ? 1 : 0;
 }

@@ -36,7 +36,9 @@ bool CMeshModel::SaveProblemFile(const std::string& path)
 {
     if (!strIncompleteFrom.empty()) {
         CNumString question;
-        question.Format(LoadResourceString(IDS_MESH_ASK_SAVE_INCOMPLETE).c_str(), strIncompleteFrom.c_str());
+        question.Format(
+            LoadResourceString(bIncompleteReadWhole ? IDS_MESH_ASK_SAVE_WHOLE : IDS_MESH_ASK_SAVE_INCOMPLETE).c_str(),
+            strIncompleteFrom.c_str());
         if (AppMessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
             return false;
     }
@@ -59,6 +61,7 @@ bool CMeshModel::SaveProblemFile(const std::string& path)
         message.Format(LoadResourceString(IDS_MESH_WARN_INCOMPLETE_SETS).c_str(), incomplete.c_str());
         AppMessageBox(message, MB_OK | MB_ICONWARNING);
     }
+    WarnIncompressibleMaterials();
     const bool asSeen = IsFileAsSeen(path);
     const std::string reason = ReplaceFileText(path, text.GetText());
     if (!reason.empty()) {
@@ -74,6 +77,7 @@ bool CMeshModel::SaveProblemFile(const std::string& path)
     }
     RecordFileStatus(path);
     strIncompleteFrom.clear();
+    bIncompleteReadWhole = false;
     SetModifiedFlag(false);
     return true;
 }

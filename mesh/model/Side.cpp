@@ -7,6 +7,7 @@
 #include "MeshPaint.h"
 #include "Node.h"
 #include "NumString.h"
+#include "NumberWord.h"
 #include "TextOut.h"
 
 #include <wx/dc.h>
@@ -342,19 +343,15 @@ int CSide::ReadSideLoadRecord(CLineCountFile& file, int number, int& counter)
     file.ReadString(buffer, sizeof buffer);
     ++counter;
     const CNumString second(buffer);
-    if (nNode3 == 0) {
-        dNormal1 = second.GetTokenDouble(1, kDelimiters);
-        dNormal2 = second.GetTokenDouble(2, kDelimiters);
-        dTangential1 = second.GetTokenDouble(3, kDelimiters);
-        dTangential2 = second.GetTokenDouble(4, kDelimiters);
-        dNormal3 = dTangential3 = 0.0;
-    } else {
-        dNormal1 = second.GetTokenDouble(1, kDelimiters);
-        dNormal2 = second.GetTokenDouble(2, kDelimiters);
-        dNormal3 = second.GetTokenDouble(3, kDelimiters);
-        dTangential1 = second.GetTokenDouble(4, kDelimiters);
-        dTangential2 = second.GetTokenDouble(5, kDelimiters);
-        dTangential3 = second.GetTokenDouble(6, kDelimiters);
+    // Two components at each node: n, n, t, t on a 2-node side, n, n, n,
+    // t, t, t on a 3-node side.
+    double* const two[] = {&dNormal1, &dNormal2, &dTangential1, &dTangential2};
+    double* const three[] = {&dNormal1, &dNormal2, &dNormal3, &dTangential1, &dTangential2, &dTangential3};
+    double* const* values = nNode3 == 0 ? two : three;
+    dNormal3 = dTangential3 = 0.0;
+    for (int k = 0; k < (nNode3 == 0 ? 4 : 6); ++k) {
+        if (!ReadFiniteToken(second, k + 1, *values[k]))
+            return 0;
     }
     for (double v : {dNormal1, dNormal2, dNormal3, dTangential1, dTangential2, dTangential3}) {
         if (v != 0.0) {

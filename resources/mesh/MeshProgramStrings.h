@@ -38,5 +38,6 @@ enum : unsigned {
     MSTR_MERGE_NODES = 78,         // "Desea hacer coincidir los nodos % d y %d ?"
     MSTR_CHOOSE_FOLDER = 79,
     MSTR_FREE_NODES = 9601,        // %s the node numbers
+    MSTR_POISSON_STRAIN = 9602,    // %s set name, %.2f its Poisson's ratio
     MSTR_TITLE = 57344,            // "Quarnodel PreProceso"
 };

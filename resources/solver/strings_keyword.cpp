@@ -49,5 +49,10 @@ const CStringEntry g_stringsKeyword[] = {
     {5057, "Línea de más de %d caracteres: el resto de la línea no se lee.\n"},
     {5058, "Error en la lectura de las cargas del problema"},
     {5059, "Error: una coordenada del nodo %d no es un número entre -1e+15 y 1e+15.\n"},
+    // A line with a zero byte or longer than any problem line: the file is
+    // no problem file, and what follows is not read.
+    {5060, "Error: la línea no es texto (tiene un carácter nulo o más de un millón de caracteres). El archivo no es un fichero de datos.\n"},
+    // Poisson's ratio 0.5 is taken in plane stress only.
+    {5061, "Error en el material %d: En deformación plana el Coeficiente de Poisson debe ser menor que 0.50 (con 0.50 el material es incompresible y la matriz D no existe)\n"},
     {0, nullptr},
 };

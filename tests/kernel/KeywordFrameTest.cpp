@@ -413,3 +413,20 @@ TEST_F(KeywordTest, EverySectionReportsOnTheLineItMet)
         EXPECT_EQ(Warnings(), c.warnings);
     }
 }
+
+// A line that is no text (a zero byte, as in a sparse or binary file, or a
+// line longer than any problem line) ends the reading there, with its line:
+// the rest of a huge file is never read.
+TEST_F(KeywordTest, ALineThatIsNoTextEndsTheReadingWithItsLine)
+{
+    const KeywordFile base;
+    // The first node line is line 17.
+    const std::string before = base.head + base.control + base.generalHead + base.elements;
+    const std::string after = base.nodes + base.sets + base.Interval() + base.tail;
+    for (const std::string& bad : {std::string("        1 \0 0.0\n", 16),
+                                   std::string(CLineCountFile::kMaxWholeLine + 10, '1') + "\n"}) {
+        auto p = Read(before + bad + after);
+        EXPECT_EQ(p->bError, 1);
+        EXPECT_EQ(Warnings(), Prefix(17) + Text(5060) + Text(5000));
+    }
+}

@@ -209,7 +209,8 @@ TEST_F(KeywordTest, MaterialSetsAreReadAndChecked)
         std::string warnings;
     } cases[] = {
         {"YOUNG=1e3 POISS=0.3 THICKNESS=1 DENSI=0\n", Prefix(27) + "Error en el material 1: La densidad debe ser mayor que cero\n"},
-        {"YOUNG=1e3 POISS=0.5 THICKNESS=1 DENSI=1\n",
+        // 0.5 itself is taken in plane stress (see IncompressibleMaterialTest).
+        {"YOUNG=1e3 POISS=0.51 THICKNESS=1 DENSI=1\n",
          Prefix(27) + "Error en el material 1: El Coeficiente de Poisson debe ser positivo y menor que 0.50\n"},
         {"YOUNG=1e3 POISS=-0.1 THICKNESS=1 DENSI=1\n",
          Prefix(27) + "Error en el material 1: El Coeficiente de Poisson debe ser positivo y menor que 0.50\n"},

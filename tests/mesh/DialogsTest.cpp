@@ -8,6 +8,7 @@
 #include "MeshDialogs.h"
 #include "MeshMainFrame.h"
 #include "MeshProgramStrings.h"
+#include "MeshStrings.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -74,12 +75,12 @@ TEST_F(MeshDialogs, MaterialValuesAreCheckedAndUntouchedValuesKeptWhole)
     model.m_materials[0]->dThickness = 0.001;
     CMaterialLibraryDlg dlg(frame, model, 0);
     dlg.edits[0]->ChangeValue("0");
-    dlg.edits[1]->ChangeValue("0.5");
+    dlg.edits[1]->ChangeValue("0.51");
     wxCommandEvent ok;
     dlg.OnOK(ok);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, "Errores en los materiales introducidos:\nMaterial1 M. Young: 0.00: debe ser "
-                                    "positivo\nMaterial1 Coef. Poisson: 0.50: debe ser positivo y < 0.5\n");
+                                    "positivo\nMaterial1 Coef. Poisson: 0.51: debe ser positivo y < 0.5\n");
     EXPECT_NE(dlg.GetReturnCode(), wxID_OK);
     // The thickness, shown as 0.00, was not edited and keeps its value.
     EXPECT_EQ(model.m_materials[0]->dThickness, 0.001);
@@ -88,6 +89,51 @@ TEST_F(MeshDialogs, MaterialValuesAreCheckedAndUntouchedValuesKeptWhole)
     dlg.OnOK(ok);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     EXPECT_EQ(model.m_materials[0]->dYoung, 2.1e8);
+}
+
+// Poisson's ratio 0.5 is computable in plane stress and taken there; plane
+// strain refuses it, saying why. Changing the problem to plane strain with
+// such a material tells it too.
+TEST_F(MeshDialogs, PoissonHalfIsTakenInPlaneStressOnly)
+{
+    model.m_materials[0]->m_name = "Goma";
+    struct Case {
+        int type;
+        std::string refusal;
+    } cases[] = {
+        {1, ""},
+        {2, "Errores en los materiales introducidos:\nGoma Coef. Poisson: 0.50: en deformación plana debe ser < 0.5 "
+            "(con 0.5 el material es incompresible)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        prompt.shown.clear();
+        model.m_problem.SetProblemType(c.type);
+        CMaterialLibraryDlg dlg(frame, model, 0);
+        dlg.edits[1]->ChangeValue("0.5");
+        wxCommandEvent ok;
+        dlg.OnOK(ok);
+        EXPECT_EQ(model.m_materials[0]->dPoisson, 0.5);
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(prompt.shown.empty());
+            EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+        } else {
+            ASSERT_EQ(prompt.shown.size(), 1u);
+            EXPECT_EQ(prompt.shown[0].text, c.refusal);
+            EXPECT_NE(dlg.GetReturnCode(), wxID_OK);
+        }
+    }
+
+    // Plane stress with the material at 0.5, then plane strain chosen.
+    model.m_problem.SetProblemType(1);
+    prompt.shown.clear();
+    AnswerDialogs([](wxDialog& d) { static_cast<CProblemDataDlg&>(d).boxType->SetSelection(1); });
+    view->OnProblem();
+    EXPECT_EQ(model.m_problem.nProblemType, 2);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    CNumString told;
+    told.Format(MeshModelString(IDS_MESH_WARN_POISSON_STRAIN), "1 (Goma)");
+    EXPECT_EQ(prompt.shown[0].text, told.GetText());
 }
 
 TEST_F(MeshDialogs, ElementTypeShowsItsFiguresAndBecomesCurrent)

@@ -40,6 +40,16 @@ std::string CountMessage(int line, const char* what)
     return text.GetText();
 }
 
+// text with the first what replaced by with.
+std::string Replace(std::string text, const std::string& what, const std::string& with)
+{
+    const size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    if (at != std::string::npos)
+        text.replace(at, what.size(), with);
+    return text;
+}
+
 // One triangle, its three nodes and one material, as the writer lays it out.
 std::string SmallKeywordFile()
 {
@@ -184,7 +194,8 @@ TEST_F(HostileFiles, WhatIsNotAFileIsRefusedUnopened)
     ::rmdir(folder.File("folder.gen").c_str());
 }
 
-// Not a number, an infinity or a value no mesh can hold, in either layout,
+// Not a number (in whole or in part: read as 0 or as its head it would be
+// saved changed), an infinity or a value no mesh can hold, in either layout,
 // is refused with the coordinate line.
 TEST_F(HostileFiles, CoordinatesThatAreNoUsableNumberAreRefused)
 {
@@ -192,7 +203,7 @@ TEST_F(HostileFiles, CoordinatesThatAreNoUsableNumberAreRefused)
     const size_t second = keyword.find("        2        1.000000");
     ASSERT_NE(second, std::string::npos);
     const int keywordLine = static_cast<int>(std::count(keyword.begin(), keyword.begin() + second, '\n')) + 1;
-    for (const char* value : {"nan", "inf", "-inf", "1e300", "-2e15"}) {
+    for (const char* value : {"nan", "inf", "-inf", "1e300", "-2e15", "abc", "1.0x"}) {
         SCOPED_TRACE(value);
         std::string fixed = kFixed;
         fixed.replace(fixed.find("    2  1.0 0.0"), 14, std::string("    2  ") + value + " 0.0");
@@ -214,6 +225,104 @@ TEST_F(HostileFiles, CoordinatesThatAreNoUsableNumberAreRefused)
     CMeshModel model;
     ASSERT_TRUE(model.LoadFile(path));
     EXPECT_EQ(model.m_nodes.size(), 3u);
+}
+
+// A material value (or, in the fixed-column layout, a load) that is no
+// whole finite number, and an element that names a set the file does not
+// define, are refused with their line or element in either layout: read as
+// some other value (atof, set 1) they would reach the next save changed.
+// The user is told where the reading stopped, or that it read the file to
+// its end; a save of what was read asks first, and keeps the element's set
+// number as the file gave it.
+TEST_F(HostileFiles, ValuesAndSetsItCannotTakeAreToldAndNotSavedChanged)
+{
+    const std::string keyword = SmallKeywordFile();
+    const auto lineOf = [&keyword](const std::string& what) {
+        const size_t at = keyword.find(what);
+        EXPECT_NE(at, std::string::npos) << what;
+        return static_cast<int>(std::count(keyword.begin(), keyword.begin() + at, '\n')) + 1;
+    };
+    const auto valueMessage = [](int line, const char* key, const char* value) {
+        CNumString text;
+        text.Format(MeshModelString(IDS_MESH_ERR_VALUE), line, key, value);
+        return text.GetText();
+    };
+    CNumString setMessage;
+    setMessage.Format(MeshModelString(IDS_MESH_ERR_ELEMENT_SET), 1, 7, 1);
+    const int materialLine = lineOf("MATERIAL_DATA");
+    const int fixedMaterialLine = 8;
+    const char fixedMaterial[] = "    1 2.0e6 0.25 1.0 1.0";
+    const char fixedLoads[] = "    0    0    0\n";
+    // A whole reading stops at no line.
+    const int whole = 0;
+    const char* const notSaved = nullptr;
+    struct Case {
+        bool fixed;
+        const char* what;
+        const char* with;
+        std::string told;
+        int stoppedAt;
+        const char* keptBySave;  // by a save, in the keyword layout
+    } cases[] = {
+        {false, "YOUNG=2.000000e+06", "YOUNG=nan", valueMessage(materialLine, "YOUNG", "nan"), materialLine, notSaved},
+        {false, "YOUNG=2.000000e+06", "YOUNG=inf", valueMessage(materialLine, "YOUNG", "inf"), materialLine, notSaved},
+        {false, "YOUNG=2.000000e+06", "YOUNG=1e999", valueMessage(materialLine, "YOUNG", "1e999"), materialLine,
+         notSaved},
+        {false, "POISS=0.25", "POISS=abc", valueMessage(materialLine, "POISS", "abc"), materialLine, notSaved},
+        {false, "        1       1       1", "        1       7       1", setMessage.GetText(), whole,
+         "        1       7       1"},
+        {true, fixedMaterial, "    1 nan 0.25 1.0 1.0", valueMessage(fixedMaterialLine, "YOUNG", "nan"),
+         fixedMaterialLine, notSaved},
+        {true, fixedMaterial, "    1 2.0e6 abc 1.0 1.0", valueMessage(fixedMaterialLine, "POISS", "abc"),
+         fixedMaterialLine, notSaved},
+        {true, fixedMaterial, "    1 2.0e6 0.25 inf 1.0", valueMessage(fixedMaterialLine, "THICKNESS", "inf"),
+         fixedMaterialLine, notSaved},
+        {true, fixedMaterial, "    1 2.0e6 0.25 1.0 1e999", valueMessage(fixedMaterialLine, "DENSI", "1e999"),
+         fixedMaterialLine, notSaved},
+        {true, fixedMaterial, "    1 2.0e6x 0.25 1.0 1.0", valueMessage(fixedMaterialLine, "YOUNG", "2.0e6x"),
+         fixedMaterialLine, notSaved},
+        {true, fixedLoads, "    1    0    0\n    3  0.0 -1e999\n", LineMessage(IDS_MESH_ERR_POINT_LOADS, 11), 11,
+         notSaved},
+        {true, fixedLoads, "    0    0    1\n    1\n    1    1    2    0\n  1.0 1.0 abc 0.0\n",
+         LineMessage(IDS_MESH_ERR_SIDE_LOADS, 13), 13, notSaved},
+        {true, "    1    1    1    2    3", "    1    7    1    2    3", setMessage.GetText(), whole,
+         "        1       7       1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.with);
+        const std::string text = Replace(c.fixed ? std::string(kFixed) : keyword, c.what, c.with);
+        const std::string path = folder.File("told.gen");
+        WriteText(path, text);
+        prompt.shown.clear();
+        CMeshModel model;
+        EXPECT_FALSE(model.LoadFile(path));
+        ASSERT_EQ(prompt.shown.size(), 3u);
+        EXPECT_EQ(prompt.shown[0].text, c.told);
+        EXPECT_EQ(prompt.shown[1].text, MeshModelString(IDS_MESH_UNEXPECTED_FORMAT));
+        CNumString incomplete;
+        if (c.stoppedAt == whole)
+            incomplete.Format(MeshModelString(IDS_MESH_INCOMPLETE_WHOLE), path.c_str());
+        else
+            incomplete.Format(MeshModelString(IDS_MESH_INCOMPLETE_READ), path.c_str(), c.stoppedAt);
+        EXPECT_EQ(prompt.shown[2].text, incomplete.GetText());
+
+        // "Guardar" asks before it writes over the file; No leaves it whole.
+        prompt.shown.clear();
+        prompt.Answer(IDNO);
+        EXPECT_FALSE(model.SaveProblemFile(path));
+        EXPECT_EQ(ReadText(path), text);
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        CNumString question;
+        question.Format(MeshModelString(c.stoppedAt == whole ? IDS_MESH_ASK_SAVE_WHOLE : IDS_MESH_ASK_SAVE_INCOMPLETE),
+                        path.c_str());
+        EXPECT_EQ(prompt.shown[0].text, question.GetText());
+        if (c.keptBySave) {
+            prompt.Answer(IDYES);
+            const std::string copy = folder.File("copy.gen");
+            ASSERT_TRUE(model.SaveProblemFile(copy));
+            EXPECT_NE(ReadText(copy).find(c.keptBySave), std::string::npos) << ReadText(copy);
+        }
+    }
 }
 
 // After a reading that failed half-way the model holds what came before the
@@ -275,9 +384,21 @@ TEST_F(HostileFiles, IncompleteMaterialsAreNamedWhenSaving)
     ASSERT_TRUE(model.SaveProblemFile(path));
     ASSERT_EQ(prompt.shown.size(), 1u);
     CNumString expected;
-    expected.Format(MeshModelString(IDS_MESH_WARN_INCOMPLETE_SETS), "2 (Nuevo material), 3 (Goma)");
+    expected.Format(MeshModelString(IDS_MESH_WARN_INCOMPLETE_SETS), "2 (Nuevo material)");
     EXPECT_EQ(prompt.shown[0].text, expected.GetText());
     EXPECT_NE(ReadText(path).find("DESCRIPTOR='Nuevo material'"), std::string::npos);
+
+    // Poisson's ratio 0.5, taken in plane stress, is named in plane strain
+    // with its reason.
+    prompt.shown.clear();
+    model.m_problem.SetProblemType(2);
+    ASSERT_TRUE(model.SaveProblemFile(path));
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(prompt.shown[0].text, expected.GetText());
+    CNumString strain;
+    strain.Format(MeshModelString(IDS_MESH_WARN_POISSON_STRAIN), "3 (Goma)");
+    EXPECT_EQ(prompt.shown[1].text, strain.GetText());
+    model.m_problem.SetProblemType(1);
 
     prompt.shown.clear();
     model.m_materials.resize(1);

@@ -46,7 +46,9 @@ TEST(RecordLines, ConnectivityLinesRoundTripByteForByte)
     }
 }
 
-TEST(RecordLines, AnElementWhoseNodeIsMissingStaysUnresolvedAndTakesTheFirstMaterial)
+// Set 5 of a model with one set: the element binds no set and keeps the
+// number it was read with, never set 1 in its place.
+TEST(RecordLines, AnElementWhoseNodeIsMissingStaysUnresolvedAndKeepsItsSetNumber)
 {
     CMeshModel model;
     CElemTri3* e = AddElement(model, ELEM_TRI3, "7 5 10 11");
@@ -55,7 +57,8 @@ TEST(RecordLines, AnElementWhoseNodeIsMissingStaysUnresolvedAndTakesTheFirstMate
     EXPECT_FALSE(e->ResolveNodes(model.m_nodes, model.m_materials));
     EXPECT_FALSE(e->IsComplete());
     EXPECT_TRUE(e->NeedsResolve());
-    EXPECT_EQ(e->GetMaterial(), model.m_materials.front().get());
+    EXPECT_EQ(e->GetMaterial(), nullptr);
+    EXPECT_EQ(e->GetMaterialIndex(), 5);
     EXPECT_EQ(model.ResolveAll(), e);
 }
 

@@ -154,6 +154,73 @@ TEST_F(ShellTest, FileThatCannotBeOpenedIsReportedBeforeAnyReading)
     }
 }
 
+namespace {
+
+// Bytes this process has had from read calls so far (all threads).
+long long BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
+
+// A file of a gigabyte of which only start is written: the rest is a hole
+// that reads as zero bytes and takes no room.
+void WriteGigabyte(const std::string& path, const std::string& start)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fwrite(start.data(), 1, start.size(), f), start.size());
+    ASSERT_EQ(std::fflush(f), 0);
+    ASSERT_EQ(::ftruncate(::fileno(f), 1L << 30), 0);
+    std::fclose(f);
+}
+
+} // namespace
+
+// A gigabyte that holds no problem is refused after its first line that is
+// no text, never read to its end: a zero byte (a sparse or binary file) or
+// a line longer than any problem line. The format detection refuses a file
+// without a keyword header; the type probe one with it.
+TEST_F(ShellTest, GigabyteIsRefusedAtItsFirstLineThatIsNoText)
+{
+    const std::string digits(16 << 20, '7');   // more than any problem line
+    const std::string header = "QUARNODEL: Grande\n";
+    struct Case {
+        const char* name;
+        std::string start;
+        bool keyword;
+    } cases[] = {
+        {"sparse", "", false},
+        {"no line end", digits, false},
+        {"keyword header then zeros", header, true},
+        {"keyword header then one long line", header + digits, true},
+    };
+    const std::string path = Problem("huge.gen", "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteGigabyte(path, c.start);
+        prompt.shown.clear();
+        app->strReadMessage = CNumString();
+        const long long before = BytesReadSoFar();
+        ASSERT_GE(before, 0);
+        CQuarnoDoc doc;
+        EXPECT_FALSE(doc.OnOpenDocument(path));
+        EXPECT_LT(BytesReadSoFar() - before, 8LL << 20);
+        EXPECT_FALSE(doc.HasProblem());
+        if (c.keyword) {
+            EXPECT_EQ(app->strReadMessage.GetText(), Text(120));
+            EXPECT_TRUE(prompt.shown.empty());
+        } else {
+            EXPECT_EQ(ShownTexts(), std::vector<std::string>{Text(228)});
+        }
+    }
+}
+
 TEST_F(ShellTest, UnsupportedProblemTypeLeavesItsTextForTheApplication)
 {
     CQuarnoDoc doc;
