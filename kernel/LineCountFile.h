@@ -46,10 +46,11 @@ public:
     // Reads one whole line without its line feed. Returns false at the end
     // of the file, and at a line that is no text (a zero byte, or more than
     // kMaxWholeLine characters: a huge or sparse file), which is not read
-    // further: every later call returns false too. Every call adds 1 to
-    // nLine.
+    // further; IsLineRefused then tells it from the end. Every call adds 1
+    // to nLine.
     bool ReadString(std::string& line);
     static constexpr size_t kMaxWholeLine = size_t(1) << 20;
+    bool IsLineRefused() const { return bLineRefused; }
 
     // Reads one line as ReadString (buffer form) does with a buffer of size
     // characters, but the characters of a longer line beyond size - 1 are
