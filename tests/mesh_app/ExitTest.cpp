@@ -4,10 +4,8 @@
 // GoogleTest comes before the X11 headers, whose macros clash with its names.
 #include <gtest/gtest.h>
 
-#include "ClosedProgram.h"
-#include "OwnDisplay.h"
-#include "ScratchFolder.h"
 #include "TextFile.h"
+#include "UnwritableSettings.h"
 
 #include <filesystem>
 #include <functional>
@@ -17,55 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ExitCase {
-    const char* name;
-    bool settingsNameIsAFolder;  // else: a file-size limit below the settings' size
-    bool refusedFile;            // a command-line file that is refused (a folder)
-};
-
-const ExitCase kCases[] = {
-    {"settings file name taken by a folder", true, false},
-    {"file-size limit", false, false},
-    {"settings file name taken by a folder, refused file", true, true},
-    {"file-size limit, refused file", false, true},
-};
-
-std::string Joined(const std::vector<std::string>& names)
-{
-    std::string all;
-    for (const std::string& n : names)
-        all += "[" + n + "] ";
-    return all;
-}
-
 TEST(QuarnomeshExit, EndsWithoutASignalWhenItsSettingsCannotBeWritten)
 {
-    COwnDisplay display(true);
-    ASSERT_TRUE(display.Ok()) << display.error;
-    for (const ExitCase& c : kCases) {
-        SCOPED_TRACE(c.name);
-        CScratchFolder home;
-        const std::string settings = home.path + "/.config/Quarnodel";
-        fs::create_directories(settings);
-        if (c.settingsNameIsAFolder)
-            fs::create_directories(settings + "/Quarnodel PreProceso.ini");
-        std::vector<std::string> args = {QD_QUARNOMESH_PROGRAM};
-        if (c.refusedFile) {
-            fs::create_directories(home.path + "/carpeta.gen");
-            args.push_back(home.path + "/carpeta.gen");
-        }
-        const CProgramEnd end = RunAndClose(display.Name(), args, home.path, c.settingsNameIsAFolder ? 0 : 300);
-        EXPECT_TRUE(end.Clean()) << end.Describe();
-        EXPECT_EQ(end.status, 0) << end.Describe();
-        std::vector<std::string> left;
-        for (const auto& entry : fs::directory_iterator(settings))
-            left.push_back(entry.path().filename().string());
-        const std::vector<std::string> expected = {"Quarnodel PreProceso.ini"};
-        if (c.settingsNameIsAFolder)
-            EXPECT_EQ(left, expected);
-        else
-            EXPECT_TRUE(left.empty() || left == expected) << Joined(left);
-    }
+    ExpectCleanEndsWithUnwritableSettings({QD_QUARNOMESH_PROGRAM, "Quarnodel PreProceso.ini", "carpeta.gen", false});
 }
 
 // "Nuevo" in Quarno starts a second Quarnomesh beside an open one; both
@@ -94,7 +46,7 @@ TEST(QuarnomeshExit, TwoInstancesClosedAtOnceLeaveOneSoundFileAndNothingElse)
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(settings))
         left.push_back(entry.path().filename().string());
-    EXPECT_EQ(left, std::vector<std::string>{"Quarnodel PreProceso.ini"}) << Joined(left);
+    EXPECT_EQ(left, std::vector<std::string>{"Quarnodel PreProceso.ini"}) << JoinedNames(left);
     const std::string text = ReadText(settings + "/Quarnodel PreProceso.ini");
     // Whole: every section the program writes at exit, to the last line.
     for (const char* section : {"Window]", "Biblioteca]", "Colors]", "Font]", "Draw]", "Settings]"})
