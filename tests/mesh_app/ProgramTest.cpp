@@ -1002,15 +1002,7 @@ TEST(ProgramOnItsOwnDisplay, AClickOnTheSplashLeavesTheProgramAnswering)
     std::unique_ptr<COwnDisplay> display;
     if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
         GTEST_SKIP() << skip;
-    ASSERT_TRUE(display->Ok()) << display->error;
-    const std::string self = own_display::SelfPath();
-    ASSERT_FALSE(self.empty());
-    const pid_t inner = own_display::Start({self, "--gtest_filter=UnderWindowManagerSplash.*"},
-                                           own_display::EnvironmentFor(display->Name(),
-                                                                       {std::string(kInnerRun) + "=1"}));
-    const int status = own_display::WaitForProgram(inner, 60, "the start with the splash");
-    ASSERT_NE(status, -1);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the start failed (its output is above)";
+    own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManagerSplash.*", 60, "the start with the splash");
 }
 
 } // namespace

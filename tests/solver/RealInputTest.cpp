@@ -1438,13 +1438,6 @@ TEST(RealInput, ClicksAndKeysUnderAWindowManager)
     std::unique_ptr<COwnDisplay> display;
     if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
         GTEST_SKIP() << skip;
-    ASSERT_TRUE(display->Ok()) << display->error;
-
-    const std::string self = own_display::SelfPath();
-    ASSERT_FALSE(self.empty());
-    const pid_t inner = Start({self, "--gtest_filter=UnderWindowManager*.*:-UnderWindowManagerFirstStart.*"},
-                              EnvironmentFor(display->Name(), {std::string(kInnerRun) + "=1"}));
-    const int status = WaitForProgram(inner, 240, "the inner run");
-    ASSERT_NE(status, -1) << "the inner run did not end";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the inner run failed (its output is above)";
+    own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManager*.*:-UnderWindowManagerFirstStart.*",
+                                      240, "the inner run");
 }

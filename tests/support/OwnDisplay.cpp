@@ -238,4 +238,17 @@ std::string StartForOuterRun(const char* innerRun, std::unique_ptr<COwnDisplay>&
     return std::string();
 }
 
+void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, const std::string& filter, int seconds,
+                          const std::string& what)
+{
+    ASSERT_TRUE(display.Ok()) << display.error;
+    const std::string self = SelfPath();
+    ASSERT_FALSE(self.empty());
+    const pid_t inner =
+        Start({self, "--gtest_filter=" + filter}, EnvironmentFor(display.Name(), {std::string(innerRun) + "=1"}));
+    const int status = WaitForProgram(inner, seconds, what);
+    ASSERT_NE(status, -1) << what << " did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << what << " failed (its output is above)";
+}
+
 }  // namespace own_display

@@ -66,4 +66,10 @@ namespace own_display {
 // empty, with display started.
 std::string StartForOuterRun(const char* innerRun, std::unique_ptr<COwnDisplay>& display);
 
+// Runs this test program again on display with the tests that filter names
+// (a --gtest_filter pattern), innerRun set in its environment, and fails
+// the test unless that run passes within seconds; what names the run.
+void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, const std::string& filter, int seconds,
+                          const std::string& what);
+
 }  // namespace own_display
