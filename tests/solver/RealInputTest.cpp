@@ -28,6 +28,7 @@
 #include "NodeInfoDlg.h"
 #include "OwnDisplay.h"
 #include "QuarnoCommands.h"
+#include "ScratchFolder.h"
 #include "ShellFixture.h"
 #include "ShowMatriuDlg.h"
 #include "SolverPictureIds.h"
@@ -65,7 +66,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <tuple>
 #include <string>
@@ -76,7 +79,6 @@
 namespace {
 
 const char* const kInnerRun = "QD_REAL_INPUT_RUN";
-const char* const kPositionKey = "Software\\Ostrelka\\Quarnodel\\Position";
 
 // ---- The display of the outer run -----------------------------------------------------------
 
@@ -680,72 +682,119 @@ TEST_F(UnderWindowManagerFrame, QuarnomeshStartedByNuevoComesToTheFront)
     EXPECT_GT(stackedAt(order, started.id), quarnoAt(order));
 }
 
-// The main window placed at (189, 179), a step dialog over it cancelled with
-// "Sí" to its question in a real box: at close "Position" holds the outer
-// rectangle of the window, frame included, as the display has it, and the
-// next start puts the window where it was.
+// The built Quarno started with a problem on its command line in a fresh
+// home, where the window manager places its window: the two dialogs of the
+// start closed by Return, Ctrl+K, a click on an element, the step dialog
+// cancelled with Escape and "Sí", then the window closed by the window
+// manager's close and "Sí" to the unfinished example. "Position" holds the
+// outer rectangle of the window, frame included, not the origin of its
+// inside with the outer size. Run in this process the step dialog leaves
+// the toolkit's figure right, so the program itself is run.
 TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOuterRectangle)
 {
-    // Where the last session left the window.
-    RegWriteDword(kPositionKey, "Left", 189);
-    RegWriteDword(kPositionKey, "Top", 179);
-    RegWriteDword(kPositionKey, "Right", 989);
-    RegWriteDword(kPositionKey, "Bottom", 779);
-    CMainFrame* frame = Start();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(WaitUntil([&, settled = Settled(frame)] { return settled() && frame->IsActive(); }));
-    const std::string title(frame->GetTitle().utf8_str());
-    ASSERT_EQ(FramedRect(title).GetTopLeft(), wxPoint(189, 179));
-
-    app->settings->nMode = MODE_EXAMPLE;
-    prompt.SetTable(&SolverString);
-    RegisterSolverPictures();
-    SetModalResponder({});  // the step dialog shows for real
-    CQuarnoDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(Problem("strip.gen", StripProblem(true)))) << app->strReadMessage.GetText();
-    {
-        CRealBoxes boxes(prompt);
-        CStepDialogArgs args;
-        args.pDoc = &doc;
-        args.pProblem = doc.pProblem;
-        args.nNumber = 1;
-        std::unique_ptr<wxDialog> d(MakeStepDialog(FAMILY_STIFFNESS, ELEM_QU4, args));
-        ASSERT_TRUE(d);
-        wxWindow* yes = nullptr;
-        TimedScript script({
-            {"dialog shown", [&, settled = Settled(d.get())] { return settled() && d->IsActive(); }},
-            {"Escape", [&] { PressEscape(); return true; }},
-            {"question shown",
-             [&, settled = Settled([&] {
-                  yes = nullptr;
-                  if (wxDialog* box = OtherShownDialog(d.get()))
-                      for (wxWindow* w : box->GetChildren())
-                          if (wxControl::RemoveMnemonics(w->GetLabel()) == wxString::FromUTF8("Sí"))
-                              yes = w;
-                  return yes;
-              })] { return settled(); }},
-            {"Sí until the question goes", RepeatUntil([&] { return !OtherShownDialog(d.get()); },
-                                                       [&] { ClickAt(Centre(yes)); })},
-        });
-        d->SetReturnCode(0);
-        script.RunIn(*d);
-        EXPECT_EQ(script.failed, "");
-        EXPECT_EQ(d->GetReturnCode(), wxID_CANCEL) << "the step was not cancelled";
+    CScratchFolder home;
+    ASSERT_FALSE(home.path.empty());
+    const std::string problem = home.File("plate_tri6.gen");
+    std::filesystem::copy_file(QD_SOURCE_DIR "/examples/plate_tri6.gen", problem);
+    const std::string homeVar = "HOME=" + home.path;
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::putenv(const_cast<char*>(homeVar.c_str()));
+        ::unsetenv("XDG_CONFIG_HOME");  // the settings under the fresh home
+        ::execl(QD_QUARNO_PROGRAM, QD_QUARNO_PROGRAM, problem.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
     }
-    ASSERT_TRUE(WaitUntil(Settled(frame)));
-    const wxRect outer = FramedRect(title);
-    EXPECT_EQ(outer.GetTopLeft(), wxPoint(189, 179));
-    frame->Close(true);
-    const wxRect saved(wxPoint(RegReadDword(kPositionKey, "Left"), RegReadDword(kPositionKey, "Top")),
-                       wxPoint(RegReadDword(kPositionKey, "Right") - 1, RegReadDword(kPositionKey, "Bottom") - 1));
-    EXPECT_EQ(saved, outer);
-    app->ShutDown();
-    app->settings.reset();
+    struct Stop {
+        pid_t pid;
+        ~Stop()
+        {
+            if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
+                ::kill(pid, SIGTERM);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    } stop{pid};
+    // The window of the program titled title, or whose title starts with it.
+    const auto window = [pid](const std::string& title) {
+        for (const ManagedWindow& w : ManagedWindows())
+            if (w.pid == long(pid) && w.title.compare(0, title.size(), title) == 0)
+                return w.id;
+        return Window(0);
+    };
+    const std::string title = "plate_tri6.gen - Quarnodel";
+    ASSERT_TRUE(WaitUntil([&] { return window(title) != 0; }, 20)) << "Quarno did not start";
+    // The dialogs of the start, one Return each, until the main window is
+    // the only one and the active one.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            Settle(1000);
+            const std::vector<ManagedWindow> all = ManagedWindows();
+            if (ActiveWindow() == window(title) &&
+                std::count_if(all.begin(), all.end(), [pid](const ManagedWindow& w) { return w.pid == pid; }) == 1)
+                return true;
+            wxUIActionSimulator().Char(WXK_RETURN);
+            return false;
+        },
+        20));
+    Settle(500);
+    const wxRect placed = FramedRect(title);
+    ASSERT_FALSE(placed.IsEmpty());
+    // The inside of the window starts below the title bar; the point is on
+    // an element of the mesh view.
+    Display* d = static_cast<Display*>(wxGetDisplayInfo().dpy);
+    int insideX = 0, insideY = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, window(title), DefaultRootWindow(d), 0, 0, &insideX, &insideY, &child);
+    wxUIActionSimulator sim;
+    sim.Char('k', wxMOD_CONTROL);
+    Settle(500);
+    ClickAt(wxPoint(insideX + 95, insideY + 410));
+    ASSERT_TRUE(WaitUntil([&] { return window("Matriz de rigidez - Elemento") != 0; }, 10))
+        << "the step dialog did not show";
+    Settle(1000);
+    PressEscape();
+    Settle(1000);
+    sim.Char(WXK_RETURN);  // "Sí"
+    ASSERT_TRUE(WaitUntil([&] { return window("Matriz de rigidez - Elemento") == 0; }, 10));
+    Settle(1000);
+    ASSERT_EQ(FramedRect(title), placed);
 
-    frame = Start();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(WaitUntil(Settled(frame)));
-    EXPECT_EQ(FramedRect(title).GetTopLeft(), outer.GetTopLeft()) << "the window moved at the next start";
+    // The window manager's close, as its close box asks for it.
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = window(title);
+    close.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = CurrentTime;
+    close.xclient.data.l[1] = 2;  // from a pager or the like: the student
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &close);
+    XFlush(d);
+    ASSERT_TRUE(WaitUntil([&] { return window("Quarnodel") != 0; }, 10)) << "no question at the close";
+    Settle(500);
+    // Its "Sí" is the first of its two buttons, at the foot of the box.
+    const Window question = window("Quarnodel");
+    XWindowAttributes box;
+    ASSERT_TRUE(XGetWindowAttributes(d, question, &box));
+    XTranslateCoordinates(d, question, DefaultRootWindow(d), 0, 0, &insideX, &insideY, &child);
+    ClickAt(wxPoint(insideX + box.width / 2 - 50, insideY + box.height - 28));
+    ASSERT_TRUE(WaitUntil([&] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, 10)) << "Quarno did not end";
+    stop.pid = 0;
+
+    std::ifstream ini(home.File(".config/Quarnodel/Quarnodel.ini"));
+    std::string line, section;
+    std::map<std::string, int> position;
+    while (std::getline(ini, line)) {
+        if (!line.empty() && line[0] == '[')
+            section = line;
+        else if (section == "[Software/Ostrelka/Quarnodel/Position]" && line.find('=') != std::string::npos)
+            position[line.substr(0, line.find('='))] = std::atoi(line.c_str() + line.find('=') + 1);
+    }
+    const wxRect saved(wxPoint(position["Left"], position["Top"]),
+                       wxPoint(position["Right"] - 1, position["Bottom"] - 1));
+    EXPECT_EQ(saved, placed) << "saved (" << saved.x << ", " << saved.y << ") " << saved.width << "x" << saved.height
+                             << ", the window's frame (" << placed.x << ", " << placed.y << ") " << placed.width
+                             << "x" << placed.height;
 }
 
 // Exercise mode, stiffness assembly of a 4-node element: "Num." opens the
