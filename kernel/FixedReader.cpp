@@ -17,6 +17,7 @@
 #include "UserPrompt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -57,6 +58,13 @@ int Fail(CFemProblem& problem, unsigned id, Args... args) {
     }
     problem.bError = 1;
     return 0;
+}
+
+// Refuses a value of what (IDS_WHAT_...) number that is nan or infinite
+// (atof makes "inf" of "1e999") with the line just read: the model check
+// after the reading would name no line.
+int FailNotFinite(CFemProblem& problem, const CLineCountFile& file, unsigned what, int number) {
+    return Fail(problem, IDS_ERROR_NOT_FINITE_LINE, file.nLine, LoadResourceString(what).c_str(), number);
 }
 
 // A reading question: only Yes goes on.
@@ -324,8 +332,11 @@ int CFemProblem::ReadFixedMaterials(CLineCountFile& file) {
         const int k = TokenInt(line, 1);
         if (k < 1 || k > nMaterials)
             return Fail(*this, IDS_ERROR_OUT_OF_RANGE);
-        for (int p = 1; p <= 4; ++p)
+        for (int p = 1; p <= 4; ++p) {
             materials(k, p) = TokenDouble(line, p + 1);
+            if (!std::isfinite(materials(k, p)))
+                return FailNotFinite(*this, file, IDS_WHAT_MATERIAL, k);
+        }
     }
     return 1;
 }
@@ -345,8 +356,11 @@ int CFemProblem::ReadFixedPointLoads(CLineCountFile& file) {
         if (c < 1 || c > nPoints)
             return Fail(*this, IDS_ERROR_LOAD_NODE, c, nPoints);
         nodes.push_back(c);
-        for (int k = 1; k <= nDimensions; ++k)
+        for (int k = 1; k <= nDimensions; ++k) {
             values.push_back(TokenDouble(line, 1 + k));
+            if (!std::isfinite(values.back()))
+                return FailNotFinite(*this, file, IDS_WHAT_POINT_LOAD, c);
+        }
         if (c == nPoints)
             break;
     }
@@ -407,10 +421,16 @@ int CFemProblem::ReadFixedSideLoads(CLineCountFile& file) {
             side->SetNode(k, sideNodes(i, k));
         }
         line = ReadLine(file);
+        bool finite = true;
         for (int k = 1; k <= nSideNodes; ++k) {
             sideLoad1(i, k) = TokenDouble(line, k);
             sideLoad2(i, k) = TokenDouble(line, nSideNodes + k);
+            finite = finite && std::isfinite(sideLoad1(i, k)) && std::isfinite(sideLoad2(i, k));
         }
+        // The sides are read to the end all the same; the first refusal is
+        // the one told.
+        if (!finite && bError == 0)
+            FailNotFinite(*this, file, IDS_WHAT_SIDE_LOAD, i);
         side->PrepareGeometry();
         side->SetSideLoadTable1(&sideLoad1);
         side->SetSideLoadTable2(&sideLoad2);

@@ -46,6 +46,7 @@ enum : unsigned {
     IDS_WHAT_GRAVITY = 9426,
     IDS_ERROR_SIDE_NO_LENGTH = 9427,       // %d side, %d element
     IDS_ERROR_COORDINATE = 9428,           // %d line, %d node
+    IDS_ERROR_NOT_FINITE_LINE = 9429,      // %d line, %s what (IDS_WHAT_...), %d its number
     IDS_SOLVE_SINGULAR = 9410,             // %d equation, %d order, %d diagonals
     IDS_SOLVE_NOT_CONVERGED = 9411,        // %d iterations, %g estimated error
     // The boundary records of the problem file.

@@ -424,7 +424,10 @@ bool CMeshModel::ReadGravityLoad(CLineCountFile& file, const std::string& first)
         if (Is(token, "GRAVITY_LOAD")) {
             m_problem.bSelfWeight = 1;
         } else if (Is(token, "GX") || Is(token, "GY") || Is(token, "GZ") || Is(token, "GRAVY")) {
-            const double value = std::atof(walk.TakeNext().c_str());
+            const CNumString word = walk.TakeNext();
+            double value = 0.0;
+            if (!ReadFiniteNumber(word.GetText(), value))
+                return RefuseValue(file.nLine, token.c_str(), word.GetText());
             if (Is(token, "GX"))
                 m_problem.dGravityX = value;
             else if (Is(token, "GY"))
@@ -464,7 +467,10 @@ bool CMeshModel::ReadPointLoads(CLineCountFile& file, const std::string& first)
                 }
             }
         } else if (Is(token, "FX") || Is(token, "FY")) {
-            const double value = std::atof(walk.TakeNext().c_str());
+            const CNumString word = walk.TakeNext();
+            double value = 0.0;
+            if (!ReadFiniteNumber(word.GetText(), value))
+                return RefuseValue(file.nLine, token.c_str(), word.GetText());
             if (node)
                 (Is(token, "FX") ? node->dFx : node->dFy) = value;
         } else if (Is(token, "FZ")) {
@@ -516,7 +522,10 @@ bool CMeshModel::ReadFaceLoads(CLineCountFile& file, const std::string& first)
         } else if ((Is(token, "LOCAL") || Is(token, "GLOBAL")) && side) {
             nodeIndex = 1;
         } else if ((Is(token, "FX") || Is(token, "FY")) && side && nodeIndex > 0) {
-            const double value = std::atof(walk.TakeNext().c_str());
+            const CNumString word = walk.TakeNext();
+            double value = 0.0;
+            if (!ReadFiniteNumber(word.GetText(), value))
+                return RefuseValue(file.nLine, token.c_str(), word.GetText());
             const bool normal = Is(token, "FX");
             double* slots[3][2] = {{&side->dNormal1, &side->dTangential1},
                                    {&side->dNormal2, &side->dTangential2},

@@ -41,6 +41,7 @@ const CStringEntry g_stringsModel[] = {
     {9426, "La gravedad del caso de carga"},
     {9427, "Error en la lectura de datos:\nLos nodos extremos del lado cargado %d del elemento %d están en el mismo punto: el lado no tiene longitud."},
     {9428, "Error en la lectura de datos:\nLínea %d: una coordenada del nodo %d no es un número entre -1e+15 y 1e+15."},
+    {9429, "Error en la lectura de datos:\nLínea %d: %s %d tiene un valor que no es un número finito (NaN o infinito)."},
     {9410, "Matriz Singular: el sistema no tiene solución única.\nLa estructura es un mecanismo (faltan apoyos) o tiene un elemento degenerado.\nEcuación: %d\nDimension: %d\nBanda: %d"},
     {9420, "Los números del cálculo han desbordado: las cargas o los datos son tan grandes que los desplazamientos, las deformaciones o las tensiones no caben en un número de la máquina."},
     {9411, "La solución iterativa no ha convergido tras %d iteraciones (error estimado %g).\nNo hay desplazamientos que mostrar."},

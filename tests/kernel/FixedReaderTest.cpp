@@ -175,9 +175,9 @@ TEST_F(FixedReader, RefusesWhatCannotBeComputed) {
         {11, "1 1000.0 0.25 0.0 0.0", IDS_ERROR_THICKNESS},
         {11, "1 1000.0 0.25 -1.0 0.0", IDS_ERROR_THICKNESS},
         {11, "1 1000.0 0.25 1.0 -2.0", IDS_ERROR_DENSITY},
-        {11, "1 nan 0.25 1.0 0.0", IDS_ERROR_NOT_FINITE},
-        {11, "1 1000.0 0.25 inf 0.0", IDS_ERROR_NOT_FINITE},
-        {14, "3 nan -10.0", IDS_ERROR_NOT_FINITE},
+        {11, "1 nan 0.25 1.0 0.0", IDS_ERROR_NOT_FINITE_LINE},
+        {11, "1 1000.0 0.25 inf 0.0", IDS_ERROR_NOT_FINITE_LINE},
+        {14, "3 nan -10.0", IDS_ERROR_NOT_FINITE_LINE},
         {11, "1 0.0 0.25 1.0 0.0", IDS_ERROR_YOUNG_MODULUS},
         {11, "1 -5.0 0.25 1.0 0.0", IDS_ERROR_YOUNG_MODULUS},
         {11, "1 1000.0 1.0 1.0 0.0", IDS_ERROR_POISSON_STRESS},
@@ -196,18 +196,51 @@ TEST_F(FixedReader, RefusesWhatCannotBeComputed) {
     }
 }
 
-// A coordinate that is no usable number is refused where it is read, with
-// its line and node, not later as a singular system.
-TEST_F(FixedReader, CoordinatesOutsideTheRangeAreRefusedWithTheirLine) {
-    for (const char* value : {"inf", "nan", "1e308", "-2e15"}) {
-        std::vector<std::string> lines = BaseLines();
-        lines[7] = std::string("3 1.0 ") + value;
+// A coordinate that is no usable number, and a material value or load that
+// is nan or infinite (atof reads 1e999 as infinite), are refused where they
+// are read, with their line, not later as a singular system or a message
+// that names no line.
+TEST_F(FixedReader, ValuesThatAreNoUsableNumberAreRefusedWithTheirLine) {
+    const auto notFinite = [](int line, const char* what, int number) {
+        return "Error en la lectura de datos:\nLínea " + std::to_string(line) + ": " + what + " " +
+               std::to_string(number) + " tiene un valor que no es un número finito (NaN o infinito).";
+    };
+    const std::string coordinate =
+        "Error en la lectura de datos:\nLínea 8: una coordenada del nodo 3 no es un número entre -1e+15 y 1e+15.";
+    // Point loads end with the last node's line; a side block follows them.
+    std::vector<std::string> withSide = BaseLines();
+    withSide[13] = "1 0 1";
+    withSide.insert(withSide.end(), {"1", "1 1 2 0", "0.0 0.0 -1.0 -1.0"});
+    struct Case {
+        int line;  // index into the lines, the file's line less one
+        std::string text;
+        std::string told;
+    } cases[] = {
+        {7, "3 1.0 inf", coordinate},
+        {7, "3 1.0 nan", coordinate},
+        {7, "3 1.0 1e308", coordinate},
+        {7, "3 1.0 -2e15", coordinate},
+        {11, "1 nan 0.25 1.0 0.0", notFinite(12, "El material", 1)},
+        {11, "1 1000.0 -inf 1.0 0.0", notFinite(12, "El material", 1)},
+        {11, "1 1000.0 0.25 1e999 0.0", notFinite(12, "El material", 1)},
+        {11, "1 1000.0 0.25 1.0 inf", notFinite(12, "El material", 1)},
+        {14, "3 0.0 -1e999", notFinite(15, "La carga puntual del nodo", 3)},
+        {14, "3 nan -10.0", notFinite(15, "La carga puntual del nodo", 3)},
+        {15, "4 inf 0.0", notFinite(16, "La carga puntual del nodo", 4)},
+        {18, "0.0 0.0 nan -1.0", notFinite(19, "El lado cargado", 1)},
+        {18, "0.0 1e999 -1.0 -1.0", notFinite(19, "El lado cargado", 1)},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = withSide;
+        lines[c.line] = c.text;
         auto p = Read(lines);
-        EXPECT_EQ(p->bError, 1) << value;
-        EXPECT_EQ(p->GetErrorText().GetText(),
-                  "Error en la lectura de datos:\nLínea 8: una coordenada del nodo 3 no es un número "
-                  "entre -1e+15 y 1e+15.") << value;
+        EXPECT_EQ(p->bError, 1) << c.text;
+        EXPECT_EQ(p->GetErrorText().GetText(), c.told) << c.text;
     }
+    // The block with finite values is read.
+    auto side = Read(withSide);
+    EXPECT_EQ(side->bError, 0) << side->GetErrorText().GetText();
+    EXPECT_EQ(side->sideLoad2(1, 2), -1.0);
     // The bound itself is taken.
     std::vector<std::string> lines = BaseLines();
     for (int k = 5; k <= 8; ++k)

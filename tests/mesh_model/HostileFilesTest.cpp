@@ -227,8 +227,8 @@ TEST_F(HostileFiles, CoordinatesThatAreNoUsableNumberAreRefused)
     EXPECT_EQ(model.m_nodes.size(), 3u);
 }
 
-// A material value (or, in the fixed-column layout, a load) that is no
-// whole finite number, and an element that names a set the file does not
+// A material value or a load (and gravity, in the keyword layout) that is
+// no whole finite number, and an element that names a set the file does not
 // define, are refused with their line or element in either layout: read as
 // some other value (atof, set 1) they would reach the next save changed.
 // The user is told where the reading stopped, or that it read the file to
@@ -250,6 +250,21 @@ TEST_F(HostileFiles, ValuesAndSetsItCannotTakeAreToldAndNotSavedChanged)
     CNumString setMessage;
     setMessage.Format(MeshModelString(IDS_MESH_ERR_ELEMENT_SET), 1, 7, 1);
     const int materialLine = lineOf("MATERIAL_DATA");
+    // Loads of the keyword layout, each added where the writer puts it.
+    const char pointLoads[] = "    POINT_LOAD\n";
+    const char faceLoads[] = "    FACE_LOAD\n";
+    const int pointLoadLine = lineOf(pointLoads);
+    const int faceLoadLine = lineOf(faceLoads);
+    const auto gravity = [](const char* values) {
+        return std::string("    GRAVITY_LOAD: ") + values + "\n    POINT_LOAD\n";
+    };
+    const auto pointLoad = [](const char* values) {
+        return std::string("    POINT_LOAD\n      NODE=      3 ") + values + "\n";
+    };
+    const auto faceLoad = [](const char* values) {
+        return std::string("    FACE_LOAD\n      ELEM=      1 NODES=      1      2\n") +
+               "      GLOBAL FX=0 FY=-1 /\n             " + values + "\n";
+    };
     const int fixedMaterialLine = 8;
     const char fixedMaterial[] = "    1 2.0e6 0.25 1.0 1.0";
     const char fixedLoads[] = "    0    0    0\n";
@@ -259,7 +274,7 @@ TEST_F(HostileFiles, ValuesAndSetsItCannotTakeAreToldAndNotSavedChanged)
     struct Case {
         bool fixed;
         const char* what;
-        const char* with;
+        std::string with;
         std::string told;
         int stoppedAt;
         const char* keptBySave;  // by a save, in the keyword layout
@@ -271,6 +286,18 @@ TEST_F(HostileFiles, ValuesAndSetsItCannotTakeAreToldAndNotSavedChanged)
         {false, "POISS=0.25", "POISS=abc", valueMessage(materialLine, "POISS", "abc"), materialLine, notSaved},
         {false, "        1       1       1", "        1       7       1", setMessage.GetText(), whole,
          "        1       7       1"},
+        {false, pointLoads, gravity("GX=0, GY=-1 GRAVY=nan"), valueMessage(pointLoadLine, "GRAVY", "nan"),
+         pointLoadLine, notSaved},
+        {false, pointLoads, gravity("GX=0x, GY=-1 GRAVY=9.81"), valueMessage(pointLoadLine, "GX", "0x"), pointLoadLine,
+         notSaved},
+        {false, pointLoads, pointLoad("FX=0 FY=inf"), valueMessage(pointLoadLine + 1, "FY", "inf"), pointLoadLine + 1,
+         notSaved},
+        {false, pointLoads, pointLoad("FX=1e999 FY=0"), valueMessage(pointLoadLine + 1, "FX", "1e999"),
+         pointLoadLine + 1, notSaved},
+        {false, faceLoads, faceLoad("FX=0 FY=abc"), valueMessage(faceLoadLine + 3, "FY", "abc"), faceLoadLine + 3,
+         notSaved},
+        {false, faceLoads, faceLoad("FX=2.0e6x FY=-1"), valueMessage(faceLoadLine + 3, "FX", "2.0e6x"),
+         faceLoadLine + 3, notSaved},
         {true, fixedMaterial, "    1 nan 0.25 1.0 1.0", valueMessage(fixedMaterialLine, "YOUNG", "nan"),
          fixedMaterialLine, notSaved},
         {true, fixedMaterial, "    1 2.0e6 abc 1.0 1.0", valueMessage(fixedMaterialLine, "POISS", "abc"),
