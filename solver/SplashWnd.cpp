@@ -89,7 +89,7 @@ bool InDialog(const wxObject* object)
         return false;
     };
     for (const wxWindow* top : wxTopLevelWindows)
-        if (wxDynamicCast(top, wxDialog) && holds(top))
+        if (top->IsKindOf(wxCLASSINFO(wxDialog)) && holds(top))
             return true;
     return false;
 }
