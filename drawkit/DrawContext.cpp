@@ -505,16 +505,7 @@ bool CDrawContext::ZoomToRect(int x1, int y1, int x2, int y2)
         dWorldScale = 1.0 / dHalfExtent;
         return true;
     }
-    rcDevice = before.rcDevice;
-    rcUsable = before.rcUsable;
-    ptDevCenter = before.ptDevCenter;
-    ptAspect = before.ptAspect;
-    ptCenter = before.ptCenter;
-    ptMin = before.ptMin;
-    ptMax = before.ptMax;
-    dDeviceExtent = before.dDeviceExtent;
-    dHalfExtent = before.dHalfExtent;
-    dWorldScale = before.dWorldScale;
+    *this = before;
     wxBell();
     return false;
 }
