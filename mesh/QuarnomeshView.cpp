@@ -273,15 +273,11 @@ void CQuarnomeshView::DrawPicture(wxDC& dc, bool printing, bool feedbackOnly)
     ForgetLostNodes();
 
     // While the rulers show, the scene stays inside their bands.
-    const bool clipped = !printing && bRulers;
-    auto clipToDrawingArea = [&] {
-        dc.DestroyClippingRegion();
-        dc.SetClippingRegion(nRulerWidth, nRulerWidth, client.x - 2 * nRulerWidth, client.y - 2 * nRulerWidth);
-    };
-    if (clipped) {
+    if (!printing && bRulers) {
         if (!feedbackOnly)
             DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
-        clipToDrawingArea();
+        dc.DestroyClippingRegion();
+        dc.SetClippingRegion(nRulerWidth, nRulerWidth, client.x - 2 * nRulerWidth, client.y - 2 * nRulerWidth);
     }
     if (bGrid && !feedbackOnly)
         DrawGrid(dc, drawContext, client, bRulers ? nRulerWidth : 0, dGridX, dGridY, penGrid, nCrossX);
@@ -324,9 +320,6 @@ void CQuarnomeshView::DrawPicture(wxDC& dc, bool printing, bool feedbackOnly)
             dc.SetPen(penSideLoad);
             side->Draw(&dc, drawContext, *pDoc);
         }
-        // A side clips its arrows to its diagram and then lifts every clip.
-        if (clipped && !pDoc->m_sides.empty())
-            clipToDrawingArea();
         const std::unordered_map<const CNode*, double> gaps = NodeGaps(*pDoc);
         const double unit = drawContext.PixelsToWorld(1000) / 1000.0;
         const double pixelsPerUnit = unit > 0.0 ? 1.0 / unit : 0.0;

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "FileNames.h"
+#include "ToolkitAssertions.h"
 
 #include <wx/arrstr.h>
 
@@ -41,6 +42,7 @@ void BeginProgram(int argc, char** argv)
 {
     KeepRawCommandLine(argc, argv);
     std::signal(SIGXFSZ, SIG_IGN);
+    ReportToolkitAssertionsOnStandardError();
 }
 
 std::vector<std::string> ProgramCommandLine(const wxArrayString& toolkitArgs)

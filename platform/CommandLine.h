@@ -30,9 +30,11 @@ void KeepRawCommandLine(int argc, char** argv);
 std::vector<std::string> ProgramCommandLine(const wxArrayString& toolkitArgs);
 
 // What every program's main does before the toolkit starts: keeps the raw
-// command line, and ignores SIGXFSZ, so that a write beyond the user's
+// command line; ignores SIGXFSZ, so that a write beyond the user's
 // file-size limit (ulimit -f) fails with EFBIG and is refused like a full
-// disk, instead of ending the program with the user's edits.
+// disk, instead of ending the program with the user's edits; and sends the
+// toolkit's failed assertions to standard error instead of a box whose
+// "Stop" ends the program.
 void BeginProgram(int argc, char** argv);
 
 // The main of a program: begins it, then runs the toolkit with the

@@ -11,8 +11,8 @@
 #include "TextOut.h"
 
 #include <wx/dc.h>
-#include <wx/region.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,19 +56,107 @@ std::vector<wxPoint> ToDevice(const CDrawContext& context, const std::vector<CPo
     return device;
 }
 
-// The outline of one diagram (normal: also its two end strips), the clip
-// region of its arrows. widen: 1.1 for the regions.
-std::vector<CPoint3D> DiagramOutline(const CMeshModel& model, const CPoint3D& p1, const CPoint3D& p2, double q1,
-                                     double q2, bool normal)
+// One diagram's corners: A1 and A2 above P1 and P2 along 1.1 n, and the
+// widths e1 and e2 of its end strips (in units of d = P2 − P1).
+struct DiagramCorners {
+    CPoint3D d, a1, a2;
+    double e1, e2;
+};
+
+DiagramCorners Corners(const CMeshModel& model, const CPoint3D& p1, const CPoint3D& p2, double q1, double q2)
 {
     const double m = model.GetMaxSideLoad(), l = 0.1 * model.GetDrawingSize();
     const CPoint3D d = p2 - p1;
     const CPoint3D n = Outward(d) * 1.1;
     const CPoint3D a1 = p1 + n * (l * q1 / m), a2 = p2 + n * (l * q2 / m);
+    return {d, a1, a2, 0.015 * (a1 - p1).Length(), 0.015 * (a2 - p2).Length()};
+}
+
+// The outline of one diagram (normal: also its two end strips), filled by
+// the alternate rule.
+std::vector<CPoint3D> DiagramOutline(const CMeshModel& model, const CPoint3D& p1, const CPoint3D& p2, double q1,
+                                     double q2, bool normal)
+{
+    const DiagramCorners c = Corners(model, p1, p2, q1, q2);
     if (!normal)
-        return {p1, a1, a2, p2};
-    const double e1 = 0.015 * (a1 - p1).Length(), e2 = 0.015 * (a2 - p2).Length();
-    return {p1 - d * e1, a1 - d * e1, a1, a2, a2 + d * e2, p2 + d * e2};
+        return {p1, c.a1, c.a2, p2};
+    return {p1 - c.d * c.e1, c.a1 - c.d * c.e1, c.a1, c.a2, c.a2 + c.d * c.e2, p2 + c.d * c.e2};
+}
+
+using Polygon = std::vector<CPoint3D>;
+
+// Twice the polygon's signed area, positive when counter-clockwise (y up).
+double TwiceArea(const Polygon& p)
+{
+    double a = 0.0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const CPoint3D& u = p[i];
+        const CPoint3D& v = p[(i + 1) % p.size()];
+        a += u.x * v.y - v.x * u.y;
+    }
+    return a;
+}
+
+// The clip region of a diagram's arrows (the normal outline under the
+// alternate rule) as pieces that are convex, counter-clockwise and of some
+// area: the two end strips and the band between the side and A1 A2, two
+// triangles meeting on the side when the values change sign. The arrows
+// are clipped here, in world coordinates, and not by the device: a printer
+// takes no clipping region of that shape, and a scaled one would take it in
+// the wrong units.
+std::vector<Polygon> ClipPieces(const CMeshModel& model, const CPoint3D& p1, const CPoint3D& p2, double q1,
+                                double q2)
+{
+    const DiagramCorners c = Corners(model, p1, p2, q1, q2);
+    std::vector<Polygon> pieces = {{p1 - c.d * c.e1, c.a1 - c.d * c.e1, c.a1, p1},
+                                   {p2, c.a2, c.a2 + c.d * c.e2, p2 + c.d * c.e2}};
+    if ((q1 > 0 && q2 < 0) || (q1 < 0 && q2 > 0)) {
+        const CPoint3D x = p1 + c.d * (q1 / (q1 - q2));
+        pieces.push_back({p1, c.a1, x});
+        pieces.push_back({x, c.a2, p2});
+    } else {
+        pieces.push_back({p1, c.a1, c.a2, p2});
+    }
+    std::vector<Polygon> kept;
+    for (Polygon& piece : pieces) {
+        double perimeter = 0.0;
+        for (size_t i = 0; i < piece.size(); ++i)
+            perimeter += (piece[(i + 1) % piece.size()] - piece[i]).Length();
+        const double area = TwiceArea(piece);
+        if (std::fabs(area) <= 1e-12 * perimeter * perimeter)
+            continue;
+        if (area < 0)
+            std::reverse(piece.begin(), piece.end());
+        kept.push_back(std::move(piece));
+    }
+    return kept;
+}
+
+// The part of subject inside the convex, counter-clockwise piece
+// (Sutherland-Hodgman); fewer than three corners when nothing is inside.
+Polygon ClipToConvex(const Polygon& subject, const Polygon& piece)
+{
+    Polygon out = subject;
+    for (size_t i = 0; i < piece.size() && !out.empty(); ++i) {
+        const CPoint3D& a = piece[i];
+        const CPoint3D edge = piece[(i + 1) % piece.size()] - a;
+        if (edge.x == 0.0 && edge.y == 0.0)
+            continue;
+        // Positive on the inner (left) side of the edge.
+        auto inside = [&](const CPoint3D& p) { return edge.x * (p.y - a.y) - edge.y * (p.x - a.x); };
+        const Polygon in = std::move(out);
+        out.clear();
+        for (size_t j = 0; j < in.size(); ++j) {
+            const CPoint3D& p = in[j];
+            const CPoint3D& q = in[(j + 1) % in.size()];
+            const double sp = inside(p), sq = inside(q);
+            if (sp >= 0)
+                out.push_back(p);
+            if ((sp >= 0) != (sq >= 0))
+                out.push_back(p + (q - p) * (sp / (sp - sq)));
+        }
+    }
+    return out;
 }
 
 bool CanDraw(const CMeshModel& model)
@@ -225,20 +313,21 @@ bool CSide::Draw(wxDC* dc, const CDrawContext& context, const CMeshModel& model)
             const std::vector<CPoint3D> outline = {s.p1, s.p1 + n * (l * q1 / m), s.p2 + n * (l * q2 / m), s.p2};
             const std::vector<wxPoint> line = ToDevice(context, outline);
             dc->DrawLines(static_cast<int>(line.size()), line.data());
-            CDeviceRegion clip;
-            const std::vector<wxPoint> clipPoints = ToDevice(context, DiagramOutline(model, s.p1, s.p2, q1, q2, true));
-            clip.AddPolygon(clipPoints.data(), static_cast<int>(clipPoints.size()));
-            if (!clip.IsEmpty())
-                dc->SetDeviceClippingRegion(clip.ToWxRegion());
+            const std::vector<Polygon> clip = ClipPieces(model, s.p1, s.p2, q1, q2);
             const auto arrows = normal ? NormalArrows(model, s.p1, s.p2, q1, q2)
                                        : TangentialArrows(model, s.p1, s.p2, q1, q2);
             for (const CSideArrow& a : arrows) {
                 if (context.WorldToDevice(a.tail) == context.WorldToDevice(a.tip))
                     continue;
-                const std::vector<wxPoint> poly = ToDevice(context, ArrowPolygon(a.tail, a.tip));
-                dc->DrawPolygon(static_cast<int>(poly.size()), poly.data());
+                const Polygon arrow = ArrowPolygon(a.tail, a.tip);
+                for (const Polygon& piece : clip) {
+                    const Polygon kept = ClipToConvex(arrow, piece);
+                    if (kept.size() < 3)
+                        continue;
+                    const std::vector<wxPoint> poly = ToDevice(context, kept);
+                    dc->DrawPolygon(static_cast<int>(poly.size()), poly.data());
+                }
             }
-            dc->DestroyClippingRegion();
         }
     }
     return true;
