@@ -22,6 +22,11 @@ CDrawlibView::CDrawlibView(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     Bind(wxEVT_MIDDLE_UP, &CDrawlibView::OnMouse, this);
     Bind(wxEVT_RIGHT_DOWN, &CDrawlibView::OnMouse, this);
     Bind(wxEVT_RIGHT_UP, &CDrawlibView::OnMouse, this);
+    // The toolkit gives the second press of a double click as a double
+    // click only: it is a press all the same (a corner picked twice).
+    Bind(wxEVT_LEFT_DCLICK, &CDrawlibView::OnMouse, this);
+    Bind(wxEVT_MIDDLE_DCLICK, &CDrawlibView::OnMouse, this);
+    Bind(wxEVT_RIGHT_DCLICK, &CDrawlibView::OnMouse, this);
     Bind(wxEVT_CHAR, &CDrawlibView::OnChar, this);
     Bind(wxEVT_KEY_UP, &CDrawlibView::OnKeyUp, this);
     Bind(wxEVT_KILL_FOCUS, [](wxFocusEvent& event) {
@@ -56,19 +61,19 @@ void CDrawlibView::OnMouse(wxMouseEvent& event)
 {
     mswin_mousemove(event.GetX(), event.GetY());
     wxEventType t = event.GetEventType();
-    if (t == wxEVT_LEFT_DOWN)
+    if (t == wxEVT_LEFT_DOWN || t == wxEVT_LEFT_DCLICK)
         mswin_leftdown();
     else if (t == wxEVT_LEFT_UP)
         mswin_leftup();
-    else if (t == wxEVT_MIDDLE_DOWN)
+    else if (t == wxEVT_MIDDLE_DOWN || t == wxEVT_MIDDLE_DCLICK)
         mswin_middledown();
     else if (t == wxEVT_MIDDLE_UP)
         mswin_middleup();
-    else if (t == wxEVT_RIGHT_DOWN)
+    else if (t == wxEVT_RIGHT_DOWN || t == wxEVT_RIGHT_DCLICK)
         mswin_rightdown();
     else if (t == wxEVT_RIGHT_UP)
         mswin_rightup();
-    if (t == wxEVT_LEFT_DOWN)
+    if (t == wxEVT_LEFT_DOWN || t == wxEVT_LEFT_DCLICK)
         SetFocus();
     event.Skip();
 }

@@ -470,6 +470,13 @@ int w_fill(int n, const int* x, const int* y)
             p[i] = wxPoint(x[i], m.sy - 1 - y[i]);
         flushend();
         fillwith(m.cur);
+        // The DC's fill leaves out the polygon's bottom row and right
+        // column, where lines do draw: an outline of one pixel in the same
+        // colour takes them, so that a box drawn over an area (the redraw's
+        // background) repaints all that lines left there.
+        m.memdc->SetPen(wxPen(m.cur, 1));
+        m.dc_pen = m.cur;
+        m.dc_pen_width = 1;
         m.memdc->DrawPolygon(n, p.data(), 0, 0, wxWINDING_RULE);
         show(bounds(n, p.data()));
     }

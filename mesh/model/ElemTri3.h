@@ -139,6 +139,9 @@ public:
     // The set number a file gave the element (1-based), 0 when not read.
     int GetMaterialIndex() const { return nMaterialIndex; }
     void SetMaterial(CElementBib* material) { pMaterial = material; }
+    // The file's line the element was read from (1-based), 0 when not read.
+    int GetReadLine() const { return nReadLine; }
+    void SetReadLine(int line) { nReadLine = line; }
     // The connectivity line: "%9d%8d%8d" then "%7d" per further node: number,
     // set number (-1 for 0), node numbers in node order.
     virtual int WriteConnectivity(CTextOut& file) const;
@@ -181,6 +184,7 @@ protected:
     int nPicked = 0;
     int nMaterialIndex = 0;   // 1-based, as read; 0 when not read
     int nNumber = 0;
+    int nReadLine = 0;
     CNode* pNodes[9] = {};
     int nLoaded[9] = {};
     CNode* pPicked[4] = {};   // corners in picking order

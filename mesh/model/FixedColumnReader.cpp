@@ -195,6 +195,7 @@ bool CMeshModel::ReadElementLines(CLineCountFile& file)
         if (!element)
             return false;
         element->ReadConnectivity(line);
+        element->SetReadLine(file.nLine);
         if (bInsertAtHead)
             m_elements.push_front(std::move(element));
         else

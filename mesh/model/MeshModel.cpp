@@ -354,7 +354,8 @@ bool CMeshModel::LoadFile(const std::string& path)
         // instead of vanishing from the drawing and the next save.
         if (CElemTri3* unresolved = ResolveAll()) {
             CNumString text;
-            text.Format(LoadResourceString(IDS_MESH_ERR_UNRESOLVED_READ).c_str(), unresolved->GetNumber());
+            text.Format(LoadResourceString(IDS_MESH_ERR_UNRESOLVED_READ).c_str(), unresolved->GetReadLine(),
+                        unresolved->GetNumber());
             AppMessageBox(text, MB_OK | MB_ICONWARNING);
             read = false;
         }
@@ -369,7 +370,8 @@ bool CMeshModel::LoadFile(const std::string& path)
             if (set >= 1 && set <= sets && m_materials[static_cast<size_t>(set) - 1])
                 continue;
             CNumString text;
-            text.Format(LoadResourceString(IDS_MESH_ERR_ELEMENT_SET).c_str(), e->GetNumber(), set, sets);
+            text.Format(LoadResourceString(IDS_MESH_ERR_ELEMENT_SET).c_str(), e->GetReadLine(), e->GetNumber(), set,
+                        sets);
             AppMessageBox(text, MB_OK | MB_ICONWARNING);
             read = false;
             break;

@@ -36,7 +36,7 @@ enum : unsigned {
     IDS_MESH_ERR_SET_MISSING = 9511,   // %d set number
     IDS_MESH_ERR_SET_NUMBER = 9512,    // %d line
     IDS_MESH_ERR_GRAVITY = 9513,
-    IDS_MESH_ERR_UNRESOLVED_READ = 9514,  // %d element
+    IDS_MESH_ERR_UNRESOLVED_READ = 9514,  // %d line, %d element
     IDS_MESH_ERR_UNRESOLVED_SAVE = 9515,  // %d element
     IDS_MESH_SAVE_FAILED_REASON = 9516,   // %s file, %s reason
     IDS_MESH_ERR_COUNT = 9517,            // %d line, %s what is counted
@@ -45,7 +45,7 @@ enum : unsigned {
     IDS_MESH_ASK_SAVE_INCOMPLETE = 9520,  // %s file
     IDS_MESH_CANNOT_OPEN = 9521,          // %s file, %s reason
     IDS_MESH_ERR_VALUE = 9522,            // %d line, %s keyword, %s its value
-    IDS_MESH_ERR_ELEMENT_SET = 9523,      // %d element, %d set, %d sets
+    IDS_MESH_ERR_ELEMENT_SET = 9523,      // %d line, %d element, %d set, %d sets
     IDS_MESH_WARN_POISSON_STRAIN = 9524,  // %s the sets, number and name
     IDS_MESH_INCOMPLETE_WHOLE = 9525,     // %s file
     IDS_MESH_ASK_SAVE_WHOLE = 9526,       // %s file

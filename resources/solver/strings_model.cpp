@@ -19,8 +19,8 @@ const CStringEntry g_stringsModel[] = {
 
     {9401, "Error en la lectura de datos:\nEl elemento %d no está definido o está repetido."},
     {9402, "Error en los datos del material %d:\nEl módulo de Young debe ser mayor que 0."},
-    {9403, "Error en los datos del material %d:\nEl coeficiente de Poisson (%g) debe estar entre -1 y 1 en tensión plana."},
-    {9404, "Error en los datos del material %d:\nEl coeficiente de Poisson (%g) debe estar entre -1 y 0.5 en deformación plana."},
+    {9403, "Error en los datos del material %d:\nEn tensión plana el coeficiente de Poisson (%g) debe ser mayor que -1 y menor que 1 (con -1 o 1 la matriz D no existe)."},
+    {9404, "Error en los datos del material %d:\nEn deformación plana el coeficiente de Poisson (%g) debe ser mayor que -1 y menor que 0.5 (con 0.5 el material es incompresible y la matriz D no existe)."},
     {9405, "Error en la lectura de datos:\nEl lado cargado %d no es un lado del elemento %d."},
     {9406, "Error en la lectura de datos:\nEl elemento %d tiene %d nodos; solo se admiten 3, 4, 6, 8 o 9."},
     {9407, "Error en la lectura de datos:\nEl elemento %d tiene área nula o sus nodos no siguen el sentido antihorario."},

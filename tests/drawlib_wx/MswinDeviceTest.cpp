@@ -100,6 +100,27 @@ TEST_F(MswinDeviceTest, FillsCoverThePolygonInTheCurrentColour)
     EXPECT_EQ(*wxWHITE, At(img, 90, 69));
 }
 
+// A box filled over the whole picture repaints every pixel that lines drew,
+// its bottom row and right column included: a redraw leaves nothing of the
+// picture before it.
+TEST_F(MswinDeviceTest, AFilledBoxRepaintsEveryPixelLinesDrewUnderIt)
+{
+    color(1);
+    move2(0, 0);
+    draw2(199, 0);
+    draw2(199, 99);
+    draw2(0, 99);
+    draw2(0, 0);
+    color(4);
+    rectf(0, 0, 199, 99);
+    const wxImage img = Picture();
+    int left = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            left += At(img, x, y) != *wxBLUE;
+    EXPECT_EQ(0, left);
+}
+
 TEST_F(MswinDeviceTest, ClearUsesTheWindowColourWhateverTheCurrentColour)
 {
     mapcolor(16, 10, 20, 30);   // the window colour, not 10, 20, 30

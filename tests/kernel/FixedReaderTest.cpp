@@ -258,11 +258,19 @@ TEST_F(FixedReader, PoissonRatioLimitsDependOnTheProblemType) {
     auto strain = Read(lines, 2);
     EXPECT_EQ(strain->bError, 1);
     EXPECT_EQ(strain->GetErrorText().GetText(),
-              "Error en los datos del material 1:\nEl coeficiente de Poisson (0.5) debe estar "
-              "entre -1 y 0.5 en deformación plana.");
+              "Error en los datos del material 1:\nEn deformación plana el coeficiente de Poisson (0.5) "
+              "debe ser mayor que -1 y menor que 0.5 (con 0.5 el material es incompresible y la matriz D "
+              "no existe).");
     lines[2] = Control(5, "1");
     auto stress = Read(lines, 1);
     EXPECT_EQ(stress->bError, 0);
+    lines[11] = "1 1000.0 1.0 1.0 0.0";
+    auto stressOne = Read(lines, 1);
+    EXPECT_EQ(stressOne->bError, 1);
+    EXPECT_EQ(stressOne->GetErrorText().GetText(),
+              "Error en los datos del material 1:\nEn tensión plana el coeficiente de Poisson (1) debe ser "
+              "mayor que -1 y menor que 1 (con -1 o 1 la matriz D no existe).");
+    lines[11] = "1 1000.0 0.5 1.0 0.0";
     // An unused material may stay empty.
     lines[2] = Control(8, "2");
     lines.insert(lines.begin() + 12, "2 0.0 0.0 0.0 0.0");

@@ -760,7 +760,7 @@ TEST_F(Program, RelativeNamesFromTheCommandLineOpen)
 
 // A file on the command line that is refused (missing, a folder, a text
 // that stops being one half-way) leaves the problem of a start without a
-// file, with the run's first untitled name.
+// file, with the run's first untitled name and its material in the edit bar.
 TEST_F(Program, ARefusedCommandLineFileLeavesTheFirstUntitledName)
 {
     ASSERT_TRUE(StartAgain({}));
@@ -768,7 +768,14 @@ TEST_F(Program, ARefusedCommandLineFileLeavesTheFirstUntitledName)
     const wxString title = frame->GetTitle();
     const std::string broken = folder + "/roto.gen";
     WriteText(broken, std::string("QUARNODEL: Viga\nSTART\n") + '\0');
-    for (const std::string& refused : {folder + "/nada.gen", folder, broken}) {
+    // A material value that is no number stops the reading half-way.
+    const std::string badValue = folder + "/valor.gen";
+    std::string text = ReadText(path);
+    const size_t poisson = text.find("POISS=");
+    ASSERT_NE(poisson, std::string::npos);
+    text.replace(poisson, 6, "POISS=abc ");
+    WriteText(badValue, text);
+    for (const std::string& refused : {folder + "/nada.gen", folder, broken, badValue}) {
         SCOPED_TRACE(refused);
         prompt.SetFallback(IDOK);
         ASSERT_TRUE(StartAgain({refused}));
@@ -777,6 +784,10 @@ TEST_F(Program, ARefusedCommandLineFileLeavesTheFirstUntitledName)
         EXPECT_EQ(doc->GetTitle(), first);
         EXPECT_EQ(frame->GetTitle(), title);
         EXPECT_TRUE(doc->m_nodes.empty());
+        // The edit bar offers the new problem's material.
+        auto* box = dynamic_cast<wxChoice*>(wxWindow::FindWindowById(IDC_MATERIAL_BOX, frame));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetStringSelection(), "Material1");
     }
 }
 

@@ -229,7 +229,7 @@ TEST_F(HostileFiles, CoordinatesThatAreNoUsableNumberAreRefused)
 
 // A material value or a load (and gravity, in the keyword layout) that is
 // no whole finite number, and an element that names a set the file does not
-// define, are refused with their line or element in either layout: read as
+// define or nodes it lacks, are refused with their line in either layout: read as
 // some other value (atof, set 1) they would reach the next save changed.
 // The user is told where the reading stopped, or that it read the file to
 // its end; a save of what was read asks first, and keeps the element's set
@@ -247,8 +247,20 @@ TEST_F(HostileFiles, ValuesAndSetsItCannotTakeAreToldAndNotSavedChanged)
         text.Format(MeshModelString(IDS_MESH_ERR_VALUE), line, key, value);
         return text.GetText();
     };
-    CNumString setMessage;
-    setMessage.Format(MeshModelString(IDS_MESH_ERR_ELEMENT_SET), 1, 7, 1);
+    // An element refused after the reading is told with the line it came
+    // from.
+    const auto elementMessage = [](unsigned id, int line) {
+        CNumString text;
+        if (id == IDS_MESH_ERR_ELEMENT_SET)
+            text.Format(MeshModelString(id), line, 1, 7, 1);
+        else
+            text.Format(MeshModelString(id), line, 1);
+        return text.GetText();
+    };
+    const char keywordElement[] = "        1       1       1";
+    const int keywordElementLine = lineOf(keywordElement);
+    const char fixedElement[] = "    1    1    1    2    3";
+    const int fixedElementLine = 4;
     const int materialLine = lineOf("MATERIAL_DATA");
     // Loads of the keyword layout, each added where the writer puts it.
     const char pointLoads[] = "    POINT_LOAD\n";
@@ -284,8 +296,8 @@ TEST_F(HostileFiles, ValuesAndSetsItCannotTakeAreToldAndNotSavedChanged)
         {false, "YOUNG=2.000000e+06", "YOUNG=1e999", valueMessage(materialLine, "YOUNG", "1e999"), materialLine,
          notSaved},
         {false, "POISS=0.25", "POISS=abc", valueMessage(materialLine, "POISS", "abc"), materialLine, notSaved},
-        {false, "        1       1       1", "        1       7       1", setMessage.GetText(), whole,
-         "        1       7       1"},
+        {false, keywordElement, "        1       7       1",
+         elementMessage(IDS_MESH_ERR_ELEMENT_SET, keywordElementLine), whole, "        1       7       1"},
         {false, pointLoads, gravity("GX=0, GY=-1 GRAVY=nan"), valueMessage(pointLoadLine, "GRAVY", "nan"),
          pointLoadLine, notSaved},
         {false, pointLoads, gravity("GX=0x, GY=-1 GRAVY=9.81"), valueMessage(pointLoadLine, "GX", "0x"), pointLoadLine,
@@ -312,8 +324,10 @@ TEST_F(HostileFiles, ValuesAndSetsItCannotTakeAreToldAndNotSavedChanged)
          notSaved},
         {true, fixedLoads, "    0    0    1\n    1\n    1    1    2    0\n  1.0 1.0 abc 0.0\n",
          LineMessage(IDS_MESH_ERR_SIDE_LOADS, 13), 13, notSaved},
-        {true, "    1    1    1    2    3", "    1    7    1    2    3", setMessage.GetText(), whole,
-         "        1       7       1"},
+        {true, fixedElement, "    1    7    1    2    3", elementMessage(IDS_MESH_ERR_ELEMENT_SET, fixedElementLine),
+         whole, "        1       7       1"},
+        {true, fixedElement, "    1    1    1    2    9",
+         elementMessage(IDS_MESH_ERR_UNRESOLVED_READ, fixedElementLine), whole, notSaved},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.with);

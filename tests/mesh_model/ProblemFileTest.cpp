@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <dirent.h>
 #include <sys/resource.h>
@@ -573,14 +574,17 @@ TEST_F(ProblemFile, AnElementWithoutItsNodesIsReportedWhenReadAndRefusedWhenSave
     CMeshModel model;
     BuildGoldenModel(model);
     std::string text = Written(model);
-    text.replace(text.find("        1       1       1      2      3"), 39, "        1       1       1      2     99");
+    const size_t element = text.find("        1       1       1      2      3");
+    ASSERT_NE(element, std::string::npos);
+    text.replace(element, 39, "        1       1       1      2     99");
+    const int line = static_cast<int>(std::count(text.begin(), text.begin() + element, '\n')) + 1;
     const std::string path = folder.File("missing.gen");
     WriteText(path, text);
     CMeshModel back;
     EXPECT_FALSE(back.LoadFile(path));
     ASSERT_EQ(prompt.shown.size(), 3u);   // then: the problem is incomplete
     CNumString expected;
-    expected.Format(MeshModelString(IDS_MESH_ERR_UNRESOLVED_READ), 1);
+    expected.Format(MeshModelString(IDS_MESH_ERR_UNRESOLVED_READ), line, 1);
     EXPECT_EQ(prompt.shown[0].text, expected.GetText());
 
     const std::string old = ReadText(path);

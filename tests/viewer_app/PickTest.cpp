@@ -13,6 +13,7 @@
 #include <wx/image.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -240,4 +241,83 @@ TEST_F(ProgramTest, ZoomTakesThePressedCornerOfAPressDraggedBeforeTheProgramLook
     const std::vector<Step> shown = {WaitBar(1, "Postproceso"), Click(1), WaitBar(1, "Zoom")};
     const std::vector<Step> drag = {PressAndDrag(0.3, 0.4, 0.6, 0.7), WaitMs(300)};
     ExpectTheZoomFromThePressedCorner(Run({"--nosplash", Example("cook_qu4")}, ZoomWithADraggedPress(shown, drag), 90));
+}
+
+namespace {
+
+// Pixels in which two pictures differ; all of them when the sizes differ.
+long Differing(const wxImage& a, const wxImage& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return static_cast<long>(std::max(a.GetWidth() * a.GetHeight(), b.GetWidth() * b.GetHeight()));
+    long count = 0;
+    const unsigned char* p = a.GetData();
+    const unsigned char* q = b.GetData();
+    for (int i = 0, n = a.GetWidth() * a.GetHeight(); i < n; ++i, p += 3, q += 3)
+        count += (p[0] != q[0] || p[1] != q[1] || p[2] != q[2]) ? 1 : 0;
+    return count;
+}
+
+// Pixels of the zoom's colour in the view's column at a fraction of its
+// width.
+int ZoomColumn(double fx)
+{
+    const wxImage picture = ViewPicture();
+    const wxColour red = mswin_colortable()[1];
+    const int x = static_cast<int>(picture.GetWidth() * fx);
+    int count = 0;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        count += picture.GetRed(x, y) == red.Red() && picture.GetGreen(x, y) == red.Green() &&
+                 picture.GetBlue(x, y) == red.Blue();
+    return count;
+}
+
+}  // namespace
+
+// A zoom refused (the second corner on the first) or cancelled (Esc after
+// the first corner) gives back the picture as it was before the zoom, the
+// first corner's lines gone. The second corner follows the first at once:
+// the toolkit may tell it as a double click.
+TEST_F(ProgramTest, ARefusedOrCancelledZoomLeavesThePictureAsItWas)
+{
+    const struct {
+        const char* name;
+        Step second;
+    } cases[] = {
+        {"refused", QuickClick(0.4, 0.5)},
+        {"cancelled", Key(WXK_ESCAPE)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        auto before = std::make_shared<wxImage>();
+        auto deadline = std::make_shared<wxLongLong>(0);
+        const std::vector<Step> steps = {
+            WaitBar(1, "Postproceso"), Click(1), WaitBar(1, "Zoom"),
+            Do([before](Script&) { *before = ViewPicture(); }),
+            Click(1),
+            // The zoom waits for its first corner when the read-out shows.
+            [](Script& s) { return s.Frame().GetStatusBar()->GetStatusText(0).StartsWith("X="); },
+            QuickClick(0.4, 0.5),
+            // The first corner's lines are drawn.
+            [](Script&) { return ZoomColumn(0.4) > 0; },
+            c.second,
+            // The picture given back, within a generous deadline.
+            [before, deadline, name](Script& s) {
+                const wxLongLong now = wxGetLocalTimeMillis();
+                if (*deadline == 0)
+                    *deadline = now + 30000;
+                const long differing = Differing(*before, ViewPicture());
+                if (differing != 0 && now < *deadline)
+                    return false;
+                s.Log(name + " differs " + std::to_string(differing));
+                return true;
+            },
+            Close(), Answer(kAskQuit, IDYES),
+        };
+        const Outcome out = Run({"--nosplash", Example("cook_qu4")}, steps, 90);
+        const std::string log = ::testing::PrintToString(out.log);
+        EXPECT_EQ(0, out.status) << log;
+        EXPECT_TRUE(out.Logged(name + " differs 0")) << log;
+    }
 }

@@ -557,9 +557,12 @@ int zoom_to_box(float x0, float y0, float x1, float y1)
 {
     Modelo& m = *modelo;
     const Ventana w = square_window(x0, y0, x1, y1);
-    // A box of no size has no window: the view stays.
-    if (!(w.x1 > w.x0 && w.y1 > w.y0) || !std::isfinite(w.x1 - w.x0) || !std::isfinite(w.y1 - w.y0))
+    // A box of no size has no window: the view stays, drawn again without
+    // the corner lines of the zoom.
+    if (!(w.x1 > w.x0 && w.y1 > w.y0) || !std::isfinite(w.x1 - w.x0) || !std::isfinite(w.y1 - w.y0)) {
+        redraw_model();
         return 254;
+    }
     m.previous_window = m.world_window;
     m.world_window = w;
     redraw_model();
@@ -587,8 +590,11 @@ int zoom()
     const int picked = pick_point(px1, py1);
     if (viewer_hooks().message)
         viewer_hooks().message(std::string());
-    if (!picked)
+    if (!picked) {
+        // The first corner's lines go: the picture is drawn again as it was.
+        redraw_model();
         return 0;
+    }
     cross(px1, py1);
     return zoom_to_box(px0, py0, px1, py1);
 }
