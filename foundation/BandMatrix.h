@@ -18,6 +18,11 @@
 // Dimension: %d\nBanda: %d" (row, order, diagonals) through MessageBoxPrintf,
 // clears bFactorOk, records the row (GetZeroPivotRow) and hands back an
 // unchanged copy of the matrix; Solve then returns the right-hand side.
+//
+// Memory: the constructors, the assignment and the direct solvers (Solve,
+// Factorize, FindZeroPivot) throw std::bad_alloc when the memory they need
+// cannot be had, the work buffer of the LAPACK library under the solvers
+// included; the matrix is then left as it was.
 #pragma once
 
 #include "Matrix.h"
