@@ -44,28 +44,6 @@ namespace {
 // time, and the call never returns.
 constexpr std::size_t LIBRARY_BUFFER_BYTES = std::size_t(128) << 20;
 
-// Before the library holds its buffer, a block of the buffer's size is
-// mapped and given back: when the block cannot be had the factorisation is
-// refused (std::bad_alloc, as the band's own storage is), and the matrix is
-// left as it was. When it can, a 1 x 1 factorisation makes the library take
-// its buffer there and then. The band solvers call the library from one
-// thread at a time, so that one buffer serves every call.
-void TakeLibraryBuffer()
-{
-    static bool held = false;
-    if (held)
-        return;
-    void* block = ::mmap(nullptr, LIBRARY_BUFFER_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED)
-        throw std::bad_alloc();
-    ::munmap(block, LIBRARY_BUFFER_BYTES);
-    const int one = 1;
-    double cell = 1.0;
-    int info = 0;
-    dpotrf_("L", &one, &cell, &one, &info, 1);
-    held = true;
-}
-
 // Columns per block of the streamed factorisation: the width of the rank
 // updates, against the cost of the triangular solves and of the zero cells
 // that the updates carry, both growing with it.
@@ -117,6 +95,27 @@ private:
 
 } // namespace
 
+// Before the library holds its buffer, a block of the buffer's size is
+// mapped and given back: when the block cannot be had, std::bad_alloc, the
+// band matrix's memory error, before the library is called. When it can, a
+// 1 x 1 factorisation makes the library take its buffer there and then. The band solvers call the library from one
+// thread at a time, so that one buffer serves every call.
+void TakeLapackWorkBuffer()
+{
+    static bool held = false;
+    if (held)
+        return;
+    void* block = ::mmap(nullptr, LIBRARY_BUFFER_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        throw std::bad_alloc();
+    ::munmap(block, LIBRARY_BUFFER_BYTES);
+    const int one = 1;
+    double cell = 1.0;
+    int info = 0;
+    dpotrf_("L", &one, &cell, &one, &info, 1);
+    held = true;
+}
+
 int CBandMatrix::CheckCholeskyPivots(const double* work, int stride, int first, int count)
 {
     for (int c = 0; c < count; ++c) {
@@ -129,7 +128,7 @@ int CBandMatrix::CheckCholeskyPivots(const double* work, int stride, int first, 
 
 int CBandMatrix::CholeskyInPlace(double* work)
 {
-    TakeLibraryBuffer();
+    TakeLapackWorkBuffer();
     const int n = nOrder, d = nDiagonals, kd = d - 1;
     int info = 0;
     dpbtrf_("L", &n, &kd, work, &d, &info, 1);
@@ -148,7 +147,7 @@ int CBandMatrix::FactorizeByBlocks(CBandMatrix* factor)
     const int n = nOrder, d = nDiagonals, kd = d - 1;
     if (n == 0 || !ppDiagonals)
         return 0;
-    TakeLibraryBuffer();
+    TakeLapackWorkBuffer();
     const int nb = std::min(BLOCK_COLUMNS, n);
     // Column c (from 0) of the matrix lies at buffer column c - base, ld
     // doubles: cells (c + k, c) for k < d, then nb zeros. Seen as a full
