@@ -36,6 +36,7 @@ inline double LapackCholeskySeconds(int n, int diagonals, std::vector<double>& b
 {
     const int kd = diagonals - 1, ldab = diagonals, nrhs = 1;
     int info = 0;
+    TakeLapackWorkBuffer();
     const auto start = std::chrono::steady_clock::now();
     dpbtrf_("L", &n, &kd, band.data(), &ldab, &info, 1);
     if (info == 0)

@@ -10,6 +10,8 @@
 // apart, so 200 stored diagonals, all filled by the factorisation.
 #include "BandMatrix.h"
 #include "LapackBand.h"
+#include "ModelStrings.h"
+#include "StringTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -60,6 +63,18 @@ Problem& Shared(int n, int d)
     return *problems.back();
 }
 
+// A machine (or a limit) without the memory for a benchmark's system skips
+// it with the programs' own words, instead of ending on an uncaught
+// exception.
+void WithinMemory(benchmark::State& state, void (*body)(benchmark::State&))
+{
+    try {
+        body(state);
+    } catch (const std::bad_alloc&) {
+        state.SkipWithError(SolverString(IDS_ERROR_NO_MEMORY));
+    }
+}
+
 double Seconds(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
@@ -74,7 +89,7 @@ double LapackSolveSeconds(const Problem& p, std::vector<double>& band, std::vect
     return LapackCholeskySeconds(p.n, p.d, band, x, "LAPACK failed on the benchmark system");
 }
 
-void BM_DirectSolveVsLapack(benchmark::State& state)
+void DirectSolveVsLapack(benchmark::State& state)
 {
     Problem& p = Shared(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     std::vector<double> band, reference;
@@ -100,6 +115,7 @@ void BM_DirectSolveVsLapack(benchmark::State& state)
 }
 // 20 000 equations with 200 diagonals; the other shapes show the cost
 // growing as n·d².
+void BM_DirectSolveVsLapack(benchmark::State& state) { WithinMemory(state, DirectSolveVsLapack); }
 BENCHMARK(BM_DirectSolveVsLapack)
     ->Args({20000, 200})
     ->Args({10000, 200})
@@ -122,7 +138,7 @@ double ThreadSeconds()
 // copy that dpbtrf overwrites not counted; both in processor time of the one
 // thread they run on. 50 000 equations with 560 diagonals: the band of an
 // eight-node plate of that size.
-void BM_PivotCheckVsLapack(benchmark::State& state)
+void PivotCheckVsLapack(benchmark::State& state)
 {
     Problem& p = Shared(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     std::vector<double> band;
@@ -131,6 +147,7 @@ void BM_PivotCheckVsLapack(benchmark::State& state)
     auto dpbtrfSeconds = [&] {
         band = p.lapackBand;
         int info = 0;
+        TakeLapackWorkBuffer();
         const double start = ThreadSeconds();
         dpbtrf_("L", &p.n, &kd, band.data(), &p.d, &info, 1);
         const double seconds = ThreadSeconds() - start;
@@ -153,6 +170,7 @@ void BM_PivotCheckVsLapack(benchmark::State& state)
     state.counters["dpbtrf_s"] = benchmark::Counter(lapack / state.iterations());
     state.counters["ratio_to_dpbtrf"] = benchmark::Counter(ours / lapack);
 }
+void BM_PivotCheckVsLapack(benchmark::State& state) { WithinMemory(state, PivotCheckVsLapack); }
 BENCHMARK(BM_PivotCheckVsLapack)
     ->Args({50000, 560})
     ->Args({20000, 200})
@@ -160,7 +178,7 @@ BENCHMARK(BM_PivotCheckVsLapack)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-void BM_BiCGVsLapack(benchmark::State& state)
+void BiCGVsLapack(benchmark::State& state)
 {
     Problem& p = Shared(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     std::vector<double> band, reference;
@@ -185,6 +203,7 @@ void BM_BiCGVsLapack(benchmark::State& state)
     state.counters["ratio_to_lapack"] = benchmark::Counter(ours / lapack);
     state.counters["max_diff_x"] = benchmark::Counter(difference);
 }
+void BM_BiCGVsLapack(benchmark::State& state) { WithinMemory(state, BiCGVsLapack); }
 BENCHMARK(BM_BiCGVsLapack)
     ->Args({20000, 200})
     ->UseManualTime()

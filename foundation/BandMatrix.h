@@ -18,6 +18,11 @@
 // Dimension: %d\nBanda: %d" (row, order, diagonals) through MessageBoxPrintf,
 // clears bFactorOk, records the row (GetZeroPivotRow) and hands back an
 // unchanged copy of the matrix; Solve then returns the right-hand side.
+//
+// Memory: the constructors, the assignment and the direct solvers (Solve,
+// Factorize, FindZeroPivot) throw std::bad_alloc when the memory they need
+// cannot be had, the work buffer of the LAPACK library under the solvers
+// included; the matrix is then left as it was.
 #pragma once
 
 #include "Matrix.h"
@@ -175,3 +180,9 @@ private:
     // came from calloc.
     size_t nMappedBytes = 0;
 };
+
+// Makes sure that the LAPACK library under the direct solvers holds its work
+// buffer, taking it now if it does not; throws std::bad_alloc when the
+// buffer cannot be had (the library would otherwise try for ever). The
+// solvers call it themselves; other callers of the library call it first.
+void TakeLapackWorkBuffer();

@@ -1,6 +1,7 @@
-// The direct solvers of CBandMatrix on the system's LAPACK, on one thread:
-// the banded Cholesky factorisation A = L·Lᵀ (dpbtrf) and its substitutions
-// (dpbtrs) for Solve, and a blocked Cholesky factorisation streamed through
+// The direct solvers of CBandMatrix on the system's LAPACK, in its serial
+// build (no threads of its own; see foundation/CMakeLists.txt): the banded
+// Cholesky factorisation A = L·Lᵀ (dpbtrf) and its substitutions (dpbtrs)
+// for Solve, and a blocked Cholesky factorisation streamed through
 // a small buffer of columns (dpotrf, dtrsm, dsyrk) for Factorize and
 // FindZeroPivot, which need no copy of the whole band. The root-free
 // factorisation of BandMatrix.cpp stays the judge of what LAPACK refuses (a
@@ -33,20 +34,15 @@ void dsyrk_(const char* uplo, const char* trans, const int* n, const int* k, con
             const double* a, const int* lda, const double* beta, double* c, const int* ldc,
             std::size_t, std::size_t);
 void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info, std::size_t uploLength);
-void openblas_set_num_threads(int threads);
 }
 
 namespace {
 
-// The programs run one thread; so does the library under them.
-void OneThread()
-{
-    static const bool once = [] {
-        openblas_set_num_threads(1);
-        return true;
-    }();
-    (void)once;
-}
+// The library's work buffer: its first call that needs one maps this many
+// bytes, and keeps them for every later call until the program ends. When
+// that map fails the library tries it again for ever, at full processor
+// time, and the call never returns.
+constexpr std::size_t LIBRARY_BUFFER_BYTES = std::size_t(128) << 20;
 
 // Columns per block of the streamed factorisation: the width of the rank
 // updates, against the cost of the triangular solves and of the zero cells
@@ -99,6 +95,27 @@ private:
 
 } // namespace
 
+// Before the library holds its buffer, a block of the buffer's size is
+// mapped and given back: when the block cannot be had, std::bad_alloc, the
+// band matrix's memory error, before the library is called. When it can, a
+// 1 x 1 factorisation makes the library take its buffer there and then. The band solvers call the library from one
+// thread at a time, so that one buffer serves every call.
+void TakeLapackWorkBuffer()
+{
+    static bool held = false;
+    if (held)
+        return;
+    void* block = ::mmap(nullptr, LIBRARY_BUFFER_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        throw std::bad_alloc();
+    ::munmap(block, LIBRARY_BUFFER_BYTES);
+    const int one = 1;
+    double cell = 1.0;
+    int info = 0;
+    dpotrf_("L", &one, &cell, &one, &info, 1);
+    held = true;
+}
+
 int CBandMatrix::CheckCholeskyPivots(const double* work, int stride, int first, int count)
 {
     for (int c = 0; c < count; ++c) {
@@ -111,7 +128,7 @@ int CBandMatrix::CheckCholeskyPivots(const double* work, int stride, int first, 
 
 int CBandMatrix::CholeskyInPlace(double* work)
 {
-    OneThread();
+    TakeLapackWorkBuffer();
     const int n = nOrder, d = nDiagonals, kd = d - 1;
     int info = 0;
     dpbtrf_("L", &n, &kd, work, &d, &info, 1);
@@ -130,7 +147,7 @@ int CBandMatrix::FactorizeByBlocks(CBandMatrix* factor)
     const int n = nOrder, d = nDiagonals, kd = d - 1;
     if (n == 0 || !ppDiagonals)
         return 0;
-    OneThread();
+    TakeLapackWorkBuffer();
     const int nb = std::min(BLOCK_COLUMNS, n);
     // Column c (from 0) of the matrix lies at buffer column c - base, ld
     // doubles: cells (c + k, c) for k < d, then nb zeros. Seen as a full
