@@ -22,7 +22,6 @@
 #include "QuarnomeshApp.h"
 #include "QuarnomeshDoc.h"
 #include "QuarnomeshView.h"
-#include "RecentFiles.h"
 #include "RecentMenu.h"
 #include "Registry.h"
 #include "ScriptedPrompt.h"
@@ -435,7 +434,7 @@ TEST_F(Program, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
         {"borrado.gen", true, "No se puede abrir el archivo:\n", "|&1 plate.gen|&Salir"},
         {"roto.gen", false, "Formato de archivo no esperado.", "|&1 roto.gen,&2 plate.gen|&Salir"},
     };
-    auto* recent = static_cast<CRecentFiles*>(app->GetDocManager()->GetFileHistory());
+    wxFileHistory* recent = app->GetDocManager()->GetFileHistory();
     wxMenu* file = frame->GetMenuBar()->GetMenu(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -465,7 +464,7 @@ TEST_F(Program, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
         EXPECT_EQ(RecentMenuTail(*file), c.tail);
         // The next run finds the same list.
         ASSERT_TRUE(StartAgain({}));
-        recent = static_cast<CRecentFiles*>(app->GetDocManager()->GetFileHistory());
+        recent = app->GetDocManager()->GetFileHistory();
         file = frame->GetMenuBar()->GetMenu(0);
         entries.clear();
         for (size_t i = 0; i < recent->GetCount(); ++i)

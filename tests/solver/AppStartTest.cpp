@@ -262,7 +262,7 @@ TEST_F(AppStart, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
         SCOPED_TRACE(c.name);
         const std::string entry = Problem(c.name, "no es un problema\n");
         ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
-        CRecentFiles* recent = app->GetFileHistory();
+        auto* recent = app->GetFileHistory();
         while (recent->GetCount() > 0)
             recent->RemoveFileFromHistory(0);
         recent->AddFileToHistory(ToolkitFileName(path));

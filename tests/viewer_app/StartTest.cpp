@@ -331,7 +331,7 @@ TEST_F(ProgramTest, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
             << "\nfile2=" << kept << "\n";
         auto logEntries = [](Script& s) {
             std::string list;
-            CRecentFiles* recent = GetViewApp()->GetFileHistory();
+            auto* recent = GetViewApp()->GetFileHistory();
             for (size_t i = 0; i < recent->GetCount(); ++i)
                 list += "[" + FileSystemName(recent->GetHistoryFile(i)) + "]";
             s.Log("list " + list);
