@@ -439,14 +439,14 @@ TEST_F(Program, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         while (recent->GetCount() > 0)
-            recent->RemoveFileFromHistory(0);
-        recent->AddFileToHistory(ToolkitFileName(path));
+            app->GetDocManager()->RemoveFileFromHistory(0);
+        app->GetDocManager()->AddFileToHistory(ToolkitFileName(path));
         const std::string entry = folder + "/" + c.name;
         WriteText(entry, "no es un problema\n");
-        recent->AddFileToHistory(ToolkitFileName(entry));
+        app->GetDocManager()->AddFileToHistory(ToolkitFileName(entry));
         if (c.gone)
             std::filesystem::remove(entry);
-        ASSERT_EQ(RecentMenuTail(*file), std::string("|&1 ") + c.name + ",&2 plate.gen|&Salir");
+        EXPECT_EQ(RecentMenuTail(*file), std::string("|&1 ") + c.name + ",&2 plate.gen|&Salir");
 
         const size_t before = prompt.shown.size();
         wxCommandEvent choose(wxEVT_MENU, wxID_FILE1);

@@ -264,13 +264,13 @@ TEST_F(AppStart, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
         ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
         auto* recent = app->GetFileHistory();
         while (recent->GetCount() > 0)
-            recent->RemoveFileFromHistory(0);
-        recent->AddFileToHistory(ToolkitFileName(path));
-        recent->AddFileToHistory(ToolkitFileName(entry));
+            app->GetDocManager()->RemoveFileFromHistory(0);
+        app->GetDocManager()->AddFileToHistory(ToolkitFileName(path));
+        app->GetDocManager()->AddFileToHistory(ToolkitFileName(entry));
         if (c.gone)
             std::filesystem::remove(entry);
         wxMenu* file = app->GetMainFrame()->GetMenuBar()->GetMenu(0);
-        ASSERT_EQ(RecentMenuTail(*file), std::string("|&1 ") + c.name + ",&2 tira.gen|&Salir");
+        EXPECT_EQ(RecentMenuTail(*file), std::string("|&1 ") + c.name + ",&2 tira.gen|&Salir");
 
         const size_t before = prompt.shown.size();
         wxCommandEvent choose(wxEVT_MENU, wxID_FILE1);
