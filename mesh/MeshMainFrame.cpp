@@ -135,6 +135,9 @@ CMeshMainFrame::CMeshMainFrame(wxDocManager* manager)
 CMeshMainFrame::~CMeshMainFrame()
 {
     auiManager.UnInit();
+    // The menus go with the frame; the recent-file list outlives it.
+    if (GetDocumentManager() && GetMenuBar())
+        GetDocumentManager()->FileHistoryRemoveMenu(GetMenuBar()->GetMenu(0));
     if (onDestroyed)
         onDestroyed();
 }

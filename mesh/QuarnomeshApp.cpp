@@ -23,16 +23,12 @@
 
 #include <wx/choice.h>
 #include <wx/filedlg.h>
-#include <wx/fileconf.h>
-#include <wx/filehistory.h>
 #include <wx/translation.h>
 
 #include <clocale>
 #include <unistd.h>
 
 namespace {
-
-const char* const kRecentFiles = "/Software/Ostrelka/Quarnodel PreProceso/Recent File List";
 
 // One document for the whole run: new and open reuse it, as the old
 // single-document template did.
@@ -61,7 +57,7 @@ public:
                 frame->OnPrintPreview();
         }, wxID_PREVIEW);
     }
-    wxFileHistory* OnCreateFileHistory() override { return new CRecentFiles(4); }
+    wxFileHistory* OnCreateFileHistory() override { return new CRecentFiles("Quarnodel PreProceso"); }
     // The next new document is named as the first of the run again.
     void RestartNewNames() { m_defaultDocumentNameCounter = 1; }
 
@@ -86,10 +82,11 @@ private:
     void OnRecent(wxCommandEvent& event)
     {
         CQuarnomeshApp* app = GetMeshApp();
-        wxFileHistory* history = GetFileHistory();
-        const size_t n = size_t(event.GetId() - wxID_FILE1);
-        if (app && history && n < history->GetCount())
-            app->OpenDocument(FileSystemName(history->GetHistoryFile(n)));
+        if (app && GetFileHistory())
+            static_cast<CRecentFiles*>(GetFileHistory())
+                ->Open(size_t(event.GetId() - wxID_FILE1), [app](const std::string& path) {
+                    return app->OpenDocument(path);
+                });
     }
 };
 
@@ -160,10 +157,7 @@ bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& given)
     RegisterMeshPictures();
     auto* manager = new CMeshDocManager;
     pDocManager = manager;
-    wxFileConfig& config = SettingsConfig();
-    config.SetPath(kRecentFiles);
-    pDocManager->FileHistoryLoad(config);
-    config.SetPath("/");
+    static_cast<CRecentFiles*>(pDocManager->GetFileHistory())->Load();
 
     SetMeshSettings(this);
     LoadSettings();
@@ -221,10 +215,7 @@ void CQuarnomeshApp::ShutDown()
     bInitialised = false;
     SaveAtExit();
     if (pDocManager) {
-        wxFileConfig& config = SettingsConfig();
-        config.SetPath(kRecentFiles);
-        pDocManager->FileHistorySave(config);
-        config.SetPath("/");
+        static_cast<CRecentFiles*>(pDocManager->GetFileHistory())->Save();
         // Closing the main window closed the document already; otherwise
         // (a start-up that failed half-way) it closes here, before the
         // frame that shows it goes.

@@ -1,31 +1,60 @@
-// The recent-file entries of the programs' "Archivo" menus. The toolkit's
-// history keeps each entry in its own text form of the name, where a byte
-// that is not UTF-8 becomes a private character that the menu draws as a
-// box; the entries shown here are the names as the user reads them
-// (UTF-8, else Latin-1), and they still open by the bytes.
+// The recent-file list of the programs' "Archivo" menus: four entries, kept
+// among the program's settings, shown just above "Salir", and an entry
+// whose file is gone dropped once it fails to open.
+//
+// The toolkit's history keeps each entry in its own text form of the name,
+// where a byte that is not UTF-8 becomes a private character that the menu
+// draws as a box; the entries shown here are the names as the user reads
+// them (UTF-8, else Latin-1), and they still open by the bytes.
 #pragma once
 
 #include <wx/filehistory.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 // The menu text of entry index (from 0) naming the file bytes: "&N name",
 // the name as the user reads it, its '&' doubled.
 wxString RecentFileMenuText(size_t index, const std::string& bytes);
 
-// A history whose menu entries are shown by RecentFileMenuText: the entry's
-// name alone when it lies in the folder of the first entry, else its whole
-// path (the toolkit's own rule).
+// A history of four entries with the menu commands wxID_FILE1 to
+// wxID_FILE4. An entry shows the file's name alone when it lies in the
+// folder of the first entry, else its whole path. The menus given to
+// UseMenu are not owned; each must hold "Salir" (wxID_EXIT), above which
+// the entries and a separator after them are kept.
 class CRecentFiles : public wxFileHistory {
 public:
-    explicit CRecentFiles(size_t maxFiles) : wxFileHistory(maxFiles) {}
+    // title: the program's settings title; the list lives in the settings
+    // group "/Software/Ostrelka/<title>/Recent File List".
+    explicit CRecentFiles(const std::string& title);
+
+    // From and into the program's settings (SettingsConfig); the file is
+    // written with the rest of the settings.
+    void Load();
+    void Save();
+    using wxFileHistory::Save;
+
+    // Opens entry n (from 0) through open, which is given the file's bytes
+    // and tells the user why it failed. When the open fails and the file is
+    // no longer there, the entry leaves the list and the menus. False when
+    // the open failed or there is no such entry.
+    bool Open(size_t n, const std::function<bool(const std::string&)>& open);
 
     void AddFileToHistory(const wxString& file) override;
     void RemoveFileFromHistory(size_t i) override;
     void Load(const wxConfigBase& config) override;
+    void UseMenu(wxMenu* menu) override;
+    void RemoveMenu(wxMenu* menu) override;
     void AddFilesToMenu() override;
     void AddFilesToMenu(wxMenu* menu) override;
 
 private:
-    void Relabel();
+    void Refresh(wxMenu* menu) const;
+    void RefreshAll() const;
+
+    std::string strSettingsGroup;
+    // The menus the entries are shown in; the toolkit's own list stays
+    // empty, so that its appending below the last item never runs.
+    std::vector<wxMenu*> menus;
 };

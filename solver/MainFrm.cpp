@@ -14,7 +14,6 @@
 #include "QuarnoApp.h"
 #include "QuarnoDoc.h"
 #include "QuarnoView.h"
-#include "RecentFiles.h"
 #include "Registry.h"
 #include "ShellStrings.h"
 #include "SplashWnd.h"
@@ -24,7 +23,6 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/floatpane.h>
 #include <wx/choice.h>
-#include <wx/filehistory.h>
 #include <wx/sizer.h>
 #include <wx/dcclient.h>
 #include <wx/display.h>
@@ -195,6 +193,10 @@ CMainFrame::~CMainFrame()
     ForgetAsk(this);
     ForgetAsk(&kSessionStart);
     auiManager.UnInit();
+    // The menus go with the frame; the recent-file list outlives it.
+    if (wxDocManager* manager = GetDocumentManager())
+        if (wxMenuBar* bar = GetMenuBar())
+            manager->FileHistoryRemoveMenu(bar->GetMenu(0));
     if (CQuarnoApp* app = GetQuarnoApp())
         if (app->GetMainFrame() == this)
             app->ForgetMainFrame();
@@ -266,40 +268,11 @@ void CMainFrame::CreateMenus()
     bar->Append(options, U8("&Opciones"));
     bar->Append(help, U8("A&yuda"));
     SetMenuBar(bar);
-    RefreshRecentFiles();
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
-}
-
-void CMainFrame::RefreshRecentFiles()
-{
-    wxMenuBar* bar = GetMenuBar();
-    wxMenu* file = bar ? bar->GetMenu(0) : nullptr;
-    wxFileHistory* history = GetDocumentManager() ? GetDocumentManager()->GetFileHistory() : nullptr;
-    if (!file)
-        return;
-    // The entries and their separator sit just above "Salir"; they are
-    // rebuilt whole.
-    for (int id = wxID_FILE1; id <= wxID_FILE9; ++id)
-        if (file->FindItem(id))
-            file->Destroy(id);
-    const size_t exitAt = [&] {
-        size_t pos = 0;
-        file->FindChildItem(wxID_EXIT, &pos);
-        return pos;
-    }();
-    // The separator that stood between the entries and "Salir".
-    if (exitAt >= 2 && file->FindItemByPosition(exitAt - 1)->IsSeparator() &&
-        file->FindItemByPosition(exitAt - 2)->IsSeparator())
-        file->Destroy(file->FindItemByPosition(exitAt - 1));
-    size_t at = 0;
-    file->FindChildItem(wxID_EXIT, &at);
-    const size_t count = history ? std::min<size_t>(history->GetCount(), 4) : 0;
-    for (size_t i = 0; i < count; ++i) {
-        // Shown as the title shows it; the entry opens by the bytes.
-        file->Insert(at++, wxID_FILE1 + int(i), RecentFileMenuText(i, FileSystemName(history->GetHistoryFile(i))));
+    if (wxDocManager* manager = GetDocumentManager()) {
+        manager->FileHistoryUseMenu(file);
+        manager->FileHistoryAddFilesToMenu(file);
     }
-    if (count > 0)
-        file->InsertSeparator(at);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
 }
 
 void CMainFrame::CreateToolBarButtons()

@@ -108,9 +108,6 @@ public:
     // Arranges the flow bar for where it now is (docked vertically: without
     // the list) and lays the panes out again when that changed its size.
     void UpdateFlowBarLayout();
-    // The recent-file entries of the "Archivo" menu, above "Salir", renewed
-    // from the file history.
-    void RefreshRecentFiles();
 
     CQuarnoCanvas* GetMeshCanvas() const { return pMeshCanvas; }
     CPerfilPane* GetProfilePane() const { return pProfilePane; }

@@ -15,6 +15,7 @@
 #include "PartialYield.h"
 #include "QuarnoDoc.h"
 #include "QuarnoView.h"
+#include "RecentFiles.h"
 #include "Registry.h"
 #include "ShellStrings.h"
 #include "SpanishInterface.h"
@@ -28,8 +29,6 @@
 
 #include <wx/cmdline.h>
 #include <wx/evtloop.h>
-#include <wx/filehistory.h>
-#include <wx/fileconf.h>
 #include <wx/filedlg.h>
 #include <wx/translation.h>
 #include <wx/time.h>
@@ -41,9 +40,6 @@
 
 namespace {
 
-// Where the recent-file list lives among the settings.
-const char* const kRecentFilesPath = "/Software/Ostrelka/Quarnodel/Recent File List";
-
 // The single document: every way of opening a file (the open command, the
 // recent-file list, the command line, a dropped file) goes through the
 // application, which reuses the one document: the program holds one
@@ -51,7 +47,7 @@ const char* const kRecentFilesPath = "/Software/Ostrelka/Quarnodel/Recent File L
 class CQuarnoDocManager : public wxDocManager {
 public:
     // The base's own initialisation would make its file history of nine
-    // entries: this one makes the history of four.
+    // entries: this one makes the program's list of four.
     CQuarnoDocManager() : wxDocManager(0, false)
     {
         Initialize();
@@ -59,19 +55,7 @@ public:
         Bind(wxEVT_MENU, &CQuarnoDocManager::OnRecent, this, wxID_FILE1, wxID_FILE9);
     }
 
-    wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(4); }
-
-    // The frame shows the entries above "Salir"; every change renews them.
-    void AddFileToHistory(const wxString& file) override
-    {
-        wxDocManager::AddFileToHistory(file);
-        RefreshMenu();
-    }
-    void RemoveFileFromHistory(size_t i) override
-    {
-        wxDocManager::RemoveFileFromHistory(i);
-        RefreshMenu();
-    }
+    wxFileHistory* OnCreateFileHistory() override { return new CRecentFiles("Quarnodel"); }
 
 private:
     void OnOpen(wxCommandEvent&)
@@ -94,20 +78,9 @@ private:
     void OnRecent(wxCommandEvent& event)
     {
         CQuarnoApp* app = GetQuarnoApp();
-        wxFileHistory* history = GetFileHistory();
-        const size_t n = size_t(event.GetId() - wxID_FILE1);
-        if (!app || !history || n >= history->GetCount())
-            return;
-        const std::string path = FileSystemName(history->GetHistoryFile(n));
-        if (!app->OpenDocumentFile(path) && !FileExists(path))
-            RemoveFileFromHistory(n);
-    }
-
-    static void RefreshMenu()
-    {
-        if (CQuarnoApp* app = GetQuarnoApp())
-            if (CMainFrame* frame = app->GetMainFrame())
-                frame->RefreshRecentFiles();
+        if (CRecentFiles* recent = app ? app->GetFileHistory() : nullptr)
+            recent->Open(size_t(event.GetId() - wxID_FILE1),
+                         [app](const std::string& path) { return app->OpenDocumentFile(path) != nullptr; });
     }
 };
 
@@ -224,10 +197,7 @@ bool CQuarnoApp::InitInstance(const CQuarnoCommandLine& commandLine)
     // Steps 2 and 3: the maker's key and the recent-file list of 4 entries.
     SetSettingsTitle("Quarnodel");
     pDocManager = new CQuarnoDocManager;
-    wxFileConfig& config = SettingsConfig();
-    config.SetPath(kRecentFilesPath);
-    pDocManager->FileHistoryLoad(config);
-    config.SetPath("/");
+    GetFileHistory()->Load();
 
     // Step 4: the stored settings (nothing on a first run).
     EnsureSettings();
@@ -289,10 +259,7 @@ void CQuarnoApp::ShutDown()
     if (CSplashWnd* splash = CSplashWnd::GetSplashWnd())
         splash->Destroy();
     if (pDocManager) {
-        wxFileConfig& config = SettingsConfig();
-        config.SetPath(kRecentFilesPath);
-        pDocManager->FileHistorySave(config);
-        config.SetPath("/");
+        GetFileHistory()->Save();
         WriteSettingsFile();
         pDocManager->CloseDocuments(true);
     }
@@ -306,9 +273,9 @@ void CQuarnoApp::ShutDown()
     pDocManager = nullptr;
 }
 
-wxFileHistory* CQuarnoApp::GetFileHistory() const
+CRecentFiles* CQuarnoApp::GetFileHistory() const
 {
-    return pDocManager ? pDocManager->GetFileHistory() : nullptr;
+    return pDocManager ? static_cast<CRecentFiles*>(pDocManager->GetFileHistory()) : nullptr;
 }
 
 CQuarnoDoc* CQuarnoApp::GetActiveDocument()

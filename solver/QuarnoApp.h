@@ -20,7 +20,7 @@
 
 class CMainFrame;
 class CQuarnoDoc;
-class wxFileHistory;
+class CRecentFiles;
 
 using CQuarnoCommandLine = CProgramCommandLine;
 inline CQuarnoCommandLine ParseQuarnoCommandLine(const std::vector<std::string>& args)
@@ -73,7 +73,7 @@ public:
     // The frame tells the application when it goes away.
     void ForgetMainFrame() { pMainFrame = nullptr; }
     wxDocManager* GetDocManager() const { return pDocManager; }
-    wxFileHistory* GetFileHistory() const;
+    CRecentFiles* GetFileHistory() const;
 
     // ---- Data -----------------------------------------------------------------
     // Set to 1 when a keyword reading ended with warnings or was aborted; 0

@@ -22,6 +22,7 @@
 #include "QuarnomeshApp.h"
 #include "QuarnomeshDoc.h"
 #include "QuarnomeshView.h"
+#include "RecentMenu.h"
 #include "Registry.h"
 #include "ScriptedPrompt.h"
 #include "Side.h"
@@ -415,6 +416,62 @@ TEST_F(Program, RecentFilesKeepFour)
 {
     ASSERT_NE(app->GetDocManager()->GetFileHistory(), nullptr);
     EXPECT_EQ(app->GetDocManager()->GetFileHistory()->GetMaxFiles(), 4u);
+}
+
+// A recent entry chosen from the menu whose file does not open: the open's
+// message is shown, and when the file is gone the entry leaves the list, the
+// menu (where the entries stand above "Salir") and the saved settings; a
+// file that is still there keeps its entry.
+TEST_F(Program, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
+{
+    struct Case {
+        const char* name;
+        bool gone;
+        const char* message;  // the start of the message shown
+        const char* tail;     // the menu's entries and "Salir" afterwards
+    };
+    const Case cases[] = {
+        {"borrado.gen", true, "No se puede abrir el archivo:\n", "|&1 plate.gen|&Salir"},
+        {"roto.gen", false, "Formato de archivo no esperado.", "|&1 roto.gen,&2 plate.gen|&Salir"},
+    };
+    wxFileHistory* recent = app->GetDocManager()->GetFileHistory();
+    wxMenu* file = frame->GetMenuBar()->GetMenu(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (recent->GetCount() > 0)
+            app->GetDocManager()->RemoveFileFromHistory(0);
+        app->GetDocManager()->AddFileToHistory(ToolkitFileName(path));
+        const std::string entry = folder + "/" + c.name;
+        WriteText(entry, "no es un problema\n");
+        app->GetDocManager()->AddFileToHistory(ToolkitFileName(entry));
+        if (c.gone)
+            std::filesystem::remove(entry);
+        EXPECT_EQ(RecentMenuTail(*file), std::string("|&1 ") + c.name + ",&2 plate.gen|&Salir");
+
+        const size_t before = prompt.shown.size();
+        wxCommandEvent choose(wxEVT_MENU, wxID_FILE1);
+        frame->ProcessWindowEvent(choose);
+        Settle();
+        ASSERT_EQ(prompt.shown.size(), before + 1);
+        EXPECT_EQ(prompt.shown.back().text.substr(0, std::strlen(c.message)), c.message) << prompt.shown.back().text;
+
+        std::vector<std::string> entries;
+        for (size_t i = 0; i < recent->GetCount(); ++i)
+            entries.push_back(FileSystemName(recent->GetHistoryFile(i)));
+        const std::vector<std::string> expected =
+            c.gone ? std::vector<std::string>{path} : std::vector<std::string>{entry, path};
+        EXPECT_EQ(entries, expected);
+        EXPECT_EQ(RecentMenuTail(*file), c.tail);
+        // The next run finds the same list.
+        ASSERT_TRUE(StartAgain({}));
+        recent = app->GetDocManager()->GetFileHistory();
+        file = frame->GetMenuBar()->GetMenu(0);
+        entries.clear();
+        for (size_t i = 0; i < recent->GetCount(); ++i)
+            entries.push_back(FileSystemName(recent->GetHistoryFile(i)));
+        EXPECT_EQ(entries, expected);
+        EXPECT_EQ(RecentMenuTail(*file), c.tail);
+    }
 }
 
 // A problem named on a Latin-1 system, in a folder named so too: "Guardar

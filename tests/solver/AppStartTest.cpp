@@ -11,6 +11,8 @@
 #include "PerfilView.h"
 #include "ShellStrings.h"
 #include "MainFrm.h"
+#include "RecentFiles.h"
+#include "RecentMenu.h"
 #include "MessageDlg.h"
 #include "SplashWnd.h"
 #include "WelcomeDlg.h"
@@ -28,6 +30,7 @@
 #include <wx/textctrl.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -236,6 +239,61 @@ TEST_F(AppStart, CancelledWelcomeKeepsModeAndFolder)
     EXPECT_EQ(welcomes, 1);
     EXPECT_EQ(app->settings->nMode, MODE_EXAMPLE);
     EXPECT_EQ(Cwd(), before);
+}
+
+// A recent entry chosen from the menu whose file does not open: the open's
+// message is shown, and when the file is gone the entry leaves the list, the
+// menu (where the entries stand above "Salir") and the saved settings; a
+// file that is still there keeps its entry.
+TEST_F(AppStart, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
+{
+    struct Case {
+        const char* name;
+        bool gone;
+        const char* message;  // the start of the message shown
+        const char* tail;     // the menu's entries and "Salir" afterwards
+    };
+    const Case cases[] = {
+        {"borrado.gen", true, "No se puede abrir el archivo:\n", "|&1 tira.gen|&Salir"},
+        {"roto.gen", false, "Formato del archivo de entrada de datos desconodido", "|&1 roto.gen,&2 tira.gen|&Salir"},
+    };
+    const std::string path = Problem("tira.gen", StripProblem(true));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string entry = Problem(c.name, "no es un problema\n");
+        ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+        auto* recent = app->GetFileHistory();
+        while (recent->GetCount() > 0)
+            app->GetDocManager()->RemoveFileFromHistory(0);
+        app->GetDocManager()->AddFileToHistory(ToolkitFileName(path));
+        app->GetDocManager()->AddFileToHistory(ToolkitFileName(entry));
+        if (c.gone)
+            std::filesystem::remove(entry);
+        wxMenu* file = app->GetMainFrame()->GetMenuBar()->GetMenu(0);
+        EXPECT_EQ(RecentMenuTail(*file), std::string("|&1 ") + c.name + ",&2 tira.gen|&Salir");
+
+        const size_t before = prompt.shown.size();
+        wxCommandEvent choose(wxEVT_MENU, wxID_FILE1);
+        app->GetDocManager()->ProcessEvent(choose);
+        ASSERT_EQ(prompt.shown.size(), before + 1);
+        EXPECT_EQ(prompt.shown.back().text.substr(0, std::strlen(c.message)), c.message) << prompt.shown.back().text;
+
+        const std::vector<std::string> expected =
+            c.gone ? std::vector<std::string>{path} : std::vector<std::string>{entry, path};
+        // The list, then the next run's list.
+        for (int run = 0; run < 2; ++run) {
+            std::vector<std::string> entries;
+            for (size_t i = 0; i < recent->GetCount(); ++i)
+                entries.push_back(FileSystemName(recent->GetHistoryFile(i)));
+            EXPECT_EQ(entries, expected);
+            EXPECT_EQ(RecentMenuTail(*file), c.tail);
+            app->ShutDown();
+            ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+            recent = app->GetFileHistory();
+            file = app->GetMainFrame()->GetMenuBar()->GetMenu(0);
+        }
+        app->ShutDown();
+    }
 }
 
 TEST_F(AppStart, ProblemNamedOnTheCommandLineIsOpened)
@@ -535,7 +593,7 @@ TEST_F(AppStart, Latin1NameOnTheCommandLineIsOpened)
     // The recent-file menu shows the name as the title does.
     wxMenuItem* recent = app->GetMainFrame()->GetMenuBar()->FindItem(wxID_FILE1);
     ASSERT_NE(recent, nullptr);
-    EXPECT_EQ(recent->GetItemLabelText(), "1 " + DisplayFileName(path));
+    EXPECT_EQ(recent->GetItemLabelText(), "1 " + DisplayFileName("vi\xf1" "a.gen"));
     // Changed behind the program's back: the question names the file.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     WriteFile(path, StripProblem(true));
@@ -550,7 +608,7 @@ TEST_F(AppStart, Latin1NameOnTheCommandLineIsOpened)
     EXPECT_EQ(FileSystemName(app->GetFileHistory()->GetHistoryFile(0)), path);
     recent = app->GetMainFrame()->GetMenuBar()->FindItem(wxID_FILE1);
     ASSERT_NE(recent, nullptr);
-    EXPECT_EQ(recent->GetItemLabelText(), "1 " + DisplayFileName(path));
+    EXPECT_EQ(recent->GetItemLabelText(), "1 " + DisplayFileName("vi\xf1" "a.gen"));
 }
 
 TEST_F(AppStart, ReaderTextIsShownOnceAfterTheOpenAndTheDocumentIsEmptied)

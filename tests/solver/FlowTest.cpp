@@ -14,6 +14,7 @@
 #include "QuarnoView.h"
 #include "ShellStrings.h"
 #include "OffscreenPicture.h"
+#include "RecentFiles.h"
 #include "SplashWnd.h"
 #include "WelcomeDlg.h"
 

@@ -11,6 +11,7 @@
 #include "Launcher.h"
 #include "MainFrm.h"
 #include "ModalRun.h"
+#include "RecentFiles.h"
 #include "ScriptedPrompt.h"
 #include "ShellStrings.h"
 #include "TextFile.h"

@@ -9,6 +9,8 @@
 #include "Modelo.h"
 #include "QuarnoviewApp.h"
 #include "QuarnoviewView.h"
+#include "RecentFiles.h"
+#include "RecentMenu.h"
 #include "SplashWnd.h"
 #include "UserPrompt.h"
 #include "ViewerUtil.h"
@@ -24,6 +26,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -295,6 +298,64 @@ TEST_F(ProgramTest, AFileDroppedOnTheWindowOpens)
     });
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("model " + mesh)) << ::testing::PrintToString(out.log);
+}
+
+// A recent entry chosen from the menu whose file does not open: the open's
+// message is shown, and when the file is gone the entry leaves the list, the
+// menu (where the entries stand above "Salir") and the saved settings; a
+// file that is still there keeps its entry.
+TEST_F(ProgramTest, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
+{
+    struct Case {
+        const char* name;
+        bool gone;
+        const char* message;  // a part of the message shown
+        const char* tail;     // the menu's entries and "Salir" afterwards
+    };
+    const Case cases[] = {
+        {"borrado.dat", true, "No pudo abrirse este archivo.", "|&1 %s|&Salir"},
+        {"roto.dat", false, "Error en l\xc3\xadnea n\xc2\xba. 1.", "|&1 roto.dat,&2 %s|&Salir"},
+    };
+    const std::string keptName = Example("cook_qu4");
+    const std::string kept = folder.File(keptName);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string entry = folder.File(c.name);
+        if (c.gone)
+            std::filesystem::remove(entry);
+        else
+            std::ofstream(entry) << "no es una malla\n";
+        std::filesystem::create_directories(folder.path + "/.config/Quarnodel");
+        std::ofstream(folder.path + "/.config/Quarnodel/Quarnodel PostProceso.ini")
+            << "[Software/Ostrelka/Quarnodel\\ PostProceso/Recent\\ File\\ List]\nfile1=" << entry
+            << "\nfile2=" << kept << "\n";
+        auto logEntries = [](Script& s) {
+            std::string list;
+            auto* recent = GetViewApp()->GetFileHistory();
+            for (size_t i = 0; i < recent->GetCount(); ++i)
+                list += "[" + FileSystemName(recent->GetHistoryFile(i)) + "]";
+            s.Log("list " + list);
+            s.Log("menu " + RecentMenuTail(*s.Frame().GetFileMenu()));
+        };
+        const Outcome out = Run({"--nosplash"}, {
+            WaitBar(1, "Postproceso"),
+            Do(logEntries),
+            Do([](Script& s) { wxPostEvent(&s.Frame(), wxCommandEvent(wxEVT_MENU, wxID_FILE1)); }),
+            Answer(c.message, IDOK),
+            Do(logEntries),
+            Close(),
+        });
+        EXPECT_EQ(0, out.status);
+        const std::string before = "[" + entry + "][" + kept + "]";
+        EXPECT_TRUE(out.Logged("list " + before)) << ::testing::PrintToString(out.log);
+        EXPECT_TRUE(out.Logged(std::string("menu |&1 ") + c.name + ",&2 " + keptName + "|&Salir"))
+            << ::testing::PrintToString(out.log);
+        EXPECT_TRUE(out.Logged("list " + (c.gone ? "[" + kept + "]" : before))) << ::testing::PrintToString(out.log);
+        EXPECT_TRUE(out.Logged("menu " + wxString::Format(c.tail, keptName).utf8_string()))
+            << ::testing::PrintToString(out.log);
+        EXPECT_EQ(Settings().find(entry) != std::string::npos, !c.gone) << Settings();
+        EXPECT_NE(Settings().find(kept), std::string::npos) << Settings();
+    }
 }
 
 // A start under a window manager that reports its decoration sizes (as the

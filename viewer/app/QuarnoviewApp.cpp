@@ -27,8 +27,6 @@
 #include "vdevice.h"
 
 #include <wx/filedlg.h>
-#include <wx/fileconf.h>
-#include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/settings.h>
 
@@ -39,7 +37,6 @@
 namespace {
 
 const char* const kKey = "Software\\Ostrelka\\Quarnodel PostProceso";
-const char* const kRecentFiles = "/Software/Ostrelka/Quarnodel PostProceso/Recent File List";
 
 std::string Section(const char* name)
 {
@@ -173,12 +170,8 @@ void CQuarnoviewApp::SaveSettings()
     RegWriteDword(Section("PageSetup"), "InfoLegend", nInfoLegend);
     RegWriteDword(Section("PageSetup"), "InfoMaterials", nInfoMaterials);
     RegWriteString(Section("Settings"), "PathExamples", strPathExamples);
-    if (pFileHistory) {
-        wxFileConfig& config = SettingsConfig();
-        config.SetPath(kRecentFiles);
-        pFileHistory->Save(config);
-        config.SetPath("/");
-    }
+    if (pFileHistory)
+        pFileHistory->Save();
 }
 
 bool CQuarnoviewApp::InitInstance(const CViewCommandLine& given, bool startDrawing)
@@ -191,13 +184,8 @@ bool CQuarnoviewApp::InitInstance(const CViewCommandLine& given, bool startDrawi
         commandLine.strFile = AbsolutePath(commandLine.strFile);
     SetSettingsTitle("Quarnodel PostProceso");
     RegisterViewerPictures();
-    pFileHistory = new CRecentFiles(4);
-    {
-        wxFileConfig& config = SettingsConfig();
-        config.SetPath(kRecentFiles);
-        pFileHistory->Load(config);
-        config.SetPath("/");
-    }
+    pFileHistory = new CRecentFiles("Quarnodel PostProceso");
+    pFileHistory->Load();
     LoadSettings();
     if (!strPathExamples.empty() && DirectoryExists(strPathExamples)) {
         // A folder that cannot be entered leaves the current one.
@@ -325,8 +313,8 @@ void CQuarnoviewApp::OnFileOpen()
 
 void CQuarnoviewApp::OnRecentFile(int n)
 {
-    if (pFileHistory && n >= 0 && static_cast<size_t>(n) < pFileHistory->GetCount())
-        OpenDocumentFile(FileSystemName(pFileHistory->GetHistoryFile(static_cast<size_t>(n))));
+    if (pFileHistory && n >= 0)
+        pFileHistory->Open(static_cast<size_t>(n), [this](const std::string& path) { return OpenDocumentFile(path); });
 }
 
 // ---- Plain functions ------------------------------------------------------------

@@ -15,7 +15,7 @@
 
 class CMainFrame;
 class CQuarnoviewDoc;
-class wxFileHistory;
+class CRecentFiles;
 
 struct CViewCommandLine {
     bool bShowSplash = true;  // "--nosplash" turns the splash off
@@ -60,7 +60,7 @@ public:
 
     CMainFrame* GetMainFrame() const { return pMainFrame; }
     CQuarnoviewDoc* GetDocument() const { return pDocument; }
-    wxFileHistory* GetFileHistory() const { return pFileHistory; }
+    CRecentFiles* GetFileHistory() const { return pFileHistory; }
 
     wxPoint ptInputDialog{-2000, -2000};  // value-entry dialog; -2000: not placed yet
     int bStarted = 0;
@@ -76,7 +76,7 @@ private:
 
     CMainFrame* pMainFrame = nullptr;
     CQuarnoviewDoc* pDocument = nullptr;
-    wxFileHistory* pFileHistory = nullptr;
+    CRecentFiles* pFileHistory = nullptr;
 };
 
 CQuarnoviewApp* GetViewApp();
