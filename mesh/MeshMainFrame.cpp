@@ -5,6 +5,7 @@
 #include "KeyLocks.h"
 #include "MeshCommands.h"
 #include "MeshDialogs.h"
+#include "MeshPictureIds.h"
 #include "MeshPrintout.h"
 #include "MeshProgramStrings.h"
 #include "MeshSettings.h"
@@ -43,25 +44,25 @@ const ToolDef kButtonBar[] = {
     {wxID_PRINT, 0, wxART_PRINT, "Imprimir"},
     {wxID_PREVIEW, 0, wxART_FIND, "Presentación preliminar"},
     {0, 0, nullptr, nullptr},
-    {ID_ZOOM, 32769, nullptr, "Zoom"},
-    {ID_RESTORE_ZOOM, 32770, nullptr, "Restaurar Zoom"},
-    {ID_REDRAW, 32804, nullptr, "Redibujar"},
+    {ID_ZOOM, MPIC_BUTTON_ZOOM, nullptr, "Zoom"},
+    {ID_RESTORE_ZOOM, MPIC_BUTTON_RESTORE_ZOOM, nullptr, "Restaurar Zoom"},
+    {ID_REDRAW, MPIC_BUTTON_REDRAW, nullptr, "Redibujar"},
     {0, 0, nullptr, nullptr},
-    {ID_AXES, 32775, nullptr, "Ejes"},
-    {ID_GRID, 32772, nullptr, "Rejilla"},
-    {ID_RULERS, 32774, nullptr, "Regla"},
+    {ID_AXES, MPIC_BUTTON_AXES, nullptr, "Ejes"},
+    {ID_GRID, MPIC_BUTTON_GRID, nullptr, "Rejilla"},
+    {ID_RULERS, MPIC_BUTTON_RULERS, nullptr, "Regla"},
     {0, 0, nullptr, nullptr},
     {wxID_HELP_CONTENTS, 0, wxART_HELP_BOOK, "Indice"},
     {wxID_HELP_CONTEXT, 0, wxART_HELP, "Ayuda"},
 };
 
 const ToolDef kToolsBar[] = {
-    {ID_AUX_LINE, 32815, nullptr, "Linea"},
+    {ID_AUX_LINE, MPIC_BUTTON_LINE, nullptr, "Linea"},
     {0, 0, nullptr, nullptr},
-    {ID_AUX_HORZ, 32813, nullptr, "Horizontal"},
-    {ID_AUX_VERT, 32814, nullptr, "Vertical"},
+    {ID_AUX_HORZ, MPIC_BUTTON_HORIZONTAL, nullptr, "Horizontal"},
+    {ID_AUX_VERT, MPIC_BUTTON_VERTICAL, nullptr, "Vertical"},
     {0, 0, nullptr, nullptr},
-    {ID_AUX_CIRCLE, 32816, nullptr, "Círculo"},
+    {ID_AUX_CIRCLE, MPIC_BUTTON_CIRCLE, nullptr, "Círculo"},
 };
 
 bool IsCheckTool(int command)
