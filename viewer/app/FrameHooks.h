@@ -62,7 +62,7 @@ bool RunOptionsDialog(CMainFrame& frame, OptionsRecord& record);
 bool RunPostScriptDialog(CMainFrame& frame, int& printer, std::string& file);
 bool RunPageSetupDialog(CMainFrame& frame, int& black_white, int& legend, int& strip, int& date);
 // The working folder: true with a folder that exists.
-bool RunFolderDialog(wxWindow* parent, std::string& path);
+bool RunWorkingFolderDialog(wxWindow* parent, std::string& path);
 
 // ---- The panels as the drawing code reaches them ----------------------------------
 // Each finds its panel in the main frame and does nothing without one.
