@@ -216,12 +216,12 @@ void CMeshMainFrame::CreateMenus()
 
 void CMeshMainFrame::CreateBars()
 {
-    pButtonBar = MakeBar(this, MeshCommandId(59392), kButtonBar, std::size(kButtonBar));
+    pButtonBar = MakeBar(this, ID_BUTTON_BAR, kButtonBar, std::size(kButtonBar));
     auiManager.AddPane(pButtonBar, wxAuiPaneInfo().Name("buttons").Caption(MeshText(MSTR_TOOLBAR)).ToolbarPane().Top().Row(0));
     pEditBar = new CEditBar(this);
     auiManager.AddPane(pEditBar, wxAuiPaneInfo().Name("edit").Caption(wxString::FromUTF8(MeshText(MSTR_EDITBAR)))
                                      .ToolbarPane().Top().Row(1));
-    pToolsBar = MakeBar(this, 126, kToolsBar, std::size(kToolsBar));
+    pToolsBar = MakeBar(this, ID_TOOLS_BAR, kToolsBar, std::size(kToolsBar));
     auiManager.AddPane(pToolsBar, wxAuiPaneInfo().Name("tools").Caption(MeshText(MSTR_TOOLS)).ToolbarPane().Top().Row(1).Position(1));
     pEditBar->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();
@@ -402,7 +402,7 @@ unsigned MeshHelpTopic(int windowId)
     constexpr unsigned kCommandBase = 0x10000;
     if (windowId >= MeshCommandId(32768) && windowId <= MeshCommandId(33001))
         return kCommandBase + unsigned(windowId + 30000);
-    return HelpTopicForTemplate(2);
+    return HelpTopicForTemplate(CMeshMainFrame::IDR_MAINFRAME);
 }
 
 void CMeshMainFrame::BindCommands()

@@ -268,6 +268,6 @@ TEST(MeshHelp, ACommandAsksForItsOwnTopicAndAnyOtherWindowForTheMainOne)
 {
     EXPECT_EQ(MeshHelpTopic(ID_ZOOM), 0x10000u + 32769);
     EXPECT_EQ(MeshHelpTopic(ID_RULERS), 0x10000u + 32774);
-    EXPECT_EQ(MeshHelpTopic(wxID_ANY), HelpTopicForTemplate(2));
-    EXPECT_EQ(MeshHelpTopic(1), HelpTopicForTemplate(2));
+    EXPECT_EQ(MeshHelpTopic(wxID_ANY), HelpTopicForTemplate(CMeshMainFrame::IDR_MAINFRAME));
+    EXPECT_EQ(MeshHelpTopic(1), HelpTopicForTemplate(CMeshMainFrame::IDR_MAINFRAME));
 }

@@ -33,7 +33,7 @@ void MaterialsPanelFill(CMainFrame& frame, const std::vector<int>& materials);
 void InfoPanelShow(CMainFrame& frame, const std::vector<std::string>* lines);
 void InfoPanelRefill(CMainFrame& frame, const std::vector<std::string>& lines);
 bool InfoPanelVisible(CMainFrame& frame);
-// "Valores &numericos" (32790) and "&Materiales" (32792) and their states.
+// "Valores &numericos" (ID_VIEW_VALUES) and "&Materiales" (ID_VIEW_MATERIALS) and their states.
 void ValuesPanelToggle(CMainFrame& frame);
 void ValuesPanelUpdate(CMainFrame& frame, wxUpdateUIEvent& event);
 void MaterialsPanelToggle(CMainFrame& frame);
