@@ -196,13 +196,6 @@ char* WritePrintfDigits(char* first, char* last, double value, char letter, int 
     return r.ptr;
 }
 
-void AppendPrintfDouble(std::string& out, double value, const char* format)
-{
-    CConversion c;
-    if (!Parse(format, c) || !AppendConversion(out, value, c))
-        AppendWithPrintf(out, value, format);
-}
-
 void AppendPrintfInt(std::string& out, long long value, int width)
 {
     char digits[24];

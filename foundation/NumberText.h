@@ -12,13 +12,6 @@
 // their end, or nullptr when they do not fit before last.
 char* WritePrintfDigits(char* first, char* last, double value, char letter, int precision);
 
-// Appends value as the format's one conversion writes it: text around the
-// conversion is copied, the conversion is "%[flags][width][.precision]X"
-// with X one of f, F, e, E, g, G and the flags among "-+ 0". Anything else
-// ('#', '*', a length modifier, several conversions) goes to snprintf, so
-// the text is always printf's own.
-void AppendPrintfDouble(std::string& out, double value, const char* format);
-
 // Appends value right-aligned in width columns ("%*d"; wider when the number
 // needs it, a negative width counts as 0).
 void AppendPrintfInt(std::string& out, long long value, int width);

@@ -48,9 +48,6 @@ public:
     const std::string& GetTarget() const { return strTarget; }
     // The system's text for the first failure, empty while there is none.
     const std::string& GetErrorText() const { return strReason; }
-    // True when the target is rewritten in place (its folder takes no new
-    // file).
-    bool IsInPlace() const { return bInPlace; }
 
     // Keeps the system's text for error as the first failure.
     void Fail(int error);

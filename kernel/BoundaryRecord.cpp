@@ -29,11 +29,6 @@ void WriteLinePrefix(CWarningSink& warnings, int line)
 
 } // namespace
 
-std::unique_ptr<CBoundaryRecord> CBoundaryRecord::Clone() const
-{
-    return std::make_unique<CBoundaryRecord>(*this);
-}
-
 int CBoundaryRecord::Parse(CLineSource& file, CWarningSink& warnings, const std::string& line)
 {
     CNumString text(line);

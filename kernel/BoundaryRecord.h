@@ -13,7 +13,6 @@
 
 #include "ReaderStreams.h"
 
-#include <memory>
 #include <string>
 
 class CBoundaryRecord {
@@ -22,8 +21,6 @@ public:
     CBoundaryRecord(const CBoundaryRecord&) = default;
     CBoundaryRecord& operator=(const CBoundaryRecord&) = default;
     virtual ~CBoundaryRecord() = default;
-
-    std::unique_ptr<CBoundaryRecord> Clone() const;
 
     // Reads the record from line; continuation lines come from file, reports
     // go to warnings, each behind the prefix "Línea %d:\t" with file's line

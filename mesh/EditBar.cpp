@@ -1,6 +1,7 @@
 #include "EditBar.h"
 
 #include "MeshCommands.h"
+#include "MeshPictureIds.h"
 #include "Pictures.h"
 
 #include <wx/choice.h>
@@ -16,17 +17,18 @@ struct ButtonDef {
 };
 
 const ButtonDef kButtons[] = {
-    {ID_MODE_NODE, 32785, "Edita la posición de un nodo\nNodo"},
-    {ID_MODE_ELEMENT, 32787, "Modo de creación de elementos\nElemento"},
+    {ID_MODE_NODE, MPIC_BUTTON_NODE, "Edita la posición de un nodo\nNodo"},
+    {ID_MODE_ELEMENT, MPIC_BUTTON_ELEMENT, "Modo de creación de elementos\nElemento"},
     {0, 0, nullptr},
-    {ID_MODE_POINT_LOAD, 32790, "Modo de creación/edición de cargas puntuales\nCarga puntual"},
-    {ID_MODE_SIDE_LOAD, 32791, "Modo de creación/edición de cargas repartidas en lado\nCarga repartida"},
+    {ID_MODE_POINT_LOAD, MPIC_BUTTON_POINT_LOAD, "Modo de creación/edición de cargas puntuales\nCarga puntual"},
+    {ID_MODE_SIDE_LOAD, MPIC_BUTTON_SIDE_LOAD,
+     "Modo de creación/edición de cargas repartidas en lado\nCarga repartida"},
     {0, 0, nullptr},
-    {ID_MODE_FIX_XY, 32794, "Modo de imposición de apoyo empotrado\nRestricción X e Y"},
-    {ID_MODE_FIX_Y, 32797, "Modo de imposición de apoyo deslizante\nRestricción Y"},
-    {ID_MODE_FIX_X, 32798, "Modo de imposición de apoyo deslizante\nRestricción X"},
+    {ID_MODE_FIX_XY, MPIC_BUTTON_FIX_XY, "Modo de imposición de apoyo empotrado\nRestricción X e Y"},
+    {ID_MODE_FIX_Y, MPIC_BUTTON_FIX_Y, "Modo de imposición de apoyo deslizante\nRestricción Y"},
+    {ID_MODE_FIX_X, MPIC_BUTTON_FIX_X, "Modo de imposición de apoyo deslizante\nRestricción X"},
     {0, 0, nullptr},
-    {ID_MODE_ERASE, 32784, "Modo de borrado de objetos\nBorrar"},
+    {ID_MODE_ERASE, MPIC_BUTTON_ERASE, "Modo de borrado de objetos\nBorrar"},
 };
 
 wxString TipOf(const char* text)

@@ -44,6 +44,8 @@ enum : int {
     IDC_TYPE_BOX = FreeCommandId(172),
     IDC_MATERIAL_BOX = FreeCommandId(173),
     ID_EDIT_BAR = FreeCommandId(501),
+    ID_BUTTON_BAR = MeshCommandId(59392),
+    ID_TOOLS_BAR = FreeCommandId(126),
 };
 
 // Editing modes of the view (nMode).

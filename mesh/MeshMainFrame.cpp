@@ -5,6 +5,7 @@
 #include "KeyLocks.h"
 #include "MeshCommands.h"
 #include "MeshDialogs.h"
+#include "MeshPictureIds.h"
 #include "MeshPrintout.h"
 #include "MeshProgramStrings.h"
 #include "MeshSettings.h"
@@ -43,25 +44,25 @@ const ToolDef kButtonBar[] = {
     {wxID_PRINT, 0, wxART_PRINT, "Imprimir"},
     {wxID_PREVIEW, 0, wxART_FIND, "Presentación preliminar"},
     {0, 0, nullptr, nullptr},
-    {ID_ZOOM, 32769, nullptr, "Zoom"},
-    {ID_RESTORE_ZOOM, 32770, nullptr, "Restaurar Zoom"},
-    {ID_REDRAW, 32804, nullptr, "Redibujar"},
+    {ID_ZOOM, MPIC_BUTTON_ZOOM, nullptr, "Zoom"},
+    {ID_RESTORE_ZOOM, MPIC_BUTTON_RESTORE_ZOOM, nullptr, "Restaurar Zoom"},
+    {ID_REDRAW, MPIC_BUTTON_REDRAW, nullptr, "Redibujar"},
     {0, 0, nullptr, nullptr},
-    {ID_AXES, 32775, nullptr, "Ejes"},
-    {ID_GRID, 32772, nullptr, "Rejilla"},
-    {ID_RULERS, 32774, nullptr, "Regla"},
+    {ID_AXES, MPIC_BUTTON_AXES, nullptr, "Ejes"},
+    {ID_GRID, MPIC_BUTTON_GRID, nullptr, "Rejilla"},
+    {ID_RULERS, MPIC_BUTTON_RULERS, nullptr, "Regla"},
     {0, 0, nullptr, nullptr},
     {wxID_HELP_CONTENTS, 0, wxART_HELP_BOOK, "Indice"},
     {wxID_HELP_CONTEXT, 0, wxART_HELP, "Ayuda"},
 };
 
 const ToolDef kToolsBar[] = {
-    {ID_AUX_LINE, 32815, nullptr, "Linea"},
+    {ID_AUX_LINE, MPIC_BUTTON_LINE, nullptr, "Linea"},
     {0, 0, nullptr, nullptr},
-    {ID_AUX_HORZ, 32813, nullptr, "Horizontal"},
-    {ID_AUX_VERT, 32814, nullptr, "Vertical"},
+    {ID_AUX_HORZ, MPIC_BUTTON_HORIZONTAL, nullptr, "Horizontal"},
+    {ID_AUX_VERT, MPIC_BUTTON_VERTICAL, nullptr, "Vertical"},
     {0, 0, nullptr, nullptr},
-    {ID_AUX_CIRCLE, 32816, nullptr, "Círculo"},
+    {ID_AUX_CIRCLE, MPIC_BUTTON_CIRCLE, nullptr, "Círculo"},
 };
 
 bool IsCheckTool(int command)
@@ -218,12 +219,12 @@ void CMeshMainFrame::CreateMenus()
 
 void CMeshMainFrame::CreateBars()
 {
-    pButtonBar = MakeBar(this, MeshCommandId(59392), kButtonBar, std::size(kButtonBar));
+    pButtonBar = MakeBar(this, ID_BUTTON_BAR, kButtonBar, std::size(kButtonBar));
     auiManager.AddPane(pButtonBar, wxAuiPaneInfo().Name("buttons").Caption(MeshText(MSTR_TOOLBAR)).ToolbarPane().Top().Row(0));
     pEditBar = new CEditBar(this);
     auiManager.AddPane(pEditBar, wxAuiPaneInfo().Name("edit").Caption(wxString::FromUTF8(MeshText(MSTR_EDITBAR)))
                                      .ToolbarPane().Top().Row(1));
-    pToolsBar = MakeBar(this, 126, kToolsBar, std::size(kToolsBar));
+    pToolsBar = MakeBar(this, ID_TOOLS_BAR, kToolsBar, std::size(kToolsBar));
     auiManager.AddPane(pToolsBar, wxAuiPaneInfo().Name("tools").Caption(MeshText(MSTR_TOOLS)).ToolbarPane().Top().Row(1).Position(1));
     pEditBar->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();
@@ -404,7 +405,7 @@ unsigned MeshHelpTopic(int windowId)
     constexpr unsigned kCommandBase = 0x10000;
     if (windowId >= MeshCommandId(32768) && windowId <= MeshCommandId(33001))
         return kCommandBase + unsigned(windowId + 30000);
-    return HelpTopicForTemplate(2);
+    return HelpTopicForTemplate(CMeshMainFrame::IDR_MAINFRAME);
 }
 
 void CMeshMainFrame::BindCommands()

@@ -24,6 +24,9 @@ unsigned MeshHelpTopic(int windowId);
 
 class CMeshMainFrame : public wxDocParentFrame {
 public:
+    // The main window's resource, whose help topic F1 opens.
+    enum { IDR_MAINFRAME = 2 };
+
     explicit CMeshMainFrame(wxDocManager* manager);
     ~CMeshMainFrame() override;
 

@@ -1,6 +1,7 @@
 #include "MeshPictureSet.h"
 
 #include "EmbeddedPictures.h"
+#include "MeshPictureIds.h"
 #include "Pictures.h"
 
 #include <wx/bmpbndl.h>
@@ -13,9 +14,9 @@ namespace {
 wxPoint HotSpot(int id)
 {
     switch (id) {
-    case 107: return {4, 4};
-    case 109: return {5, 22};
-    case 111: return {16, 16};
+    case MPIC_CURSOR_ZOOM: return {4, 4};
+    case MPIC_CURSOR_ERASE: return {5, 22};
+    case MPIC_CURSOR_CROSS: return {16, 16};
     default: return {15, 15};
     }
 }

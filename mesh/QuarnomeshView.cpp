@@ -5,6 +5,7 @@
 #include "CrispDrawing.h"
 #include "ElementFactory.h"
 #include "MeshCommands.h"
+#include "MeshPictureIds.h"
 #include "MeshSettings.h"
 #include "Node.h"
 #include "Pictures.h"
@@ -518,17 +519,17 @@ void CQuarnomeshView::OnSetCursorEvent(wxSetCursorEvent& event)
 {
     int id = 0;
     switch (nMode) {
-    case MODE_ZOOM: id = 107; break;
-    case MODE_ERASE: id = 109; break;
+    case MODE_ZOOM: id = MPIC_CURSOR_ZOOM; break;
+    case MODE_ERASE: id = MPIC_CURSOR_ERASE; break;
     case MODE_NODE:
-    case MODE_ELEMENT: id = 108; break;
+    case MODE_ELEMENT: id = MPIC_CURSOR_NODE; break;
     case MODE_FIX_X:
     case MODE_FIX_XY:
-    case MODE_FIX_Y: id = 110; break;
+    case MODE_FIX_Y: id = MPIC_CURSOR_SUPPORT; break;
     case MODE_AUX_CIRCLE:
     case MODE_AUX_LINE:
     case MODE_AUX_HORZ:
-    case MODE_AUX_VERT: id = 111; break;
+    case MODE_AUX_VERT: id = MPIC_CURSOR_CROSS; break;
     default: break;
     }
     if (id)

@@ -91,10 +91,3 @@ long StartProcess(const std::vector<std::string>& argv, const std::string& worki
     long pid = Execute(argv, wxEXEC_ASYNC, workingDir);
     return pid > 0 ? pid : 0;
 }
-
-int RunProcessAndWait(const std::vector<std::string>& argv)
-{
-    if (argv.empty())
-        return -1;
-    return static_cast<int>(Execute(argv, wxEXEC_SYNC | wxEXEC_NOEVENTS));
-}

@@ -11,7 +11,3 @@
 long StartProcess(const std::vector<std::string>& argv);
 // The same in workingDir (the caller's working folder when it is empty).
 long StartProcess(const std::vector<std::string>& argv, const std::string& workingDir);
-
-// The same, waiting for the program to end; its exit code, or -1 when it
-// could not be started.
-int RunProcessAndWait(const std::vector<std::string>& argv);

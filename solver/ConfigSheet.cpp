@@ -35,8 +35,6 @@ wxString U8(const char* s) { return wxString::FromUTF8(s); }
 wxString U8(const std::string& s) { return wxString::FromUTF8(s); }
 std::string Text(const wxTextCtrl* c) { return std::string(c->GetValue().utf8_str()); }
 
-enum { IDC_DEFAULTS = 163 };
-
 // The examples folder's edit box of page 5 takes the path of the first file or folder dropped on it.
 class CDropTarget : public wxFileDropTarget {
 public:
@@ -362,9 +360,10 @@ CConfigPage5::CConfigPage5(wxWindow* parent, CAppSettings& s)
         wxTextCtrl** ctrl;
         std::string value;
     } rows[3] = {
-        {"Ejemplos:", 399, 195, 10, &wndExamples, DirectoryExists(openExamples) ? openExamples : ""},
-        {"Preproceso:", 400, 192, 40, &wndPre, FileExists(openPre) ? openPre : ""},
-        {"Postproceso:", 401, 193, 70, &wndPost, FileExists(openPost) ? openPost : ""},
+        {"Ejemplos:", IDC_EXAMPLES, IDC_EXAMPLES_BROWSE, 10, &wndExamples,
+         DirectoryExists(openExamples) ? openExamples : ""},
+        {"Preproceso:", IDC_PRE, IDC_PRE_BROWSE, 40, &wndPre, FileExists(openPre) ? openPre : ""},
+        {"Postproceso:", IDC_POST, IDC_POST_BROWSE, 70, &wndPost, FileExists(openPost) ? openPost : ""},
     };
     for (Row& r : rows) {
         new wxStaticText(this, wxID_ANY, U8(r.label), wxDLG_UNIT(this, wxPoint(15, r.y)));
@@ -374,7 +373,7 @@ CConfigPage5::CConfigPage5(wxWindow* parent, CAppSettings& s)
         auto* browse = new wxButton(this, r.button, "...", wxDLG_UNIT(this, wxPoint(190, r.y + 10)),
                                     wxDLG_UNIT(this, wxSize(16, 12)), wxBU_EXACTFIT);
         wxTextCtrl* edit = *r.ctrl;
-        if (r.edit == 399) {
+        if (r.edit == IDC_EXAMPLES) {
             edit->SetDropTarget(new CDropTarget(edit));
             browse->Bind(wxEVT_BUTTON, [this, edit](wxCommandEvent&) {
                 wxDirDialog dialog(this, U8(ShellText(STR_CHOOSE_EXAMPLES)));

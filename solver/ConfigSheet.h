@@ -26,13 +26,15 @@ class wxTextCtrl;
 // One page; the sheet calls ApplyPage and ResetPage only once it was shown.
 class CConfigPage : public wxPanel {
 public:
+    enum { IDC_DEFAULTS = 163 };
+
     CConfigPage(wxWindow* parent, CAppSettings& settings);
     // Reads the controls and writes the edit copy into the settings; false
     // (after telling the user why) keeps the sheet open.
     virtual bool ApplyPage() = 0;
     // Puts the copy at opening back into the settings.
     virtual void ResetPage() = 0;
-    // "Configuración por defecto" (button 163).
+    // "Configuración por defecto" (IDC_DEFAULTS).
     virtual void SetPageDefaults() = 0;
     // Marks the page changed, which enables the sheet's apply button.
     void SetModified(bool modified = true);
@@ -113,6 +115,12 @@ public:
 // "Directorios": the examples folder and the two programs.
 class CConfigPage5 : public CConfigPage {
 public:
+    // The edit boxes and their "..." buttons.
+    enum {
+        IDC_EXAMPLES = 399, IDC_EXAMPLES_BROWSE = 195, IDC_PRE = 400, IDC_PRE_BROWSE = 192,
+        IDC_POST = 401, IDC_POST_BROWSE = 193,
+    };
+
     CConfigPage5(wxWindow* parent, CAppSettings& settings);
     bool ApplyPage() override;
     void ResetPage() override;

@@ -1,5 +1,5 @@
 // CFlowBar: the dockable tool bar "Flujo de cálculo" of the main frame:
-// "Anterior", "Teoría", "Siguiente", the list of the seven steps (id 407,
+// "Anterior", "Teoría", "Siguiente", the list of the seven steps (ID_FLOW_COMBO,
 // 250 pixels wide) and "Diagrama". Docked on the left or the right side it
 // stands vertically without the list and the separator after it; docked at
 // the top or the bottom, or floating, it lies horizontally with the list.

@@ -180,10 +180,9 @@ CMainFrame::CMainFrame(wxDocManager* manager)
         CallAfter(&CMainFrame::KeepDockedBarsInFrame);
     });
 
-    // The help index opens the contents; F1 the main window's own topic
-    // (resource 2).
+    // The help index opens the contents; F1 the main window's own topic.
     Bind(wxEVT_MENU, [](wxCommandEvent&) { ShowHelpTopic(0, "Quarnodel"); }, wxID_HELP_INDEX);
-    Bind(wxEVT_MENU, [](wxCommandEvent&) { ShowHelpTopic(HelpTopicForTemplate(2), "Quarnodel"); },
+    Bind(wxEVT_MENU, [](wxCommandEvent&) { ShowHelpTopic(HelpTopicForTemplate(IDR_MAINFRAME), "Quarnodel"); },
          wxID_HELP);
     UpdateTitle();
 }

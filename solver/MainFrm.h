@@ -73,6 +73,8 @@ public:
     // Status-bar panes.
     enum { PANE_PROMPT = 0, PANE_X = 1, PANE_Y = 2, PANE_CAPS = 3, PANE_NUM = 4, PANE_SCROLL = 5 };
     enum { ID_PROGRESS = 104 };
+    // The main window's resource, whose help topic F1 opens.
+    enum { IDR_MAINFRAME = 2 };
     // The least width of the mesh view and of the right column, and the
     // least height of the band profile and of the step text, pixels.
     enum { MIN_PANE_WIDTH = 100, MIN_PANE_HEIGHT = 80 };

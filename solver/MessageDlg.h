@@ -51,7 +51,7 @@ public:
     std::string strCaption;
     int nStyle = 0;
     int nButtonSet = -1;       // 0..5, or -1 when the style names no set
-    int bDontShowAgain = 0;    // state of check box 317 when the box closed
+    int bDontShowAgain = 0;    // state of IDC_DONT_SHOW when the box closed
 
 protected:
     void OnInitDialog(wxInitDialogEvent& event);

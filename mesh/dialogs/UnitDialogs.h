@@ -24,8 +24,8 @@ struct CUnitConversion {
     int templateId;
     const char* caption;
     const char* quantity;     // the label beside the edit
-    std::vector<CUnitChoice> first;   // box 101; empty: hidden, factor 1
-    std::vector<CUnitChoice> second;  // box 102
+    std::vector<CUnitChoice> first;   // box IDC_FIRST; empty: hidden, factor 1
+    std::vector<CUnitChoice> second;  // box IDC_SECOND
     const char* resultFormat; // "%g" of the converted value inside
     bool bNumeric;            // the value is exchanged as a number (length)
 };

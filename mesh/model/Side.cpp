@@ -272,25 +272,6 @@ std::vector<CSideArrow> CSide::TangentialArrows(const CMeshModel& model, const C
     return arrows;
 }
 
-std::vector<CSideArrow> CSide::AllArrows(const CMeshModel& model) const
-{
-    std::vector<CSideArrow> all;
-    const std::vector<Segment> segments = Segments();
-    for (const Segment& s : segments) {
-        if (s.n1 != 0.0 || s.n2 != 0.0) {
-            auto a = NormalArrows(model, s.p1, s.p2, s.n1, s.n2);
-            all.insert(all.end(), a.begin(), a.end());
-        }
-    }
-    for (const Segment& s : segments) {
-        if (s.t1 != 0.0 || s.t2 != 0.0) {
-            auto a = TangentialArrows(model, s.p1, s.p2, s.t1, s.t2);
-            all.insert(all.end(), a.begin(), a.end());
-        }
-    }
-    return all;
-}
-
 bool CSide::Draw(wxDC* dc, const CDrawContext& context, const CMeshModel& model) const
 {
     if (!pNode1 || !pNode2 || !dc || model.GetMaxSideLoad() == 0.0)

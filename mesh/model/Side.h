@@ -54,8 +54,6 @@ public:
                                                 double q1, double q2);
     static std::vector<CSideArrow> TangentialArrows(const CMeshModel& model, const CPoint3D& p1,
                                                     const CPoint3D& p2, double q1, double q2);
-    // Every arrow the side draws, normal diagrams first.
-    std::vector<CSideArrow> AllArrows(const CMeshModel& model) const;
 
     int bUnresolved = 0;
     int nNumber = 0;

@@ -37,7 +37,7 @@ int ClientHeight(wxWindow* w)
 
 CBoundaryCondDlg::CBoundaryCondDlg(CFemProblem* problem, int node, const CBandMatrix*, const CVector*,
                                    CBandIntMatrix* kMap, CIntVector* fMap, wxWindow* parent)
-    : CSystemDlg(parent, 166, wxString(), wxSize(396, 236)), pProblem(problem),
+    : CSystemDlg(parent, IDD, wxString(), wxSize(396, 236)), pProblem(problem),
       step(*problem, node, *kMap, *fMap, ReadGuided())
 {
     wxWindow* box = AddArea(SYS_ID_AREA, 7, 7, 226, 222);

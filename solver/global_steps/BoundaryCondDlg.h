@@ -18,6 +18,7 @@ class CNodeInfoDlg;
 
 class CBoundaryCondDlg : public CSystemDlg {
 public:
+    enum { IDD = 166 };
     // problem and the maps are borrowed (the maps are written in place); the
     // copies of K and f taken before the supports are not used.
     CBoundaryCondDlg(CFemProblem* problem, int node, const CBandMatrix* k0, const CVector* f0,

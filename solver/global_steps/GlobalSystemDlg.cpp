@@ -20,7 +20,7 @@ constexpr long FILLED = MakeRGB(0x7F, 0x7F, 0x7F);
 } // namespace
 
 CGlobalSystemDlg::CGlobalSystemDlg(CFemProblem* problem, wxWindow* parent)
-    : CSystemDlg(parent, 179, wxString::FromUTF8("Sistema lineal global"), wxSize(396, 236)), pProblem(problem),
+    : CSystemDlg(parent, IDD, wxString::FromUTF8("Sistema lineal global"), wxSize(396, 236)), pProblem(problem),
       n(problem && problem->nTotalDofs > 0 ? problem->nTotalDofs : 1),
       nBandWidth(problem ? problem->GetBandWidth() : 1), cursor(n, 1)
 {

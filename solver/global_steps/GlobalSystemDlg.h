@@ -14,6 +14,7 @@ class CFemProblem;
 
 class CGlobalSystemDlg : public CSystemDlg {
 public:
+    enum { IDD = 179 };
     // problem is borrowed and only read.
     explicit CGlobalSystemDlg(CFemProblem* problem, wxWindow* parent = nullptr);
 

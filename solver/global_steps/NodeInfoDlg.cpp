@@ -14,7 +14,7 @@ namespace {
 } // namespace
 
 CNodeInfoDlg::CNodeInfoDlg(int node, const CFemProblem* problem, wxWindow* owner)
-    : CSystemDlg(owner, 169, wxString::FromUTF8("Información nodal"), wxSize(194, 66)), nNode(node),
+    : CSystemDlg(owner, IDD, wxString::FromUTF8("Información nodal"), wxSize(194, 66)), nNode(node),
       nPicture(problem ? SupportPicture(*problem, node) : 0)
 {
     AddArea(NODEINFO_ID_PICTURE, 7, 7, 52, 52);

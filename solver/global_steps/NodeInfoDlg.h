@@ -17,6 +17,7 @@ enum : int {
 
 class CNodeInfoDlg : public CSystemDlg {
 public:
+    enum { IDD = 169 };
     // problem is borrowed; node from 1. Created hidden.
     CNodeInfoDlg(int node, const CFemProblem* problem, wxWindow* owner);
 

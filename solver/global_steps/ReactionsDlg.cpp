@@ -30,7 +30,7 @@ CGridRect FromWx(const wxRect& r)
 
 CReactionsDlg::CReactionsDlg(CFemProblem* problem, int node, const CBandMatrix* k0, const CVector* f0,
                              const CVector* reactions, wxWindow* parent)
-    : CSystemDlg(parent, 180, wxString(), wxSize(396, 236)), pProblem(problem), nNode(node), k0(*k0), f0(*f0),
+    : CSystemDlg(parent, IDD, wxString(), wxSize(396, 236)), pProblem(problem), nNode(node), k0(*k0), f0(*f0),
       n(problem->nTotalDofs > 0 ? problem->nTotalDofs : 1),
       nBandWidth(problem->GetBandWidth()), walk(*problem, node, *reactions, *f0, ReadGuided())
 {

@@ -24,6 +24,7 @@ enum : int {
 
 class CReactionsDlg : public CSystemDlg {
 public:
+    enum { IDD = 180 };
     // Everything is borrowed and only read: k0 and f0 are the document's
     // copies taken before the supports, reactions its R = K u - f.
     CReactionsDlg(CFemProblem* problem, int node, const CBandMatrix* k0, const CVector* f0,

@@ -15,7 +15,7 @@ enum : int { SCORE_ACCEPT = 5 };
 } // namespace
 
 CSolvedSystemDlg::CSolvedSystemDlg(const CFemProblem* problem, wxWindow* parent)
-    : CSystemDlg(parent, 177, wxString::FromUTF8("Sistema lineal resuelto"), wxSize(237, 164)),
+    : CSystemDlg(parent, IDD, wxString::FromUTF8("Sistema lineal resuelto"), wxSize(237, 164)),
       summary(problem ? SummarizeSolvedSystem(*problem) : CSolvedSystemSummary())
 {
     auto* ok = new wxButton(this, SYS_ID_ACCEPT, wxString::FromUTF8("Aceptar"), At(180, 7), Units(50, 14));

@@ -23,6 +23,7 @@ enum : int {
 
 class CSolvedSystemDlg : public CSystemDlg {
 public:
+    enum { IDD = 177 };
     CSolvedSystemDlg(const CFemProblem* problem, wxWindow* parent);
 
     wxString Text(int id) const;

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 CConstitutiveMatrixDlg::CConstitutiveMatrixDlg(CFemProblem* problem, int element, CMatrix D, wxWindow* parent)
-    : CDetailDlg(parent, 129, wxString::FromUTF8("Matriz constitutiva"), wxSize(223, 94)),
+    : CDetailDlg(parent, IDD, wxString::FromUTF8("Matriz constitutiva"), wxSize(223, 94)),
       nFormulaBitmap(problem && problem->nProblemType == 2 ? PIC_CONSTITUTIVE_PLANE_STRAIN
                                                             : PIC_CONSTITUTIVE_PLANE_STRESS),
       pProblem(problem), nElement(element), matD(D)

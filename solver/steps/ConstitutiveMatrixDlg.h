@@ -12,6 +12,7 @@ class CFormulaButton;
 
 class CConstitutiveMatrixDlg : public CDetailDlg {
 public:
+    enum { IDD = 129 };
     // D is copied; the problem is borrowed.
     CConstitutiveMatrixDlg(CFemProblem* problem, int element, CMatrix D, wxWindow* parent = nullptr);
 

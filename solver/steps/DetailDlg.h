@@ -1,7 +1,8 @@
 // CDetailDlg: base of the small modal windows that the step dialogs' formula
 // and "Total" buttons open. Each lays out its template in dialog units,
-// carries "Aceptar" (id 1, default) and "Ayuda" (57670, help topic 0x20000 +
-// template), optionally the "Fórmula" check box (225), and centres itself.
+// carries "Aceptar" (DETAIL_ID_ACCEPT, default) and "Ayuda" (DETAIL_ID_HELP,
+// help topic 0x20000 + template), optionally the "Fórmula" check box
+// (DETAIL_ID_FORMULA), and centres itself.
 //
 // The formula windows show a picture first and the numbers on request:
 // "Aceptar" closes in exercise mode or once the numbers were shown; in guided
@@ -22,6 +23,12 @@ enum : int {
     DETAIL_ID_FORMULA = 225,
     DETAIL_ID_PICTURE = 266,
     DETAIL_ID_PICTURE2 = 267,
+    DETAIL_ID_FRAME = 251,  // the box around the cells or the picture
+    // The text lines of the Gauss-point windows, from the top.
+    DETAIL_ID_FIRST_COORDINATE = 208,
+    DETAIL_ID_SECOND_COORDINATE = 207,
+    DETAIL_ID_EMPTY_LINE = 209,
+    DETAIL_ID_VALUE = 210,
 };
 
 // Whether a deactivation of dialog comes from a window of the program in

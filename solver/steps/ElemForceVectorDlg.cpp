@@ -13,10 +13,10 @@ const int kValueCells[6] = {247, 293, 327, 331, 335, 339};
 }
 
 CElemForceVectorDlg::CElemForceVectorDlg(CVector f, wxWindow* parent)
-    : CDetailDlg(parent, 203, wxString::FromUTF8("Vector de fuerzas del elemento"), wxSize(161, 92)), vecF(f),
+    : CDetailDlg(parent, IDD, wxString::FromUTF8("Vector de fuerzas del elemento"), wxSize(161, 92)), vecF(f),
       n(f.nCount)
 {
-    new wxStaticBox(this, 251, wxString(), At(0, 1), Units(88, 91));
+    new wxStaticBox(this, DETAIL_ID_FRAME, wxString(), At(0, 1), Units(88, 91));
     for (int r = 0; r < 6; ++r) {
         cells[r][0] = AddArea(kIndexCells[r], 4, 6 + 13 * r, 18, 13)->GetRect().Deflate(1);
         cells[r][1] = AddArea(kValueCells[r], 22, 6 + 13 * r, 52, 13)->GetRect().Deflate(1);

@@ -13,6 +13,7 @@ class wxScrollBar;
 
 class CElemForceVectorDlg : public CDetailDlg {
 public:
+    enum { IDD = 203 };
     explicit CElemForceVectorDlg(CVector f, wxWindow* parent = nullptr);
 
     // Row r = 0..5: its index and its value.

@@ -23,10 +23,10 @@ const int kCells[6][4] = {
 } // namespace
 
 CElemMatrixDlg::CElemMatrixDlg(CMatrix K, wxWindow* parent)
-    : CDetailDlg(parent, 202, wxString::FromUTF8("Matriz del elemento"), wxSize(238, 92)), matK(K),
+    : CDetailDlg(parent, IDD, wxString::FromUTF8("Matriz del elemento"), wxSize(238, 92)), matK(K),
       n(K.GetCols())
 {
-    new wxStaticBox(this, 251, wxString(), At(0, 1), Units(179, 91));
+    new wxStaticBox(this, DETAIL_ID_FRAME, wxString(), At(0, 1), Units(179, 91));
     for (int a = 0; a < 6; ++a)
         for (int c = 0; c < 4; ++c) {
             if (a == 0 && c == 0)
@@ -50,13 +50,13 @@ CElemMatrixDlg::CElemMatrixDlg(CMatrix K, wxWindow* parent)
     barV->SetSize(lastRow.GetRight() + 1, top, thickV, lastRow.GetBottom() + 1 - top);
     barH->SetSize(barH->GetPosition().x, lastRow.GetBottom() + 1, lastRow.GetRight() + 1 - barH->GetPosition().x,
                   thickH);
-    if (wxWindow* frame = FindWindow(251)) {
+    if (wxWindow* frame = FindWindow(DETAIL_ID_FRAME)) {
         const wxRect f = frame->GetRect();
         frame->SetSize(f.x, f.y, std::max(f.width, barV->GetRect().GetRight() + 2 - f.x),
                        std::max(f.height, barH->GetRect().GetBottom() + 2 - f.y));
     }
     const wxSize client = GetClientSize();
-    SetClientSize(client.x, std::max(client.y, FindWindow(251)->GetRect().GetBottom() + 1));
+    SetClientSize(client.x, std::max(client.y, FindWindow(DETAIL_ID_FRAME)->GetRect().GetBottom() + 1));
     AddButtons(false);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(this);

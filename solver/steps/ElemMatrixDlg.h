@@ -15,6 +15,7 @@ class wxScrollEvent;
 
 class CElemMatrixDlg : public CDetailDlg {
 public:
+    enum { IDD = 202 };
     explicit CElemMatrixDlg(CMatrix K, wxWindow* parent = nullptr);
 
     // Text of cell (row a = 0..5, column c = 0..3); row 0 and column 0 are

@@ -11,7 +11,8 @@
 #include <cstdio>
 
 namespace {
-const int kLines[4] = {208, 207, 209, 210};  // top to bottom
+const int kLines[4] = {DETAIL_ID_FIRST_COORDINATE, DETAIL_ID_SECOND_COORDINATE, DETAIL_ID_EMPTY_LINE,
+                       DETAIL_ID_VALUE};  // top to bottom
 }
 
 std::string ReplaceFirstArgument(unsigned id, const std::string& value)
@@ -29,7 +30,7 @@ static std::string Fixed(double v)
 }
 
 CGaussWeightDlg::CGaussWeightDlg(CFemProblem* problem, int element, int a, int b, int third, wxWindow* parent)
-    : CDetailDlg(parent, 130, wxString::FromUTF8("Peso punto de Gauss"), wxSize(238, 92)),
+    : CDetailDlg(parent, IDD, wxString::FromUTF8("Peso punto de Gauss"), wxSize(238, 92)),
       pElement(ProblemElement(problem, element)), pProblem(problem), nElement(element), nA(a), nB(b),
       nThird(third)
 {
@@ -50,10 +51,12 @@ void CGaussWeightDlg::FillLines()
     const CElemPoint p = g >= 1 && g <= pElement->nGaussPoints ? pElement->pGaussPoints[g] : CElemPoint();
     const double w = nWeightIndex != 0 ? pElement->GetGaussWeight(nWeightIndex)
                                        : (g >= 1 && g <= pElement->nGaussPoints ? pElement->pWeights[g] : 0.0);
-    FindWindow(208)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(STR_FIRST_COORDINATE, Fixed(p.x))));
-    FindWindow(207)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(STR_SECOND_COORDINATE, Fixed(p.y))));
-    FindWindow(209)->SetLabel(wxString());
-    FindWindow(210)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(STR_WEIGHT_VALUE, Fixed(w))));
+    FindWindow(DETAIL_ID_FIRST_COORDINATE)
+        ->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(STR_FIRST_COORDINATE, Fixed(p.x))));
+    FindWindow(DETAIL_ID_SECOND_COORDINATE)
+        ->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(STR_SECOND_COORDINATE, Fixed(p.y))));
+    FindWindow(DETAIL_ID_EMPTY_LINE)->SetLabel(wxString());
+    FindWindow(DETAIL_ID_VALUE)->SetLabel(wxString::FromUTF8(ReplaceFirstArgument(STR_WEIGHT_VALUE, Fixed(w))));
 }
 
 std::string CGaussWeightDlg::LineText(int id) const

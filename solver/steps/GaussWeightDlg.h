@@ -14,6 +14,7 @@ class CFemElement;
 
 class CGaussWeightDlg : public CDetailDlg {
 public:
+    enum { IDD = 130 };
     CGaussWeightDlg(CFemProblem* problem, int element, int a, int b, int third, wxWindow* parent = nullptr);
 
     // Writes the lines (done when the window opens); public for the tests.

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 CJacobianDetDlg::CJacobianDetDlg(CFemProblem* problem, int element, CMatrix M, wxWindow* parent)
-    : CDetailDlg(parent, 131, wxString::FromUTF8("Determinante del jacobiano"), wxSize(238, 92)),
+    : CDetailDlg(parent, IDD, wxString::FromUTF8("Determinante del jacobiano"), wxSize(238, 92)),
       fontText(GetFont()), pProblem(problem), nElement(element), matJ(M)
 {
     AddArea(DETAIL_ID_PICTURE, 7, 7, 147, 78);

@@ -15,6 +15,7 @@ class wxDC;
 
 class CJacobianDetDlg : public CDetailDlg {
 public:
+    enum { IDD = 131 };
     CJacobianDetDlg(CFemProblem* problem, int element, CMatrix M, wxWindow* parent = nullptr);
 
     // The picture as painted, into dc.

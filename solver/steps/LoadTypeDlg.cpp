@@ -74,7 +74,7 @@ CLoadTypeDlg::CLoadTypeDlg(CLoadTracker* tracker, wxWindow* parent)
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressCancel(); }, STEP_ID_CANCEL);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressAuto(); }, STEP_ID_AUTO);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        ShowHelpTopic(HelpTopicForTemplate(144), GetTitle().utf8_string());
+        ShowHelpTopic(HelpTopicForTemplate(IDD), GetTitle().utf8_string());
     }, ID_HELP);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { PressCancel(); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
@@ -144,7 +144,7 @@ void CLoadTypeDlg::PressEnter(int focusedId)
     else if (command == LOADTYPE_ASSEMBLE)
         PressAssemble();
     else if (command == STEP_ID_HELP)
-        ShowHelpTopic(HelpTopicForTemplate(144), GetTitle().utf8_string());
+        ShowHelpTopic(HelpTopicForTemplate(IDD), GetTitle().utf8_string());
     else if (command != 0)
         PressKind(command);
 }

@@ -14,6 +14,7 @@ class wxButton;
 
 class CLoadTypeDlg : public wxDialog {
 public:
+    enum { IDD = 144 };
     // tracker: borrowed for the dialog's life.
     explicit CLoadTypeDlg(CLoadTracker* tracker, wxWindow* parent = nullptr);
 

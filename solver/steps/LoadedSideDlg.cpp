@@ -59,7 +59,7 @@ CLoadedSideDlg::CLoadedSideDlg(CLoadTracker* tracker, const int* sideList, int* 
     }, IDCANCEL);
     Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { PressAccept(); }, LOADED_SIDE_ID_LIST);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        ShowHelpTopic(HelpTopicForTemplate(187), GetTitle().utf8_string());
+        ShowHelpTopic(HelpTopicForTemplate(IDD), GetTitle().utf8_string());
     }, wxID_HELP);
     Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
         e.Skip();

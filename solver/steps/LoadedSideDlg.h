@@ -13,6 +13,7 @@ class wxListBox;
 
 class CLoadedSideDlg : public wxDialog {
 public:
+    enum { IDD = 187 };
     // sideList: 4 loaded-side numbers, 0 in unused entries; result: where
     // "Aceptar" writes the chosen side's number. All borrowed.
     CLoadedSideDlg(CLoadTracker* tracker, const int* sideList, int* result, CFemProblem* problem,

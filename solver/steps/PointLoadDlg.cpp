@@ -34,7 +34,7 @@ std::string Format(const char* format, double v)
 } // namespace
 
 CPointLoadDlg::CPointLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, wxWindow* parent)
-    : CLoadStepDlg(doc, problem, element, 145, wxString::FromUTF8(ReplaceFirstArgument(STR_POINT_LOAD_CAPTION, std::to_string(element))),
+    : CLoadStepDlg(doc, problem, element, IDD, wxString::FromUTF8(ReplaceFirstArgument(STR_POINT_LOAD_CAPTION, std::to_string(element))),
                    wxSize(285, 247)),
       ctxEquation(std::make_unique<CDrawContext>()), ctxPane(std::make_unique<CDrawContext>()),
       fontPane(wxFontInfo(10).Family(wxFONTFAMILY_SWISS))

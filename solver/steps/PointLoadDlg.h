@@ -28,6 +28,7 @@ enum : int {
 
 class CPointLoadDlg : public CLoadStepDlg {
 public:
+    enum { IDD = 145 };
     CPointLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, wxWindow* parent = nullptr);
     ~CPointLoadDlg() override;
 

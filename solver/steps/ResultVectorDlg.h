@@ -38,6 +38,7 @@ class wxStaticText;
 
 class CResultVectorDlg : public wxDialog {
 public:
+    enum { IDD_STRAIN = 178, IDD_STRESS = 172 };
     // The document, problem and element are borrowed for the modal run.
     // typeCode chooses the table row (unknown codes: 4-node quadrilateral).
     CResultVectorDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, wxWindow* parent, bool stress,
@@ -87,7 +88,7 @@ public:
     CImageButton* Button(int id) const;
     wxChoice* NodeCombo() const { return comboNodes; }
     wxChoice* GaussCombo() const { return comboGauss; }
-    int GetTemplateId() const { return bStress ? 172 : 178; }
+    int GetTemplateId() const { return bStress ? IDD_STRESS : IDD_STRAIN; }
     // Global and local Gauss points (world and reference coordinates).
     CPoint3D GlobalGauss(int k) const { return globalGauss[k - 1]; }
     CPoint3D GlobalNode(int i) const { return globalNodes[i - 1]; }

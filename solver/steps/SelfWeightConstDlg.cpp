@@ -8,7 +8,7 @@
 
 CSelfWeightConstDlg::CSelfWeightConstDlg(CFemProblem* problem, double density, double thickness,
                                          wxWindow* parent)
-    : CDetailDlg(parent, 152, wxString::FromUTF8("Constantes fuerzas equivalentes peso propio"), wxSize(238, 92)),
+    : CDetailDlg(parent, IDD, wxString::FromUTF8("Constantes fuerzas equivalentes peso propio"), wxSize(238, 92)),
       fontText(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)), pProblem(problem), dDensity(density),
       dThickness(thickness)
 {

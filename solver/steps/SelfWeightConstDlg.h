@@ -14,6 +14,7 @@ class wxDC;
 
 class CSelfWeightConstDlg : public CDetailDlg {
 public:
+    enum { IDD = 152 };
     CSelfWeightConstDlg(CFemProblem* problem, double density, double thickness, wxWindow* parent = nullptr);
 
     void DrawPicture(wxDC& dc);

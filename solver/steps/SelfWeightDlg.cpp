@@ -79,7 +79,7 @@ constexpr double kShapeHeight = 0.45;
 } // namespace
 
 CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, wxWindow* parent)
-    : CLoadStepDlg(doc, problem, element, 149, wxString::FromUTF8(ReplaceFirstArgument(STR_SELF_WEIGHT_CAPTION, std::to_string(element))),
+    : CLoadStepDlg(doc, problem, element, IDD, wxString::FromUTF8(ReplaceFirstArgument(STR_SELF_WEIGHT_CAPTION, std::to_string(element))),
                    wxSize(396, 237)),
       ctxShape(std::make_unique<CDrawContext>()), ctxVector(std::make_unique<CDrawContext>())
 {

@@ -31,6 +31,7 @@ enum : int {
 
 class CSelfWeightDlg : public CLoadStepDlg {
 public:
+    enum { IDD = 149 };
     CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, wxWindow* parent = nullptr);
     ~CSelfWeightDlg() override;
 

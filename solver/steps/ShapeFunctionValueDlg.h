@@ -10,6 +10,7 @@ class CFemProblem;
 
 class CShapeFunctionValueDlg : public CDetailDlg {
 public:
+    enum { IDD = 151 };
     // node: local node i (from 1); value: N_i at the point, from the caller.
     CShapeFunctionValueDlg(CFemProblem* problem, int element, int a, int b, int third, int node,
                            double value, wxWindow* parent = nullptr);

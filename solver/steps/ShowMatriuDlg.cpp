@@ -14,7 +14,7 @@
 
 CShowMatriuDlg::CShowMatriuDlg(CNumString title, CMatrix* partial, int formulaBitmap, CMatrix* accumulated,
                                CMatrix* total, wxWindow* parent)
-    : CDetailDlg(parent, 174, "ShowMatriu", wxSize(224, 94)), nFormulaBitmap(formulaBitmap),
+    : CDetailDlg(parent, IDD, "ShowMatriu", wxSize(224, 94)), nFormulaBitmap(formulaBitmap),
       pAccumulated(accumulated), pTotal(total), pPartial(partial), bMatrixMode(1), strTitle(title)
 {
     Build();
@@ -22,7 +22,7 @@ CShowMatriuDlg::CShowMatriuDlg(CNumString title, CMatrix* partial, int formulaBi
 
 CShowMatriuDlg::CShowMatriuDlg(CNumString title, CVector* partial, int formulaBitmap, CVector* accumulated,
                                CVector* total, wxWindow* parent)
-    : CDetailDlg(parent, 174, "ShowMatriu", wxSize(224, 94)), nFormulaBitmap(formulaBitmap),
+    : CDetailDlg(parent, IDD, "ShowMatriu", wxSize(224, 94)), nFormulaBitmap(formulaBitmap),
       pAccumulated(accumulated), pTotal(total), pPartial(partial), bMatrixMode(0), strTitle(title)
 {
     Build();

@@ -23,6 +23,7 @@ enum : int {
 
 class CShowMatriuDlg : public CDetailDlg {
 public:
+    enum { IDD = 174 };
     // formulaBitmap 0: no formula. accumulated and total may be null.
     CShowMatriuDlg(CNumString title, CMatrix* partial, int formulaBitmap, CMatrix* accumulated, CMatrix* total,
                    wxWindow* parent = nullptr);

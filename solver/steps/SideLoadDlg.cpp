@@ -56,7 +56,7 @@ std::string Format2(const char* format, double a, double b)
 } // namespace
 
 CSideLoadDlg::CSideLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, int sideNumber, wxWindow* parent)
-    : CLoadStepDlg(doc, problem, element, 146,
+    : CLoadStepDlg(doc, problem, element, IDD,
                    wxString::FromUTF8(LoadResourceString(STR_SIDE_LOAD_CAPTION) + std::to_string(element)), wxSize(396, 237)),
       nSide(sideNumber), side({}, {}), chord(CPoint3D(), CPoint3D()), point(8),
       ctxShape(std::make_unique<CDrawContext>())

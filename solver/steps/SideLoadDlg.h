@@ -46,6 +46,7 @@ enum ESideCellLook { SIDE_CELL_RAISED, SIDE_CELL_DONE, SIDE_CELL_CURRENT, SIDE_C
 
 class CSideLoadDlg : public CLoadStepDlg {
 public:
+    enum { IDD = 146 };
     // side: the loaded side's number (from 1) in the problem's tables.
     CSideLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, int side, wxWindow* parent = nullptr);
     ~CSideLoadDlg() override;

@@ -216,7 +216,7 @@ void CStiffnessDlg::Build()
             case STEP_ID_ACCEPT: OnAccept(); break;
             case STEP_ID_CANCEL: OnCancelPress(); break;
             case STEP_ID_AUTO: OnAuto(); break;
-            case kHelpButton: ShowHelpTopic(HelpTopicForTemplate(109), GetTitle().utf8_string()); break;
+            case kHelpButton: ShowHelpTopic(HelpTopicForTemplate(IDD), GetTitle().utf8_string()); break;
             default: PressFormula(id); break;
             }
         }, s.id);
@@ -526,7 +526,7 @@ void CStiffnessDlg::OnEnter(int focusedId)
     case STEP_ID_ACCEPT: OnAccept(); break;
     case STEP_ID_CANCEL: OnCancelPress(); break;
     case STEP_ID_AUTO: OnAuto(); break;
-    case STEP_ID_HELP: ShowHelpTopic(HelpTopicForTemplate(109), GetTitle().utf8_string()); break;
+    case STEP_ID_HELP: ShowHelpTopic(HelpTopicForTemplate(IDD), GetTitle().utf8_string()); break;
     default: break;
     }
 }

@@ -55,6 +55,7 @@ enum : int {
 
 class CStiffnessDlg : public wxDialog {
 public:
+    enum { IDD = 109 };
     CStiffnessDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, wxWindow* parent = nullptr);
 
     // ---- Presses and clicks (public so that the tests drive them) ----------

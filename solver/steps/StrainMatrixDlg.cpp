@@ -27,7 +27,7 @@ void CentreText(wxDC& dc, const std::string& text, const wxRect& r)
 
 CStrainMatrixDlg::CStrainMatrixDlg(CFemProblem* problem, int element, int a, int b, int third, int node,
                                    int transposed, wxWindow* parent)
-    : CDetailDlg(parent, 140, wxString::FromUTF8("Matriz de deformaciones"), wxSize(220, 202)),
+    : CDetailDlg(parent, IDD, wxString::FromUTF8("Matriz de deformaciones"), wxSize(220, 202)),
       fontText(GetFont()), pProblem(problem), nElement(element), nNode(node), nA(a), nB(b), nThird(third),
       bTransposed(transposed)
 {

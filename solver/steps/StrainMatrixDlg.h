@@ -13,6 +13,7 @@ class wxDC;
 
 class CStrainMatrixDlg : public CDetailDlg {
 public:
+    enum { IDD = 140 };
     // (a, b): the Gauss point as the caller holds it; node: local node i
     // (from 1); transposed: 1 shows the block transposed.
     CStrainMatrixDlg(CFemProblem* problem, int element, int a, int b, int third, int node, int transposed,

@@ -8,12 +8,12 @@
 #include <wx/statbox.h>
 
 CTractionVectorDlg::CTractionVectorDlg(CVector vector, wxWindow* parent)
-    : CDetailDlg(parent, 163, wxString::FromUTF8("Vector de tensiones"), wxSize(238, 92)), vec(vector)
+    : CDetailDlg(parent, IDD, wxString::FromUTF8("Vector de tensiones"), wxSize(238, 92)), vec(vector)
 {
-    auto* box = new wxStaticBox(this, 251, wxString(), At(5, 5), Units(150, 80));
+    auto* box = new wxStaticBox(this, DETAIL_ID_FRAME, wxString(), At(5, 5), Units(150, 80));
     box->Hide();
     AddButtons(true);
-    FitToPicture(PIC_TRACTION_FORMULA, 251, {251});
+    FitToPicture(PIC_TRACTION_FORMULA, DETAIL_ID_FRAME, {DETAIL_ID_FRAME});
     ComputePictureRect();
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(this);
@@ -23,7 +23,7 @@ CTractionVectorDlg::CTractionVectorDlg(CVector vector, wxWindow* parent)
 
 void CTractionVectorDlg::ComputePictureRect()
 {
-    const wxSize box = FindWindow(251)->GetClientSize();
+    const wxSize box = FindWindow(DETAIL_ID_FRAME)->GetClientSize();
     const int m = (GetClientSize().y - box.y) / 2;
     rcPicture = wxRect(m, m, box.x, box.y);
 }

@@ -13,6 +13,7 @@ class wxDC;
 
 class CTractionVectorDlg : public CDetailDlg {
 public:
+    enum { IDD = 163 };
     // vector: σ, τ, J11, J12 (further entries ignored); copied.
     explicit CTractionVectorDlg(CVector vector, wxWindow* parent = nullptr);
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -43,16 +44,32 @@ std::vector<double> Values()
     return v;
 }
 
+// What the programs write: the digits of one conversion (the fixed-column
+// files), and a whole format, flags, width and surrounding text included,
+// whose printf text already reads the value back (the keyword files).
 TEST(NumberText, WritesWhatPrintfWrites)
 {
     const char* formats[] = {"%g",     "%g\n",   "%g ",   "%e ",   "%e",    "%15.6f", "%9.6f", "%f",
                              "%.0f",   "%.3e",   "%.12g", "%.0g",  "%-12.4f|", "%+g",  "% g",   "%012.3f",
                              "%E",     "%G",     "FX=%g /", "%.17g", "%.20f", "%012g"};
     for (double value : Values()) {
+        for (char letter : {'f', 'e', 'g', 'E', 'G'}) {
+            for (int precision : {0, 1, 3, 6, 12, 17}) {
+                const std::string format = "%." + std::to_string(precision) + letter;
+                char text[400];
+                const char* end = WritePrintfDigits(text, text + sizeof text, value, letter, precision);
+                ASSERT_NE(end, nullptr) << format;
+                const std::string written(text, static_cast<std::size_t>(end - text));
+                ASSERT_EQ(written, Printf(format.c_str(), value))
+                    << format << " of " << Printf("%.17g", value);
+            }
+        }
         for (const char* format : formats) {
-            std::string text;
-            AppendPrintfDouble(text, value, format);
-            ASSERT_EQ(text, Printf(format, value)) << format << " of " << Printf("%.17g", value);
+            const std::string printed = Printf(format, value);
+            const char* number = printed.c_str() + (std::strchr(format, '%') - format);
+            if (std::isnan(value) || std::strtod(number, nullptr) == value) {
+                ASSERT_EQ(FormatKeepingValue(value, format), printed) << format << " of " << Printf("%.17g", value);
+            }
         }
     }
 }

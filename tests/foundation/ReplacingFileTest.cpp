@@ -339,7 +339,8 @@ TEST(ReplacingFile, APairChangesTogetherOrNotAtAll)
             // takes its place.
             if (!a.Finish() || !b.Finish())
                 return false;
-            EXPECT_EQ(a.IsInPlace(), readOnlyFolder);
+            // In place, the folder takes no new file.
+            EXPECT_EQ(folder.Files().size() == 2, readOnlyFolder);
             return ReplaceBoth(a, b, failed);
         });
         EXPECT_FALSE(replaced);

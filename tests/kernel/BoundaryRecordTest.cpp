@@ -152,18 +152,4 @@ TEST_F(BoundaryRecordTest, ValidateNeedsIndexAndNode)
     }
 }
 
-TEST_F(BoundaryRecordTest, CloneCopiesEveryMember)
-{
-    FakeFile file(1);
-    CBoundaryRecord r;
-    r.Parse(file, warnings, "4 011 0 1.25 -3");
-    r.nIndex = 6;
-    const auto copy = r.Clone();
-    EXPECT_EQ(copy->nIndex, 6);
-    EXPECT_EQ(copy->nNode, 4);
-    EXPECT_EQ(copy->flags[2], 1);
-    EXPECT_DOUBLE_EQ(copy->values[1], 1.25);
-    EXPECT_DOUBLE_EQ(copy->values[2], -3.0);
-}
-
 } // namespace

@@ -7,6 +7,7 @@
 #include "HelpViewer.h"
 #include "MeshDialogs.h"
 #include "MeshMainFrame.h"
+#include "MeshPictureIds.h"
 #include "MeshProgramStrings.h"
 #include "MeshStrings.h"
 
@@ -145,7 +146,7 @@ TEST_F(MeshDialogs, ElementTypeShowsItsFiguresAndBecomesCurrent)
     EXPECT_EQ(dlg.labels[0]->GetLabel(), "Nodos: 8");
     EXPECT_EQ(dlg.labels[1]->GetLabel(), "Puntos Gauss: 9");
     EXPECT_EQ(dlg.labels[2]->GetLabel(), "Nodos por lado: 3");
-    EXPECT_EQ(dlg.nPictureId, 132);
+    EXPECT_EQ(dlg.nPictureId, MPIC_ELEMENT_QU8);
     wxCommandEvent ok;
     dlg.OnOK(ok);
     EXPECT_EQ(settings.m_elementType.GetText(), "QU8");
@@ -267,6 +268,6 @@ TEST(MeshHelp, ACommandAsksForItsOwnTopicAndAnyOtherWindowForTheMainOne)
 {
     EXPECT_EQ(MeshHelpTopic(ID_ZOOM), 0x10000u + 32769);
     EXPECT_EQ(MeshHelpTopic(ID_RULERS), 0x10000u + 32774);
-    EXPECT_EQ(MeshHelpTopic(wxID_ANY), HelpTopicForTemplate(2));
-    EXPECT_EQ(MeshHelpTopic(1), HelpTopicForTemplate(2));
+    EXPECT_EQ(MeshHelpTopic(wxID_ANY), HelpTopicForTemplate(CMeshMainFrame::IDR_MAINFRAME));
+    EXPECT_EQ(MeshHelpTopic(1), HelpTopicForTemplate(CMeshMainFrame::IDR_MAINFRAME));
 }

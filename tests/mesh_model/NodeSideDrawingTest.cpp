@@ -177,12 +177,17 @@ TEST_F(SideDiagrams, ArrowCounts)
     side.pNode3 = &c;
     side.nNode3 = 3;
     side.dNormal2 = 5;
-    EXPECT_EQ(side.AllArrows(model).size(), 12u);
+    // Its diagram stands 11 units out (L times 1.1) at the middle node and
+    // comes to nothing at the ends; the picking band reaches 6.6 units.
+    const CDrawContext context = MakeContext();
+    CDeviceRegion region;
+    ASSERT_TRUE(side.GetRegion(region, context, model));
+    EXPECT_TRUE(region.Contains(context.WorldToDevice(CPoint3D(20, -9, 0))));
+    EXPECT_FALSE(region.Contains(context.WorldToDevice(CPoint3D(4, -9, 0))));
+    EXPECT_FALSE(region.Contains(context.WorldToDevice(CPoint3D(36, -9, 0))));
 
     model.dDrawingSize = 0;
-    EXPECT_TRUE(side.AllArrows(model).empty());
-    CDeviceRegion region;
-    EXPECT_FALSE(side.GetRegion(region, MakeContext(), model));
+    EXPECT_FALSE(side.GetRegion(region, context, model));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "SendMail.h"
 #include "SpanishInterface.h"
 #include "Version.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -72,16 +73,13 @@ TEST(Process, ArgumentsReachTheProgramUnchangedWithoutAShell)
     std::string dir = mkdtemp(tmpl);
     // Characters that a shell would act upon stay part of the file name.
     std::string name = dir + "/a b; touch injected $(x) `y` > z.txt";
-    EXPECT_EQ(RunProcessAndWait({"touch", name}), 0);
-    EXPECT_TRUE(std::filesystem::exists(name));
+    EXPECT_GT(StartProcess({"touch", name}), 0);
+    EXPECT_TRUE(WaitUntil([&] { return std::filesystem::exists(name); }, 60));
     int entries = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir))
         entries += e.exists();
     EXPECT_EQ(entries, 1);
-    EXPECT_EQ(RunProcessAndWait({"false"}), 1);
-    EXPECT_EQ(RunProcessAndWait({}), -1);
     EXPECT_EQ(StartProcess({}), 0);
-    EXPECT_EQ(RunProcessAndWait({dir + "/no such program"}), -1);
     std::filesystem::remove_all(dir);
 }
 
@@ -111,11 +109,22 @@ TEST(Process, NamesThatAreNotUtf8ReachTheProgramAsTheirBytes)
 // keeps ignoring it.
 TEST(Process, AStartedProgramDoesNotInheritTheIgnoredFileSizeSignal)
 {
+    char tmpl[] = "/tmp/qd_process_XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    const std::string out = dir + "/ignored.txt";
     void (*earlier)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    EXPECT_EQ(RunProcessAndWait({"sh", "-c",
-                  "exit $(( (0x$(sed -n 's/^SigIgn:[[:space:]]*//p' /proc/self/status) >> 24) & 1 ))"}),
-        0);
+    // Written aside and renamed: the file appears whole.
+    EXPECT_GT(StartProcess({"sh", "-c",
+                            "echo $(( (0x$(sed -n 's/^SigIgn:[[:space:]]*//p' /proc/self/status) >> 24) & 1 ))"
+                            " > \"$0.part\" && mv \"$0.part\" \"$0\"",
+                            out}),
+              0);
     EXPECT_EQ(std::signal(SIGXFSZ, earlier), SIG_IGN);
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(out); }, 60));
+    std::string bit;
+    std::getline(std::ifstream(out), bit);
+    EXPECT_EQ(bit, "0");
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Pictures, MappedLoadingFollowsTheSystemColours)

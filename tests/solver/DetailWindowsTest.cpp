@@ -243,7 +243,7 @@ TEST_F(DetailWindows, GaussPointWindowsFindThePointFromItsPair)
         CGaussWeightDlg d(p, 1, 2, 3, 0);
         d.nWeightIndex = index;
         d.FillLines();
-        EXPECT_EQ(d.LineText(210), index == 2 ? "Valor del peso: 0.888889" : "Valor del peso: 0.555556");
+        EXPECT_EQ(d.LineText(DETAIL_ID_VALUE), index == 2 ? "Valor del peso: 0.888889" : "Valor del peso: 0.555556");
         if (index == 2)
             Run(d, [](CDetailDlg&) {}, "130-gauss-weight");
     }
@@ -259,13 +259,13 @@ TEST_F(DetailWindows, GaussPointWindowsFindThePointFromItsPair)
     std::snprintf(y, sizeof y, "Segunda coordenada: %f", e->pGaussPoints[3].y);
     CGaussWeightDlg w(q, 1, 2, 2, 0);
     w.FillLines();
-    EXPECT_EQ(w.LineText(208), x);
-    EXPECT_EQ(w.LineText(207), y);
-    EXPECT_EQ(w.LineText(210), "Valor del peso: 1.000000");
+    EXPECT_EQ(w.LineText(DETAIL_ID_FIRST_COORDINATE), x);
+    EXPECT_EQ(w.LineText(DETAIL_ID_SECOND_COORDINATE), y);
+    EXPECT_EQ(w.LineText(DETAIL_ID_VALUE), "Valor del peso: 1.000000");
     CShapeFunctionValueDlg s(q, 1, 2, 2, 0, 3, 0.622008);
     s.FillLines();
-    EXPECT_EQ(s.LineText(208), x);
-    EXPECT_EQ(s.LineText(210), "N(3): 0.622008");
+    EXPECT_EQ(s.LineText(DETAIL_ID_FIRST_COORDINATE), x);
+    EXPECT_EQ(s.LineText(DETAIL_ID_VALUE), "N(3): 0.622008");
     Run(s, [](CDetailDlg&) {}, "151-shape-function-value");
 
     CStrainMatrixDlg b(q, 1, 2, 2, 0, 3, 1);

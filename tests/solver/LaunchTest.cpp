@@ -579,7 +579,7 @@ TEST_F(Launch, TheExamplesFolderChooserTakesUtf8FoldersAndRefusesLatin1Ones)
     CConfigSheet sheet(app->GetMainFrame(), &s);
     sheet.ShowPage(4);
     auto* folders = static_cast<CConfigPage5*>(sheet.GetConfigPage(4));
-    auto* browse = dynamic_cast<wxButton*>(folders->FindWindow(195));
+    auto* browse = dynamic_cast<wxButton*>(folders->FindWindow(CConfigPage5::IDC_EXAMPLES_BROWSE));
     ASSERT_NE(browse, nullptr);
     struct Case {
         std::string before;  // in the edit box

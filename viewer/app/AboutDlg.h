@@ -14,7 +14,7 @@ public:
     explicit CAboutDlg(wxWindow* parent);
 
     wxStaticText* textVersion = nullptr;
-    std::string strVersionLine;  // control 356's own text, "Versión "
+    std::string strVersionLine;  // IDC_VERSION's own text, "Versión "
 
 private:
     void OnInitDialog(wxInitDialogEvent& event);

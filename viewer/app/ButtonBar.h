@@ -1,6 +1,6 @@
-// The button bar (dialog bar 125, control 126): the 16 buttons on which the
+// The button bar (dialog bar 125, window ID_VIEW_BUTTONBAR): the 16 buttons on which the
 // drawing application's button menus show their labels. A press is the view's
-// command 10102 + index.
+// command ID_BAR_FIRST + index.
 #pragma once
 
 #include <wx/panel.h>

@@ -361,7 +361,7 @@ bool RunPageSetupDialog(CMainFrame& frame, int& black_white, int& legend, int& s
     return true;
 }
 
-bool RunFolderDialog(wxWindow* parent, std::string& path)
+bool RunWorkingFolderDialog(wxWindow* parent, std::string& path)
 {
     CFolderDlg dlg(parent, path);
     if (RunModal(dlg) != wxID_OK)

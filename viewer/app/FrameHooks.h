@@ -33,7 +33,7 @@ void MaterialsPanelFill(CMainFrame& frame, const std::vector<int>& materials);
 void InfoPanelShow(CMainFrame& frame, const std::vector<std::string>* lines);
 void InfoPanelRefill(CMainFrame& frame, const std::vector<std::string>& lines);
 bool InfoPanelVisible(CMainFrame& frame);
-// "Valores &numericos" (32790) and "&Materiales" (32792) and their states.
+// "Valores &numericos" (ID_VIEW_VALUES) and "&Materiales" (ID_VIEW_MATERIALS) and their states.
 void ValuesPanelToggle(CMainFrame& frame);
 void ValuesPanelUpdate(CMainFrame& frame, wxUpdateUIEvent& event);
 void MaterialsPanelToggle(CMainFrame& frame);
@@ -62,7 +62,7 @@ bool RunOptionsDialog(CMainFrame& frame, OptionsRecord& record);
 bool RunPostScriptDialog(CMainFrame& frame, int& printer, std::string& file);
 bool RunPageSetupDialog(CMainFrame& frame, int& black_white, int& legend, int& strip, int& date);
 // The working folder: true with a folder that exists.
-bool RunFolderDialog(wxWindow* parent, std::string& path);
+bool RunWorkingFolderDialog(wxWindow* parent, std::string& path);
 
 // ---- The panels as the drawing code reaches them ----------------------------------
 // Each finds its panel in the main frame and does nothing without one.

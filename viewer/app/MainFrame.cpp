@@ -13,6 +13,7 @@
 #include "QuarnoviewDoc.h"
 #include "QuarnoviewView.h"
 #include "ViewCommands.h"
+#include "ViewerPictureIds.h"
 #include "ViewerUtil.h"
 #include "Widgets.h"
 #include "drawlib_wx.h"
@@ -32,17 +33,6 @@ namespace {
 wxString U8(const char* text)
 {
     return wxString::FromUTF8(text);
-}
-
-// An 18 x 18 tool-bar picture: ours, filed under the command's old number
-// (20000 above its id), for the post-processor's own commands; the
-// toolkit's for the standard ones (open, print, preview, help).
-wxBitmap ToolPicture(int id, const wxArtID& art)
-{
-    const int number = id + 20000;
-    if (number >= 32768 && number <= 33003 && HasPicture(number))
-        return LoadPicture(number);
-    return wxArtProvider::GetBitmap(art, wxART_TOOLBAR, wxSize(18, 18));
 }
 
 }  // namespace
@@ -213,29 +203,34 @@ void CMainFrame::MakeToolBar()
     pToolBar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL);
     pToolBar->SetToolBitmapSize(wxSize(18, 18));
     pToolBar->SetName(wxString::FromUTF8("Stándard"));
-    auto tool = [this](int id, const char* tip, const wxArtID& art, wxItemKind kind = wxITEM_NORMAL) {
-        pToolBar->AddTool(id, wxString(), ToolPicture(id, art), U8(tip), kind);
+    // 18 x 18 pictures: ours for the post-processor's own commands, the
+    // toolkit's for the standard ones (open, print, preview, help).
+    auto own = [this](int id, int picture, const char* tip, wxItemKind kind = wxITEM_NORMAL) {
+        pToolBar->AddTool(id, wxString(), LoadPicture(picture), U8(tip), kind);
     };
-    tool(wxID_OPEN, "Abrir", wxART_FILE_OPEN);
+    auto stock = [this](int id, const char* tip, const wxArtID& art) {
+        pToolBar->AddTool(id, wxString(), wxArtProvider::GetBitmap(art, wxART_TOOLBAR, wxSize(18, 18)), U8(tip));
+    };
+    stock(wxID_OPEN, "Abrir", wxART_FILE_OPEN);
     pToolBar->AddSeparator();
-    tool(wxID_PRINT, "Imprimir", wxART_PRINT);
-    tool(wxID_PREVIEW, "Presentación preliminar", wxART_FIND);
+    stock(wxID_PRINT, "Imprimir", wxART_PRINT);
+    stock(wxID_PREVIEW, "Presentación preliminar", wxART_FIND);
     pToolBar->AddSeparator();
-    tool(ID_VIEW_ZOOM, "Zoom", wxART_PLUS);
-    tool(ID_VIEW_HOME, "Escala original", wxART_GO_HOME);
+    own(ID_VIEW_ZOOM, VPIC_BUTTON_ZOOM, "Zoom");
+    own(ID_VIEW_HOME, VPIC_BUTTON_ORIGINAL_SCALE, "Escala original");
     pToolBar->AddSeparator();
-    tool(ID_POST_GEOMETRY, "Geometría", wxART_LIST_VIEW);
-    tool(ID_POST_LABELS, "Etiquetas", wxART_REPORT_VIEW);
+    own(ID_POST_GEOMETRY, VPIC_BUTTON_GEOMETRY, "Geometría");
+    own(ID_POST_LABELS, VPIC_BUTTON_LABELS, "Etiquetas");
     pToolBar->AddSeparator();
-    tool(ID_POST_DEFORMED, "Deformada", wxART_REDO, wxITEM_CHECK);
-    tool(ID_POST_DEFORMED_ORIGINAL, "Deformada + original", wxART_COPY, wxITEM_CHECK);
+    own(ID_POST_DEFORMED, VPIC_BUTTON_DEFORMED, "Deformada", wxITEM_CHECK);
+    own(ID_POST_DEFORMED_ORIGINAL, VPIC_BUTTON_DEFORMED_ORIGINAL, "Deformada + original", wxITEM_CHECK);
     pToolBar->AddSeparator();
-    tool(ID_POST_VECTORS, "Vectores", wxART_GO_FORWARD);
-    tool(ID_POST_ISOLINES, "Isolineas", wxART_NEW, wxITEM_DROPDOWN);
-    tool(ID_POST_ISOAREAS, "Isoareas", wxART_NEW_DIR, wxITEM_DROPDOWN);
+    own(ID_POST_VECTORS, VPIC_BUTTON_VECTORS, "Vectores");
+    own(ID_POST_ISOLINES, VPIC_BUTTON_ISOLINES, "Isolineas", wxITEM_DROPDOWN);
+    own(ID_POST_ISOAREAS, VPIC_BUTTON_ISOAREAS, "Isoareas", wxITEM_DROPDOWN);
     pToolBar->AddSeparator();
-    tool(wxID_HELP_CONTENTS, "Ayuda", wxART_HELP);
-    tool(ID_HELP_CONTEXT, "Ayuda sobre...", wxART_QUESTION);
+    stock(wxID_HELP_CONTENTS, "Ayuda", wxART_HELP);
+    stock(ID_HELP_CONTEXT, "Ayuda sobre...", wxART_QUESTION);
     pToolBar->AddSeparator();
     // One line always: a long result name is cut with an ellipsis rather
     // than wrapped under the tools.

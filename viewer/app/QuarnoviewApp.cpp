@@ -294,7 +294,7 @@ void CQuarnoviewApp::OnAppAbout()
 void CQuarnoviewApp::OnFolders()
 {
     std::string path = strPathExamples;
-    if (!RunFolderDialog(pMainFrame, path))
+    if (!RunWorkingFolderDialog(pMainFrame, path))
         return;
     if (!DirectoryExists(path) || ::chdir(path.c_str()) != 0)
         return;

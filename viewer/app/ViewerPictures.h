@@ -1,5 +1,5 @@
-// Quarnoview's pictures (VPIC_SPLASH, VPIC_PROGRAM_ICON, tool-bar buttons by
-// command number), registered by number for LoadPicture.
+// Quarnoview's pictures (the splash, the program icon and the tool-bar
+// buttons, named VPIC_* in ViewerPictureIds.h), registered for LoadPicture.
 #pragma once
 
 void RegisterViewerPictures();

@@ -10,7 +10,7 @@
 #include <vector>
 
 struct FrameLink {
-    // Bar button index (0-based, button 10102 + index) shown with the text,
+    // Bar button index (0-based, button ID_BAR_FIRST + index) shown with the text,
     // or hidden.
     std::function<void(int index, const std::string& text)> show_bar_button;
     std::function<void(int index)> hide_bar_button;
