@@ -73,8 +73,12 @@ std::string SettingsText(wxFileConfig& config)
 
 // Holds an exclusive lock on the settings folder while it lives, so that
 // two programs (or two instances of one) writing their settings at the same
-// moment take turns. A folder that cannot be opened or locked in a few
-// seconds (a stopped instance holding it) is written without the lock.
+// moment take turns. A replaced file is whole without it (the new text is
+// renamed into place), but where the folder takes no new file the file is
+// rewritten in place, from its start and then cut to its length: two such
+// writers at once could leave one's cut over the other's longer text. A
+// folder that cannot be opened or locked in a few seconds (a stopped
+// instance holding it) is written without the lock.
 class CFolderLock {
 public:
     explicit CFolderLock(const std::string& folder)

@@ -1,14 +1,17 @@
 #include "InstallPaths.h"
+#include "OtherUser.h"
 #include "Registry.h"
 #include "ScriptedPrompt.h"
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -207,6 +210,86 @@ TEST_F(RegistryTest, WritersAtOnceLeaveOneSoundFileAndNothingElse)
     }
     EXPECT_EQ(complete, 1);
     EXPECT_EQ(RegReadDword(key, "Start"), 1);
+}
+
+// Where the settings folder takes no new file but the settings file can be
+// written, each write goes over the file in place (written from its start,
+// then cut to its length). Writers of texts of different lengths at the same
+// moment must still leave one writer's whole text, never one writer's cut
+// over another's longer text.
+TEST_F(RegistryTest, WritersAtOnceInPlaceLeaveOneWritersWholeText)
+{
+    const std::string file = SettingsFilePath();
+    const std::string folder = fs::path(file).parent_path().string();
+    // Lengths that differ, so that a cut at the wrong moment leaves a text
+    // no writer wrote, and close, so that the writers take about as long to
+    // make their texts and reach the file together.
+    std::vector<size_t> lengths;
+    for (size_t n = 1000; n < 1800; n += 100)
+        lengths.push_back(n);
+    const int kRounds = 60;
+
+    // What each writer's text is when it writes alone.
+    std::vector<std::string> whole;
+    for (size_t w = 0; w < lengths.size(); ++w) {
+        ASSERT_EQ(RegWriteString(key, "Text", std::string(lengths[w], char('a' + w))), 1);
+        whole.push_back(ReadText(file));
+    }
+    // Every writer below starts from these settings, so each has a change to
+    // write.
+    ASSERT_EQ(RegWriteString(key, "Text", ""), 1);
+
+    // The writers check their rights as another user (when the tests run as
+    // root), who may write the file but not the folder.
+    fs::permissions(home, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(home + "/.config", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    CAsOtherUser::Own(file);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+        // The writers start together: each waits until the pipe is closed.
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        std::vector<pid_t> writers;
+        for (size_t w = 0; w < lengths.size(); ++w) {
+            std::fflush(nullptr);
+            const pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(go[1]);
+                CAsOtherUser other;
+                SetSettingsFailureTeller([](const std::string&, const std::string&) {});
+                char c;
+                while (::read(go[0], &c, 1) < 0 && errno == EINTR) {
+                }
+                const bool written = RegWriteString(key, "Text", std::string(lengths[w], char('a' + w))) == 1;
+                std::_Exit(written ? 0 : 1);
+            }
+            writers.push_back(pid);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        for (pid_t pid : writers) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << ", status " << status;
+        }
+        const std::string text = ReadText(file);
+        EXPECT_NE(std::find(whole.begin(), whole.end(), text), whole.end())
+            << "round " << round << ": " << text.size() << " bytes, none of the writers' whole texts";
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Quarno.ini"});
+    // Written in place: the file is still the one that was there.
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    fs::permissions(folder, fs::perms::owner_all);
 }
 
 TEST_F(RegistryTest, PathTests)
