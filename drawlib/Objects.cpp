@@ -92,7 +92,6 @@ void replaytokens(const TokenBlock* first)
                 for (int i = 0; i < 16; ++i)
                     m[i / 4][i % 4] = t[1 + i].f;
                 copymatrix(vdevice.matrix_top->m, m);
-                vdevice.devpos_valid = false;
                 step = 17;
                 break;
             }
@@ -140,7 +139,6 @@ void replaytokens(const TokenBlock* first)
                     vdevice.world_pos[2] = t[4].f;
                     vdevice.world_pos[3] = 1.0f;
                 }
-                vdevice.devpos_valid = false;
                 step = 2 + 3 * n;
                 break;
             }

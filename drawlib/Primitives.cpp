@@ -35,32 +35,48 @@ bool finite4(const float p[4])
     return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]) && std::isfinite(p[3]);
 }
 
-// Signed distance of p to clipping plane k (0..5); >= 0 is inside. On a
-// device that clips for itself the planes are the guard rectangle's edges,
-// and depth is not clipped.
-double planedist(const float p[4], int k)
+// Clipping plane k as coefficients f of a transformed point p: f . p is its
+// signed distance, >= 0 inside. On a device that clips for itself the planes
+// are the guard rectangle's edges, and depth is not clipped (planes 4 and 5
+// are left out).
+void clipplane(int k, double f[4])
 {
-    if (vdevice.noclip)
-        return k < 4 ? WtoVedge(p, k, kGuard) : 1.0;
-    const double x = p[0], y = p[1], z = p[2], w = p[3];
-    switch (k) {
-    case 0: return w + x;
-    case 1: return w - x;
-    case 2: return w + y;
-    case 3: return w - y;
-    case 4: return w + z;
-    case 5: return w - z;
+    if (vdevice.noclip) {
+        WtoVedgeplane(k, kGuard, f);
+        return;
     }
-    verror("visible: ridiculous side value");
+    f[0] = f[1] = f[2] = 0;
+    f[3] = 1;
+    switch (k) {
+    case 0: f[0] = 1; break;
+    case 1: f[0] = -1; break;
+    case 2: f[1] = 1; break;
+    case 3: f[1] = -1; break;
+    case 4: f[2] = 1; break;
+    case 5: f[2] = -1; break;
+    default: verror("visible: ridiculous side value");
+    }
 }
 
-int outcode(const float p[4])
+int planecount()
 {
-    int code = 0;
-    for (int k = 0; k < 6; ++k)
-        if (planedist(p, k) < 0)
-            code |= 1 << k;
-    return code;
+    return vdevice.noclip ? 4 : 6;
+}
+
+double dot(const double f[4], const float p[4])
+{
+    return f[0] * p[0] + f[1] * p[1] + f[2] * p[2] + f[3] * p[3];
+}
+
+// Signed distance of the transformed point p to clipping plane k (0..5);
+// >= 0 is inside.
+double planedist(const float p[4], int k)
+{
+    if (k >= planecount())
+        return 1.0;
+    double f[4];
+    clipplane(k, f);
+    return dot(f, p);
 }
 
 void devicedraw(const float s[4], const float e[4])
@@ -73,73 +89,73 @@ void devicedraw(const float s[4], const float e[4])
     vdevice.dev_y = y;
 }
 
-// Full clip of the line s-e; e is left where the clip left it.
-void fullclip(float s[4], float e[4])
+// The point where the line through the world points s and e (w = 1) meets
+// the world plane g, into out (x, y, z). It is found from the line's minors
+// s_i e_j - s_j e_i, each a difference of two products of floats that are
+// exact in double, and not by stepping from an end: stepping loses the
+// window in the rounding of ends far outside it (an amplification of 1e30),
+// while the minors cut such a line as exactly as a short one.
+void cutline(const float s[4], const float e[4], const double g[4], double out[3])
 {
-    if (!finite4(s) || !finite4(e)) {
-        vdevice.devpos_valid = false;
-        return;
+    double p[4];
+    for (int i = 0; i < 4; ++i) {
+        p[i] = 0;
+        for (int j = 0; j < 4; ++j)
+            if (j != i)
+                p[i] += g[j] * (double(s[i]) * e[j] - double(s[j]) * e[i]);
     }
-    if (outcode(s) & outcode(e))
-        return;
-    double tin = 0, tout = 1;
-    for (int k = 0; k < 6; ++k) {
-        double ds = planedist(s, k), de = planedist(e, k);
-        if (ds >= 0 && de >= 0)
-            continue;
-        double t = ds / (ds - de);
-        if (ds >= 0) {
-            if (t < tout)
-                tout = t;
-        } else if (t > tin) {
-            tin = t;
-        }
-    }
-    if (tout < tin)
-        return;
-    double d[4];
-    for (int i = 0; i < 4; ++i)
-        d[i] = double(e[i]) - s[i];
-    vdevice.devpos_valid = true;
-    if (tout != 1) {
-        for (int i = 0; i < 4; ++i)
-            e[i] = static_cast<float>(s[i] + tout * d[i]);
-        vdevice.devpos_valid = false;
-    }
-    float s2[4];
-    std::memcpy(s2, s, sizeof s2);
-    if (tin != 0)
-        for (int i = 0; i < 4; ++i)
-            s2[i] = static_cast<float>(s[i] + tin * d[i]);
-    devicedraw(s2, e);
+    for (int i = 0; i < 3; ++i)
+        out[i] = p[i] / p[3];
 }
 
-// s is the unclipped end of the previous line, so inside every plane.
-void quickclip(const float s[4], float e[4])
+// Draws the line between the world points s and e (w = 1) cut to the
+// clipping planes. The planes are taken back to world coordinates, so that
+// the ends are neither transformed nor cut in floats before they are known
+// to be near the surface (a far end times the matrix can overflow a float).
+// The cuts are ordered by their positions along the line, not by their
+// fractions of it: of two ends 1e30 away, every plane lies half-way.
+void clipline(const float s[4], const float e[4])
 {
-    if (!finite4(e)) {
-        vdevice.devpos_valid = false;
+    if (!finite4(s) || !finite4(e))
         return;
-    }
-    double tout = 1;
-    for (int k = 0; k < 6; ++k) {
-        double ds = planedist(s, k), de = planedist(e, k);
-        if (ds >= 0 && de < 0) {
-            double t = ds / (ds - de);
-            if (t < tout)
-                tout = t;
+    const Matrix& m = vdevice.matrix_top->m;
+    const double d[3] = {double(e[0]) - s[0], double(e[1]) - s[1], double(e[2]) - s[2]};
+    float a[4] = {s[0], s[1], s[2], 1.0f}, b[4] = {e[0], e[1], e[2], 1.0f};
+    bool entered = false, left = false;
+    double in = 0, out = 0;   // positions (d . point) of the cuts kept in a and b
+    for (int k = 0; k < planecount(); ++k) {
+        double f[4], g[4];   // plane k's coefficients of a transformed and of a world point
+        clipplane(k, f);
+        for (int j = 0; j < 4; ++j)
+            g[j] = m[j][0] * f[0] + m[j][1] * f[1] + m[j][2] * f[2] + m[j][3] * f[3];
+        const double ds = dot(g, s), de = dot(g, e);
+        if (ds >= 0 && de >= 0)
+            continue;
+        if (ds < 0 && de < 0)
+            return;
+        double c[3];
+        cutline(s, e, g, c);
+        const double at = d[0] * c[0] + d[1] * c[1] + d[2] * c[2];
+        float* end = nullptr;
+        if (ds < 0 && (!entered || at > in)) {
+            entered = true;
+            in = at;
+            end = a;
+        } else if (ds >= 0 && (!left || at < out)) {
+            left = true;
+            out = at;
+            end = b;
         }
+        if (end)
+            for (int i = 0; i < 3; ++i)
+                end[i] = static_cast<float>(c[i]);
     }
-    vdevice.devpos_valid = true;
-    if (tout != 1) {
-        for (int i = 0; i < 4; ++i)
-            e[i] = static_cast<float>(s[i] + tout * (double(e[i]) - s[i]));
-        vdevice.devpos_valid = false;
-    }
-    int x = WtoVx(e), y = WtoVy(e);
-    vdevice.dev.draw(x, y);
-    vdevice.dev_x = x;
-    vdevice.dev_y = y;
+    if (entered && left && out < in)
+        return;
+    float ta[4], tb[4];
+    multvector(ta, a, m);
+    multvector(tb, b, m);
+    devicedraw(ta, tb);
 }
 
 // Polygon clipping, plane by plane (Sutherland-Hodgman, one vertex at a
@@ -303,7 +319,6 @@ void move(float x, float y, float z)
     vdevice.world_pos[1] = y;
     vdevice.world_pos[2] = z;
     vdevice.world_pos[3] = 1.0f;
-    vdevice.devpos_valid = false;
     if (vdevice.inobject) {
         TokenWord* t = newtokens(4);
         t[0].i = 17;
@@ -313,9 +328,10 @@ void move(float x, float y, float z)
         return;
     }
     if (vdevice.noclip) {
-        multvector(vdevice.world_pos_t, vdevice.world_pos, vdevice.matrix_top->m);
-        vdevice.dev_x = WtoVx(vdevice.world_pos_t);
-        vdevice.dev_y = WtoVy(vdevice.world_pos_t);
+        float p[4];
+        multvector(p, vdevice.world_pos, vdevice.matrix_top->m);
+        vdevice.dev_x = WtoVx(p);
+        vdevice.dev_y = WtoVy(p);
     }
 }
 
@@ -332,7 +348,6 @@ void draw(float x, float y, float z)
         vdevice.world_pos[0] = x;
         vdevice.world_pos[1] = y;
         vdevice.world_pos[2] = z;
-        vdevice.devpos_valid = false;
         TokenWord* t = newtokens(4);
         t[0].i = 8;
         t[1].f = x;
@@ -340,22 +355,16 @@ void draw(float x, float y, float z)
         t[3].f = z;
         return;
     }
-    if (!vdevice.devpos_valid)
-        multvector(vdevice.world_pos_t, vdevice.world_pos, vdevice.matrix_top->m);
+    float start[4];
+    std::memcpy(start, vdevice.world_pos, sizeof start);
+    start[3] = 1.0f;
     vdevice.world_pos[0] = x;
     vdevice.world_pos[1] = y;
     vdevice.world_pos[2] = z;
     vdevice.world_pos[3] = 1.0f;
-    float p[4];
-    multvector(p, vdevice.world_pos, vdevice.matrix_top->m);
     // A device that clips for itself gets the line cut to the guard
-    // rectangle only (planedist), by the same clips.
-    if (vdevice.devpos_valid) {
-        quickclip(vdevice.world_pos_t, p);
-    } else {
-        fullclip(vdevice.world_pos_t, p);
-    }
-    std::memcpy(vdevice.world_pos_t, p, sizeof p);
+    // rectangle only (clipplane).
+    clipline(start, vdevice.world_pos);
 }
 
 void draw2(float x, float y)
@@ -427,7 +436,6 @@ void pclos()
     vdevice.world_pos[1] = last[1];
     vdevice.world_pos[2] = last[2];
     vdevice.world_pos[3] = 1.0f;
-    vdevice.devpos_valid = false;
 }
 
 void dopoly(int n, float (*verts)[4])
@@ -460,7 +468,6 @@ void dopoly(int n, float (*verts)[4])
                 vdevice.dev_x = g_outx[0];
                 vdevice.dev_y = g_outy[0];
             }
-            vdevice.devpos_valid = false;
             if (m >= 3) {
                 for (int i = 1; i <= m; ++i) {
                     int j = i % m;

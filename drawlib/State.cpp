@@ -247,7 +247,6 @@ int winopen(const char* title)
     polyreset();
     vdevice.noclip = false;
     vdevice.sync = true;
-    vdevice.devpos_valid = false;
     vdevice.vertex_mode = 0;
     vdevice.vertex_first = false;
     vdevice.world_pos[3] = 1.0f;
@@ -315,7 +314,6 @@ void pushdev(const char* device)
     vselectdev(device);
     // The new device starts clean: it clips for itself only if it says so.
     vdevice.noclip = false;
-    vdevice.devpos_valid = false;
     vdevice.dev.init();
     vdevice.initialised = true;
 
@@ -339,7 +337,6 @@ void popdev()
     vdevice.matrix_top = matrix_top;
     vdevice.attr_top = attr_top;
     vdevice.viewport_top = viewport_top;
-    vdevice.devpos_valid = false;
 
     AttributeNode* next = attr_top->next;
     *attr_top = s.attributes;

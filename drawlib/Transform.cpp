@@ -76,18 +76,18 @@ int WtoVy(const float p[4])
     return devicecoord(g_hh * p[1] / p[3] + g_cy + 0.5f);
 }
 
-double WtoVedge(const float p[4], int k, double margin)
+void WtoVedgeplane(int k, double margin, double f[4])
 {
     // Device x = hw x / w + cx: multiplied by w, each edge is linear in the
     // homogeneous point, so a line cut there stays a line.
-    const double x = p[0], y = p[1], w = p[3];
+    f[0] = f[1] = f[2] = 0;
     switch (k) {
-    case 0: return g_hw * x + (g_cx + margin) * w;
-    case 1: return -g_hw * x + (vdevice.size_sx + margin - g_cx) * w;
-    case 2: return g_hh * y + (g_cy + margin) * w;
-    case 3: return -g_hh * y + (vdevice.size_sy + margin - g_cy) * w;
+    case 0: f[0] = g_hw; f[3] = g_cx + margin; break;
+    case 1: f[0] = -g_hw; f[3] = vdevice.size_sx + margin - g_cx; break;
+    case 2: f[1] = g_hh; f[3] = g_cy + margin; break;
+    case 3: f[1] = -g_hh; f[3] = vdevice.size_sy + margin - g_cy; break;
+    default: f[3] = 1; break;
     }
-    return w;
 }
 
 void vpixelsfromfractions()
@@ -113,7 +113,6 @@ void loadmatrix(const Matrix m)
         return;
     }
     copymatrix(vdevice.matrix_top->m, m);
-    vdevice.devpos_valid = false;
 }
 
 void pushmatrix()
@@ -144,7 +143,6 @@ void popmatrix()
     vdevice.matrix_top = top->next;
     top->next = g_matrix_free;
     g_matrix_free = top;
-    vdevice.devpos_valid = false;
 }
 
 // A zero extent cannot be projected: it is reported on the standard error

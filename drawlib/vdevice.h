@@ -112,7 +112,6 @@ struct DrawState {
     bool inobject;        // recording a display object
     bool inpolygon;
     bool polyfill;
-    bool devpos_valid;    // dev_x, dev_y is the unclipped end of the last line
     bool sync;
     bool inbackbuffer;
     TokenBlock* tokens;   // first block of the object being recorded
@@ -121,7 +120,6 @@ struct DrawState {
     ViewportNode* viewport_top;
     float char_height, char_width;   // device units
     float world_pos[4];
-    float world_pos_t[4];
     int vp_right, vp_left, vp_top, vp_bottom;
     int size_sx, size_sy;
     int dev_x, dev_y;
@@ -181,10 +179,11 @@ void multvector(float out[4], const float in[4], const Matrix m);
 const int kDeviceLimit = 1 << 22;
 int WtoVx(const float p[4]);
 int WtoVy(const float p[4]);
-// Signed distance of the transformed point p, scaled by its w, to the edge
-// k (0 left, 1 right, 2 bottom, 3 top) of the device rectangle that reaches
-// margin device units beyond every side of the surface; >= 0 is inside.
-double WtoVedge(const float p[4], int k, double margin);
+// The edge k (0 left, 1 right, 2 bottom, 3 top) of the device rectangle
+// that reaches margin device units beyond every side of the surface, as
+// coefficients f of a transformed point p: f . p is its signed distance,
+// scaled by its w, and >= 0 is inside.
+void WtoVedgeplane(int k, double margin, double f[4]);
 void identmatrix(Matrix m);
 void copymatrix(Matrix dst, const Matrix src);
 void CalcW2Vcoeffs();

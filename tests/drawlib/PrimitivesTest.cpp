@@ -2,6 +2,7 @@
 // the recording device (which lets the library clip).
 #include "DrawlibFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -258,6 +259,65 @@ TEST_F(PrimitivesTest, FarAndInvalidPointsReachNoDeviceAsOverflowingCoordinates)
         move2(10, 10);
         draw2(20, 20);
         EXPECT_EQ((std::vector<std::string>{"draw 10 10 20 20"}), Calls("draw"));
+    }
+}
+
+// A line between two points far outside, whatever their distance, is the
+// line through them cut where it leaves the viewport (or, on a device that
+// clips for itself, the guard band): drawn across the surface, and not moved
+// onto an edge or off the surface by the size of its ends.
+TEST_F(PrimitivesTest, ALineBetweenFarPointsIsDrawnAcrossTheViewport)
+{
+    // World units of 1/100 of a device unit, the world origin at device
+    // (100.5, 50.5) before truncation: a far end of 1e38 is 1e40 on the device.
+    const double S = 100;
+    struct Case {
+        float s[2], e[2];   // the ends
+        double on[2];       // a world point of the line
+    };
+    const Case cases[] = {
+        {{-1e30f, -5e29f}, {1e30f, 5e29f}, {0, 0}},
+        {{-1e38f, 1e38f}, {3e37f, -3e37f}, {0, 0}},
+        {{1e38f, 1e38f}, {-1e30f, -1e30f}, {0, 0}},
+        {{-1e9f, -2e9f}, {1e9f, 2e9f}, {0, 0}},
+        {{-3e38f, 0.2f}, {3e38f, 0.2f}, {0, 0.2f}},
+        {{0.3f, 1e30f}, {0.3f, -3e38f}, {0.3f, 0}},
+    };
+    for (bool noclip : {false, true}) {
+        SCOPED_TRACE(noclip ? "device clips" : "library clips");
+        Open(200, 100, noclip);
+        viewport(0, 199, 0, 99);
+        ortho2(-100 / S, 99 / S, -50 / S, 49 / S);
+        // The rectangle a line is cut to, in device units before truncation.
+        const double margin = noclip ? 4096 : 0;
+        const double lo[2] = {0.5 - margin, 0.5 - margin};
+        const double hi[2] = {noclip ? 200.5 + margin : 199.5, noclip ? 100.5 + margin : 99.5};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.s[0] << " " << c.s[1] << " to " << c.e[0] << " " << c.e[1]);
+            record_clear();
+            move2(c.s[0], c.s[1]);
+            draw2(c.e[0], c.e[1]);
+            const std::vector<std::string> lines = Calls("draw");
+            ASSERT_EQ(1u, lines.size()) << ::testing::PrintToString(record_calls());
+            int drawn[4];
+            ASSERT_EQ(4, std::sscanf(lines[0].c_str(), "draw %d %d %d %d", &drawn[0], &drawn[1], &drawn[2], &drawn[3]));
+            // The expected cut, from the start's side to the end's.
+            const double at[2] = {S * c.on[0] + 100.5, S * c.on[1] + 50.5};
+            double d[2] = {double(c.e[0]) - c.s[0], double(c.e[1]) - c.s[1]};
+            const double norm = std::hypot(d[0], d[1]);
+            d[0] /= norm;
+            d[1] /= norm;
+            double tin = -1e300, tout = 1e300;
+            for (int i = 0; i < 2; ++i)
+                if (d[i] != 0) {
+                    const double a = (lo[i] - at[i]) / d[i], b = (hi[i] - at[i]) / d[i];
+                    tin = std::max(tin, std::min(a, b));
+                    tout = std::min(tout, std::max(a, b));
+                }
+            const double want[4] = {at[0] + tin * d[0], at[1] + tin * d[1], at[0] + tout * d[0], at[1] + tout * d[1]};
+            for (int i = 0; i < 4; ++i)
+                EXPECT_NEAR(want[i], drawn[i], 1.5) << lines[0];
+        }
     }
 }
 

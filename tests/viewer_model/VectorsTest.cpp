@@ -2,6 +2,7 @@
 // prompt loop.
 #include "ViewerTestSupport.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -46,21 +47,49 @@ TEST_F(DrawingTest, PrincipalCrossesPointOutInTensionInInCompression)
     const Cross t = principal_arrow({0, 0}, 2.0f, 0.0, 1.0f);
     EXPECT_EQ(t.colour, 1);
     EXPECT_FLOAT_EQ(t.points[1].x, -1);  // A
-    EXPECT_FLOAT_EQ(t.points[4].x, 1);   // B
+    EXPECT_FLOAT_EQ(t.points[4].x, 0);   // the centre
+    EXPECT_FLOAT_EQ(t.points[5].x, 1);   // B
     // Tension: the tips at A and B point outward, so their barbs lie on the
     // inner side; compression the other way round.
     EXPECT_GT(t.points[0].x, -1);
-    EXPECT_LT(t.points[5].x, 1);
+    EXPECT_LT(t.points[6].x, 1);
     const Cross c = principal_arrow({0, 0}, -2.0f, 0.0, 1.0f);
     EXPECT_EQ(c.colour, 4);
     EXPECT_LT(c.points[0].x, -1);
-    EXPECT_GT(c.points[5].x, 1);
+    EXPECT_GT(c.points[6].x, 1);
     // A principal value of 0: a compression cross of no length.
     const Cross z = principal_arrow({5, 5}, 0.0f, 0.3, 1.0f);
     EXPECT_EQ(z.colour, 4);
     for (const Punto& p : z.points) {
         EXPECT_FLOAT_EQ(p.x, 5);
         EXPECT_FLOAT_EQ(p.y, 5);
+    }
+}
+
+// At any amplification a cross is the line through its point along its
+// angle, and an arrow the line from its point along its vector: ends beyond
+// any window, finite, however large the amplification (the drawing library
+// clips them).
+TEST_F(DrawingTest, HugeAmplificationsKeepArrowsAndCrossesOnTheirPoints)
+{
+    const Punto at = {30, 20};
+    for (float s : {1e8f, 1e30f, FLT_MAX}) {
+        SCOPED_TRACE(s);
+        const Cross c = principal_arrow(at, 3e5f, 0.5, s);
+        for (const Punto& p : c.points)
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        EXPECT_EQ(c.points[4].x, at.x);
+        EXPECT_EQ(c.points[4].y, at.y);
+        for (int end : {1, 5}) {
+            const double dx = c.points[end].x - at.x, dy = c.points[end].y - at.y;
+            EXPECT_GT(std::hypot(dx, dy), 1e12);
+            EXPECT_NEAR(std::fabs(std::atan2(dy, dx)), end == 5 ? 0.5 : M_PI - 0.5, 1e-6);
+        }
+        const Arrow a = vector_arrow(at.x, at.y, 3e5f, -4e5f, 2, s, true, 1e5f);
+        for (const Punto& p : {a.base, a.tip, a.w1, a.w2})
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        EXPECT_GT(std::hypot(a.tip.x - at.x, a.tip.y - at.y), 1e12);
+        EXPECT_NEAR(std::atan2(a.tip.y - at.y, a.tip.x - at.x), std::atan2(-4.0, 3.0), 1e-6);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "drawlib.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 float vector_amplification = 0.0f;
@@ -15,6 +16,19 @@ float stress_amplification = 0.0f;
 namespace {
 
 enum { COLOUR_SINGLE = 17, COLOUR_TENSION = 1, COLOUR_COMPRESSION = 4, VECTOR_COLOURS = 5 };
+
+// World units that an amplified arrow or cross reaches at most: far outside
+// any window, and its ends and heads still finite floats, so that the
+// drawing library clips it to the window whatever the amplification.
+const double kFarthest = 1e36;
+
+// The amplification s held to what takes a length of size no farther than
+// kFarthest.
+float Held(float s, float size)
+{
+    const double most = kFarthest / std::fabs(double(size));
+    return std::fabs(double(s)) > most ? static_cast<float>(std::copysign(most, s)) : s;
+}
 
 void Vertex(const Punto& p)
 {
@@ -68,7 +82,8 @@ void AmplificationLoop(float& amplification, Record record)
         float factor;
         if (!NextFactor(factor))
             break;
-        amplification *= factor;
+        // Typed factors overflow a float at last: the largest one stays.
+        amplification = std::clamp(amplification * factor, -FLT_MAX, FLT_MAX);
     }
     replace_object(m.obj_legend);
     makeobj(m.obj_legend);
@@ -108,6 +123,8 @@ float vector_scale(const Resultado& r)
 
 Arrow vector_arrow(float x, float y, float X, float Y, int c, float s, bool gauss, float u)
 {
+    // The head's direction below is no longer than max(|X|, |Y|, 0.1 u).
+    s = Held(s, std::max({std::fabs(X), std::fabs(Y), gauss ? 0.1f * std::fabs(u) : 0.0f}));
     Arrow a;
     a.base = {x, y};
     float hx, hy;  // the head's direction
@@ -132,7 +149,7 @@ Arrow vector_arrow(float x, float y, float X, float Y, int c, float s, bool gaus
 
 Cross principal_arrow(const Punto& p, float sigma, double theta, float s)
 {
-    const float length = std::fabs(sigma) * s;
+    const float length = std::fabs(sigma) * Held(s, sigma);
     const float dx = static_cast<float>(std::cos(theta)) * length;
     const float dy = static_cast<float>(std::sin(theta)) * length;
     const Punto a = {p.x - dx / 2, p.y - dy / 2};
@@ -148,10 +165,11 @@ Cross principal_arrow(const Punto& p, float sigma, double theta, float s)
     c.points[1] = a;
     c.points[2] = {a.x + out * h1.x, a.y + out * h1.y};
     c.points[3] = a;
-    c.points[4] = b;
-    c.points[5] = {b.x - out * h2.x, b.y - out * h2.y};
-    c.points[6] = b;
-    c.points[7] = {b.x - out * h1.x, b.y - out * h1.y};
+    c.points[4] = p;
+    c.points[5] = b;
+    c.points[6] = {b.x - out * h2.x, b.y - out * h2.y};
+    c.points[7] = b;
+    c.points[8] = {b.x - out * h1.x, b.y - out * h1.y};
     return c;
 }
 

@@ -23,11 +23,12 @@ struct Arrow {
 Arrow vector_arrow(float x, float y, float X, float Y, int c, float s, bool gauss, float u);
 
 // The double-headed arrow of principal value sigma along angle theta
-// (radians) centred on p with amplification s: eight polyline points, heads
-// outward for tension and inward for compression; colour 1 (red) for
-// tension, 4 (blue) otherwise.
+// (radians) centred on p with amplification s: nine polyline points, heads
+// outward for tension and inward for compression, the shaft through p (ends
+// so far out that p is lost in their rounding still give the line through
+// p); colour 1 (red) for tension, 4 (blue) otherwise.
 struct Cross {
-    Punto points[8];
+    Punto points[9];
     int colour;
 };
 Cross principal_arrow(const Punto& p, float sigma, double theta, float s);
