@@ -268,6 +268,19 @@ std::vector<std::string> StackedTitles()
     return titles;
 }
 
+// While it stands, an X error is no fault: a window of another program
+// may go between the list of windows and a look at one of them.
+class CIgnoredXErrors {
+public:
+    CIgnoredXErrors() : earlier(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
+    ~CIgnoredXErrors() { XSetErrorHandler(earlier); }
+    CIgnoredXErrors(const CIgnoredXErrors&) = delete;
+    CIgnoredXErrors& operator=(const CIgnoredXErrors&) = delete;
+
+private:
+    XErrorHandler earlier;
+};
+
 // A window that the window manager manages, as the display describes it.
 struct ManagedWindow {
     Window id = 0;
@@ -285,6 +298,7 @@ std::vector<ManagedWindow> ManagedWindows()
         return found;
     Display* d = static_cast<Display*>(info.dpy);
     XSync(d, False);
+    const CIgnoredXErrors ignored;
     const auto atom = [d](const char* name) { return XInternAtom(d, name, False); };
     Atom type;
     int format;
@@ -1481,7 +1495,6 @@ TEST_F(UnderWindowManagerFrame, AFileChangedWhileACommandWaitsIsAskedAboutAfterT
     EXPECT_EQ(doc->pFlow->bSolved, 0);
 }
 
-// The outer run: a display with a window manager, the inner tests on it.
 namespace {
 
 // Whether the keyboard's focus is in window w (on it or on a window inside it).
@@ -1491,6 +1504,7 @@ bool HasKeyboard(Window w)
     if (info.type != wxDisplayX11 || !info.dpy || !w)
         return false;
     Display* d = static_cast<Display*>(info.dpy);
+    const CIgnoredXErrors ignored;
     Window focus = 0;
     int revert = 0;
     XGetInputFocus(d, &focus, &revert);
@@ -1588,6 +1602,7 @@ TEST_F(UnderWindowManagerFrame, AfterTheUnreadableSettingsBoxTheWelcomeShowsAndT
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+// The outer run: a display with a window manager, the inner tests on it.
 TEST(RealInput, ClicksAndKeysUnderAWindowManager)
 {
     std::unique_ptr<COwnDisplay> display;
