@@ -14,6 +14,8 @@
 #include <dlfcn.h>
 #endif
 
+#include <dirent.h>
+
 namespace {
 
 bool IsUtf8(const std::string& bytes)
@@ -172,10 +174,71 @@ bool RunFolderDialog(wxDirDialog& dialog, std::string& folder)
         AppMessageBox(FileDialogRefusal(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    if (!IsUtf8(chosen)) {
+    if (!IsUtf8(chosen) || StandsForForeignFolderName(chosen)) {
         AppMessageBox(FolderNameRefusal(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     folder = chosen;
     return true;
+}
+
+namespace {
+
+// The replacement character U+FFFD in UTF-8: the toolkit shows it for each
+// byte of a name that is not UTF-8.
+const char* const kReplacement = "\xef\xbf\xbd";
+
+// Whether folder holds an entry whose name is not UTF-8 and reads as shown
+// (each byte that is not UTF-8 read as Latin-1).
+bool HoldsForeignNameShownAs(const std::string& folder, const std::string& shown)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!IsUtf8(name) && DisplayFileNameUtf8(name) == shown) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+}  // namespace
+
+bool StandsForForeignFolderName(const std::string& typed)
+{
+    if (typed.empty() || DirectoryExists(typed))
+        return false;
+    // The first part of the path that is missing decides: the parts before
+    // it are folders that exist.
+    std::string::size_type start = typed[0] == '/' ? 1 : 0;
+    std::string prefix = typed.substr(0, start);
+    while (start <= typed.size()) {
+        std::string::size_type end = typed.find('/', start);
+        if (end == std::string::npos)
+            end = typed.size();
+        const std::string part = typed.substr(start, end - start);
+        const std::string path = prefix + part;
+        if (!part.empty() && !DirectoryExists(path))
+            return part.find(kReplacement) != std::string::npos ||
+                   HoldsForeignNameShownAs(prefix.empty() ? "." : prefix, part);
+        prefix = path + "/";
+        start = end + 1;
+    }
+    return false;
+}
+
+bool CheckTypedFolder(const std::string& typed, const std::string& notFound, unsigned style)
+{
+    if (!typed.empty() && DirectoryExists(typed))
+        return true;
+    if (StandsForForeignFolderName(typed))
+        AppMessageBox(FolderNameRefusal(), MB_OK | MB_ICONEXCLAMATION);
+    else
+        AppMessageBox(notFound, style);
+    return false;
 }

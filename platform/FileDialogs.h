@@ -39,3 +39,17 @@ bool RunFolderDialog(wxDirDialog& dialog, std::string& folder);
 
 // The box of a folder refused for its name.
 const char* FolderNameRefusal();
+
+// Whether a path given as text (typed into an edit box, or into the
+// chooser's location) names no folder because it stands for one whose name
+// is not UTF-8: the first missing part of it holds the replacement
+// character that the toolkit shows for such bytes, or reads as the Latin-1
+// form of such a name in the folder before it.
+bool StandsForForeignFolderName(const std::string& typed);
+
+// The check of a folder typed into an edit box, before it is taken: true
+// when it is a folder; otherwise a box tells why and the answer is false.
+// One that stands for a folder whose name is not UTF-8 is refused as the
+// chooser refuses it (FolderNameRefusal); any other is not found, told by
+// notFound in a box of style (MB_* bits).
+bool CheckTypedFolder(const std::string& typed, const std::string& notFound, unsigned style);

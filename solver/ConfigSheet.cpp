@@ -397,7 +397,9 @@ bool CConfigPage5::ApplyPage()
 {
     const std::string examples = Text(wndExamples);
     const std::string previous = CurrentFolder();
-    if (examples.empty() || chdir(examples.c_str()) != 0) {
+    if (!CheckTypedFolder(examples, ShellText(STR_NO_EXAMPLES_FOLDER), MB_OK | MB_ICONEXCLAMATION))
+        return false;
+    if (chdir(examples.c_str()) != 0) {
         AppMessageBox(ShellText(STR_NO_EXAMPLES_FOLDER), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }

@@ -231,9 +231,7 @@ void CWorkFolderDlg::OnBrowse(wxCommandEvent&)
 void CWorkFolderDlg::OnOK(wxCommandEvent&)
 {
     strPath = std::string(editPath->GetValue().utf8_str());
-    if (!DirectoryExists(strPath)) {
-        AppMessageBox(MeshText(MSTR_NO_SUCH_FOLDER), MB_OK | MB_ICONWARNING);
+    if (!CheckTypedFolder(strPath, MeshText(MSTR_NO_SUCH_FOLDER), MB_OK | MB_ICONWARNING))
         return;
-    }
     Finish(wxID_OK);
 }

@@ -39,6 +39,7 @@
 #include <wx/print.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -521,6 +522,35 @@ TEST_F(Program, ALatin1FolderTakesTheNameChosenAndShowsItsEntry)
 }
 
 // The element-type box shows its longest name ("Cuadrilátero 9 nodos") whole.
+// The working-folder dialog's typed path: one missing is told in the
+// dialog's words; a folder named on a Latin-1 system, typed as the chooser
+// shows it, is refused as the chooser refuses it. Either way the dialog
+// stays with the text as typed.
+TEST_F(Program, ATypedWorkFolderNamedInLatin1IsRefusedAsTheChooserRefusesIt)
+{
+    std::filesystem::create_directories(folder + "/dise\xf1o");
+    const struct {
+        std::string typed;
+        std::string told;
+    } cases[] = {
+        {folder + "/otra", MeshText(MSTR_NO_SUCH_FOLDER)},
+        {folder + "/dise\xef\xbf\xbdo (codificaci\xc3\xb3n no v\xc3\xa1lida)", FolderNameRefusal()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CWorkFolderDlg dlg(frame, folder);
+        dlg.editPath->ChangeValue(wxString::FromUTF8(c.typed));
+        dlg.SetReturnCode(0);
+        const size_t before = prompt.shown.size();
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        dlg.ProcessWindowEvent(ok);
+        ASSERT_EQ(prompt.shown.size(), before + 1);
+        EXPECT_EQ(prompt.shown.back().text, c.told);
+        EXPECT_EQ(dlg.GetReturnCode(), 0);
+        EXPECT_EQ(std::string(dlg.editPath->GetValue().utf8_str()), c.typed);
+    }
+}
+
 TEST_F(Program, EditBarTypeBoxFitsItsNames)
 {
     wxChoice* box = frame->GetEditBar()->boxType;

@@ -1,12 +1,17 @@
 // Names between the file system and the toolkit: the command line's words
 // as the system gave them, "--", and names that are not UTF-8.
 #include "CommandLine.h"
+#include "FileDialogs.h"
 #include "FileNames.h"
+#include "ScratchFolder.h"
+#include "ScriptedPrompt.h"
 #include "WxUserPrompt.h"
 
 #include <gtest/gtest.h>
 #include <wx/arrstr.h>
 #include <wx/string.h>
+
+#include <filesystem>
 
 TEST(CommandLine, SwitchesEndAtTwoDashes)
 {
@@ -78,3 +83,42 @@ TEST(MessageBoxText, TooManyLinesKeepTheirStartAndEnd)
     EXPECT_EQ(LimitBoxLines("1\n2\n3\n4\n5\n6\n7\n8", 5), wxString::FromUTF8("1\n2\n…\n7\n8"));
 }
 
+
+// A folder typed as text (into an edit box, or the chooser's location) that
+// stands for one named on a Latin-1 system: as the chooser shows it (each
+// byte that is not UTF-8 as the replacement character, with the toolkit's
+// note after it) or as its Latin-1 reading. It is refused in the chooser's
+// words; any other missing folder keeps the caller's own words.
+TEST(TypedFolder, AFolderNamedInLatin1IsRefusedInTheChoosersWords)
+{
+    CScratchFolder root;
+    std::filesystem::create_directories(root.File("dise\xf1o/planos"));
+    std::filesystem::create_directories(root.File("a\xc3\xb1o"));
+    const std::string notFound = "La ruta de acceso que ha introducido no existe o el nombre es incorrecto.";
+    struct Case {
+        std::string typed;
+        bool foreign;      // stands for the Latin-1 folder
+        const char* told;  // null: taken, no box
+    } cases[] = {
+        {root.File("dise\xef\xbf\xbdo (codificaci\xc3\xb3n no v\xc3\xa1lida)"), true, FolderNameRefusal()},
+        {root.File("dise\xef\xbf\xbdo"), true, FolderNameRefusal()},
+        {root.File("dise\xc3\xb1o"), true, FolderNameRefusal()},
+        {root.File("dise\xc3\xb1o/planos"), true, FolderNameRefusal()},
+        {root.File("a\xc3\xb1o"), false, nullptr},
+        {root.File("otra"), false, notFound.c_str()},
+        {root.File("otra/dise\xc3\xb1o"), false, notFound.c_str()},
+        {"", false, notFound.c_str()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(StandsForForeignFolderName(c.typed), c.foreign);
+        CScriptedPrompt prompt;
+        EXPECT_EQ(CheckTypedFolder(c.typed, notFound, MB_OK | MB_ICONWARNING), c.told == nullptr);
+        if (c.told) {
+            ASSERT_EQ(prompt.shown.size(), 1u);
+            EXPECT_EQ(prompt.shown[0].text, c.told);
+        } else {
+            EXPECT_TRUE(prompt.shown.empty());
+        }
+    }
+}

@@ -550,6 +550,13 @@ TEST_F(Launch, AnExamplesFolderThatDoesNotExistBlocksTheApplyWithMessage48)
     EXPECT_FALSE(sheet.ApplyShownPages());
     EXPECT_EQ(ShownTexts().back(), "El directorio de ejemplos no existe");
     EXPECT_EQ(s.strPathExamples, root);
+    // A folder named on a Latin-1 system, typed as the chooser shows it, is
+    // refused as the chooser refuses it.
+    std::filesystem::create_directories(root + "/dise\xf1o");
+    folders->wndExamples->SetValue(wxString::FromUTF8(root + "/dise\xef\xbf\xbdo (codificaci\xc3\xb3n no v\xc3\xa1lida)"));
+    EXPECT_FALSE(sheet.ApplyShownPages());
+    EXPECT_EQ(ShownTexts().back(), FolderNameRefusal());
+    EXPECT_EQ(s.strPathExamples, root);
 
     std::filesystem::create_directories(root + "/ejemplos nuevos");
     folders->wndExamples->SetValue(wxString::FromUTF8(root + "/ejemplos nuevos"));

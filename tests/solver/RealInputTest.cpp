@@ -268,6 +268,19 @@ std::vector<std::string> StackedTitles()
     return titles;
 }
 
+// While it stands, an X error is no fault: a window of another program
+// may go between the list of windows and a look at one of them.
+class CIgnoredXErrors {
+public:
+    CIgnoredXErrors() : earlier(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
+    ~CIgnoredXErrors() { XSetErrorHandler(earlier); }
+    CIgnoredXErrors(const CIgnoredXErrors&) = delete;
+    CIgnoredXErrors& operator=(const CIgnoredXErrors&) = delete;
+
+private:
+    XErrorHandler earlier;
+};
+
 // A window that the window manager manages, as the display describes it.
 struct ManagedWindow {
     Window id = 0;
@@ -285,6 +298,7 @@ std::vector<ManagedWindow> ManagedWindows()
         return found;
     Display* d = static_cast<Display*>(info.dpy);
     XSync(d, False);
+    const CIgnoredXErrors ignored;
     const auto atom = [d](const char* name) { return XInternAtom(d, name, False); };
     Atom type;
     int format;
@@ -1479,6 +1493,113 @@ TEST_F(UnderWindowManagerFrame, AFileChangedWhileACommandWaitsIsAskedAboutAfterT
     ASSERT_NE(doc->pFlow, nullptr);
     EXPECT_EQ(doc->pFlow->nStep, STEP_NONE);
     EXPECT_EQ(doc->pFlow->bSolved, 0);
+}
+
+namespace {
+
+// Whether the keyboard's focus is in window w (on it or on a window inside it).
+bool HasKeyboard(Window w)
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11 || !info.dpy || !w)
+        return false;
+    Display* d = static_cast<Display*>(info.dpy);
+    const CIgnoredXErrors ignored;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    while (focus && focus != PointerRoot && focus != DefaultRootWindow(d)) {
+        if (focus == w)
+            return true;
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(d, focus, &root, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        focus = parent;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The built Quarno started in a fresh home whose settings file's name is
+// taken by a folder: the box that says so is answered by Return; once the
+// splash has gone, the welcome dialog shows and takes the keys, as on any
+// first start; answered by Return too, it gives them to the main window,
+// whose "Archivo" menu then ends the program from the keyboard (Alt+A, S).
+TEST_F(UnderWindowManagerFrame, AfterTheUnreadableSettingsBoxTheWelcomeShowsAndTakesTheKeys)
+{
+    CScratchFolder home;
+    ASSERT_FALSE(home.path.empty());
+    std::filesystem::create_directories(home.File(".config/Quarnodel/Quarnodel.ini"));
+    const std::string homeVar = "HOME=" + home.path;
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::putenv(const_cast<char*>(homeVar.c_str()));
+        ::unsetenv("XDG_CONFIG_HOME");  // the settings under the fresh home
+        ::unsetenv("XDG_DATA_HOME");
+        ::execl(QD_QUARNO_PROGRAM, QD_QUARNO_PROGRAM, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    struct Stop {
+        pid_t pid;
+        ~Stop()
+        {
+            if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
+                ::kill(pid, SIGTERM);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    } stop{pid};
+    // The program's managed windows, bottom to top.
+    const auto windows = [pid] {
+        std::vector<ManagedWindow> own;
+        for (const ManagedWindow& w : ManagedWindows())
+            if (w.pid == long(pid))
+                own.push_back(w);
+        return own;
+    };
+    // The program's window titled title (its own titles tell its windows
+    // apart), or 0.
+    const auto window = [&](const std::string& title) {
+        for (const ManagedWindow& w : windows())
+            if (w.title == title)
+                return w.id;
+        return Window(0);
+    };
+    // The box, alone, with the keys.
+    Window box = 0;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const std::vector<ManagedWindow> own = windows();
+            box = own.size() == 1 ? own[0].id : 0;
+            return box && HasKeyboard(box);
+        },
+        30))
+        << "no box with the keys";
+    Settle(300);
+    SendReturn();
+    const std::string welcome = "Bienvenido a Quarnodel";
+    ASSERT_TRUE(WaitUntil([&] { return HasKeyboard(window(welcome)) && ActiveWindow() == window(welcome); }, 40))
+        << "the welcome did not come with the keys";
+    Settle(300);
+    SendReturn();
+    const std::string title = "Sin t\xc3\xadtulo - Quarnodel";
+    ASSERT_TRUE(WaitUntil([&] { return window(welcome) == 0 && HasKeyboard(window(title)); }, 20))
+        << "the main window did not get the keys";
+    Settle(300);
+    wxUIActionSimulator sim;
+    sim.Char('a', wxMOD_ALT);
+    Settle(500);
+    sim.Char('s');
+    int status = -1;
+    ASSERT_TRUE(WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 20))
+        << "Alt+A, S did not end Quarno";
+    stop.pid = 0;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // The outer run: a display with a window manager, the inner tests on it.

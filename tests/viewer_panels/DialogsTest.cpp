@@ -2,6 +2,7 @@
 // on opening, what it refuses, and what it hands back.
 #include "PanelsFixture.h"
 
+#include "FileDialogs.h"
 #include "FolderDlg.h"
 #include "GeometryDlg.h"
 #include "LabelsDlg.h"
@@ -62,6 +63,18 @@ TEST_F(Dialogs, FolderMustExist)
     Press(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     EXPECT_EQ(dlg.strPath, deep);
+
+    // A folder named on a Latin-1 system, typed as the chooser shows it, is
+    // refused as the chooser refuses it, and the box keeps the text.
+    std::filesystem::create_directories(folder.File("dise\xf1o"));
+    const wxString shown = wxString::FromUTF8(folder.File("dise\xef\xbf\xbdo (codificaci\xc3\xb3n no v\xc3\xa1lida)"));
+    dlg.editPath->ChangeValue(shown);
+    dlg.SetReturnCode(0);
+    Press(dlg, wxID_OK);
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(prompt.shown[1].text, FolderNameRefusal());
+    EXPECT_EQ(dlg.GetReturnCode(), 0);
+    EXPECT_EQ(dlg.editPath->GetValue(), shown);
 }
 
 TEST_F(Dialogs, PostScriptPrinterAndFile)

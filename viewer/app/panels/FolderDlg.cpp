@@ -52,10 +52,7 @@ void CFolderDlg::OnBrowse(wxCommandEvent&)
 void CFolderDlg::OnOK(wxCommandEvent&)
 {
     strPath = Utf8(editPath->GetValue());
-    std::error_code error;
-    if (strPath.empty() || !std::filesystem::is_directory(strPath, error)) {
-        AppMessageBox(get_string(STR_NO_SUCH_FOLDER), MB_OK);
+    if (!CheckTypedFolder(strPath, get_string(STR_NO_SUCH_FOLDER), MB_OK))
         return;
-    }
     Finish(wxID_OK);
 }
