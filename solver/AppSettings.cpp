@@ -441,6 +441,7 @@ void CAppSettings::StartSession(const SetupProgressFactory& progress)
 {
     if (!ReadString("Version").empty()) {
         LoadOrSave(true);
+        CompleteUsersExamples(strPathExamples);
         bSessionStarted = 1;
         return;
     }

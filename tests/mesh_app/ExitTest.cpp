@@ -4,6 +4,7 @@
 // GoogleTest comes before the X11 headers, whose macros clash with its names.
 #include <gtest/gtest.h>
 
+#include "CutExamplesStart.h"
 #include "TextFile.h"
 #include "UnwritableSettings.h"
 
@@ -18,6 +19,11 @@ namespace fs = std::filesystem;
 TEST(QuarnomeshExit, EndsWithoutASignalWhenItsSettingsCannotBeWritten)
 {
     ExpectCleanEndsWithUnwritableSettings({QD_QUARNOMESH_PROGRAM, "Quarnodel PreProceso.ini", "carpeta.gen", false});
+}
+
+TEST(QuarnomeshExit, FirstStartCutByAFileSizeLimitLeavesExamplesThatTheNextStartMakesWhole)
+{
+    ExpectWholeExamplesAfterAFirstStartCutByAFileSizeLimit(QD_QUARNOMESH_PROGRAM);
 }
 
 // "Nuevo" in Quarno starts a second Quarnomesh beside an open one; both

@@ -5,6 +5,7 @@
 // GoogleTest comes before the X11 headers, whose macros clash with its names.
 #include <gtest/gtest.h>
 
+#include "CutExamplesStart.h"
 #include "UnwritableSettings.h"
 
 namespace {
@@ -12,6 +13,13 @@ namespace {
 TEST(QuarnoExit, EndsWithoutASignalWhenItsSettingsCannotBeWritten)
 {
     ExpectCleanEndsWithUnwritableSettings({QD_QUARNO_PROGRAM, "Quarnodel.ini", "carpeta.gen", true});
+}
+
+// The examples are copied when the session starts, once the splash has gone
+// by itself.
+TEST(QuarnoExit, FirstStartCutByAFileSizeLimitLeavesExamplesThatTheNextStartMakesWhole)
+{
+    ExpectWholeExamplesAfterAFirstStartCutByAFileSizeLimit(QD_QUARNO_PROGRAM, 8000);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // GoogleTest comes before the X11 headers, whose macros clash with its names.
 #include <gtest/gtest.h>
 
+#include "CutExamplesStart.h"
 #include "UnwritableSettings.h"
 
 namespace {
@@ -11,6 +12,11 @@ namespace {
 TEST(QuarnoviewExit, EndsWithoutASignalWhenItsSettingsCannotBeWritten)
 {
     ExpectCleanEndsWithUnwritableSettings({QD_QUARNOVIEW_PROGRAM, "Quarnodel PostProceso.ini", "carpeta.dat", false});
+}
+
+TEST(QuarnoviewExit, FirstStartCutByAFileSizeLimitLeavesExamplesThatTheNextStartMakesWhole)
+{
+    ExpectWholeExamplesAfterAFirstStartCutByAFileSizeLimit(QD_QUARNOVIEW_PROGRAM);
 }
 
 }  // namespace

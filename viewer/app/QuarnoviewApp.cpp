@@ -158,6 +158,8 @@ void CQuarnoviewApp::LoadSettings()
     strPathExamples = RegReadString(Section("Settings"), "PathExamples");
     if (strPathExamples.empty())
         strPathExamples = DefaultExamplesFolder();
+    else
+        CompleteUsersExamples(strPathExamples);
 }
 
 void CQuarnoviewApp::SaveSettings()
@@ -199,6 +201,7 @@ bool CQuarnoviewApp::InitInstance(const CViewCommandLine& given, bool startDrawi
         config.SetPath("/");
     }
     LoadSettings();
+    TellExamplesNotCopied();
     if (!strPathExamples.empty() && DirectoryExists(strPathExamples)) {
         // A folder that cannot be entered leaves the current one.
         if (::chdir(strPathExamples.c_str()) != 0) {
