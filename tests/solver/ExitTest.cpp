@@ -2,6 +2,7 @@
 // written: every way out ends with the program's own status (0, or the
 // toolkit's refused start when the command line's file is refused), never a
 // signal, and leaves nothing but the settings file in the settings folder.
+// A first start that cannot copy the examples leaves none cut.
 // GoogleTest comes before the X11 headers, whose macros clash with its names.
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Quarnoview started and closed as a user does, when its settings cannot be
 // written: every way out ends with the program's own status, never a
 // signal, and leaves nothing but the settings file in the settings folder.
+// A first start that cannot copy the examples leaves none cut.
 // GoogleTest comes before the X11 headers, whose macros clash with its names.
 #include <gtest/gtest.h>
 
