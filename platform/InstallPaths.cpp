@@ -86,7 +86,7 @@ bool IsCutCopy(const std::string& from, const std::string& copy)
     std::FILE* a = OpenInputFile(from);
     std::FILE* b = a ? OpenInputFile(copy) : nullptr;
     bool same = b != nullptr;
-    char chunkA[65536], chunkB[65536];
+    char chunkA[16384], chunkB[16384];
     while (same) {
         const size_t n = std::fread(chunkB, 1, sizeof chunkB, b);
         if (n == 0) {
@@ -114,6 +114,31 @@ std::string CopyIntoUsersFolder(const std::string& from)
         g_notCopied.insert(g_notCopied.end(), failed.begin(), failed.end());
     }
     return IsFolder(copy) ? copy : std::string();
+}
+
+// The box's text: which examples could not be copied into folder, and why.
+std::string ExamplesNotCopiedText(const std::string& folder, const std::vector<CExampleNotCopied>& failed)
+{
+    // One line per reason: a full disk stops every example alike.
+    std::vector<CExampleNotCopied> sorted = failed;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const CExampleNotCopied& a, const CExampleNotCopied& b) { return a.strName < b.strName; });
+    std::vector<std::string> reasons;
+    std::vector<std::string> lines;
+    for (const CExampleNotCopied& f : sorted) {
+        const auto at = std::find(reasons.begin(), reasons.end(), f.strReason);
+        const std::string name = DisplayFileNameUtf8(f.strName);
+        if (at == reasons.end()) {
+            reasons.push_back(f.strReason);
+            lines.push_back(name);
+        } else {
+            lines[size_t(at - reasons.begin())] += ", " + name;
+        }
+    }
+    std::string text = "No se han podido copiar los ejemplos siguientes a\n" + DisplayFileNameUtf8(folder) + ":\n";
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += "\n" + lines[i] + ": " + reasons[i];
+    return text;
 }
 
 } // namespace
@@ -179,30 +204,6 @@ void CompleteUsersExamples(const std::string& folder)
                                             : BundledExamplesPath(RunningProgram());
     if (!from.empty())
         CopyIntoUsersFolder(from);
-}
-
-std::string ExamplesNotCopiedText(const std::string& folder, const std::vector<CExampleNotCopied>& failed)
-{
-    // One line per reason: a full disk stops every example alike.
-    std::vector<CExampleNotCopied> sorted = failed;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const CExampleNotCopied& a, const CExampleNotCopied& b) { return a.strName < b.strName; });
-    std::vector<std::string> reasons;
-    std::vector<std::string> lines;
-    for (const CExampleNotCopied& f : sorted) {
-        const auto at = std::find(reasons.begin(), reasons.end(), f.strReason);
-        const std::string name = DisplayFileNameUtf8(f.strName);
-        if (at == reasons.end()) {
-            reasons.push_back(f.strReason);
-            lines.push_back(name);
-        } else {
-            lines[size_t(at - reasons.begin())] += ", " + name;
-        }
-    }
-    std::string text = "No se han podido copiar los ejemplos siguientes a\n" + DisplayFileNameUtf8(folder) + ":\n";
-    for (size_t i = 0; i < lines.size(); ++i)
-        text += "\n" + lines[i] + ": " + reasons[i];
-    return text;
 }
 
 void TellExamplesNotCopied()

@@ -53,9 +53,6 @@ struct CExampleNotCopied {
     std::string strReason;
 };
 
-// The text that tells which examples could not be copied into folder.
-std::string ExamplesNotCopiedText(const std::string& folder, const std::vector<CExampleNotCopied>& failed);
-
 // Tells the user in one box which examples the copies into the user's folder
 // (ProgramExamplesFolder, WorkingExamplesFolder, CompleteUsersExamples) could
 // not make since the last time, and why; nothing when none failed. A
