@@ -213,6 +213,8 @@ void CMeshSettings::LoadSettings()
     m_examplesPath = RegReadString(SectionKey("Settings"), "PathExamples");
     if (m_examplesPath.IsEmpty())
         m_examplesPath = DefaultExamplesPath();
+    else
+        CompleteUsersExamples(m_examplesPath.GetText());
     ApplyExamplesFolder();
 
     m_elementType = ReadText(SectionKey("Biblioteca"), "Element", "TRI3");

@@ -2,6 +2,7 @@
 
 #include "EditBar.h"
 #include "FileDialogs.h"
+#include "InstallPaths.h"
 #include "FileNames.h"
 #include "MeshDialogs.h"
 #include "MeshDocView.h"
@@ -161,6 +162,7 @@ bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& given)
 
     SetMeshSettings(this);
     LoadSettings();
+    TellExamplesNotCopied();
 
     new wxDocTemplate(pDocManager, wxString::FromUTF8("Formato Quarnodel (*.gen)"), "*.gen", wxString(), "gen",
                       "QuarnoArchivo", "Quarno", CLASSINFO(CQuarnomeshDoc), CLASSINFO(CMeshDocView));

@@ -1,16 +1,32 @@
 #include "InstallPaths.h"
 
+#include "FileNames.h"
+#include "InputFile.h"
+#include "PartialYield.h"
 #include "Registry.h"
+#include "ReplacingFile.h"
+#include "UserPrompt.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 bool (*g_writableTest)(const std::string&) = nullptr;
+
+// What the copies into the user's folder could not make since the user was
+// last told, and that folder.
+std::vector<CExampleNotCopied> g_notCopied;
+std::string g_notCopiedFolder;
+// The owner of the waiting box that tells them.
+const char kNotCopiedTold = 0;
 
 constexpr const char* kFileTypeKey = "Quarno.Project.File";
 
@@ -25,6 +41,104 @@ bool IsFolder(const std::string& path)
 {
     std::error_code error;
     return !path.empty() && std::filesystem::is_directory(path, error);
+}
+
+// Writes the file at from as the file at to, whole or not at all (a failed
+// write leaves what stood at to as it was); empty on success, else the
+// reason in words.
+std::string CopyWhole(const std::string& from, const std::string& to)
+{
+    std::string reason;
+    std::FILE* in = OpenInputFile(from, &reason);
+    if (!in)
+        return reason;
+    CReplacingFile out(to);
+    if (out.Open()) {
+        char chunk[65536];
+        bool written = true;
+        size_t n = 0;
+        while (written && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
+            written = std::fwrite(chunk, 1, n, out.Get()) == n;
+            if (!written)
+                out.Fail(errno);
+        }
+        if (written && std::ferror(in)) {
+            out.Fail(errno);
+            written = false;
+        }
+        if (written && out.Finish())
+            out.Replace();
+    }
+    std::fclose(in);
+    return out.GetErrorText();
+}
+
+// Whether the regular file at copy is the example at from cut short: fewer
+// bytes, and the same bytes as the example's beginning. A copy stopped by a
+// full disk or a file-size limit is left so; a file the student edited
+// (a line changed, one added) is not.
+bool IsCutCopy(const std::string& from, const std::string& copy)
+{
+    struct stat example {}, kept {};
+    if (::stat(from.c_str(), &example) != 0 || ::lstat(copy.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode) ||
+        kept.st_size >= example.st_size)
+        return false;
+    std::FILE* a = OpenInputFile(from);
+    std::FILE* b = a ? OpenInputFile(copy) : nullptr;
+    bool same = b != nullptr;
+    char chunkA[16384], chunkB[16384];
+    while (same) {
+        const size_t n = std::fread(chunkB, 1, sizeof chunkB, b);
+        if (n == 0) {
+            same = !std::ferror(b);
+            break;
+        }
+        same = std::fread(chunkA, 1, n, a) == n && std::equal(chunkA, chunkA + n, chunkB);
+    }
+    if (a)
+        std::fclose(a);
+    if (b)
+        std::fclose(b);
+    return same;
+}
+
+// Copies from into the user's own folder; what could not be copied waits
+// for TellExamplesNotCopied. The folder when it exists afterwards, whole or
+// not (a later start completes it), else empty.
+std::string CopyIntoUsersFolder(const std::string& from)
+{
+    const std::string copy = UserExamplesFolder();
+    std::vector<CExampleNotCopied> failed;
+    if (!CopyExamples(from, copy, &failed)) {
+        g_notCopiedFolder = copy;
+        g_notCopied.insert(g_notCopied.end(), failed.begin(), failed.end());
+    }
+    return IsFolder(copy) ? copy : std::string();
+}
+
+// The box's text: which examples could not be copied into folder, and why.
+std::string ExamplesNotCopiedText(const std::string& folder, const std::vector<CExampleNotCopied>& failed)
+{
+    // One line per reason: a full disk stops every example alike.
+    std::vector<CExampleNotCopied> sorted = failed;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const CExampleNotCopied& a, const CExampleNotCopied& b) { return a.strName < b.strName; });
+    std::vector<std::string> reasons;
+    std::vector<std::string> lines;
+    for (const CExampleNotCopied& f : sorted) {
+        const auto at = std::find(reasons.begin(), reasons.end(), f.strReason);
+        const std::string name = DisplayFileNameUtf8(f.strName);
+        if (at == reasons.end()) {
+            reasons.push_back(f.strReason);
+            lines.push_back(name);
+        } else {
+            lines[size_t(at - reasons.begin())] += ", " + name;
+        }
+    }
+    std::string text = "No se han podido copiar los ejemplos siguientes a\n" + DisplayFileNameUtf8(folder) + ":\n";
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += "\n" + lines[i] + ": " + reasons[i];
+    return text;
 }
 
 } // namespace
@@ -65,8 +179,8 @@ std::string WorkingExamplesFolder(const std::string& folder)
 {
     if (folder.empty() || IsWritableFolder(folder))
         return folder;
-    const std::string copy = UserExamplesFolder();
-    return CopyExamples(folder, copy) ? copy : folder;
+    const std::string copy = CopyIntoUsersFolder(folder);
+    return copy.empty() ? folder : copy;
 }
 
 std::string ProgramExamplesFolder()
@@ -75,12 +189,35 @@ std::string ProgramExamplesFolder()
     if (!suite.empty())
         return WorkingExamplesFolder(suite);
     const std::string bundled = BundledExamplesPath(RunningProgram());
-    if (bundled.empty())
-        return std::string();
-    // A copy that missed a file (another program copying at the same time)
-    // is still the user's folder; the source tree is never the answer.
-    const std::string copy = UserExamplesFolder();
-    return CopyExamples(bundled, copy) || IsFolder(copy) ? copy : std::string();
+    // The source tree is never the answer.
+    return bundled.empty() ? std::string() : CopyIntoUsersFolder(bundled);
+}
+
+void CompleteUsersExamples(const std::string& folder)
+{
+    if (!IsSameFile(folder, UserExamplesFolder()))
+        return;
+    // Made from the suite's folder that the user may not write, or from a
+    // program's own examples when there is no suite.
+    const std::string suite = ExamplesFolder();
+    const std::string from = !suite.empty() ? (IsWritableFolder(suite) ? std::string() : suite)
+                                            : BundledExamplesPath(RunningProgram());
+    if (!from.empty())
+        CopyIntoUsersFolder(from);
+}
+
+void TellExamplesNotCopied()
+{
+    if (g_notCopied.empty())
+        return;
+    // Whatever was gathered when the box can be answered, in one box.
+    AskWhenAnswerable(&kNotCopiedTold, [] {
+        if (g_notCopied.empty())
+            return;
+        const std::string text = ExamplesNotCopiedText(g_notCopiedFolder, g_notCopied);
+        g_notCopied.clear();
+        AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    });
 }
 
 std::string UserExamplesFolder()
@@ -108,34 +245,55 @@ void SetWritableFolderTest(bool (*test)(const std::string& folder))
     g_writableTest = test;
 }
 
-bool CopyExamples(const std::string& from, const std::string& to)
+bool CopyExamples(const std::string& from, const std::string& to, std::vector<CExampleNotCopied>* failed)
 {
     namespace fs = std::filesystem;
-    std::error_code error;
-    fs::create_directories(to, error);
-    if (error || !IsFolder(to))
-        return false;
     bool copiedAll = true;
+    const auto fail = [&](const std::string& name, int error) {
+        copiedAll = false;
+        if (failed)
+            failed->push_back({name, SystemErrorText(error)});
+    };
+    std::error_code error;
+    // Made even when there is nothing to copy: the student's folder.
+    fs::create_directories(to, error);
+    // A folder of examples that cannot be read counts as one example.
     fs::recursive_directory_iterator it(from, error), end;
-    if (error)
+    if (error) {
+        fail(from, error.value());
         return false;
+    }
     for (; it != end; it.increment(error)) {
-        if (error)
-            return false;
-        const fs::path target = fs::path(to) / fs::relative(it->path(), from, error);
-        if (error)
-            return false;
-        if (it->is_directory(error)) {
-            fs::create_directories(target, error);
-        } else if (it->is_regular_file(error) && !fs::exists(target, error)) {
-            fs::copy_file(it->path(), target, error);
-            if (!error)
-                fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write,
-                                fs::perm_options::add, error);
-        }
         if (error) {
+            fail(from, error.value());
+            return false;
+        }
+        if (!it->is_regular_file(error))
+            continue;
+        const fs::path name = fs::relative(it->path(), from, error);
+        if (error || name.empty()) {
+            fail(it->path().filename().string(), error ? error.value() : ENOENT);
+            continue;
+        }
+        const fs::path target = fs::path(to) / name;
+        fs::create_directories(target.parent_path(), error);
+        if (error) {
+            fail(name.string(), error.value());
+            continue;
+        }
+        // A file already there is the student's, unless it is a copy cut short.
+        const fs::file_status status = fs::symlink_status(target, error);
+        if (fs::exists(status) && !IsCutCopy(it->path().string(), target.string()))
+            continue;
+        if (error && error != std::errc::no_such_file_or_directory) {
+            fail(name.string(), error.value());
+            continue;
+        }
+        const std::string reason = CopyWhole(it->path().string(), target.string());
+        if (!reason.empty()) {
             copiedAll = false;
-            error.clear();
+            if (failed)
+                failed->push_back({name.string(), reason});
         }
     }
     return copiedAll;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The examples folder beside a program at exePath:
 // ".../bin/quarno" gives ".../share/quarnodel/examples", whether or not it
@@ -28,7 +29,8 @@ std::string BundledExamplesPath(const std::string& exePath);
 // The examples folder a session can work in (the reader's warnings file and
 // the results are written beside the problems): folder itself when the user
 // may write there, else the user's own copy of it (UserExamplesFolder, made
-// now), else folder when no copy can be made.
+// now, perhaps without the examples that could not be copied), else folder
+// when the user's folder cannot be made.
 std::string WorkingExamplesFolder(const std::string& folder);
 
 // The examples folder a program starts in when its settings name none: the
@@ -37,6 +39,26 @@ std::string WorkingExamplesFolder(const std::string& folder);
 // (BundledExamplesPath), made now, even where the source tree can be
 // written; empty when there is none.
 std::string ProgramExamplesFolder();
+
+// A later start of a program whose settings name folder: when that is the
+// user's own copy (UserExamplesFolder), the examples it lacks, or holds cut
+// short, are copied again from where the copy was made; the others, changed
+// by the student or not, stay as they are.
+void CompleteUsersExamples(const std::string& folder);
+
+// An example that a copy could not make: its name inside the examples folder
+// (the folder's own path when the folder cannot be read) and why, in words.
+struct CExampleNotCopied {
+    std::string strName;
+    std::string strReason;
+};
+
+// Tells the user in one box which examples the copies into the user's folder
+// (ProgramExamplesFolder, WorkingExamplesFolder, CompleteUsersExamples) could
+// not make since the last time, and why; nothing when none failed. A
+// program calls it once its start has copied; the box waits until it can be
+// answered (AskWhenAnswerable).
+void TellExamplesNotCopied();
 
 // The folder of the user's own that takes a copy of the examples when the
 // suite's folder cannot be written (a student may not write into an
@@ -51,7 +73,13 @@ bool IsWritableFolder(const std::string& folder);
 void SetWritableFolderTest(bool (*test)(const std::string& folder));
 
 // Copies the files of folder from, and of its subfolders, into folder to,
-// which is made as needed. Files already in to are kept as they are (a
-// student's own changes survive a second copy); the copies can be written by
-// their owner. False when to cannot be made or a file cannot be copied.
-bool CopyExamples(const std::string& from, const std::string& to);
+// which is made as needed. Each copy is written aside and put in place
+// whole, so a copy that fails (a full disk, a file-size limit) leaves
+// nothing behind. Files already in to are kept as they are (a student's own
+// changes survive a second copy), except a copy cut short: fewer bytes than
+// the example and the same as its beginning, as an interrupted copy leaves
+// it; that one is copied again. The copies can be written by their owner.
+// False when a file cannot be copied; each such file is added to *failed
+// when given.
+bool CopyExamples(const std::string& from, const std::string& to,
+                  std::vector<CExampleNotCopied>* failed = nullptr);

@@ -441,6 +441,13 @@ void CAppSettings::StartSession(const SetupProgressFactory& progress)
 {
     if (!ReadString("Version").empty()) {
         LoadOrSave(true);
+        // A first run whose settings could not all be written (a full disk)
+        // stored no folder: the one a first run chooses. The folder is never
+        // empty by choice (the configuration refuses it).
+        if (strPathExamples.empty())
+            strPathExamples = DefaultExamplesFolder();
+        else
+            CompleteUsersExamples(strPathExamples);
         bSessionStarted = 1;
         return;
     }

@@ -1,6 +1,7 @@
 #include "ConfigSheet.h"
 
 #include "FileDialogs.h"
+#include "InstallPaths.h"
 #include "Launcher.h"
 #include "MessageDlg.h"
 #include "MorvSetup.h"
@@ -427,6 +428,7 @@ void CConfigPage5::ResetPage()
 void CConfigPage5::SetPageDefaults()
 {
     wndExamples->SetValue(U8(DefaultExamplesFolder()));
+    TellExamplesNotCopied();
     wndPre->SetValue(U8(DefaultPreprocessorPath()));
     wndPost->SetValue(U8(DefaultPostprocessorPath()));
     SetModified();

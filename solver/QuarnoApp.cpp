@@ -7,6 +7,7 @@
 #include "FileDialogs.h"
 #include "FileNames.h"
 #include "FontChooserDlg.h"
+#include "InstallPaths.h"
 #include "KeywordReaderSupport.h"
 #include "Launcher.h"
 #include "MainFrm.h"
@@ -388,6 +389,7 @@ int CQuarnoApp::RunWelcome()
 int CQuarnoApp::StartSession()
 {
     EnsureSettings().StartSession(&OpenSetupProgress);
+    TellExamplesNotCopied();
     if (!EnsureSettings().bFlagOpenSession) {
         if (RunWelcome() != wxID_OK)
             return 0;

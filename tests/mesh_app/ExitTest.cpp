@@ -1,9 +1,11 @@
 // Quarnomesh started and closed as a user does, when its settings cannot be
 // written: every way out ends with the program's own status, never a
 // signal, and leaves nothing but the settings file in the settings folder.
+// A first start that cannot copy the examples leaves none cut.
 // GoogleTest comes before the X11 headers, whose macros clash with its names.
 #include <gtest/gtest.h>
 
+#include "CutExamplesStart.h"
 #include "TextFile.h"
 #include "UnwritableSettings.h"
 
@@ -18,6 +20,11 @@ namespace fs = std::filesystem;
 TEST(QuarnomeshExit, EndsWithoutASignalWhenItsSettingsCannotBeWritten)
 {
     ExpectCleanEndsWithUnwritableSettings({QD_QUARNOMESH_PROGRAM, "Quarnodel PreProceso.ini", "carpeta.gen", false});
+}
+
+TEST(QuarnomeshExit, FirstStartCutByAFileSizeLimitLeavesExamplesThatTheNextStartMakesWhole)
+{
+    ExpectWholeExamplesAfterAFirstStartCutByAFileSizeLimit(QD_QUARNOMESH_PROGRAM);
 }
 
 // "Nuevo" in Quarno starts a second Quarnomesh beside an open one; both

@@ -2,9 +2,11 @@
 // written: every way out ends with the program's own status (0, or the
 // toolkit's refused start when the command line's file is refused), never a
 // signal, and leaves nothing but the settings file in the settings folder.
+// A first start that cannot copy the examples leaves none cut.
 // GoogleTest comes before the X11 headers, whose macros clash with its names.
 #include <gtest/gtest.h>
 
+#include "CutExamplesStart.h"
 #include "UnwritableSettings.h"
 
 namespace {
@@ -12,6 +14,13 @@ namespace {
 TEST(QuarnoExit, EndsWithoutASignalWhenItsSettingsCannotBeWritten)
 {
     ExpectCleanEndsWithUnwritableSettings({QD_QUARNO_PROGRAM, "Quarnodel.ini", "carpeta.gen", true});
+}
+
+// The examples are copied when the session starts, once the splash has gone
+// by itself.
+TEST(QuarnoExit, FirstStartCutByAFileSizeLimitLeavesExamplesThatTheNextStartMakesWhole)
+{
+    ExpectWholeExamplesAfterAFirstStartCutByAFileSizeLimit(QD_QUARNO_PROGRAM, 8000);
 }
 
 }  // namespace

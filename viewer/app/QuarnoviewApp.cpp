@@ -155,6 +155,8 @@ void CQuarnoviewApp::LoadSettings()
     strPathExamples = RegReadString(Section("Settings"), "PathExamples");
     if (strPathExamples.empty())
         strPathExamples = DefaultExamplesFolder();
+    else
+        CompleteUsersExamples(strPathExamples);
 }
 
 void CQuarnoviewApp::SaveSettings()
@@ -187,6 +189,7 @@ bool CQuarnoviewApp::InitInstance(const CViewCommandLine& given, bool startDrawi
     pFileHistory = new CRecentFiles("Quarnodel PostProceso");
     pFileHistory->Load();
     LoadSettings();
+    TellExamplesNotCopied();
     if (!strPathExamples.empty() && DirectoryExists(strPathExamples)) {
         // A folder that cannot be entered leaves the current one.
         if (::chdir(strPathExamples.c_str()) != 0) {
