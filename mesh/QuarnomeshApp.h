@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "MemoryShortage.h"
 #include "MeshSettings.h"
 
 #include <wx/app.h>
@@ -22,7 +23,7 @@ inline CMeshCommandLine ParseMeshCommandLine(const std::vector<std::string>& arg
     return ParseProgramCommandLine(args);
 }
 
-class CQuarnomeshApp : public wxApp, public CMeshSettings {
+class CQuarnomeshApp : public CProgramApp, public CMeshSettings {
 public:
     CQuarnomeshApp();
     ~CQuarnomeshApp() override;

@@ -2,4 +2,4 @@
 #include "CommandLine.h"
 #include "QuarnomeshApp.h"
 
-QD_IMPLEMENT_PROGRAM(CQuarnomeshApp)
+QD_IMPLEMENT_PROGRAM(CQuarnomeshApp, "Quarnomesh")

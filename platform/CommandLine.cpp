@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "FileNames.h"
+#include "MemoryShortage.h"
 #include "ToolkitAssertions.h"
 
 #include <wx/arrstr.h>
@@ -38,8 +39,9 @@ void KeepRawCommandLine(int argc, char** argv)
         g_rawWords.emplace_back(argv[i]);
 }
 
-void BeginProgram(int argc, char** argv)
+void BeginProgram(int argc, char** argv, const char* program)
 {
+    RefuseStartWithoutMemory(program);
     KeepRawCommandLine(argc, argv);
     std::signal(SIGXFSZ, SIG_IGN);
     ReportToolkitAssertionsOnStandardError();

@@ -29,20 +29,22 @@ void KeepRawCommandLine(int argc, char** argv);
 // system's bytes.
 std::vector<std::string> ProgramCommandLine(const wxArrayString& toolkitArgs);
 
-// What every program's main does before the toolkit starts: keeps the raw
+// What every program's main does before the toolkit starts: ends the
+// program, saying so, when the memory it needs to start cannot be had under
+// the process's limit (see RefuseStartWithoutMemory); keeps the raw
 // command line; ignores SIGXFSZ, so that a write beyond the user's
 // file-size limit (ulimit -f) fails with EFBIG and is refused like a full
 // disk, instead of ending the program with the user's edits; and sends the
 // toolkit's failed assertions to standard error instead of a box whose
-// "Stop" ends the program.
-void BeginProgram(int argc, char** argv);
+// "Stop" ends the program. program: the name the user knows it by.
+void BeginProgram(int argc, char** argv, const char* program);
 
 // The main of a program: begins it, then runs the toolkit with the
 // application class given.
-#define QD_IMPLEMENT_PROGRAM(appClass)                                                              \
+#define QD_IMPLEMENT_PROGRAM(appClass, program)                                                     \
     wxIMPLEMENT_APP_NO_MAIN(appClass);                                                              \
     int main(int argc, char** argv)                                                                 \
     {                                                                                               \
-        BeginProgram(argc, argv);                                                                   \
+        BeginProgram(argc, argv, program);                                                          \
         return wxEntry(argc, argv);                                                                 \
     }

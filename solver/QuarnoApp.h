@@ -7,6 +7,7 @@
 
 #include "AppSettings.h"
 #include "CommandLine.h"
+#include "MemoryShortage.h"
 #include "NumString.h"
 #include "QuarnoCommands.h"
 
@@ -28,7 +29,7 @@ inline CQuarnoCommandLine ParseQuarnoCommandLine(const std::vector<std::string>&
     return ParseProgramCommandLine(args);
 }
 
-class CQuarnoApp : public wxApp {
+class CQuarnoApp : public CProgramApp {
 public:
     CQuarnoApp();
     ~CQuarnoApp() override;

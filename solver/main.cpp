@@ -3,4 +3,4 @@
 #include "CommandLine.h"
 #include "QuarnoApp.h"
 
-QD_IMPLEMENT_PROGRAM(CQuarnoApp)
+QD_IMPLEMENT_PROGRAM(CQuarnoApp, "Quarno")

@@ -496,7 +496,7 @@ TEST_F(ProblemFile, AFileSizeLimitRefusesTheSaveAndTheProgramLivesOn)
     if (child == 0) {
         char name[] = "quarnomesh";
         char* argv[] = {name, nullptr};
-        BeginProgram(1, argv);
+        BeginProgram(1, argv, "Quarnomesh");
         struct rlimit small {};
         ::getrlimit(RLIMIT_FSIZE, &small);
         small.rlim_cur = 64;

@@ -16,7 +16,7 @@ TEST(ToolkitAssertions, AFailedCheckIsWrittenToStandardErrorAndTheProgramGoesOn)
     const wxAssertHandler_t testsOwn = wxSetAssertHandler(nullptr);
     char program[] = "quarnomesh";
     char* argv[] = {program};
-    BeginProgram(1, argv);
+    BeginProgram(1, argv, "Quarnomesh");
     KeepRawCommandLine(0, nullptr);
     std::signal(SIGXFSZ, SIG_DFL);
 

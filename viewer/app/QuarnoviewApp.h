@@ -6,6 +6,8 @@
 // ends the process with exit code 0.
 #pragma once
 
+#include "MemoryShortage.h"
+
 #include <wx/app.h>
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
@@ -23,7 +25,7 @@ struct CViewCommandLine {
 };
 CViewCommandLine ParseViewCommandLine(const std::vector<std::string>& args);
 
-class CQuarnoviewApp : public wxApp {
+class CQuarnoviewApp : public CProgramApp {
 public:
     CQuarnoviewApp();
     ~CQuarnoviewApp() override;

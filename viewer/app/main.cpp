@@ -2,4 +2,4 @@
 #include "CommandLine.h"
 #include "QuarnoviewApp.h"
 
-QD_IMPLEMENT_PROGRAM(CQuarnoviewApp)
+QD_IMPLEMENT_PROGRAM(CQuarnoviewApp, "Quarnoview")
