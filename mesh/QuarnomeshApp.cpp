@@ -200,12 +200,15 @@ bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& given)
     ShowInFront(*pMainFrame);
     if (CMeshSplash* splash = CMeshSplash::GetSplash())
         splash->Raise();
+    // The window shows the new problem (its material in the edit bar) before
+    // a file named on the command line is tried: that is what stays behind
+    // the boxes of a refused file, and after them.
+    AfterDocumentChange();
     if (!commandLine.strFile.empty() && !OpenDocument(commandLine.strFile)) {
         // The problem the refused file leaves is the run's first untitled one.
         manager->RestartNewNames();
         NewDocument();
     }
-    AfterDocumentChange();
     return true;
 }
 

@@ -377,7 +377,9 @@ bool CMeshModel::LoadFile(const std::string& path)
             break;
         }
     }
-    if (!read)
+    // A file read to its end was of its layout: only a reading that stopped
+    // (or a file of neither layout) is said to be of an unexpected format.
+    if (!readWhole)
         AppMessageBox(LoadResourceString(IDS_MESH_UNEXPECTED_FORMAT), MB_OK | MB_ICONEXCLAMATION);
     if (!read && begun && bKeepPartRead) {
         // What stays is the part before the failure: saved as it is, it

@@ -35,9 +35,12 @@ public:
     // Reads the file in whichever layout it is. What is not a regular file
     // (missing, a folder, a device, a pipe) is refused unopened, with its
     // name and the reason, the model untouched. On a failure of the reading
-    // shows "Formato de archivo no esperado." and answers false, keeping what was
-    // read before the failure. When the reading had begun, the model is then
-    // marked incomplete (GetIncompleteSource) and the user told so.
+    // (or a file of neither layout) shows "Formato de archivo no esperado."
+    // and answers false, keeping what was read before the failure. A file
+    // read to its end whose model cannot be used (an element of a set or of
+    // nodes the file lacks) is told by its element alone and answers false.
+    // When the reading had begun, the model is then marked incomplete
+    // (GetIncompleteSource) and the user told so.
     virtual bool LoadFile(const std::string& path);
     // Saves in the keyword layout (asking IDS_MESH_ASK_RENUMBER when the numbering
     // needs it, and asking first when the model is incomplete; materials the

@@ -846,8 +846,10 @@ TEST_F(Program, RelativeNamesFromTheCommandLineOpen)
 }
 
 // A file on the command line that is refused (missing, a folder, a text
-// that stops being one half-way) leaves the problem of a start without a
-// file, with the run's first untitled name and its material in the edit bar.
+// that stops being one half-way, a whole file with an element of a set it
+// does not define) leaves the problem of a start without a file, with the
+// run's first untitled name and its material in the edit bar. The window
+// behind the boxes that tell the refusal already shows that problem.
 TEST_F(Program, ARefusedCommandLineFileLeavesTheFirstUntitledName)
 {
     ASSERT_TRUE(StartAgain({}));
@@ -862,19 +864,39 @@ TEST_F(Program, ARefusedCommandLineFileLeavesTheFirstUntitledName)
     ASSERT_NE(poisson, std::string::npos);
     text.replace(poisson, 6, "POISS=abc ");
     WriteText(badValue, text);
-    for (const std::string& refused : {folder + "/nada.gen", folder, broken, badValue}) {
+    // Element 8 of the plate in a set 2 that the file does not define.
+    const std::string missingSet = folder + "/sinmaterial.gen";
+    text = ReadText(path);
+    const size_t element = text.find("        8       1       5");
+    ASSERT_NE(element, std::string::npos);
+    text.replace(element, 17, "        8       2");
+    WriteText(missingSet, text);
+    const auto materialBox = [this] {
+        auto* box = dynamic_cast<wxChoice*>(wxWindow::FindWindowById(IDC_MATERIAL_BOX, app->GetMainFrame()));
+        return box ? box->GetStringSelection() : wxString("(sin caja)");
+    };
+    for (const std::string& refused : {folder + "/nada.gen", folder, broken, badValue, missingSet}) {
         SCOPED_TRACE(refused);
         prompt.SetFallback(IDOK);
+        // What the main window shows while each box is up.
+        std::vector<std::string> behind;
+        std::function<void()> look = [&] {
+            behind.push_back((app->GetMainFrame()->GetTitle() + " | " + materialBox()).utf8_string());
+            prompt.whileShown = look;
+        };
+        prompt.whileShown = look;
         ASSERT_TRUE(StartAgain({refused}));
-        EXPECT_FALSE(prompt.shown.empty());
+        prompt.whileShown = nullptr;
+        ASSERT_FALSE(prompt.shown.empty());
+        ASSERT_EQ(behind.size(), prompt.shown.size());
+        for (size_t i = 0; i < behind.size(); ++i)
+            EXPECT_EQ(behind[i], (title + " | Material1").utf8_string()) << prompt.shown[i].text;
         prompt.shown.clear();
         EXPECT_EQ(doc->GetTitle(), first);
         EXPECT_EQ(frame->GetTitle(), title);
         EXPECT_TRUE(doc->m_nodes.empty());
         // The edit bar offers the new problem's material.
-        auto* box = dynamic_cast<wxChoice*>(wxWindow::FindWindowById(IDC_MATERIAL_BOX, frame));
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->GetStringSelection(), "Material1");
+        EXPECT_EQ(materialBox(), "Material1");
     }
 }
 

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 using namespace mesh_test;
 
@@ -337,15 +339,22 @@ TEST_F(HostileFiles, ValuesAndSetsItCannotTakeAreToldAndNotSavedChanged)
         prompt.shown.clear();
         CMeshModel model;
         EXPECT_FALSE(model.LoadFile(path));
-        ASSERT_EQ(prompt.shown.size(), 3u);
-        EXPECT_EQ(prompt.shown[0].text, c.told);
-        EXPECT_EQ(prompt.shown[1].text, MeshModelString(IDS_MESH_UNEXPECTED_FORMAT));
+        // The boxes in order: what was refused; the unexpected format only
+        // for a reading that stopped, since a file read to its end is of its
+        // layout; then what the model holds.
+        std::vector<std::string> boxes = {c.told};
         CNumString incomplete;
-        if (c.stoppedAt == whole)
+        if (c.stoppedAt == whole) {
             incomplete.Format(MeshModelString(IDS_MESH_INCOMPLETE_WHOLE), path.c_str());
-        else
+        } else {
+            boxes.push_back(MeshModelString(IDS_MESH_UNEXPECTED_FORMAT));
             incomplete.Format(MeshModelString(IDS_MESH_INCOMPLETE_READ), path.c_str(), c.stoppedAt);
-        EXPECT_EQ(prompt.shown[2].text, incomplete.GetText());
+        }
+        boxes.push_back(incomplete.GetText());
+        std::vector<std::string> shown;
+        for (const auto& box : prompt.shown)
+            shown.push_back(box.text);
+        EXPECT_EQ(shown, boxes);
 
         // "Guardar" asks before it writes over the file; No leaves it whole.
         prompt.shown.clear();

@@ -582,10 +582,13 @@ TEST_F(ProblemFile, AnElementWithoutItsNodesIsReportedWhenReadAndRefusedWhenSave
     WriteText(path, text);
     CMeshModel back;
     EXPECT_FALSE(back.LoadFile(path));
-    ASSERT_EQ(prompt.shown.size(), 3u);   // then: the problem is incomplete
+    ASSERT_EQ(prompt.shown.size(), 2u);   // then: the problem, read whole, is incomplete
     CNumString expected;
     expected.Format(MeshModelString(IDS_MESH_ERR_UNRESOLVED_READ), line, 1);
     EXPECT_EQ(prompt.shown[0].text, expected.GetText());
+    CNumString incomplete;
+    incomplete.Format(MeshModelString(IDS_MESH_INCOMPLETE_WHOLE), path.c_str());
+    EXPECT_EQ(prompt.shown[1].text, incomplete.GetText());
 
     const std::string old = ReadText(path);
     EXPECT_FALSE(back.SaveProblemFile(path));
