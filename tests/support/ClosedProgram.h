@@ -2,11 +2,14 @@
 // test's own with a window manager, and closed as a user closes it: the
 // window manager's close request goes to the program's newest window (a box
 // or dialog first, then the main window; floating tool bars are left
-// alone) until the process ends. Reports
-// how it ended, which windows were closed and what it wrote on stderr (a
-// sanitizer's report, when the build has one).
+// alone) until the process ends. The windows are the process's own (by
+// _NET_WM_PID), each told apart by its id: a window is asked to close once,
+// however long it takes to go, and two instances with one title are two
+// programs. Reports how it ended, which windows were closed and what it
+// wrote on stderr (a sanitizer's report, when the build has one).
 #pragma once
 
+#include "Deadlines.h"
 #include "OwnDisplay.h"
 
 #include <X11/Xatom.h>
@@ -21,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -32,7 +36,7 @@ struct CProgramEnd {
     bool exited = false;               // ended by exit, with status
     int status = -1;                   // exit status, or the signal that ended it
     bool timedOut = false;             // still running at the deadline: killed
-    std::vector<std::string> closed;   // titles of the windows closed, in order
+    std::vector<std::string> closed;   // titles of the windows asked to close, in order
     std::string errors;                // what it wrote on stderr
 
     // No signal, no sanitizer report.
@@ -146,10 +150,11 @@ inline void RequestClose(Display* x, Window w)
 // fileSizeLimit above 0 is the process's largest file in bytes (ulimit -f).
 // The windows are closed once the first has stood for settleMs, or with
 // fromStart once settleMs have passed since the start (programs started
-// together are then closed at the same moment).
+// together are then closed at the same moment). A program still running
+// after seconds is killed (a hang).
 inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std::string>& args,
                                const std::string& home, long fileSizeLimit = 0, int settleMs = 2500,
-                               bool fromStart = false, int seconds = 60)
+                               bool fromStart = false, int seconds = deadlines::kStateSeconds)
 {
     CProgramEnd end;
     std::vector<std::string> env;
@@ -198,6 +203,10 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
     Display* x = XOpenDisplay(display.c_str());
     const auto start = std::chrono::steady_clock::now();
     auto firstSeen = std::chrono::steady_clock::time_point::max();
+    // A window asked to close may stand a good while on a busy machine
+    // before it goes (or before the box it raises shows): it is not asked
+    // again.
+    std::set<Window> asked;
     int status = 0;
     for (;;) {
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
@@ -214,11 +223,9 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
             const Window w = closed_program::NewestWindow(x, pid);
             if (w != None && firstSeen == std::chrono::steady_clock::time_point::max())
                 firstSeen = fromStart ? start : now;
-            if (w != None && now - firstSeen > std::chrono::milliseconds(settleMs)) {
+            if (w != None && now - firstSeen > std::chrono::milliseconds(settleMs) && asked.insert(w).second) {
                 end.closed.push_back(closed_program::WindowTitle(x, w));
                 closed_program::RequestClose(x, w);
-                std::this_thread::sleep_for(std::chrono::milliseconds(700));
-                continue;
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -230,7 +230,7 @@ TEST_F(ProgramTest, ZoomTakesThePressedCornerAndItsReadOutFollowsThePointer)
         Pointer(0.3, 0.4, 1), WaitMs(100),
         Pointer(0.4, 0.5), WaitMs(50), Pointer(0.5, 0.6), WaitMs(50), Pointer(0.6, 0.7), WaitMs(100),
     };
-    ExpectTheZoomFromThePressedCorner(Run({"--nosplash", Example("cook_qu4")}, ZoomWithADraggedPress(drawn, drag), 90));
+    ExpectTheZoomFromThePressedCorner(Run({"--nosplash", Example("cook_qu4")}, ZoomWithADraggedPress(drawn, drag)));
 }
 
 // Zoom chosen first, and the press dragged on before the program has seen
@@ -239,5 +239,5 @@ TEST_F(ProgramTest, ZoomTakesThePressedCornerOfAPressDraggedBeforeTheProgramLook
 {
     const std::vector<Step> shown = {WaitBar(1, "Postproceso"), Click(1), WaitBar(1, "Zoom")};
     const std::vector<Step> drag = {PressAndDrag(0.3, 0.4, 0.6, 0.7), WaitMs(300)};
-    ExpectTheZoomFromThePressedCorner(Run({"--nosplash", Example("cook_qu4")}, ZoomWithADraggedPress(shown, drag), 90));
+    ExpectTheZoomFromThePressedCorner(Run({"--nosplash", Example("cook_qu4")}, ZoomWithADraggedPress(shown, drag)));
 }
