@@ -54,6 +54,8 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include "IgnoredXErrors.h"
+
 #include <dlfcn.h>
 
 #include <signal.h>
@@ -249,7 +251,8 @@ std::vector<ManagedWindow> ManagedWindows()
     if (info.type != wxDisplayX11 || !info.dpy)
         return found;
     Display* d = static_cast<Display*>(info.dpy);
-    XSync(d, False);
+    // A window that goes while it is looked at is left out.
+    CIgnoredXErrors ignored(d);
     const auto atom = [d](const char* name) { return XInternAtom(d, name, False); };
     Atom type;
     int format;
@@ -329,7 +332,7 @@ wxRect FramedRect(Window found)
     if (info.type != wxDisplayX11 || !info.dpy)
         return wxRect();
     Display* d = static_cast<Display*>(info.dpy);
-    XSync(d, False);
+    CIgnoredXErrors ignored(d);  // a window that went has no rectangle
     const Window root = DefaultRootWindow(d);
     for (Window w = found; w;) {
         Window rootBack = 0, parent = 0, *children = nullptr;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Deadlines.h"
+#include "IgnoredXErrors.h"
 #include "OwnDisplay.h"
 
 #include <X11/Xatom.h>
@@ -220,6 +221,8 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
             break;
         }
         if (x) {
+            // A window that goes while it is looked at is not the newest.
+            CIgnoredXErrors ignored(x);
             const Window w = closed_program::NewestWindow(x, pid);
             if (w != None && firstSeen == std::chrono::steady_clock::time_point::max())
                 firstSeen = fromStart ? start : now;
