@@ -60,35 +60,39 @@ struct CProgramEnd {
 
 namespace closed_program {
 
-inline std::string WindowTitle(Display* x, Window w)
+// The window's title, empty when it has none; false when the window has
+// gone.
+inline bool WindowTitle(Display* x, Window w, std::string& title)
 {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    std::string title;
+    title.clear();
     const Atom name = XInternAtom(x, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(x, "UTF8_STRING", False);
-    if (XGetWindowProperty(x, w, name, 0, 256, False, utf8, &type, &format, &count, &after, &data) == Success &&
-        data)
+    const bool read =
+        XGetWindowProperty(x, w, name, 0, 256, False, utf8, &type, &format, &count, &after, &data) == Success;
+    if (read && data)
         title.assign(reinterpret_cast<char*>(data), count);
     if (data)
         XFree(data);
-    return title;
+    return read;
 }
 
 // Whether the window is one a user closes: a tool bar or palette floating
-// beside the main window only hides.
+// beside the main window only hides, and a window that has gone (a palette
+// the program destroys as it ends) is none.
 inline bool Closable(Display* x, Window w)
 {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    bool closable = true;
-    if (XGetWindowProperty(x, w, XInternAtom(x, "_NET_WM_WINDOW_TYPE", False), 0, 16, False, XA_ATOM, &type,
-                           &format, &count, &after, &data) == Success &&
-        data) {
+    const bool read = XGetWindowProperty(x, w, XInternAtom(x, "_NET_WM_WINDOW_TYPE", False), 0, 16, False,
+                                         XA_ATOM, &type, &format, &count, &after, &data) == Success;
+    bool closable = read;
+    if (read && data) {
         const Atom* types = reinterpret_cast<Atom*>(data);
         for (unsigned long i = 0; i < count; ++i)
             for (const char* name : {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_TOOLBAR",
@@ -226,8 +230,11 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
             const Window w = closed_program::NewestWindow(x, pid);
             if (w != None && firstSeen == std::chrono::steady_clock::time_point::max())
                 firstSeen = fromStart ? start : now;
-            if (w != None && now - firstSeen > std::chrono::milliseconds(settleMs) && asked.insert(w).second) {
-                end.closed.push_back(closed_program::WindowTitle(x, w));
+            std::string title;
+            if (w != None && now - firstSeen > std::chrono::milliseconds(settleMs) && !asked.count(w) &&
+                closed_program::WindowTitle(x, w, title)) {
+                asked.insert(w);
+                end.closed.push_back(title);
                 closed_program::RequestClose(x, w);
             }
         }
