@@ -4,8 +4,9 @@
 // or dialog first, then the main window; floating tool bars are left
 // alone) until the process ends. The windows are the process's own (by
 // _NET_WM_PID), each told apart by its id: a window is asked to close once,
-// however long it takes to go, and two instances with one title are two
-// programs. Reports how it ended, which windows were closed and what it
+// however long it takes to go, and again only when a box it raised was
+// closed since (the user's answer that keeps the window); two instances
+// with one title are two programs. Reports how it ended, which windows were closed and what it
 // wrote on stderr (a sanitizer's report, when the build has one).
 #pragma once
 
@@ -25,7 +26,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
-#include <set>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -210,8 +211,9 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
     auto firstSeen = std::chrono::steady_clock::time_point::max();
     // A window asked to close may stand a good while on a busy machine
     // before it goes (or before the box it raises shows): it is not asked
-    // again.
-    std::set<Window> asked;
+    // again until another window has been asked since. Each window's
+    // place in end.closed when it was last asked.
+    std::map<Window, size_t> asked;
     int status = 0;
     for (;;) {
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
@@ -231,9 +233,11 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
             if (w != None && firstSeen == std::chrono::steady_clock::time_point::max())
                 firstSeen = fromStart ? start : now;
             std::string title;
-            if (w != None && now - firstSeen > std::chrono::milliseconds(settleMs) && !asked.count(w) &&
+            const auto before = w != None ? asked.find(w) : asked.end();
+            if (w != None && now - firstSeen > std::chrono::milliseconds(settleMs) &&
+                (before == asked.end() || before->second + 1 < end.closed.size()) &&
                 closed_program::WindowTitle(x, w, title)) {
-                asked.insert(w);
+                asked[w] = end.closed.size();
                 end.closed.push_back(title);
                 closed_program::RequestClose(x, w);
             }
