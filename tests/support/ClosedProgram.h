@@ -3,10 +3,11 @@
 // window manager's close request goes to the program's newest window (a box
 // or dialog first, then the main window; floating tool bars are left
 // alone) until the process ends. The windows are the process's own (by
-// _NET_WM_PID), each told apart by its id: a window is asked to close once,
-// however long it takes to go, and again only when a box it raised was
-// closed since (the user's answer that keeps the window); two instances
-// with one title are two programs. Reports how it ended, which windows were closed and what it
+// _NET_WM_PID), each told apart by its id, and two instances with one title
+// are two programs. Each window is asked once it has stood a while (a box
+// asked before its run listens would keep the request), and asked once,
+// however long it takes to go; again only if it still stands half a minute
+// later (an answer that kept it). Reports how it ended, which windows were closed and what it
 // wrote on stderr (a sanitizer's report, when the build has one).
 #pragma once
 
@@ -154,7 +155,7 @@ inline void RequestClose(Display* x, Window w)
 // Runs program with args (argv[0] is the program) in home, which is also
 // its HOME and the root of its settings, data and cache folders. A
 // fileSizeLimit above 0 is the process's largest file in bytes (ulimit -f).
-// The windows are closed once the first has stood for settleMs, or with
+// Each window is closed once it has stood for settleMs, the first with
 // fromStart once settleMs have passed since the start (programs started
 // together are then closed at the same moment). A program still running
 // after seconds is killed (a hang).
@@ -208,12 +209,12 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
 
     Display* x = XOpenDisplay(display.c_str());
     const auto start = std::chrono::steady_clock::now();
-    auto firstSeen = std::chrono::steady_clock::time_point::max();
-    // A window asked to close may stand a good while on a busy machine
-    // before it goes (or before the box it raises shows): it is not asked
-    // again until another window has been asked since. Each window's
-    // place in end.closed when it was last asked.
-    std::map<Window, size_t> asked;
+    using Clock = std::chrono::steady_clock;
+    // When each window was first seen as the newest, and when it was last
+    // asked to close. A window asked to close may stand a good while on a
+    // busy machine before it goes (or before the box it raises shows).
+    std::map<Window, Clock::time_point> seen, asked;
+    const auto again = std::chrono::seconds(30);
     int status = 0;
     for (;;) {
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
@@ -230,14 +231,14 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
             // A window that goes while it is looked at is not the newest.
             CIgnoredXErrors ignored(x);
             const Window w = closed_program::NewestWindow(x, pid);
-            if (w != None && firstSeen == std::chrono::steady_clock::time_point::max())
-                firstSeen = fromStart ? start : now;
+            if (w != None && !seen.count(w))
+                seen[w] = fromStart && seen.empty() ? start : now;
             std::string title;
             const auto before = w != None ? asked.find(w) : asked.end();
-            if (w != None && now - firstSeen > std::chrono::milliseconds(settleMs) &&
-                (before == asked.end() || before->second + 1 < end.closed.size()) &&
+            if (w != None && now - seen[w] > std::chrono::milliseconds(settleMs) &&
+                (before == asked.end() || now - before->second > again) &&
                 closed_program::WindowTitle(x, w, title)) {
-                asked[w] = end.closed.size();
+                asked[w] = now;
                 end.closed.push_back(title);
                 closed_program::RequestClose(x, w);
             }
