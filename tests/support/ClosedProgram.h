@@ -4,8 +4,10 @@
 // or dialog first, then the main window; floating tool bars are left
 // alone) until the process ends. The windows are the process's own (by
 // _NET_WM_PID), each told apart by its id, and two instances with one title
-// are two programs. Each window is asked once it has stood a while (a box
-// asked before its run listens would keep the request), and asked once,
+// are two programs. Each window is asked once it has stood a while as the
+// newest, as a user takes a moment to look (a box asked before its run
+// listens would keep the request, and a window asked while the box before
+// it ends finds the program busy with it), and asked once,
 // however long it takes to go; again only if it still stands half a minute
 // later (an answer that kept it). Reports how it ended, which windows were closed and what it
 // wrote on stderr (a sanitizer's report, when the build has one).
@@ -155,7 +157,7 @@ inline void RequestClose(Display* x, Window w)
 // Runs program with args (argv[0] is the program) in home, which is also
 // its HOME and the root of its settings, data and cache folders. A
 // fileSizeLimit above 0 is the process's largest file in bytes (ulimit -f).
-// Each window is closed once it has stood for settleMs, the first with
+// Each window is closed once it has stood as the newest for settleMs, the first with
 // fromStart once settleMs have passed since the start (programs started
 // together are then closed at the same moment). A program still running
 // after seconds is killed (a hang).
@@ -210,10 +212,12 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
     Display* x = XOpenDisplay(display.c_str());
     const auto start = std::chrono::steady_clock::now();
     using Clock = std::chrono::steady_clock;
-    // When each window was first seen as the newest, and when it was last
+    // The newest window and since when it is; when each window was last
     // asked to close. A window asked to close may stand a good while on a
     // busy machine before it goes (or before the box it raises shows).
-    std::map<Window, Clock::time_point> seen, asked;
+    Window newest = None;
+    Clock::time_point newestSince;
+    std::map<Window, Clock::time_point> asked;
     const auto again = std::chrono::seconds(30);
     int status = 0;
     for (;;) {
@@ -231,11 +235,13 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
             // A window that goes while it is looked at is not the newest.
             CIgnoredXErrors ignored(x);
             const Window w = closed_program::NewestWindow(x, pid);
-            if (w != None && !seen.count(w))
-                seen[w] = fromStart && seen.empty() ? start : now;
+            if (w != newest) {
+                newestSince = fromStart && newest == None && asked.empty() ? start : now;
+                newest = w;
+            }
             std::string title;
             const auto before = w != None ? asked.find(w) : asked.end();
-            if (w != None && now - seen[w] > std::chrono::milliseconds(settleMs) &&
+            if (w != None && now - newestSince > std::chrono::milliseconds(settleMs) &&
                 (before == asked.end() || now - before->second > again) &&
                 closed_program::WindowTitle(x, w, title)) {
                 asked[w] = now;
