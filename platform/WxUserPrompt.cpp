@@ -196,11 +196,15 @@ public:
             else
                 e.Skip();
         });
+        // A second close request (the close box pressed again while a slow
+        // machine takes the box down) finds the box no longer modal.
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
-            if (nEscape)
-                EndModal(nEscape);
-            else if (e.CanVeto())
+            if (nEscape) {
+                if (IsModal())
+                    EndModal(nEscape);
+            } else if (e.CanVeto()) {
                 e.Veto();
+            }
         });
         CentreOnParent();
         // A window manager may stack the box under its owner when the owner

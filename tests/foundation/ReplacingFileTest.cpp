@@ -1,5 +1,6 @@
 #include "ReplacingFile.h"
 
+#include "NotAFiles.h"
 #include "OtherUser.h"
 #include "ScratchFolder.h"
 #include "TextFile.h"
@@ -255,9 +256,8 @@ TEST(ReplacingFile, WhatMayNotBeReplacedIsRefusedAndStays)
         std::string reason;
         {
             CAsOtherUser user;
-            ::alarm(10);   // a blocked open ends the test program
+            CWatchdog watchdog;  // a blocked open ends the test program
             reason = ReplaceFileText(target, "new\n");
-            ::alarm(0);
         }
         EXPECT_EQ(reason, c.reason);
         EXPECT_EQ(folder.Files(), before);

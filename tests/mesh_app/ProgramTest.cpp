@@ -1030,7 +1030,7 @@ TEST(UnderWindowManager, OneStartFromTheStoredPlacement)
         still = frame->IsShownOnScreen() && r == last ? still + 1 : 0;
         last = r;
         return still >= 15;
-    }, 10));
+    }));
     frame->Close(true);
     for (int i = 0; i < 20; ++i)
         wxYield();
@@ -1060,7 +1060,7 @@ TEST(ProgramOnItsOwnDisplay, StartsUnderAWindowManagerKeepTheWindowSize)
             {self, "--gtest_filter=UnderWindowManager.*"},
             own_display::EnvironmentFor(display->Name(), {std::string(kInnerRun) + "=1",
                                                          std::string(kPlacementFile) + "=" + carried}));
-        const int status = own_display::WaitForProgram(inner, 60, "start " + std::to_string(start + 1));
+        const int status = own_display::WaitForProgram(inner, deadlines::kInnerRunSeconds, "start " + std::to_string(start + 1));
         ASSERT_NE(status, -1) << "start " << start + 1 << " did not end";
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "start " << start + 1 << " failed";
         int left = 0, top = 0, width = 0, height = 0;
@@ -1095,7 +1095,7 @@ TEST(UnderWindowManagerSplash, AClickOnTheSplashThenKeysAndAClick)
         still = !r.IsEmpty() && r == last ? still + 1 : 0;
         last = r;
         return still >= 4;
-    }, 10));
+    }));
     wxUIActionSimulator sim;
     sim.MouseMove(last.GetPosition() + wxPoint(last.width / 2, last.height / 2));
     sim.MouseClick();
@@ -1122,7 +1122,7 @@ TEST(ProgramOnItsOwnDisplay, AClickOnTheSplashLeavesTheProgramAnswering)
     std::unique_ptr<COwnDisplay> display;
     if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
         GTEST_SKIP() << skip;
-    own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManagerSplash.*", 60, "the start with the splash");
+    own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManagerSplash.*", "the start with the splash");
 }
 
 } // namespace

@@ -186,9 +186,11 @@ TEST_F(ExamplesCopy, FirstStartCutByAFileSizeLimitIsWholeAfterTheNextStart)
         EXPECT_EQ(start.folder, copy);
         EXPECT_EQ(start.told, std::vector<std::string>{"No se han podido copiar los ejemplos siguientes a\n" +
                                                         copy + ":" + c.told});
-        for (const auto& e : examples)
-            if (fs::exists(copy + "/" + e.first))
+        for (const auto& e : examples) {
+            if (fs::exists(copy + "/" + e.first)) {
                 EXPECT_TRUE(ReadText(copy + "/" + e.first) == e.second) << e.first << " left cut";
+            }
+        }
         EXPECT_EQ(Strays(), std::vector<std::string>{});
 
         CScriptedPrompt prompt;
@@ -241,8 +243,9 @@ TEST_F(ExamplesCopy, LaterStartCompletesMissingAndCutCopiesAndLeavesChangedOnes)
         EXPECT_TRUE(ReadText(path) == (c.copied ? viga : c.text)) << ReadText(path).size() << " bytes";
         struct stat st {};
         ASSERT_EQ(::stat(path.c_str(), &st), 0);
-        if (!c.copied)
+        if (!c.copied) {
             EXPECT_EQ(st.st_mtim.tv_sec, old[1].tv_sec);
+        }
         EXPECT_EQ(ReadText(copy + "/corta.gen"), corta);
     }
 

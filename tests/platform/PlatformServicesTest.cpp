@@ -74,7 +74,7 @@ TEST(Process, ArgumentsReachTheProgramUnchangedWithoutAShell)
     // Characters that a shell would act upon stay part of the file name.
     std::string name = dir + "/a b; touch injected $(x) `y` > z.txt";
     EXPECT_GT(StartProcess({"touch", name}), 0);
-    EXPECT_TRUE(WaitUntil([&] { return std::filesystem::exists(name); }, 60));
+    EXPECT_TRUE(WaitUntil([&] { return std::filesystem::exists(name); }));
     int entries = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir))
         entries += e.exists();
@@ -120,7 +120,7 @@ TEST(Process, AStartedProgramDoesNotInheritTheIgnoredFileSizeSignal)
                             out}),
               0);
     EXPECT_EQ(std::signal(SIGXFSZ, earlier), SIG_IGN);
-    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(out); }, 60));
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(out); }));
     std::string bit;
     std::getline(std::ifstream(out), bit);
     EXPECT_EQ(bit, "0");

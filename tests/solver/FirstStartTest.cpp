@@ -47,7 +47,8 @@ public:
     }
 
     bool Done() const { return next >= steps.size(); }
-    // The step that did not come about within 20 s, or empty.
+    // The step that did not come about within the deadline of a state, or
+    // empty.
     std::string failed;
 
 private:
@@ -61,7 +62,7 @@ private:
         if (steps[next].done()) {
             ++next;
             clock = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - clock > std::chrono::seconds(20)) {
+        } else if (std::chrono::steady_clock::now() - clock > std::chrono::seconds(deadlines::kStateSeconds)) {
             failed = steps[next].name;
             next = steps.size();
         }
@@ -151,7 +152,7 @@ TEST_P(UnderWindowManagerFirstStart, AClickedSplashThenTheWelcomeAnsweredByAKey)
     {
         CWelcomeDlg measure(frame);
         measure.Show();
-        ASSERT_TRUE(WaitUntil(Settled([&] { return &measure; }), 10));
+        ASSERT_TRUE(WaitUntil(Settled([&] { return &measure; })));
         where = Centre(measure.radioExercise);
     }
     ASSERT_TRUE(CSplashWnd::GetSplashWnd()->GetScreenRect().Contains(where));
@@ -180,13 +181,13 @@ TEST_P(UnderWindowManagerFirstStart, AClickedSplashThenTheWelcomeAnsweredByAKey)
              return true;
          }},
     });
-    ASSERT_TRUE(WaitUntil([&] { return steps.Done(); }, 60));
+    // Each step has its own deadline: the whole may take longer than one.
+    ASSERT_TRUE(WaitUntil([&] { return steps.Done(); }, deadlines::kInnerRunSeconds));
     EXPECT_EQ(steps.failed, "");
     EXPECT_TRUE(welcomed) << "the splash stood while the welcome showed";
     EXPECT_TRUE(guidedShown) << "the click on the splash reached the welcome";
     EXPECT_EQ(app->settings->nMode, MODE_EXAMPLE);
-    Settle(500);
-    EXPECT_EQ(CSplashWnd::GetSplashWnd(), nullptr);
+    EXPECT_TRUE(WaitUntil([] { return CSplashWnd::GetSplashWnd() == nullptr; }));
     EXPECT_EQ(app->settings->bSessionStarted, 1);
     EXPECT_TRUE(frame->IsShownOnScreen());
     frame->Close(true);
@@ -204,5 +205,5 @@ TEST(FirstStart, ClickedSplashThenTheWelcomeAnsweredFromTheKeyboard)
     std::unique_ptr<COwnDisplay> display;
     if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
         GTEST_SKIP() << skip;
-    own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManagerFirstStart.*", 120, "the first starts");
+    own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManagerFirstStart.*", "the first starts");
 }

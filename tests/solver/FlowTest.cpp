@@ -573,7 +573,7 @@ TEST_F(Flow, WhatTheWaitsWindowEventsWouldAskComesAfterTheCommand)
         prompt.SetFallback(IDNO);  // and no to what comes after
         EXPECT_TRUE(doc->ConfirmSolved());
         const std::size_t inCommand = log.asked.size();
-        EXPECT_TRUE(WaitUntil([&] { return log.asked.size() > inCommand; }, 3)) << "never asked";
+        EXPECT_TRUE(WaitUntil([&] { return log.asked.size() > inCommand; })) << "never asked";
         ASSERT_FALSE(log.asked.empty());
         EXPECT_EQ(log.asked[0].what, ShellText(STR_ASK_SOLVE));
         EXPECT_EQ(inCommand, 1u) << "asked inside the command: " << log.asked.back().what;

@@ -56,6 +56,19 @@ struct CGtk {
     void (*freeList)(List*) = At<void (*)(List*)>("g_list_free");
     void (*free)(void*) = At<void (*)(void*)>("g_free");
 
+    // The folder a chooser shows (empty when none). It takes a folder while
+    // the dialog's events run, a while after it is asked to: it looks at
+    // the folder first.
+    std::string CurrentFolder(void* chooser) const
+    {
+        std::string now;
+        if (char* folder = currentFolder(chooser)) {
+            now = folder;
+            free(folder);
+        }
+        return now;
+    }
+
     // Windows on screen that are none of the program's: the toolkit's own boxes.
     int ToolkitBoxesShown() const
     {
@@ -180,6 +193,8 @@ TEST_F(Launch, ResultsSavedFromALatin1FolderTakeTheNameChosen)
         const char* typed;  // null: the offered name kept
         std::string written;  // empty: refused
     };
+    const CGtk gtk;
+    ASSERT_TRUE(gtk.currentFolder);
     for (const Case& c : {Case{"res1.dat", folder + "/res1.dat"}, Case{nullptr, folder + "/vi\xf1" "a.dat"},
                           Case{"", ""}}) {
         SCOPED_TRACE(c.typed ? c.typed : "offered name");
@@ -187,11 +202,7 @@ TEST_F(Launch, ResultsSavedFromALatin1FolderTakeTheNameChosen)
             auto* files = dynamic_cast<wxFileDialog*>(&dialog);
             if (!files)
                 return int(wxID_CANCEL);
-            // The chooser takes its folder while the dialog's events run.
-            for (int i = 0; i < 20; ++i) {
-                wxYield();
-                wxMilliSleep(5);
-            }
+            WaitUntil([&] { return gtk.CurrentFolder(files->GetHandle()) == folder; });
             if (c.typed)
                 files->SetFilename(c.typed);
             wxYield();
@@ -609,15 +620,13 @@ TEST_F(Launch, TheExamplesFolderChooserTakesUtf8FoldersAndRefusesLatin1Ones)
         SetModalResponder([&](wxDialog& d) {
             if (!dynamic_cast<wxDirDialog*>(&d))
                 return int(wxID_CANCEL);
-            // The chooser takes its folder while the dialog's events run.
-            Settle(100);
-            if (char* folder = gtk.currentFolder(d.GetHandle())) {
-                startedIn = folder;
-                gtk.free(folder);
-            }
-            boxes = gtk.ToolkitBoxesShown();
+            if (!c.start.empty())
+                WaitUntil([&] { return gtk.CurrentFolder(d.GetHandle()) == c.start; });
+            startedIn = gtk.CurrentFolder(d.GetHandle());
             gtk.setCurrentFolder(d.GetHandle(), c.chosen.c_str());
-            Settle(100);
+            WaitUntil([&] { return gtk.CurrentFolder(d.GetHandle()) == c.chosen; });
+            // A box of the toolkit's about either folder has come by now.
+            boxes = gtk.ToolkitBoxesShown();
             return int(wxID_OK);
         });
         const size_t before = ShownTexts().size();

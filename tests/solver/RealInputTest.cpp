@@ -54,6 +54,8 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include "IgnoredXErrors.h"
+
 #include <dlfcn.h>
 
 #include <signal.h>
@@ -96,7 +98,7 @@ public:
     struct Step {
         std::string name;
         std::function<bool()> done;
-        int seconds = 5;  // how long the step may take
+        int seconds = deadlines::kStateSeconds;  // how long the step may take
     };
 
     explicit TimedScript(std::vector<Step> steps) : steps(std::move(steps))
@@ -233,54 +235,6 @@ protected:
     }
 };
 
-// Titles of the windows that the window manager stacks, from the bottom up.
-std::vector<std::string> StackedTitles()
-{
-    std::vector<std::string> titles;
-    const wxDisplayInfo info = wxGetDisplayInfo();
-    if (info.type != wxDisplayX11 || !info.dpy)
-        return titles;
-    Display* d = static_cast<Display*>(info.dpy);
-    XSync(d, False);
-    const Atom stacking = XInternAtom(d, "_NET_CLIENT_LIST_STACKING", False);
-    const Atom name = XInternAtom(d, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
-    Atom type;
-    int format;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(d, DefaultRootWindow(d), stacking, 0, 4096, False, XA_WINDOW, &type, &format,
-                           &count, &after, &data) != Success || !data)
-        return titles;
-    const Window* windows = reinterpret_cast<const Window*>(data);
-    for (unsigned long i = 0; i < count; ++i) {
-        unsigned char* text = nullptr;
-        unsigned long length = 0;
-        if (XGetWindowProperty(d, windows[i], name, 0, 1024, False, utf8, &type, &format, &length, &after,
-                               &text) == Success && text) {
-            titles.emplace_back(reinterpret_cast<const char*>(text), length);
-            XFree(text);
-        } else {
-            titles.emplace_back();
-        }
-    }
-    XFree(data);
-    return titles;
-}
-
-// While it stands, an X error is no fault: a window of another program
-// may go between the list of windows and a look at one of them.
-class CIgnoredXErrors {
-public:
-    CIgnoredXErrors() : earlier(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
-    ~CIgnoredXErrors() { XSetErrorHandler(earlier); }
-    CIgnoredXErrors(const CIgnoredXErrors&) = delete;
-    CIgnoredXErrors& operator=(const CIgnoredXErrors&) = delete;
-
-private:
-    XErrorHandler earlier;
-};
-
 // A window that the window manager manages, as the display describes it.
 struct ManagedWindow {
     Window id = 0;
@@ -297,8 +251,8 @@ std::vector<ManagedWindow> ManagedWindows()
     if (info.type != wxDisplayX11 || !info.dpy)
         return found;
     Display* d = static_cast<Display*>(info.dpy);
-    XSync(d, False);
-    const CIgnoredXErrors ignored;
+    // A window that goes while it is looked at is left out.
+    CIgnoredXErrors ignored(d);
     const auto atom = [d](const char* name) { return XInternAtom(d, name, False); };
     Atom type;
     int format;
@@ -337,6 +291,17 @@ std::vector<ManagedWindow> ManagedWindows()
     return found;
 }
 
+// Titles of this process's windows that the window manager stacks, from the
+// bottom up: no other program's window stands for one of them.
+std::vector<std::string> StackedTitles()
+{
+    std::vector<std::string> titles;
+    for (const ManagedWindow& w : ManagedWindows())
+        if (w.pid == long(::getpid()))
+            titles.push_back(w.title);
+    return titles;
+}
+
 // The window the window manager has made active, or 0.
 Window ActiveWindow()
 {
@@ -358,40 +323,17 @@ Window ActiveWindow()
     return active;
 }
 
-// The screen rectangle of the window titled title together with the frame
+// The screen rectangle of the managed window found together with the frame
 // the window manager put round it, read from the display (the frame is the
 // window's ancestor just below the root); empty when there is no such window.
-wxRect FramedRect(const std::string& title)
+wxRect FramedRect(Window found)
 {
     const wxDisplayInfo info = wxGetDisplayInfo();
     if (info.type != wxDisplayX11 || !info.dpy)
         return wxRect();
     Display* d = static_cast<Display*>(info.dpy);
-    XSync(d, False);
+    CIgnoredXErrors ignored(d);  // a window that went has no rectangle
     const Window root = DefaultRootWindow(d);
-    const Atom clients = XInternAtom(d, "_NET_CLIENT_LIST", False);
-    const Atom name = XInternAtom(d, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
-    Atom type;
-    int format;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(d, root, clients, 0, 4096, False, XA_WINDOW, &type, &format, &count, &after, &data) !=
-            Success || !data)
-        return wxRect();
-    Window found = 0;
-    const Window* windows = reinterpret_cast<const Window*>(data);
-    for (unsigned long i = 0; i < count && !found; ++i) {
-        unsigned char* text = nullptr;
-        unsigned long length = 0;
-        if (XGetWindowProperty(d, windows[i], name, 0, 1024, False, utf8, &type, &format, &length, &after,
-                               &text) == Success && text) {
-            if (std::string(reinterpret_cast<const char*>(text), length) == title)
-                found = windows[i];
-            XFree(text);
-        }
-    }
-    XFree(data);
     for (Window w = found; w;) {
         Window rootBack = 0, parent = 0, *children = nullptr;
         unsigned int n = 0;
@@ -674,7 +616,7 @@ TEST_F(UnderWindowManagerFrame, QuarnomeshStartedByNuevoComesToTheFront)
         return long(std::find_if(order.begin(), order.end(), [id](const ManagedWindow& w) { return w.id == id; }) -
                     order.begin());
     };
-    ASSERT_TRUE(WaitUntil([&] { return mesh().id != 0; }, 20)) << "Quarnomesh did not start";
+    ASSERT_TRUE(WaitUntil([&] { return mesh().id != 0; })) << "Quarnomesh did not start";
     const ManagedWindow started = mesh();
     struct Stop {
         long pid;
@@ -690,7 +632,7 @@ TEST_F(UnderWindowManagerFrame, QuarnomeshStartedByNuevoComesToTheFront)
     std::vector<ManagedWindow> order = ManagedWindows();
     EXPECT_GT(stackedAt(order, started.id), quarnoAt(order)) << "Quarnomesh's window is stacked below Quarno's";
     EXPECT_FALSE(mesh().attention) << "Quarnomesh's window only asks for attention";
-    EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == started.id; }, 10))
+    EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == started.id; }))
         << "Quarnomesh's window did not become the active window";
     order = ManagedWindows();
     EXPECT_GT(stackedAt(order, started.id), quarnoAt(order));
@@ -737,7 +679,7 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
         return Window(0);
     };
     const std::string title = "plate_tri6.gen - Quarnodel";
-    ASSERT_TRUE(WaitUntil([&] { return window(title) != 0; }, 20)) << "Quarno did not start";
+    ASSERT_TRUE(WaitUntil([&] { return window(title) != 0; })) << "Quarno did not start";
     // The dialogs of the start, one Return each, until the main window is
     // the only one and the active one.
     ASSERT_TRUE(WaitUntil(
@@ -749,10 +691,9 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
                 return true;
             wxUIActionSimulator().Char(WXK_RETURN);
             return false;
-        },
-        20));
+        }));
     Settle(500);
-    const wxRect placed = FramedRect(title);
+    const wxRect placed = FramedRect(window(title));
     ASSERT_FALSE(placed.IsEmpty());
     // The inside of the window starts below the title bar; the point is on
     // an element of the mesh view.
@@ -764,15 +705,15 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
     sim.Char('k', wxMOD_CONTROL);
     Settle(500);
     ClickAt(wxPoint(insideX + 95, insideY + 410));
-    ASSERT_TRUE(WaitUntil([&] { return window("Matriz de rigidez - Elemento") != 0; }, 10))
+    ASSERT_TRUE(WaitUntil([&] { return window("Matriz de rigidez - Elemento") != 0; }))
         << "the step dialog did not show";
     Settle(1000);
     PressEscape();
     Settle(1000);
     sim.Char(WXK_RETURN);  // "Sí"
-    ASSERT_TRUE(WaitUntil([&] { return window("Matriz de rigidez - Elemento") == 0; }, 10));
+    ASSERT_TRUE(WaitUntil([&] { return window("Matriz de rigidez - Elemento") == 0; }));
     Settle(1000);
-    ASSERT_EQ(FramedRect(title), placed);
+    ASSERT_EQ(FramedRect(window(title)), placed);
 
     // The window manager's close, as its close box asks for it.
     XEvent close{};
@@ -784,7 +725,7 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
     close.xclient.data.l[1] = 2;  // from a pager or the like: the student
     XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &close);
     XFlush(d);
-    ASSERT_TRUE(WaitUntil([&] { return window("Quarnodel") != 0; }, 10)) << "no question at the close";
+    ASSERT_TRUE(WaitUntil([&] { return window("Quarnodel") != 0; })) << "no question at the close";
     Settle(500);
     // Its "Sí" is the first of its two buttons, at the foot of the box.
     const Window question = window("Quarnodel");
@@ -792,7 +733,7 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
     ASSERT_TRUE(XGetWindowAttributes(d, question, &box));
     XTranslateCoordinates(d, question, DefaultRootWindow(d), 0, 0, &insideX, &insideY, &child);
     ClickAt(wxPoint(insideX + box.width / 2 - 50, insideY + box.height - 28));
-    ASSERT_TRUE(WaitUntil([&] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, 10)) << "Quarno did not end";
+    ASSERT_TRUE(WaitUntil([&] { return ::waitpid(pid, nullptr, WNOHANG) == pid; })) << "Quarno did not end";
     stop.pid = 0;
 
     std::ifstream ini(home.File(".config/Quarnodel/Quarnodel.ini"));
@@ -1082,8 +1023,8 @@ namespace {
 // Presses Return, one press at a time, each once the window in front (the
 // step dialog, or a detail window or box in front of it) is active and the
 // press before it has acted: the dialog's state changed (signature) or a
-// window came or went. A press that changes nothing within 5 s is a press
-// lost, and the walk stops there. It ends when the dialog's run ends or
+// window came or went. A press that changes nothing within the deadline of
+// a state is a press lost, and the walk stops there. It ends when the dialog's run ends or
 // after limit presses. With escapeAfterBox, the first time the step dialog
 // is active again after a box, Escape asks the cancel question, whose "No"
 // is clicked, and the walk goes on.
@@ -1118,7 +1059,7 @@ public:
                     ++nClicks;
                     return false;
                 }
-                if (now - pressed > std::chrono::seconds(5))
+                if (now - pressed > std::chrono::seconds(deadlines::kStateSeconds))
                     return Fail(front, "Return " + std::to_string(nPresses) + " was lost (" + state + ")");
                 return false;
             }
@@ -1133,7 +1074,7 @@ public:
         const bool keyboard = front || wxWindow::FindFocus() == dialog.GetDefaultItem();
         ready = target->IsActive() && keyboard ? ready + 1 : 0;
         if (ready < 3) {
-            if (now - pressed > std::chrono::seconds(5) && nPresses > 0)
+            if (now - pressed > std::chrono::seconds(deadlines::kStateSeconds) && nPresses > 0)
                 return Fail(front, (target->IsActive() ? "the keyboard not back at Aceptar after Return "
                                                        : "no window active after Return ") +
                                        std::to_string(nPresses));
@@ -1229,7 +1170,9 @@ TEST_F(UnderWindowManager, ReturnAloneWalksTheLoadDialogsPastTheirWindowsAndBoxe
         auto walk = std::make_unique<CReturnWalk>(d, [&d] { return LoadWalkState(d); }, limit, escape);
         TimedScript script({
             {"dialog shown", [&, settled = Settled(&d)] { return settled() && d.IsActive(); }},
-            {"Return alone", std::ref(*walk), 150},
+            // Each press has its own deadline: the whole walk may take
+            // longer than one.
+            {"Return alone", std::ref(*walk), deadlines::kInnerRunSeconds},
         });
         script.RunIn(d);
         EXPECT_EQ(script.failed, "");
@@ -1448,7 +1391,7 @@ TEST_F(UnderWindowManagerFrame, AFileChangedWhileACommandWaitsIsAskedAboutAfterT
                     state->failed = "the problem file could not be touched";
                 wxUIActionSimulator().Char(WXK_RETURN);  // "Sí"
                 state->answeredSolve = true;
-            } else if (std::chrono::steady_clock::now() - begun > std::chrono::seconds(20) && box &&
+            } else if (std::chrono::steady_clock::now() - begun > std::chrono::seconds(deadlines::kStateSeconds) && box &&
                        box->IsModal()) {
                 state->failed = "the question whether to solve was not answered";
                 box->EndModal(IDNO);
@@ -1480,7 +1423,7 @@ TEST_F(UnderWindowManagerFrame, AFileChangedWhileACommandWaitsIsAskedAboutAfterT
     EXPECT_TRUE(std::filesystem::exists(root + "/problems/viga.dat"));
     EXPECT_EQ(started.size(), 1u);
 
-    const bool ended = WaitUntil([&] { return state->answeredFile && !IsMessageBoxUp(); }, 20);
+    const bool ended = WaitUntil([&] { return state->answeredFile && !IsMessageBoxUp(); });
     script.Stop();
     frame->Unbind(wxEVT_ACTIVATE, onActivate);
     EXPECT_EQ(state->failed, "");
@@ -1504,7 +1447,7 @@ bool HasKeyboard(Window w)
     if (info.type != wxDisplayX11 || !info.dpy || !w)
         return false;
     Display* d = static_cast<Display*>(info.dpy);
-    const CIgnoredXErrors ignored;
+    const CIgnoredXErrors ignored(d);
     Window focus = 0;
     int revert = 0;
     XGetInputFocus(d, &focus, &revert);
@@ -1577,18 +1520,17 @@ TEST_F(UnderWindowManagerFrame, AfterTheUnreadableSettingsBoxTheWelcomeShowsAndT
             const std::vector<ManagedWindow> own = windows();
             box = own.size() == 1 ? own[0].id : 0;
             return box && HasKeyboard(box);
-        },
-        30))
+        }))
         << "no box with the keys";
     Settle(300);
     SendReturn();
     const std::string welcome = "Bienvenido a Quarnodel";
-    ASSERT_TRUE(WaitUntil([&] { return HasKeyboard(window(welcome)) && ActiveWindow() == window(welcome); }, 40))
+    ASSERT_TRUE(WaitUntil([&] { return HasKeyboard(window(welcome)) && ActiveWindow() == window(welcome); }))
         << "the welcome did not come with the keys";
     Settle(300);
     SendReturn();
     const std::string title = "Sin t\xc3\xadtulo - Quarnodel";
-    ASSERT_TRUE(WaitUntil([&] { return window(welcome) == 0 && HasKeyboard(window(title)); }, 20))
+    ASSERT_TRUE(WaitUntil([&] { return window(welcome) == 0 && HasKeyboard(window(title)); }))
         << "the main window did not get the keys";
     Settle(300);
     wxUIActionSimulator sim;
@@ -1596,7 +1538,7 @@ TEST_F(UnderWindowManagerFrame, AfterTheUnreadableSettingsBoxTheWelcomeShowsAndT
     Settle(500);
     sim.Char('s');
     int status = -1;
-    ASSERT_TRUE(WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 20))
+    ASSERT_TRUE(WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }))
         << "Alt+A, S did not end Quarno";
     stop.pid = 0;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
@@ -1609,5 +1551,5 @@ TEST(RealInput, ClicksAndKeysUnderAWindowManager)
     if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
         GTEST_SKIP() << skip;
     own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManager*.*:-UnderWindowManagerFirstStart.*",
-                                      240, "the inner run");
+                                      "the inner run");
 }

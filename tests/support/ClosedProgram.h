@@ -2,11 +2,19 @@
 // test's own with a window manager, and closed as a user closes it: the
 // window manager's close request goes to the program's newest window (a box
 // or dialog first, then the main window; floating tool bars are left
-// alone) until the process ends. Reports
-// how it ended, which windows were closed and what it wrote on stderr (a
-// sanitizer's report, when the build has one).
+// alone) until the process ends. The windows are the process's own (by
+// _NET_WM_PID), each told apart by its id, and two instances with one title
+// are two programs. Each window is asked once it has stood a while as the
+// newest, as a user takes a moment to look (a box asked before its run
+// listens would keep the request, and a window asked while the box before
+// it ends finds the program busy with it), and asked once,
+// however long it takes to go; again only if it still stands half a minute
+// later (an answer that kept it). Reports how it ended, which windows were closed and what it
+// wrote on stderr (a sanitizer's report, when the build has one).
 #pragma once
 
+#include "Deadlines.h"
+#include "IgnoredXErrors.h"
 #include "OwnDisplay.h"
 
 #include <X11/Xatom.h>
@@ -21,6 +29,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -32,7 +41,7 @@ struct CProgramEnd {
     bool exited = false;               // ended by exit, with status
     int status = -1;                   // exit status, or the signal that ended it
     bool timedOut = false;             // still running at the deadline: killed
-    std::vector<std::string> closed;   // titles of the windows closed, in order
+    std::vector<std::string> closed;   // titles of the windows asked to close, in order
     std::string errors;                // what it wrote on stderr
 
     // No signal, no sanitizer report.
@@ -55,35 +64,39 @@ struct CProgramEnd {
 
 namespace closed_program {
 
-inline std::string WindowTitle(Display* x, Window w)
+// The window's title, empty when it has none; false when the window has
+// gone.
+inline bool WindowTitle(Display* x, Window w, std::string& title)
 {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    std::string title;
+    title.clear();
     const Atom name = XInternAtom(x, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(x, "UTF8_STRING", False);
-    if (XGetWindowProperty(x, w, name, 0, 256, False, utf8, &type, &format, &count, &after, &data) == Success &&
-        data)
+    const bool read =
+        XGetWindowProperty(x, w, name, 0, 256, False, utf8, &type, &format, &count, &after, &data) == Success;
+    if (read && data)
         title.assign(reinterpret_cast<char*>(data), count);
     if (data)
         XFree(data);
-    return title;
+    return read;
 }
 
 // Whether the window is one a user closes: a tool bar or palette floating
-// beside the main window only hides.
+// beside the main window only hides, and a window that has gone (a palette
+// the program destroys as it ends) is none.
 inline bool Closable(Display* x, Window w)
 {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    bool closable = true;
-    if (XGetWindowProperty(x, w, XInternAtom(x, "_NET_WM_WINDOW_TYPE", False), 0, 16, False, XA_ATOM, &type,
-                           &format, &count, &after, &data) == Success &&
-        data) {
+    const bool read = XGetWindowProperty(x, w, XInternAtom(x, "_NET_WM_WINDOW_TYPE", False), 0, 16, False,
+                                         XA_ATOM, &type, &format, &count, &after, &data) == Success;
+    bool closable = read;
+    if (read && data) {
         const Atom* types = reinterpret_cast<Atom*>(data);
         for (unsigned long i = 0; i < count; ++i)
             for (const char* name : {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_TOOLBAR",
@@ -144,12 +157,13 @@ inline void RequestClose(Display* x, Window w)
 // Runs program with args (argv[0] is the program) in home, which is also
 // its HOME and the root of its settings, data and cache folders. A
 // fileSizeLimit above 0 is the process's largest file in bytes (ulimit -f).
-// The windows are closed once the first has stood for settleMs, or with
+// Each window is closed once it has stood as the newest for settleMs, the first with
 // fromStart once settleMs have passed since the start (programs started
-// together are then closed at the same moment).
+// together are then closed at the same moment). A program still running
+// after seconds is killed (a hang).
 inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std::string>& args,
                                const std::string& home, long fileSizeLimit = 0, int settleMs = 2500,
-                               bool fromStart = false, int seconds = 60)
+                               bool fromStart = false, int seconds = deadlines::kStateSeconds)
 {
     CProgramEnd end;
     std::vector<std::string> env;
@@ -197,7 +211,14 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
 
     Display* x = XOpenDisplay(display.c_str());
     const auto start = std::chrono::steady_clock::now();
-    auto firstSeen = std::chrono::steady_clock::time_point::max();
+    using Clock = std::chrono::steady_clock;
+    // The newest window and since when it is; when each window was last
+    // asked to close. A window asked to close may stand a good while on a
+    // busy machine before it goes (or before the box it raises shows).
+    Window newest = None;
+    Clock::time_point newestSince;
+    std::map<Window, Clock::time_point> asked;
+    const auto again = std::chrono::seconds(30);
     int status = 0;
     for (;;) {
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
@@ -211,14 +232,21 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
             break;
         }
         if (x) {
+            // A window that goes while it is looked at is not the newest.
+            CIgnoredXErrors ignored(x);
             const Window w = closed_program::NewestWindow(x, pid);
-            if (w != None && firstSeen == std::chrono::steady_clock::time_point::max())
-                firstSeen = fromStart ? start : now;
-            if (w != None && now - firstSeen > std::chrono::milliseconds(settleMs)) {
-                end.closed.push_back(closed_program::WindowTitle(x, w));
+            if (w != newest) {
+                newestSince = fromStart && newest == None && asked.empty() ? start : now;
+                newest = w;
+            }
+            std::string title;
+            const auto before = w != None ? asked.find(w) : asked.end();
+            if (w != None && now - newestSince > std::chrono::milliseconds(settleMs) &&
+                (before == asked.end() || now - before->second > again) &&
+                closed_program::WindowTitle(x, w, title)) {
+                asked[w] = now;
+                end.closed.push_back(title);
                 closed_program::RequestClose(x, w);
-                std::this_thread::sleep_for(std::chrono::milliseconds(700));
-                continue;
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -3,6 +3,8 @@
 // reason the programs give when they refuse it.
 #pragma once
 
+#include "Deadlines.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,10 +33,12 @@ inline std::vector<NotAFile> MakeNotAFiles(const std::string& folder)
 }
 
 // While it lives, a call that blocks or never ends (the fault these names
-// provoke) ends the test program after ten seconds instead of hanging it.
+// provoke, or a layout that never settles) ends the test program with
+// SIGALRM instead of hanging it. Only a hang sets it off: a slow run (the
+// sanitizer build on a busy machine) has minutes.
 class CWatchdog {
 public:
-    CWatchdog() { ::alarm(10); }
+    CWatchdog() { ::alarm(deadlines::kHangSeconds); }
     ~CWatchdog() { ::alarm(0); }
     CWatchdog(const CWatchdog&) = delete;
     CWatchdog& operator=(const CWatchdog&) = delete;

@@ -1,5 +1,7 @@
 #include "OwnDisplay.h"
 
+#include "Deadlines.h"
+
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
@@ -121,7 +123,7 @@ void Stop(pid_t pid)
     if (pid <= 0)
         return;
     kill(pid, SIGTERM);
-    if (WaitFor(pid, 5) == -1)
+    if (WaitFor(pid, deadlines::kStateSeconds) == -1)
         ADD_FAILURE() << "process " << pid << " had to be killed";
 }
 
@@ -207,7 +209,7 @@ COwnDisplay::COwnDisplay(bool windowManager)
     // A server busy with many clients at once may turn a connection away;
     // a window manager that gave up on it is started again.
     manager = Start({openbox}, EnvironmentWith(name));
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(deadlines::kStateSeconds);
     int status = 0;
     while (!WindowManagerReady(name)) {
         if (std::chrono::steady_clock::now() > until) {
@@ -238,7 +240,7 @@ std::string StartForOuterRun(const char* innerRun, std::unique_ptr<COwnDisplay>&
     return std::string();
 }
 
-void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, const std::string& filter, int seconds,
+void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, const std::string& filter,
                           const std::string& what)
 {
     ASSERT_TRUE(display.Ok()) << display.error;
@@ -246,7 +248,7 @@ void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, cons
     ASSERT_FALSE(self.empty());
     const pid_t inner =
         Start({self, "--gtest_filter=" + filter}, EnvironmentFor(display.Name(), {std::string(innerRun) + "=1"}));
-    const int status = WaitForProgram(inner, seconds, what);
+    const int status = WaitForProgram(inner, deadlines::kInnerRunSeconds, what);
     ASSERT_NE(status, -1) << what << " did not end";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << what << " failed (its output is above)";
 }

@@ -25,7 +25,8 @@ std::vector<std::string> EnvironmentFor(const std::string& display, const std::v
 // Waits for pid up to seconds; kills it when it is still running. Its exit
 // status as waitpid gives it, or -1.
 int WaitFor(pid_t pid, int seconds);
-// Ends pid (SIGTERM, then SIGKILL after 5 s, which fails the test).
+// Ends pid (SIGTERM, then SIGKILL if it has not ended within the deadline of
+// a state, which fails the test).
 void Stop(pid_t pid);
 
 // Waits up to seconds for a program that a test started (one of the suite's
@@ -68,8 +69,9 @@ std::string StartForOuterRun(const char* innerRun, std::unique_ptr<COwnDisplay>&
 
 // Runs this test program again on display with the tests that filter names
 // (a --gtest_filter pattern), innerRun set in its environment, and fails
-// the test unless that run passes within seconds; what names the run.
-void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, const std::string& filter, int seconds,
+// the test unless that run passes (killed if it has not ended within
+// deadlines::kInnerRunSeconds); what names the run.
+void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, const std::string& filter,
                           const std::string& what);
 
 }  // namespace own_display

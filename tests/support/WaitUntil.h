@@ -1,6 +1,8 @@
 // A wait of the window tests that keeps the toolkit's event loop running.
 #pragma once
 
+#include "Deadlines.h"
+
 #include <wx/app.h>
 
 #include <chrono>
@@ -9,7 +11,7 @@
 
 // Runs the event loop until done() holds or seconds have passed; false when
 // the time ran out.
-inline bool WaitUntil(const std::function<bool()>& done, int seconds = 5)
+inline bool WaitUntil(const std::function<bool()>& done, int seconds = deadlines::kStateSeconds)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < end) {

@@ -93,7 +93,7 @@ TEST_F(ProgramTest, PrincipalStressesAtHugeAmplificationsStayInsideTheWindow)
     steps.push_back(WaitBar(0, "Geometría"));
     steps.push_back(Close());
     steps.push_back(Answer(kAskQuit, IDYES));
-    const Outcome out = Run({"--nosplash", mesh}, steps, 120);
+    const Outcome out = Run({"--nosplash", mesh}, steps);
     for (const std::string& line : out.log)
         std::printf("%s\n", line.c_str());
     EXPECT_EQ(0, out.status);

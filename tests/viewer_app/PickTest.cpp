@@ -231,7 +231,7 @@ TEST_F(ProgramTest, ZoomTakesThePressedCornerAndItsReadOutFollowsThePointer)
         Pointer(0.3, 0.4, 1), WaitMs(100),
         Pointer(0.4, 0.5), WaitMs(50), Pointer(0.5, 0.6), WaitMs(50), Pointer(0.6, 0.7), WaitMs(100),
     };
-    ExpectTheZoomFromThePressedCorner(Run({"--nosplash", Example("cook_qu4")}, ZoomWithADraggedPress(drawn, drag), 90));
+    ExpectTheZoomFromThePressedCorner(Run({"--nosplash", Example("cook_qu4")}, ZoomWithADraggedPress(drawn, drag)));
 }
 
 // Zoom chosen first, and the press dragged on before the program has seen
@@ -240,7 +240,7 @@ TEST_F(ProgramTest, ZoomTakesThePressedCornerOfAPressDraggedBeforeTheProgramLook
 {
     const std::vector<Step> shown = {WaitBar(1, "Postproceso"), Click(1), WaitBar(1, "Zoom")};
     const std::vector<Step> drag = {PressAndDrag(0.3, 0.4, 0.6, 0.7), WaitMs(300)};
-    ExpectTheZoomFromThePressedCorner(Run({"--nosplash", Example("cook_qu4")}, ZoomWithADraggedPress(shown, drag), 90));
+    ExpectTheZoomFromThePressedCorner(Run({"--nosplash", Example("cook_qu4")}, ZoomWithADraggedPress(shown, drag)));
 }
 
 namespace {
@@ -306,7 +306,7 @@ TEST_F(ProgramTest, ARefusedOrCancelledZoomLeavesThePictureAsItWas)
             [before, deadline, name](Script& s) {
                 const wxLongLong now = wxGetLocalTimeMillis();
                 if (*deadline == 0)
-                    *deadline = now + 30000;
+                    *deadline = now + 1000 * deadlines::kStateSeconds;
                 const long differing = Differing(*before, ViewPicture());
                 if (differing != 0 && now < *deadline)
                     return false;
@@ -315,7 +315,7 @@ TEST_F(ProgramTest, ARefusedOrCancelledZoomLeavesThePictureAsItWas)
             },
             Close(), Answer(kAskQuit, IDYES),
         };
-        const Outcome out = Run({"--nosplash", Example("cook_qu4")}, steps, 90);
+        const Outcome out = Run({"--nosplash", Example("cook_qu4")}, steps);
         const std::string log = ::testing::PrintToString(out.log);
         EXPECT_EQ(0, out.status) << log;
         EXPECT_TRUE(out.Logged(name + " differs 0")) << log;

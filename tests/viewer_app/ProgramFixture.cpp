@@ -315,7 +315,7 @@ std::string ProgramTest::Settings() const
     return text.str();
 }
 
-Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step> steps, int seconds)
+Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step> steps)
 {
     Outcome outcome;
     const std::string logPath = folder.File("script.log");
@@ -330,7 +330,7 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
         setenv("DISPLAY", display->Name().c_str(), 1);
         if (::chdir(folder.path.c_str()) != 0)
             std::_Exit(6);
-        alarm(static_cast<unsigned>(seconds));
+        alarm(deadlines::kHangSeconds);
         g_steps = std::move(steps);
         g_logPath = logPath;
         std::vector<std::string> all = {"quarnoview"};
@@ -350,8 +350,9 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
         // The program ends in its exit routine, never by returning here.
         std::_Exit(5);
     }
-    // The child's own alarm ends it first; a little longer for the check.
-    const int status = own_display::WaitForProgram(pid, seconds + 10, "quarnoview");
+    // The child's own alarm ends it first; longer for the check.
+    const int status =
+        own_display::WaitForProgram(pid, int(deadlines::kHangSeconds) + deadlines::kStateSeconds, "quarnoview");
     if (WIFEXITED(status)) {
         outcome.exited = true;
         outcome.status = WEXITSTATUS(status);

@@ -5,6 +5,7 @@
 // how the process ended and what the script wrote down.
 #pragma once
 
+#include "Deadlines.h"
 #include "OwnDisplay.h"
 #include "ResultsTestSupport.h"
 
@@ -79,8 +80,9 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
     // Runs quarnoview with the arguments in the scratch folder (which is
-    // also its home) through the steps, within seconds.
-    Outcome Run(const std::vector<std::string>& args, std::vector<Step> steps, int seconds = 60);
+    // also its home) through the steps; a program that never ends is ended
+    // by SIGALRM after deadlines::kHangSeconds.
+    Outcome Run(const std::vector<std::string>& args, std::vector<Step> steps);
     // Writes the example's mesh and results files into the scratch folder,
     // as the solver writes them; returns the mesh file's name.
     std::string Example(const std::string& name);

@@ -155,7 +155,7 @@ TEST_F(ProgramTest, CommandsDuringALongRedrawWaitForItsEnd)
     steps.push_back(Note("rounds done"));
     steps.push_back(Close());
     steps.push_back(Answer(kAskQuit, IDYES));
-    const Outcome out = Run({"--nosplash", mesh}, steps, 120);
+    const Outcome out = Run({"--nosplash", mesh}, steps);
     EXPECT_TRUE(out.exited);
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("rounds done"));
@@ -197,14 +197,13 @@ TEST_F(ProgramTest, TheCloseBoxDuringARedrawAsksAfterItAndTheBoxTakesAKey)
             return d && d->IsActive() && Script::Texts(*d).find(kAskQuit) != std::string::npos;
         },
         WaitMs(300),
-        Do([](Script& s) { s.SendKey(0xff0d); }),  // Return: "Sí"
-        WaitMs(5000),
-        Note("still running"),
-    }, 20);
+        // Return: "Sí". A key the box never takes leaves the program
+        // running until the fixture's alarm ends it.
+        Do([](Script& s) { s.SendKey(0xff0d); }),
+    });
     EXPECT_TRUE(out.Logged("close request inside the redraw")) << "nothing was tested: " << ::testing::PrintToString(out.log);
     EXPECT_TRUE(out.exited) << "the question whether to leave took no key";
     EXPECT_EQ(0, out.status);
-    EXPECT_FALSE(out.Logged("still running"));
 }
 
 TEST_F(ProgramTest, AMisuseOfTheDrawingLibraryShowsItsBoxThenExitsWithStatusOne)
@@ -213,15 +212,14 @@ TEST_F(ProgramTest, AMisuseOfTheDrawingLibraryShowsItsBoxThenExitsWithStatusOne)
         WaitBar(0, "Abrir"),
         // Run from the main loop, as a command would be.
         Do([](Script&) { wxTheApp->CallAfter([] { qdevice(999); }); }),
+        // A program that goes on after the box is ended by the fixture's
+        // alarm: a signal, not the exit.
         Answer("Error en la librería gráfica!", IDOK),
-        WaitMs(5000),
-        Note("still running"),
     });
     EXPECT_TRUE(out.exited);
     EXPECT_EQ(1, out.status);
     ASSERT_FALSE(out.log.empty());
     EXPECT_NE(std::string::npos, out.log[0].find("qdevice: bad device number")) << out.log[0];
-    EXPECT_FALSE(out.Logged("still running"));
 }
 
 TEST_F(ProgramTest, TheInformationCommandReentersThePostprocesoMenuInsteadOfNestingLoops)
@@ -294,7 +292,7 @@ TEST_F(ProgramTest, AnIdleProgramUsesNoCpuInAnyWait)
     steps.push_back(WaitMs(300));
     steps.push_back(Close());
     steps.push_back(Answer(kAskQuit, IDYES));
-    const Outcome out = Run({"--nosplash", mesh}, steps, 90);
+    const Outcome out = Run({"--nosplash", mesh}, steps);
     EXPECT_EQ(0, out.status);
     for (const auto& [name, reach] : states) {
         long cpu = -1;

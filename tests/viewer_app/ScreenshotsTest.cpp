@@ -96,7 +96,7 @@ TEST_F(ViewerShots, ALatinOneResultNameAndThePanels)
             return true;
         },
         WaitMs(300), Close(), Answer(kAskQuit, IDYES),
-    }, 120);
+    });
     for (const std::string& line : out.log)
         std::printf("%s\n", line.c_str());
     EXPECT_EQ(0, out.status);
@@ -158,7 +158,7 @@ TEST_F(ViewerShots, ContoursVectorsAndTheDeformedShape)
         }),
         WaitMs(500), Note("preview closed"),
         Close(), Answer(kAskQuit, IDYES),
-    }, 120);
+    });
     for (const std::string& line : out.log)
         std::printf("%s\n", line.c_str());
     EXPECT_EQ(0, out.status);

@@ -119,7 +119,7 @@ TEST_F(ProgramTest, ALatin1NameOnTheCommandLineIsOpenedAndShown)
     steps.insert(steps.begin() + 2, Do([](Script& s) {
         s.Log("shown " + DisplayFileNameUtf8(s.Frame().GetView()->StripFileText()).substr(0, 9));
     }));
-    const Outcome out = Run({"vi\xf1" "a.dat"}, steps, 30);
+    const Outcome out = Run({"vi\xf1" "a.dat"}, steps);
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("model " + to)) << ::testing::PrintToString(out.log);
     EXPECT_TRUE(out.Logged("shown vi\xc3\xb1" "a.dat")) << ::testing::PrintToString(out.log);
