@@ -425,19 +425,13 @@ TEST_F(Program, RecentFilesKeepFour)
 // file that is still there keeps its entry.
 TEST_F(Program, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
 {
-    struct Case {
-        const char* name;
-        bool gone;
-        const char* message;  // the start of the message shown
-        const char* tail;     // the menu's entries and "Salir" afterwards
-    };
-    const Case cases[] = {
+    const RecentOpenCase cases[] = {
         {"borrado.gen", true, "No se puede abrir el archivo:\n", "|&1 plate.gen|&Salir"},
         {"roto.gen", false, "Formato de archivo no esperado.", "|&1 roto.gen,&2 plate.gen|&Salir"},
     };
     wxFileHistory* recent = app->GetDocManager()->GetFileHistory();
     wxMenu* file = frame->GetMenuBar()->GetMenu(0);
-    for (const Case& c : cases) {
+    for (const RecentOpenCase& c : cases) {
         SCOPED_TRACE(c.name);
         while (recent->GetCount() > 0)
             app->GetDocManager()->RemoveFileFromHistory(0);
@@ -456,21 +450,15 @@ TEST_F(Program, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
         ASSERT_EQ(prompt.shown.size(), before + 1);
         EXPECT_EQ(prompt.shown.back().text.substr(0, std::strlen(c.message)), c.message) << prompt.shown.back().text;
 
-        std::vector<std::string> entries;
-        for (size_t i = 0; i < recent->GetCount(); ++i)
-            entries.push_back(FileSystemName(recent->GetHistoryFile(i)));
         const std::vector<std::string> expected =
             c.gone ? std::vector<std::string>{path} : std::vector<std::string>{entry, path};
-        EXPECT_EQ(entries, expected);
+        EXPECT_EQ(RecentEntries(*recent), expected);
         EXPECT_EQ(RecentMenuTail(*file), c.tail);
         // The next run finds the same list.
         ASSERT_TRUE(StartAgain({}));
         recent = app->GetDocManager()->GetFileHistory();
         file = frame->GetMenuBar()->GetMenu(0);
-        entries.clear();
-        for (size_t i = 0; i < recent->GetCount(); ++i)
-            entries.push_back(FileSystemName(recent->GetHistoryFile(i)));
-        EXPECT_EQ(entries, expected);
+        EXPECT_EQ(RecentEntries(*recent), expected);
         EXPECT_EQ(RecentMenuTail(*file), c.tail);
     }
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -157,40 +158,55 @@ TEST_F(RegistryTest, AFileThatCannotBeWrittenIsToldOnceAndWrittenLater)
 // Programs (or two instances of one) writing one settings file at the same
 // moment: every write succeeds, the file is whole (the last writer's full
 // set of values) and nothing else is left in the folder.
-TEST_F(RegistryTest, WritersAtOnceLeaveOneSoundFileAndNothingElse)
+namespace {
+
+// Starts count writers, each a process of its own, released together once
+// all have started (each waits until a pipe is closed); writer w runs
+// write(w) and ends with status 0 when it gives true. The statuses of the
+// writers as waitpid gives them; -1 for a writer that could not start.
+std::vector<int> WritersReleasedTogether(int count, const std::function<bool(int)>& write)
 {
-    const int kWriters = 4, kValues = 60;
-    RegWriteDword(key, "Start", 1);
-    const std::string folder = fs::path(SettingsFilePath()).parent_path().string();
-    // The writers start together: each waits until the pipe is closed.
+    std::vector<int> statuses(size_t(count), -1);
     int go[2];
-    ASSERT_EQ(pipe(go), 0);
+    if (pipe(go) != 0)
+        return statuses;
     std::vector<pid_t> writers;
-    for (int w = 0; w < kWriters; ++w) {
+    for (int w = 0; w < count; ++w) {
         std::fflush(nullptr);
         const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
         if (pid == 0) {
             ::close(go[1]);
             char c;
             while (::read(go[0], &c, 1) < 0 && errno == EINTR) {
             }
-            // Each writer starts from the settings as this process holds
-            // them and adds its own values one by one.
-            int failed = 0;
-            for (int i = 0; i < kValues; ++i)
-                failed += RegWriteDword(key + "\\Writer" + std::to_string(w), "V" + std::to_string(i), i) ? 0 : 1;
-            std::_Exit(failed ? 1 : 0);
+            std::_Exit(write(w) ? 0 : 1);
         }
         writers.push_back(pid);
     }
     ::close(go[0]);
     ::close(go[1]);
-    for (pid_t pid : writers) {
-        int status = 0;
-        waitpid(pid, &status, 0);
+    for (size_t w = 0; w < writers.size(); ++w)
+        if (writers[w] > 0)
+            waitpid(writers[w], &statuses[w], 0);
+    return statuses;
+}
+
+}  // namespace
+
+TEST_F(RegistryTest, WritersAtOnceLeaveOneSoundFileAndNothingElse)
+{
+    const int kWriters = 4, kValues = 60;
+    RegWriteDword(key, "Start", 1);
+    const std::string folder = fs::path(SettingsFilePath()).parent_path().string();
+    // Each writer starts from the settings as this process holds them and
+    // adds its own values one by one.
+    for (int status : WritersReleasedTogether(kWriters, [&](int w) {
+             int failed = 0;
+             for (int i = 0; i < kValues; ++i)
+                 failed += RegWriteDword(key + "\\Writer" + std::to_string(w), "V" + std::to_string(i), i) ? 0 : 1;
+             return failed == 0;
+         }))
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    }
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
@@ -250,33 +266,13 @@ TEST_F(RegistryTest, WritersAtOnceInPlaceLeaveOneWritersWholeText)
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
 
     for (int round = 0; round < kRounds && !HasFailure(); ++round) {
-        // The writers start together: each waits until the pipe is closed.
-        int go[2];
-        ASSERT_EQ(pipe(go), 0);
-        std::vector<pid_t> writers;
-        for (size_t w = 0; w < lengths.size(); ++w) {
-            std::fflush(nullptr);
-            const pid_t pid = fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                ::close(go[1]);
-                CAsOtherUser other;
-                SetSettingsFailureTeller([](const std::string&, const std::string&) {});
-                char c;
-                while (::read(go[0], &c, 1) < 0 && errno == EINTR) {
-                }
-                const bool written = RegWriteString(key, "Text", std::string(lengths[w], char('a' + w))) == 1;
-                std::_Exit(written ? 0 : 1);
-            }
-            writers.push_back(pid);
-        }
-        ::close(go[0]);
-        ::close(go[1]);
-        for (pid_t pid : writers) {
-            int status = 0;
-            waitpid(pid, &status, 0);
+        const std::vector<int> statuses = WritersReleasedTogether(int(lengths.size()), [&](int w) {
+            CAsOtherUser other;
+            SetSettingsFailureTeller([](const std::string&, const std::string&) {});
+            return RegWriteString(key, "Text", std::string(lengths[size_t(w)], char('a' + w))) == 1;
+        });
+        for (int status : statuses)
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << ", status " << status;
-        }
         const std::string text = ReadText(file);
         EXPECT_NE(std::find(whole.begin(), whole.end(), text), whole.end())
             << "round " << round << ": " << text.size() << " bytes, none of the writers' whole texts";

@@ -247,18 +247,12 @@ TEST_F(AppStart, CancelledWelcomeKeepsModeAndFolder)
 // file that is still there keeps its entry.
 TEST_F(AppStart, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
 {
-    struct Case {
-        const char* name;
-        bool gone;
-        const char* message;  // the start of the message shown
-        const char* tail;     // the menu's entries and "Salir" afterwards
-    };
-    const Case cases[] = {
+    const RecentOpenCase cases[] = {
         {"borrado.gen", true, "No se puede abrir el archivo:\n", "|&1 tira.gen|&Salir"},
         {"roto.gen", false, "Formato del archivo de entrada de datos desconodido", "|&1 roto.gen,&2 tira.gen|&Salir"},
     };
     const std::string path = Problem("tira.gen", StripProblem(true));
-    for (const Case& c : cases) {
+    for (const RecentOpenCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string entry = Problem(c.name, "no es un problema\n");
         ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
@@ -282,10 +276,7 @@ TEST_F(AppStart, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
             c.gone ? std::vector<std::string>{path} : std::vector<std::string>{entry, path};
         // The list, then the next run's list.
         for (int run = 0; run < 2; ++run) {
-            std::vector<std::string> entries;
-            for (size_t i = 0; i < recent->GetCount(); ++i)
-                entries.push_back(FileSystemName(recent->GetHistoryFile(i)));
-            EXPECT_EQ(entries, expected);
+            EXPECT_EQ(RecentEntries(*recent), expected);
             EXPECT_EQ(RecentMenuTail(*file), c.tail);
             app->ShutDown();
             ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));

@@ -638,6 +638,38 @@ TEST_F(UnderWindowManagerFrame, QuarnomeshStartedByNuevoComesToTheFront)
     EXPECT_GT(stackedAt(order, started.id), quarnoAt(order));
 }
 
+namespace {
+
+// The built Quarno started in a fresh home, its settings and data there,
+// with the problem given (if any) on its command line; ended when the test
+// ends before it (pid 0 once the test has seen it end).
+struct CQuarnoInHome {
+    pid_t pid;
+    explicit CQuarnoInHome(const std::string& home, const char* problem = nullptr)
+    {
+        const std::string homeVar = "HOME=" + home;
+        pid = ::fork();
+        if (pid == 0) {
+            ::putenv(const_cast<char*>(homeVar.c_str()));
+            ::unsetenv("XDG_CONFIG_HOME");
+            ::unsetenv("XDG_DATA_HOME");
+            ::execl(QD_QUARNO_PROGRAM, QD_QUARNO_PROGRAM, problem, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    }
+    ~CQuarnoInHome()
+    {
+        if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    CQuarnoInHome(const CQuarnoInHome&) = delete;
+    CQuarnoInHome& operator=(const CQuarnoInHome&) = delete;
+};
+
+}  // namespace
+
 // The built Quarno started with a problem on its command line in a fresh
 // home, where the window manager places its window: the two dialogs of the
 // start closed by Return, Ctrl+K, a click on an element, the step dialog
@@ -652,25 +684,9 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
     ASSERT_FALSE(home.path.empty());
     const std::string problem = home.File("plate_tri6.gen");
     std::filesystem::copy_file(QD_SOURCE_DIR "/examples/plate_tri6.gen", problem);
-    const std::string homeVar = "HOME=" + home.path;
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::putenv(const_cast<char*>(homeVar.c_str()));
-        ::unsetenv("XDG_CONFIG_HOME");  // the settings under the fresh home
-        ::execl(QD_QUARNO_PROGRAM, QD_QUARNO_PROGRAM, problem.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    struct Stop {
-        pid_t pid;
-        ~Stop()
-        {
-            if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
-                ::kill(pid, SIGTERM);
-                ::waitpid(pid, nullptr, 0);
-            }
-        }
-    } stop{pid};
+    CQuarnoInHome stop(home.path, problem.c_str());
+    ASSERT_GE(stop.pid, 0);
+    const pid_t pid = stop.pid;
     // The window of the program titled title, or whose title starts with it.
     const auto window = [pid](const std::string& title) {
         for (const ManagedWindow& w : ManagedWindows())
@@ -1477,26 +1493,9 @@ TEST_F(UnderWindowManagerFrame, AfterTheUnreadableSettingsBoxTheWelcomeShowsAndT
     CScratchFolder home;
     ASSERT_FALSE(home.path.empty());
     std::filesystem::create_directories(home.File(".config/Quarnodel/Quarnodel.ini"));
-    const std::string homeVar = "HOME=" + home.path;
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::putenv(const_cast<char*>(homeVar.c_str()));
-        ::unsetenv("XDG_CONFIG_HOME");  // the settings under the fresh home
-        ::unsetenv("XDG_DATA_HOME");
-        ::execl(QD_QUARNO_PROGRAM, QD_QUARNO_PROGRAM, static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    struct Stop {
-        pid_t pid;
-        ~Stop()
-        {
-            if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
-                ::kill(pid, SIGTERM);
-                ::waitpid(pid, nullptr, 0);
-            }
-        }
-    } stop{pid};
+    CQuarnoInHome stop(home.path);
+    ASSERT_GE(stop.pid, 0);
+    const pid_t pid = stop.pid;
     // The program's managed windows, bottom to top.
     const auto windows = [pid] {
         std::vector<ManagedWindow> own;

@@ -306,19 +306,13 @@ TEST_F(ProgramTest, AFileDroppedOnTheWindowOpens)
 // file that is still there keeps its entry.
 TEST_F(ProgramTest, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
 {
-    struct Case {
-        const char* name;
-        bool gone;
-        const char* message;  // a part of the message shown
-        const char* tail;     // the menu's entries and "Salir" afterwards
-    };
-    const Case cases[] = {
+    const RecentOpenCase cases[] = {
         {"borrado.dat", true, "No pudo abrirse este archivo.", "|&1 %s|&Salir"},
         {"roto.dat", false, "Error en l\xc3\xadnea n\xc2\xba. 1.", "|&1 roto.dat,&2 %s|&Salir"},
     };
     const std::string keptName = Example("cook_qu4");
     const std::string kept = folder.File(keptName);
-    for (const Case& c : cases) {
+    for (const RecentOpenCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string entry = folder.File(c.name);
         if (c.gone)
@@ -331,9 +325,8 @@ TEST_F(ProgramTest, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
             << "\nfile2=" << kept << "\n";
         auto logEntries = [](Script& s) {
             std::string list;
-            auto* recent = GetViewApp()->GetFileHistory();
-            for (size_t i = 0; i < recent->GetCount(); ++i)
-                list += "[" + FileSystemName(recent->GetHistoryFile(i)) + "]";
+            for (const std::string& entry : RecentEntries(*GetViewApp()->GetFileHistory()))
+                list += "[" + entry + "]";
             s.Log("list " + list);
             s.Log("menu " + RecentMenuTail(*s.Frame().GetFileMenu()));
         };
