@@ -92,6 +92,48 @@ const char* Table(unsigned id)
 }
 } // namespace
 
+// The close box pressed twice while a slow machine takes the box down: two
+// close requests in a row, the second finding the run already ended. A box
+// with a close box ends its run once, with its closing answer; one that can
+// only be answered stays up through both and is answered. A second end of
+// the run would trip the toolkit's check (a test failure here).
+TEST(MessageBoxDialog, TwoCloseRequestsInARowEndItsRunOnce)
+{
+    struct Case {
+        unsigned style;
+        int result;
+    } cases[] = {{MB_OK, IDOK}, {MB_OKCANCEL, IDCANCEL}, {MB_YESNO, IDNO}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        wxDialog* dlg = CreateMessageBoxDialog(nullptr, "Hecho.", "Quarno", MessageBoxLayoutFor(c.style));
+        int ends = 0;
+        dlg->Bind(wxEVT_SHOW, [dlg, &ends](wxShowEvent& e) {
+            e.Skip();
+            if (!e.IsShown()) {
+                ++ends;
+                return;
+            }
+            // Once the modal run listens.
+            dlg->CallAfter([dlg] {
+                for (int i = 0; i < 2; ++i) {
+                    wxCloseEvent close(wxEVT_CLOSE_WINDOW, dlg->GetId());
+                    close.SetEventObject(dlg);
+                    close.SetCanVeto(true);
+                    dlg->ProcessWindowEvent(close);
+                }
+                if (dlg->IsModal()) {
+                    wxCommandEvent press(wxEVT_BUTTON, wxID_HIGHEST + IDNO);
+                    if (wxWindow* no = dlg->FindWindow(wxID_HIGHEST + IDNO))
+                        no->ProcessWindowEvent(press);
+                }
+            });
+        });
+        EXPECT_EQ(c.result, dlg->ShowModal());
+        EXPECT_EQ(1, ends);
+        dlg->Destroy();
+    }
+}
+
 TEST(WxUserPrompt, ServesTheProgramStringTable)
 {
     CWxUserPrompt prompt(Table, "Quarno");

@@ -11,6 +11,7 @@
 #include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
 #include <wx/log.h>
@@ -41,6 +42,8 @@ size_t g_next = 0;
 bool g_busy = false;
 std::string g_logPath;
 wxTimer* g_timer = nullptr;   // the script's ticks
+std::function<void(Script&)> g_atFirstIdle;
+std::function<void(Script&, wxDialog&)> g_boxShown;
 
 void AppendLog(const std::string& line)
 {
@@ -61,8 +64,12 @@ public:
             AppendLog("assert: " + std::string(file.utf8_str()) + ":" + std::to_string(line) + " " +
                       std::string(cond.utf8_str()) + " " + std::string(msg.utf8_str()));
         });
+        if (g_boxShown)
+            wxEvtHandler::AddFilter(&boxes);
         if (!CQuarnoviewApp::OnInit())
             return false;
+        if (g_atFirstIdle)
+            Bind(wxEVT_IDLE, &CScriptedViewApp::OnFirstIdle, this);
         timer.SetOwner(this);
         g_timer = &timer;
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
@@ -82,7 +89,30 @@ public:
     }
 
 private:
+    void OnFirstIdle(wxIdleEvent& event)
+    {
+        event.Skip();
+        Unbind(wxEVT_IDLE, &CScriptedViewApp::OnFirstIdle, this);
+        Script script;
+        g_atFirstIdle(script);
+    }
+
+    // Hands each box or dialog shown to the test's hook.
+    class CBoxShown : public wxEventFilter {
+    public:
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown())
+                if (auto* box = dynamic_cast<wxDialog*>(event.GetEventObject())) {
+                    Script script;
+                    g_boxShown(script, *box);
+                }
+            return Event_Skip;
+        }
+    };
+
     wxTimer timer;
+    CBoxShown boxes;
 };
 
 void CollectTexts(wxWindow* w, std::string& out)
@@ -278,6 +308,16 @@ Step Do(std::function<void(Script&)> action)
         action(s);
         return true;
     };
+}
+
+void OnBoxShown(std::function<void(Script&, wxDialog&)> hook)
+{
+    g_boxShown = std::move(hook);
+}
+
+void AtFirstIdle(std::function<void(Script&)> action)
+{
+    g_atFirstIdle = std::move(action);
 }
 
 bool Outcome::Logged(const std::string& line) const

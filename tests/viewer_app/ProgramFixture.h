@@ -36,6 +36,10 @@ public:
     void SendKey(unsigned long keysym);
     // The window manager's close button on the main frame.
     void CloseBox();
+    // The window manager's close request on the main frame, as X delivers
+    // it (a window-system event, handled in its turn with the others);
+    // queued in the program when this returns.
+    void WindowManagerClose();
     // The modal dialog or box now up, or null.
     wxDialog* Modal() const;
     // The texts of a box or dialog's static texts, joined by blanks.
@@ -68,6 +72,15 @@ Step Close();
 Step Answer(const std::string& text, int code);
 Step Note(const std::string& line);
 Step Do(std::function<void(Script&)> action);
+
+// Runs hook inside the program whenever a box or dialog is shown (from its
+// own show event), the boxes of the start-up, which come before the script's
+// first tick, included. Set before Run.
+void OnBoxShown(std::function<void(Script&, wxDialog&)> hook);
+// Runs action once inside the program at the main loop's first idle time,
+// when the start-up (and its boxes) has ended: the program's own first-idle
+// work is under way or posted. Set before Run.
+void AtFirstIdle(std::function<void(Script&)> action);
 
 struct Outcome {
     bool exited = false;

@@ -385,3 +385,54 @@ TEST_F(ProgramTest, AStartUnderAWindowManagerWritesNoToolkitComplaints)
     EXPECT_EQ(std::string::npos, text.str().find("Gtk-CRITICAL")) << text.str();
     EXPECT_EQ(std::string::npos, text.str().find("Gtk-WARNING")) << text.str();
 }
+
+// The main window closed as soon as the start-up box of a refused file has
+// ended, before the program has begun to draw, while its settings cannot be
+// written: the box that says so as the program ends is answered and the
+// program ends. The drawing never returns: begun inside that box's run (the
+// loop's first idle time comes there), it kept the run from ending, the
+// program stayed and the toolkit dropped every later close.
+TEST_F(ProgramTest, ACloseJustAfterTheStartUpBoxEndsTheProgram)
+{
+    struct Case {
+        const char* name;
+        bool folder;  // else missing
+    };
+    const Case cases[] = {{"falta.dat", false}, {"carpeta.dat", true}};
+    // The settings file's name taken by a folder: the exit raises a box.
+    std::filesystem::create_directories(folder.path + "/.config/Quarnodel/Quarnodel PostProceso.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = folder.File(c.name);
+        if (c.folder)
+            std::filesystem::create_directories(file);
+        // Every box is answered as it shows, once its run has begun (a box
+        // may be shown again as it settles: answered once).
+        OnBoxShown([](Script& s, wxDialog& box) {
+            if (box.GetName() == "answered")
+                return;
+            box.SetName("answered");
+            std::string text = Script::Texts(box);
+            text = text.substr(0, text.find('\n'));
+            s.Log("box: " + text);
+            wxTheApp->CallAfter([&box] { box.EndModal(IDOK); });
+        });
+        AtFirstIdle([](Script& s) {
+            s.Log("close");
+            s.WindowManagerClose();
+        });
+        const Outcome out = Run({"--nosplash", file}, {
+            WaitBar(1, "Postproceso"),
+            Note("drawing after the close"),
+            Do([](Script&) { std::_Exit(9); }),
+        });
+        OnBoxShown(nullptr);
+        AtFirstIdle(nullptr);
+        EXPECT_TRUE(out.exited);
+        EXPECT_EQ(0, out.status);
+        const std::vector<std::string> expected = {
+            "box: Quarnodel PostProceso No pudo abrirse este archivo.", "close",
+            "box: Quarnodel PostProceso No se ha podido guardar la configuraci\xc3\xb3n del programa en"};
+        EXPECT_EQ(expected, out.log);
+    }
+}

@@ -10,6 +10,7 @@
 #include "InstallPaths.h"
 #include "MainFrame.h"
 #include "MenuTables.h"
+#include "PartialYield.h"
 #include "Modelo.h"
 #include "QuarnoviewDoc.h"
 #include "QuarnoviewView.h"
@@ -26,6 +27,7 @@
 #include "drawlib_wx.h"
 #include "vdevice.h"
 
+#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/settings.h>
@@ -224,10 +226,24 @@ bool CQuarnoviewApp::InitInstance(const CViewCommandLine& given, bool startDrawi
     return true;
 }
 
+bool CQuarnoviewApp::MayStartDrawing() const
+{
+    // The drawing application never returns: started inside the run of a
+    // box (a close asked as the start-up ended raises the quit question, or
+    // the box of settings that cannot be written), it would keep that run
+    // from ever ending, the program would stay, and the toolkit drops every
+    // close while a box's run lasts. It starts from the main loop itself.
+    const wxEventLoopBase* active = wxEventLoopBase::GetActive();
+    return active && active == GetMainLoop() && !IsInputHeldBack();
+}
+
 void CQuarnoviewApp::OnFirstIdle(wxIdleEvent& event)
 {
-    Unbind(wxEVT_IDLE, &CQuarnoviewApp::OnFirstIdle, this);
     event.Skip();
+    // An idle time of a box's run: the main loop's, once the box has gone.
+    if (!MayStartDrawing())
+        return;
+    Unbind(wxEVT_IDLE, &CQuarnoviewApp::OnFirstIdle, this);
     CallAfter([this] { StartDrawing(); });
 }
 
@@ -235,6 +251,12 @@ void CQuarnoviewApp::StartDrawing()
 {
     if (bStarted)
         return;
+    // Reached inside a box's run after all (a close handled before this
+    // posted start): the main loop's next idle time starts it.
+    if (!MayStartDrawing()) {
+        Bind(wxEVT_IDLE, &CQuarnoviewApp::OnFirstIdle, this);
+        return;
+    }
     bStarted = 1;
     start_app();
 }

@@ -73,6 +73,9 @@ public:
     int nColorsLegend = 0, nInfoLegend = 0, nInfoMaterials = 0;
 
 private:
+    // Whether the drawing application may start now: from the main loop
+    // itself, no box's run nor partial yield under way.
+    bool MayStartDrawing() const;
     void OnFirstIdle(wxIdleEvent& event);
     void StartDrawing();
 
