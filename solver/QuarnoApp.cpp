@@ -29,7 +29,6 @@
 #include "WxUserPrompt.h"
 
 #include <wx/cmdline.h>
-#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/translation.h>
 #include <wx/time.h>
@@ -234,14 +233,12 @@ bool CQuarnoApp::InitInstance(const CQuarnoCommandLine& commandLine)
         splash->Raise();
     pMainFrame->Update();
 
-    if (!commandLine.strFile.empty()) {
-        // Let the window appear on the display before a long reading (no
-        // event loop runs yet during start-up).
-        wxEventLoopGuarantor loop;
-        for (int i = 0; i < 20 && wxTheApp->Pending(); ++i)
-            wxTheApp->Dispatch();
+    // Let the window appear on the display before a long reading (no event
+    // loop runs yet during start-up). Only window events are handled: the
+    // user's input and the window manager's close wait until start-up is
+    // over, when the frame they would close is no longer being filled.
+    if (!commandLine.strFile.empty())
         YieldWithoutInput(wxEVT_CATEGORY_UI);
-    }
     if (!commandLine.strFile.empty() && !OpenDocumentFile(commandLine.strFile)) {
         // The program ends: what start-up built goes now, while the frame
         // that its views draw into still stands.

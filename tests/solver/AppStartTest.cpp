@@ -14,14 +14,17 @@
 #include "RecentFiles.h"
 #include "RecentMenu.h"
 #include "MessageDlg.h"
+#include "PartialYield.h"
 #include "SplashWnd.h"
 #include "WelcomeDlg.h"
+#include "WindowManagerClose.h"
 #include "WxUserPrompt.h"
 #include "InstallPaths.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/filehistory.h>
@@ -299,6 +302,68 @@ TEST_F(AppStart, ProblemNamedOnTheCommandLineIsOpened)
     ASSERT_EQ(app->GetFileHistory()->GetCount(), 1u);
     EXPECT_EQ(app->GetFileHistory()->GetHistoryFile(0), wxString::FromUTF8(path));
     EXPECT_TRUE(prompt.shown.empty());
+}
+
+// The window manager's close request waits in the queue as start-up lets
+// the new main window appear, with a problem named on the command line (sent
+// as soon as the window has its X window, it comes before the window's own
+// events). It is not obeyed inside start-up, where the reading would go on
+// into a window on its way out, nor lost: the window paints before the
+// reading, the problem is read, and once start-up is over the close asks
+// whether to leave the example, and the answer "Sí" closes the window.
+TEST_F(AppStart, CloseRequestedAsTheWindowAppearsWaitsUntilTheCommandLineProblemIsRead)
+{
+    const std::string path = Problem("tira.gen", StripProblem(true));
+    class CCloseAtStart : public wxEventFilter {
+    public:
+        explicit CCloseAtStart(CQuarnoApp* app) : app(app) { wxEvtHandler::AddFilter(this); }
+        ~CCloseAtStart() override { wxEvtHandler::RemoveFilter(this); }
+
+        int FilterEvent(wxEvent& event) override
+        {
+            CMainFrame* frame = app->GetMainFrame();
+            auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+            if (!starting || !frame || !window || wxGetTopLevelParent(window) != frame)
+                return Event_Skip;
+            if (!sent)
+                sent = SendWindowManagerClose(*frame);
+            const wxEventType type = event.GetEventType();
+            if (type == wxEVT_CLOSE_WINDOW && window == frame && !IsInputHeldBack()) {
+                ++obeyableInsideStart;
+            } else if (type == wxEVT_PAINT) {
+                const CQuarnoDoc* doc = app->GetActiveDocument();
+                if (!doc || (!doc->bReading && !doc->IsRead()))
+                    ++paintsBeforeReading;
+            }
+            return Event_Skip;
+        }
+
+        CQuarnoApp* app;
+        bool sent = false;
+        bool starting = true;
+        int obeyableInsideStart = 0;
+        int paintsBeforeReading = 0;
+    } watch(app);
+
+    prompt.Answer(IDYES);
+    const bool started = app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", path}));
+    watch.starting = false;
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(watch.sent);
+    EXPECT_EQ(watch.obeyableInsideStart, 0) << "the close request was handled inside start-up";
+    EXPECT_GT(watch.paintsBeforeReading, 0) << "the window did not paint before the reading";
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+    ASSERT_TRUE(app->GetActiveDocument()->IsRead());
+    EXPECT_TRUE(prompt.shown.empty());
+    // The event loop's turns after start-up, idle time included.
+    EXPECT_TRUE(WaitUntil([&] {
+        wxTheApp->ProcessIdle();
+        return app->GetMainFrame() == nullptr;
+    })) << "the close request was lost";
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, ShellText(STR_EXAMPLE_NOT_FINISHED) + path + " ?");
 }
 
 // The file named on the command line takes longer to read than the splash
