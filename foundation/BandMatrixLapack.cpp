@@ -98,8 +98,9 @@ private:
 // Before the library holds its buffer, a block of the buffer's size is
 // mapped and given back: when the block cannot be had, std::bad_alloc, the
 // band matrix's memory error, before the library is called. When it can, a
-// 1 x 1 factorisation makes the library take its buffer there and then. The band solvers call the library from one
-// thread at a time, so that one buffer serves every call.
+// 1 x 1 factorisation makes the library take its buffer there and then.
+// The band solvers call the library from one thread at a time, so that one
+// buffer serves every call.
 void TakeLapackWorkBuffer()
 {
     static bool held = false;
