@@ -2,7 +2,8 @@
 // preview gives it: every one-pixel line of the picture leaves a darker
 // column or row where it falls, however small the page is shown. And the
 // page printed to a PDF file through the toolkit's GTK printer device: the
-// legend and the strip print their texts black beside the contours' colours.
+// legend and the strip print their texts black beside the contours' colours,
+// and the frame round the picture is black.
 #include "ProgramFixture.h"
 
 #include "MainFrame.h"
@@ -165,7 +166,7 @@ TEST_F(ProgramTest, ThePrintedMeshKeepsEveryLineAtThePreviewsScales)
         }
 }
 
-TEST_F(ProgramTest, ThePrintedContoursKeepTheirLegendAndStripTextsBlack)
+TEST_F(ProgramTest, ThePrintedContoursKeepTheirLegendStripAndFrameBlack)
 {
     // Cook's membrane: stresses that vary, a legend of many bands.
     const std::string mesh = Example("cook_qu4");
@@ -194,6 +195,9 @@ TEST_F(ProgramTest, ThePrintedContoursKeepTheirLegendAndStripTextsBlack)
             const int w = whole.x - view.nLegendWidth, h = whole.y - view.nStripHeight;
             const int middle = whole.y / 2;
             const CPageScale scale(whole, page);
+            auto black = [&page](int x, int y) {
+                return page.GetRed(x, y) + page.GetGreen(x, y) + page.GetBlue(x, y) < 120;
+            };
             struct Text {
                 const char* what;
                 wxRect box;
@@ -205,12 +209,22 @@ TEST_F(ProgramTest, ThePrintedContoursKeepTheirLegendAndStripTextsBlack)
             };
             for (const Text& t : texts) {
                 const wxRect box = scale(t.box);
-                int black = 0;
+                int dark = 0;
                 for (int y = box.GetTop(); y <= box.GetBottom(); ++y)
                     for (int x = box.GetLeft(); x <= box.GetRight(); ++x)
-                        black += page.GetRed(x, y) + page.GetGreen(x, y) + page.GetBlue(x, y) < 120 ? 1 : 0;
-                s.Log(std::string(t.what) + (black >= 6 ? " black" : " not black: " + std::to_string(black)));
+                        dark += black(x, y) ? 1 : 0;
+                s.Log(std::string(t.what) + (dark >= 6 ? " black" : " not black: " + std::to_string(dark)));
             }
+            // The frame's side along the picture's left edge, drawn after
+            // the legend: a line a pixel or two wide on the edge. (The top
+            // side lies on the paper's edge, where its half on the paper may
+            // fall between the rendered pixels.)
+            const wxPoint from = scale(wxPoint(0, h / 4));
+            const int length = scale(wxPoint(0, h / 2)).y;
+            int along = 0;
+            for (int k = 0; k < length; ++k)
+                along += black(from.x, from.y + k) || black(from.x + 1, from.y + k) ? 1 : 0;
+            s.Log(along == length ? "left side black" : "left side not black");
             // The colour bar: 25 pixels wide from 30 below the column's top
             // to 30 below its middle.
             const wxRect bar = scale(wxRect(w + 5, 30, 25, middle));
@@ -226,6 +240,7 @@ TEST_F(ProgramTest, ThePrintedContoursKeepTheirLegendAndStripTextsBlack)
     for (const std::string& line : out.log)
         std::printf("%s\n", line.c_str());
     EXPECT_EQ(0, out.status);
-    for (const char* text : {"Leyenda black", "Min black", "Max black", "file name black", "bar colours many"})
+    for (const char* text : {"Leyenda black", "Min black", "Max black", "file name black", "left side black",
+                             "bar colours many"})
         EXPECT_TRUE(out.Logged(text)) << text;
 }
