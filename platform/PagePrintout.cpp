@@ -20,7 +20,7 @@ bool CPagePrintout::OnPrintPage(int page)
         return false;
     const wxSize picture = PictureSize();
     std::unique_ptr<wxGCDC> graphics;
-    if (wxPrinterDC* printer = wxDynamicCast(dc, wxPrinterDC))
+    if (auto* printer = dynamic_cast<wxPrinterDC*>(dc))
         graphics = std::make_unique<wxGCDC>(*printer);
     wxDC& target = graphics && graphics->IsOk() ? *graphics : *dc;
     // The printout fits the picture on the device it holds: it holds the
