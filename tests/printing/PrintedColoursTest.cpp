@@ -74,7 +74,6 @@ protected:
         }
         return page;
     }
-
 };
 
 TEST_F(PrintedColours, NumbersPrintInTheirTextColourAndElementsInTheirFill)
