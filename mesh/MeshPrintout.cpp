@@ -2,19 +2,14 @@
 
 #include "QuarnomeshView.h"
 
-CMeshPrintout::CMeshPrintout(CQuarnomeshView* view) : wxPrintout("Quarnomesh"), pView(view) {}
+CMeshPrintout::CMeshPrintout(CQuarnomeshView* view) : CPagePrintout("Quarnomesh"), pView(view) {}
 
-void CMeshPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
+wxSize CMeshPrintout::PictureSize() const
 {
-    *minPage = *maxPage = *pageFrom = *pageTo = 1;
+    return pView->GetClientSize();
 }
 
-bool CMeshPrintout::OnPrintPage(int)
+void CMeshPrintout::DrawPicture(wxDC& dc)
 {
-    wxDC* dc = GetDC();
-    if (!dc || !pView)
-        return false;
-    FitThisSizeToPage(pView->GetClientSize());
-    pView->OnDraw(*dc, true);
-    return true;
+    pView->OnDraw(dc, true);
 }

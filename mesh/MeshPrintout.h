@@ -2,16 +2,17 @@
 // printable rectangle, keeping its aspect; the rulers drawn last.
 #pragma once
 
-#include <wx/print.h>
+#include "PagePrintout.h"
 
 class CQuarnomeshView;
 
-class CMeshPrintout : public wxPrintout {
+class CMeshPrintout : public CPagePrintout {
 public:
     explicit CMeshPrintout(CQuarnomeshView* view);
-    bool OnPrintPage(int page) override;
-    bool HasPage(int page) override { return page == 1; }
-    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
+
+protected:
+    wxSize PictureSize() const override;
+    void DrawPicture(wxDC& dc) override;
 
 private:
     CQuarnomeshView* pView;

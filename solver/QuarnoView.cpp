@@ -4,6 +4,7 @@
 #include "FemElement.h"
 #include "FemProblem.h"
 #include "MainFrm.h"
+#include "PagePrintout.h"
 #include "QuarnoApp.h"
 #include "QuarnoDoc.h"
 #include "InfoView.h"
@@ -13,7 +14,6 @@
 #include <wx/dc.h>
 #include <wx/dcbuffer.h>
 #include <wx/popupwin.h>
-#include <wx/print.h>
 
 #include <algorithm>
 #include <cmath>
@@ -78,25 +78,13 @@ private:
 
 // One page: the canvas's picture fitted into the printable area with the
 // screen's aspect.
-class CMeshPrintout : public wxPrintout {
+class CMeshPrintout : public CPagePrintout {
 public:
-    explicit CMeshPrintout(CQuarnoView* view) : wxPrintout("Quarnodel"), pView(view) {}
+    explicit CMeshPrintout(CQuarnoView* view) : CPagePrintout("Quarnodel"), pView(view) {}
 
-    bool HasPage(int page) override { return page == 1; }
-    void GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo) override
-    {
-        *minPage = *maxPage = *selFrom = *selTo = 1;
-    }
-    bool OnPrintPage(int page) override
-    {
-        wxDC* dc = GetDC();
-        if (!dc || page != 1)
-            return false;
-        const wxSize client = pView->GetClientSize();
-        FitThisSizeToPage(wxSize(std::max(1, client.x), std::max(1, client.y)));
-        pView->OnDraw(dc);
-        return true;
-    }
+protected:
+    wxSize PictureSize() const override { return pView->GetClientSize(); }
+    void DrawPicture(wxDC& dc) override { pView->OnDraw(&dc); }
 
 private:
     CQuarnoView* pView;

@@ -1,11 +1,16 @@
 // The printed page of a mesh drawn on a memory device at the scales the
 // preview gives it: every one-pixel line of the picture leaves a darker
-// column or row where it falls, however small the page is shown.
+// column or row where it falls, however small the page is shown. And the
+// page printed to a PDF file through the toolkit's GTK printer device: the
+// legend and the strip print their texts black beside the contours' colours,
+// and the frame round the picture is black.
 #include "ProgramFixture.h"
 
 #include "MainFrame.h"
+#include "PrintedPage.h"
 #include "QuarnoviewView.h"
 #include "UserPrompt.h"
+#include "ViewPrintout.h"
 
 #include <wx/dcmemory.h>
 #include <wx/defs.h>
@@ -14,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -158,4 +164,83 @@ TEST_F(ProgramTest, ThePrintedMeshKeepsEveryLineAtThePreviewsScales)
             std::snprintf(text, sizeof text, "%s at %.2f lost:", way, scale);
             EXPECT_TRUE(out.Logged(text)) << text << " (the lines after it were lost)";
         }
+}
+
+TEST_F(ProgramTest, ThePrintedContoursKeepTheirLegendStripAndFrameBlack)
+{
+    // Cook's membrane: stresses that vary, a legend of many bands.
+    const std::string mesh = Example("cook_qu4");
+    const std::string pdf = folder.File("pagina.pdf");
+    const Outcome out = Run({"--nosplash", mesh}, {
+        WaitBar(1, "Postproceso"), Click(1), WaitBar(0, "Geometría"),
+        // Isoáreas of the step's nodal results, their first component.
+        Click(7), WaitBarNot(0, "Geometría"), Click(2), WaitBarNot(1, "Zoom"), Click(0),
+        WaitBar(0, "Geometría"),
+        Do([&pdf](Script& s) {
+            CQuarnoviewView& view = *s.Frame().GetView();
+            view.PreparePrintPicture();
+            CViewPrintout printout(view);
+            if (!PrintToPdf(printout, pdf)) {
+                s.Log("not printed");
+                return;
+            }
+            const wxImage page = RenderPdf(pdf, 100);
+            if (!page.IsOk()) {
+                s.Log("not rendered");
+                return;
+            }
+            // The picture, its legend column on the right and its strip
+            // below, in the view's pixels.
+            const wxSize whole = view.PrintSize();
+            const int w = whole.x - view.nLegendWidth, h = whole.y - view.nStripHeight;
+            const int middle = whole.y / 2;
+            const CPageScale scale(whole, page);
+            auto black = [&page](int x, int y) {
+                return page.GetRed(x, y) + page.GetGreen(x, y) + page.GetBlue(x, y) < 120;
+            };
+            struct Text {
+                const char* what;
+                wxRect box;
+            } texts[] = {
+                {"Leyenda", wxRect(w + 5, 5, 60, 16)},
+                {"Min", wxRect(w + 5, middle + 35, 60, 12)},
+                {"Max", wxRect(w + 5, middle + 45, 60, 12)},
+                {"file name", wxRect(5, h + 5, 100, 14)},
+            };
+            for (const Text& t : texts) {
+                const wxRect box = scale(t.box);
+                int dark = 0;
+                for (int y = box.GetTop(); y <= box.GetBottom(); ++y)
+                    for (int x = box.GetLeft(); x <= box.GetRight(); ++x)
+                        dark += black(x, y) ? 1 : 0;
+                s.Log(std::string(t.what) + (dark >= 6 ? " black" : " not black: " + std::to_string(dark)));
+            }
+            // The frame's side along the picture's left edge, drawn after
+            // the legend: a line a pixel or two wide on the edge. (The top
+            // side lies on the paper's edge, where its half on the paper may
+            // fall between the rendered pixels.)
+            const wxPoint from = scale(wxPoint(0, h / 4));
+            const int length = scale(wxPoint(0, h / 2)).y;
+            int along = 0;
+            for (int k = 0; k < length; ++k)
+                along += black(from.x, from.y + k) || black(from.x + 1, from.y + k) ? 1 : 0;
+            s.Log(along == length ? "left side black" : "left side not black");
+            // The colour bar: 25 pixels wide from 30 below the column's top
+            // to 30 below its middle.
+            const wxRect bar = scale(wxRect(w + 5, 30, 25, middle));
+            std::set<unsigned long> colours;
+            for (int y = bar.GetTop() + 2; y < bar.GetBottom() - 2; ++y) {
+                const int x = bar.x + bar.width / 2;
+                colours.insert((page.GetRed(x, y) << 16) | (page.GetGreen(x, y) << 8) | page.GetBlue(x, y));
+            }
+            s.Log("bar colours " + std::string(colours.size() >= 8 ? "many" : std::to_string(colours.size())));
+        }),
+        Close(), Answer(kAskQuit, IDYES),
+    });
+    for (const std::string& line : out.log)
+        std::printf("%s\n", line.c_str());
+    EXPECT_EQ(0, out.status);
+    for (const char* text : {"Leyenda black", "Min black", "Max black", "file name black", "left side black",
+                             "bar colours many"})
+        EXPECT_TRUE(out.Logged(text)) << text;
 }

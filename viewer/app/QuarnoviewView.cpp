@@ -443,6 +443,10 @@ void CQuarnoviewView::DrawLegend(wxDC& dc, const wxRect& column)
     if (!r || modelo->cur_component >= static_cast<int>(r->components.size()))
         return;
     const Componente& c = r->components[static_cast<std::size_t>(modelo->cur_component)];
+    // The bands' pens and brushes end with the legend: the page's frame is
+    // drawn after it with the pen it had before.
+    wxDCPenChanger pen(dc, dc.GetPen());
+    wxDCBrushChanger brush(dc, dc.GetBrush());
     const float min = c.min, max = c.max;
     const int x0 = column.x, y0 = column.y, w = column.width;
     const int ym = y0 + column.height / 2;

@@ -7,24 +7,18 @@
 #include "QuarnoviewView.h"
 #include "ViewerUtil.h"
 
-CViewPrintout::CViewPrintout(CQuarnoviewView& v) : wxPrintout(wxString::FromUTF8("Quarnodel PostProceso")), view(v)
+CViewPrintout::CViewPrintout(CQuarnoviewView& v) : CPagePrintout(wxString::FromUTF8("Quarnodel PostProceso")), view(v)
 {
 }
 
-bool CViewPrintout::OnPrintPage(int page)
+wxSize CViewPrintout::PictureSize() const
 {
-    wxDC* dc = GetDC();
-    if (!dc || page != 1)
-        return false;
-    // One scale for both directions: the picture keeps its shape.
-    FitThisSizeToPage(view.PrintSize());
-    view.PrintPage(*dc);
-    return true;
+    return view.PrintSize();
 }
 
-void CViewPrintout::GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo)
+void CViewPrintout::DrawPicture(wxDC& dc)
 {
-    *minPage = *maxPage = *selFrom = *selTo = 1;
+    view.PrintPage(dc);
 }
 
 wxPageSetupDialogData& ViewPageSetupData()

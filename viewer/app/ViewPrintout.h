@@ -2,18 +2,20 @@
 // white with its legend column and information strip.
 #pragma once
 
+#include "PagePrintout.h"
+
 #include <wx/cmndata.h>
-#include <wx/print.h>
 
 class CMainFrame;
 class CQuarnoviewView;
 
-class CViewPrintout : public wxPrintout {
+class CViewPrintout : public CPagePrintout {
 public:
     explicit CViewPrintout(CQuarnoviewView& view);
-    bool OnPrintPage(int page) override;
-    bool HasPage(int page) override { return page == 1; }
-    void GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo) override;
+
+protected:
+    wxSize PictureSize() const override;
+    void DrawPicture(wxDC& dc) override;
 
 private:
     CQuarnoviewView& view;

@@ -1,0 +1,154 @@
+#include "PrintedPage.h"
+
+#include <gtk/gtk.h>
+#include <wx/dcprint.h>
+#include <wx/gtk/print.h>
+#include <wx/log.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// The export's page, as the toolkit's GTK printer sets it up for a printout.
+struct CExportJob {
+    wxPrintout* printout = nullptr;
+    std::unique_ptr<wxPrinterDC> dc;
+    bool drawn = false;
+};
+
+// A dialog's print takes the printer's resolution; a file printer has 300
+// dots to the inch unless told otherwise.
+constexpr int kResolution = 300;
+
+void BeginPrint(GtkPrintOperation* operation, GtkPrintContext* context, gpointer data)
+{
+    auto* job = static_cast<CExportJob*>(data);
+    wxPrintData print;
+    print.SetQuality(kResolution);
+    static_cast<wxGtkPrintNativeData*>(print.GetNativeData())->SetPrintContext(context);
+    job->dc = std::make_unique<wxPrinterDC>(print);
+    if (!job->dc->IsOk())
+        return;
+    wxPrintout& printout = *job->printout;
+    printout.SetPPIScreen(wxGetDisplayPPI());
+    const int resolution = job->dc->GetResolution();
+    printout.SetPPIPrinter(resolution, resolution);
+    printout.SetDC(job->dc.get());
+    int w = 0, h = 0;
+    job->dc->GetSize(&w, &h);
+    printout.SetPageSizePixels(w, h);
+    printout.SetPaperRectPixels(wxRect(0, 0, w, h));
+    int mw = 0, mh = 0;
+    job->dc->GetSizeMM(&mw, &mh);
+    printout.SetPageSizeMM(mw, mh);
+    printout.OnPreparePrinting();
+    printout.OnBeginPrinting();
+    gtk_print_operation_set_n_pages(operation, 1);
+}
+
+void DrawPage(GtkPrintOperation*, GtkPrintContext*, gint, gpointer data)
+{
+    auto* job = static_cast<CExportJob*>(data);
+    if (!job->dc || !job->dc->IsOk())
+        return;
+    wxPrintout& printout = *job->printout;
+    if (!printout.OnBeginDocument(1, 1))
+        return;
+    job->dc->StartPage();
+    job->drawn = printout.OnPrintPage(1);
+    job->dc->EndPage();
+    printout.OnEndDocument();
+}
+
+}  // namespace
+
+::testing::AssertionResult PrintToPdf(wxPrintout& printout, const std::string& pdf)
+{
+    CExportJob job;
+    job.printout = &printout;
+    GtkPrintOperation* operation = gtk_print_operation_new();
+    gtk_print_operation_set_export_filename(operation, pdf.c_str());
+    gtk_print_operation_set_n_pages(operation, 1);
+    g_signal_connect(operation, "begin-print", G_CALLBACK(BeginPrint), &job);
+    g_signal_connect(operation, "draw-page", G_CALLBACK(DrawPage), &job);
+    GError* error = nullptr;
+    const GtkPrintOperationResult result =
+        gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_EXPORT, nullptr, &error);
+    if (job.dc && job.dc->IsOk())
+        printout.OnEndPrinting();
+    printout.SetDC(nullptr);
+    g_object_unref(operation);
+    if (result != GTK_PRINT_OPERATION_RESULT_APPLY) {
+        const std::string why = error ? error->message : "no error given";
+        if (error)
+            g_error_free(error);
+        return ::testing::AssertionFailure() << "the export to " << pdf << " failed: " << why;
+    }
+    if (!job.dc || !job.dc->IsOk())
+        return ::testing::AssertionFailure() << "no printer device for the page";
+    if (!job.drawn)
+        return ::testing::AssertionFailure() << "the printout drew no page";
+    return ::testing::AssertionSuccess();
+}
+
+wxImage RenderPdf(const std::string& pdf, int dpi)
+{
+    const std::string png = pdf + ".png";
+    std::string device = "-sDEVICE=png16m", resolution = "-r" + std::to_string(dpi),
+                output = "-sOutputFile=" + png, input = pdf;
+    std::vector<char*> argv;
+    for (const char* fixed : {"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dFirstPage=1", "-dLastPage=1"})
+        argv.push_back(const_cast<char*>(fixed));
+    for (std::string* given : {&device, &resolution, &output, &input})
+        argv.push_back(given->data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int started = posix_spawnp(&pid, "gs", &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (started != 0)
+        return wxImage();
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return wxImage();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage page;
+    wxLogNull quiet;
+    page.LoadFile(png, wxBITMAP_TYPE_PNG);
+    unlink(png.c_str());
+    return page;
+}
+
+CPageScale::CPageScale(const wxSize& picture, const wxImage& page)
+    : scale(std::min(double(page.GetWidth()) / std::max(1, picture.x),
+                     double(page.GetHeight()) / std::max(1, picture.y)))
+{
+}
+
+wxPoint CPageScale::operator()(const wxPoint& p) const
+{
+    return wxPoint(int(std::lround(p.x * scale)), int(std::lround(p.y * scale)));
+}
+
+wxRect CPageScale::operator()(const wxRect& r) const
+{
+    const wxPoint from = (*this)(r.GetTopLeft());
+    const wxPoint to = (*this)(wxPoint(r.x + r.width, r.y + r.height));
+    return wxRect(from, wxSize(to.x - from.x, to.y - from.y));
+}
