@@ -3,18 +3,12 @@
 #pragma once
 
 #include "BandMatrix.h"
+#include "LapackCalls.h"
 
 #include <chrono>
 #include <cstddef>
 #include <stdexcept>
 #include <vector>
-
-extern "C" {
-void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
-             std::size_t uploLength);
-void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab,
-             const int* ldab, double* b, const int* ldb, int* info, std::size_t uploLength);
-}
 
 // The lower band of a in LAPACK's layout: column by column, leading
 // dimension a's number of stored diagonals.
@@ -34,13 +28,11 @@ inline std::vector<double> LapackLowerBand(const CBandMatrix& a)
 inline double LapackCholeskySeconds(int n, int diagonals, std::vector<double>& band, std::vector<double>& b,
                                     const char* failure)
 {
-    const int kd = diagonals - 1, ldab = diagonals, nrhs = 1;
-    int info = 0;
-    TakeLapackWorkBuffer();
+    const int kd = diagonals - 1;
     const auto start = std::chrono::steady_clock::now();
-    dpbtrf_("L", &n, &kd, band.data(), &ldab, &info, 1);
+    int info = lapack::dpbtrf("L", n, kd, band.data(), diagonals);
     if (info == 0)
-        dpbtrs_("L", &n, &kd, &nrhs, band.data(), &ldab, b.data(), &n, &info, 1);
+        info = lapack::dpbtrs("L", n, kd, 1, band.data(), diagonals, b.data(), n);
     const auto stop = std::chrono::steady_clock::now();
     if (info != 0)
         throw std::runtime_error(failure);

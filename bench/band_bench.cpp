@@ -146,10 +146,8 @@ void PivotCheckVsLapack(benchmark::State& state)
     const int kd = p.d - 1;
     auto dpbtrfSeconds = [&] {
         band = p.lapackBand;
-        int info = 0;
-        TakeLapackWorkBuffer();
         const double start = ThreadSeconds();
-        dpbtrf_("L", &p.n, &kd, band.data(), &p.d, &info, 1);
+        const int info = lapack::dpbtrf("L", p.n, kd, band.data(), p.d);
         const double seconds = ThreadSeconds() - start;
         if (info != 0)
             throw std::runtime_error("LAPACK failed on the benchmark system");

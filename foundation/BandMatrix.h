@@ -180,9 +180,3 @@ private:
     // came from calloc.
     size_t nMappedBytes = 0;
 };
-
-// Makes sure that the LAPACK library under the direct solvers holds its work
-// buffer, taking it now if it does not; throws std::bad_alloc when the
-// buffer cannot be had (the library would otherwise try for ever). The
-// solvers call it themselves; other callers of the library call it first.
-void TakeLapackWorkBuffer();

@@ -11,6 +11,7 @@
 // A pivot t of the root-free factorisation is L(i, i)² of the Cholesky one;
 // the multiplier below it is L(c, i) / L(i, i).
 #include "BandMatrix.h"
+#include "LapackCalls.h"
 
 #include <sys/mman.h>
 
@@ -22,27 +23,7 @@
 #include <new>
 #include <vector>
 
-extern "C" {
-void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
-             std::size_t uploLength);
-void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab,
-             const int* ldab, double* b, const int* ldb, int* info, std::size_t uploLength);
-void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
-            const int* n, const double* alpha, const double* a, const int* lda, double* b,
-            const int* ldb, std::size_t, std::size_t, std::size_t, std::size_t);
-void dsyrk_(const char* uplo, const char* trans, const int* n, const int* k, const double* alpha,
-            const double* a, const int* lda, const double* beta, double* c, const int* ldc,
-            std::size_t, std::size_t);
-void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info, std::size_t uploLength);
-}
-
 namespace {
-
-// The library's work buffer: its first call that needs one maps this many
-// bytes, and keeps them for every later call until the program ends. When
-// that map fails the library tries it again for ever, at full processor
-// time, and the call never returns.
-constexpr std::size_t LIBRARY_BUFFER_BYTES = std::size_t(128) << 20;
 
 // Columns per block of the streamed factorisation: the width of the rank
 // updates, against the cost of the triangular solves and of the zero cells
@@ -95,28 +76,6 @@ private:
 
 } // namespace
 
-// Before the library holds its buffer, a block of the buffer's size is
-// mapped and given back: when the block cannot be had, std::bad_alloc, the
-// band matrix's memory error, before the library is called. When it can, a
-// 1 x 1 factorisation makes the library take its buffer there and then.
-// The band solvers call the library from one thread at a time, so that one
-// buffer serves every call.
-void TakeLapackWorkBuffer()
-{
-    static bool held = false;
-    if (held)
-        return;
-    void* block = ::mmap(nullptr, LIBRARY_BUFFER_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED)
-        throw std::bad_alloc();
-    ::munmap(block, LIBRARY_BUFFER_BYTES);
-    const int one = 1;
-    double cell = 1.0;
-    int info = 0;
-    dpotrf_("L", &one, &cell, &one, &info, 1);
-    held = true;
-}
-
 int CBandMatrix::CheckCholeskyPivots(const double* work, int stride, int first, int count)
 {
     for (int c = 0; c < count; ++c) {
@@ -129,10 +88,8 @@ int CBandMatrix::CheckCholeskyPivots(const double* work, int stride, int first, 
 
 int CBandMatrix::CholeskyInPlace(double* work)
 {
-    TakeLapackWorkBuffer();
     const int n = nOrder, d = nDiagonals, kd = d - 1;
-    int info = 0;
-    dpbtrf_("L", &n, &kd, work, &d, &info, 1);
+    const int info = lapack::dpbtrf("L", n, kd, work, d);
     // A pivot lost in rounding may come out small and positive: LAPACK goes
     // on, and the pivots say where it was.
     const int sound = info > 0 ? info - 1 : n;
@@ -148,7 +105,6 @@ int CBandMatrix::FactorizeByBlocks(CBandMatrix* factor)
     const int n = nOrder, d = nDiagonals, kd = d - 1;
     if (n == 0 || !ppDiagonals)
         return 0;
-    TakeLapackWorkBuffer();
     const int nb = std::min(BLOCK_COLUMNS, n);
     // Column c (from 0) of the matrix lies at buffer column c - base, ld
     // doubles: cells (c + k, c) for k < d, then nb zeros. Seen as a full
@@ -184,9 +140,7 @@ int CBandMatrix::FactorizeByBlocks(CBandMatrix* factor)
             for (int c = 0; c < b; ++c)
                 std::copy(block + static_cast<size_t>(c) * lda + c, block + static_cast<size_t>(c) * lda + b,
                           square.begin() + static_cast<size_t>(c) * nb + c);
-            int info = 0;
-            dpotrf_("L", &b, block, &lda, &info, 1);
-            if (info == 0) {
+            if (lapack::dpotrf("L", b, block, lda) == 0) {
                 if (const int row = CheckCholeskyPivots(block, ld, i, b))
                     return row;
             } else {
@@ -205,10 +159,9 @@ int CBandMatrix::FactorizeByBlocks(CBandMatrix* factor)
             if (const int row = FactorizeColumns(block, ld, i, b, b + m))
                 return row;
         } else if (m > 0) {
-            const double one = 1.0, minusOne = -1.0;
             double* const below = at(i + b, i);
-            dtrsm_("R", "L", "T", "N", &m, &b, &one, block, &lda, below, &lda, 1, 1, 1, 1);
-            dsyrk_("L", "N", &m, &b, &minusOne, below, &lda, &one, at(i + b, i + b), &lda, 1, 1);
+            lapack::dtrsm("R", "L", "T", "N", m, b, 1.0, block, lda, below, lda);
+            lapack::dsyrk("L", "N", m, b, -1.0, below, lda, 1.0, at(i + b, i + b), lda);
         }
         if (factor) {
             // Root-free form: D(i) = L(i, i)², multipliers L(c, i) / L(i, i).
@@ -269,9 +222,7 @@ std::vector<CVector> CBandMatrix::Solve(const std::vector<CVector>& b)
         std::vector<double> columns(static_cast<size_t>(n) * count);
         for (int r = 0; r < count; ++r)
             std::copy(x[r].pValues, x[r].pValues + n, &columns[static_cast<size_t>(r) * n]);
-        const int kd = d - 1;
-        int info = 0;
-        dpbtrs_("L", &n, &kd, &count, work.data(), &d, columns.data(), &n, &info, 1);
+        lapack::dpbtrs("L", n, d - 1, count, work.data(), d, columns.data(), n);
         for (int r = 0; r < count; ++r)
             std::copy(&columns[static_cast<size_t>(r) * n], &columns[static_cast<size_t>(r) * n] + n,
                       x[r].pValues);

@@ -283,7 +283,7 @@ int export_postscript_file(int printer, const std::string& name)
     if (written) {
         AppMessageBox(fill_text(get_msg(MSG_FILE_CREATED), file), MB_OK | MB_ICONINFORMATION);
     }
-    return 255;
+    return ACTION_LEAVE;
 }
 
 namespace {
@@ -299,14 +299,14 @@ int export_postscript()
 {
     Label2 label(0.803f, 0.995f, 0.005f, 0.046f, std::string(), std::string(), 17, 2, 10, 7);
     const int printer = choose_printer();
-    if (printer == 255 || printer < 0 || printer > 1)
-        return 255;
+    if (printer == ACTION_LEAVE || printer < 0 || printer > 1)
+        return ACTION_LEAVE;
     TextPanel panel(0.803f, 0.995f, 0.005f, 0.046f, get_msg(MSG_OUTPUT_FILE), 1, 11, 9, 7);
     panel.SetFont("futura.l");
     panel.SetTextSize(0.015f, 0.02f);
     std::string name;
     if (!panel.AskValue(name))
-        return 255;
+        return ACTION_LEAVE;
     label.SetFont("futura.l");
     label.SetTextSize(0.015f, 0.02f);
     label.SetTexts(get_msg(MSG_ONE_MOMENT), get_msg(MSG_WRITING));
@@ -331,5 +331,5 @@ int export_postscript()
         vflush();
     }
     EndWait();
-    return 255;
+    return ACTION_LEAVE;
 }

@@ -82,7 +82,7 @@ void set_view(int left, int right, int bottom, int top);
 // model is drawn.
 int redraw_mesh();
 // PostScript export: printer 0 "Laser Writer II" (grey, name + ".ps"), 1
-// "Phaser II PXi" (colour, name + ".cps"). 255.
+// "Phaser II PXi" (colour, name + ".cps"). ACTION_LEAVE.
 int export_postscript_file(int printer, const std::string& name);
 // The same from the on-screen menu: printer and file name asked there.
 int export_postscript();

@@ -24,7 +24,7 @@ int send_open()
 {
     if (frame_link().send_open_command)
         frame_link().send_open_command();
-    return 0;
+    return ACTION_STAY;
 }
 
 struct Entry {
@@ -32,9 +32,9 @@ struct Entry {
     int (*action)();
 };
 
-// Label numbers and actions of every menu, row by row; menus 4, 5, 6 and 11
-// have none.
-const Entry kMenus[MENU_COUNT][BAR_BUTTONS + 1] = {
+// Label numbers and actions of every menu, row by row in the order of
+// MenuNumber; menus 4, 5, 6 and 11 have none.
+constexpr Entry kMenus[MENU_COUNT][BAR_BUTTONS + 1] = {
     {{MSG_MENU_OPEN, send_open}, {MSG_MENU_POSTPROCESS, do_postproceso}, {MSG_MENU_ABOUT, do_acerca},
      {MSG_MENU_EXIT, do_salir}, {-1, nullptr}},
     {{MSG_MENU_GEOMETRY, do_geometria}, {MSG_MENU_ZOOM, zoom}, {MSG_MENU_ZOOM_HOME, zoom_home},
@@ -61,6 +61,11 @@ const Entry kMenus[MENU_COUNT][BAR_BUTTONS + 1] = {
      {-1, nullptr}},
 };
 
+// The entries switched at run time are where the rows put them.
+static_assert(kMenus[GEOMETRY_MENU][GEOMETRY_DEFORMED_ENTRY].label == MSG_DEFORMED);
+static_assert(kMenus[GEOMETRY_MENU][GEOMETRY_SHOW_ENTRY].label == MSG_SHOW);
+static_assert(kMenus[OPTIONS_MENU][OPTIONS_INFO_ENTRY].label == MSG_SHOW_INFO);
+
 float EntryY(int a)
 {
     return 0.76f - 0.04f * static_cast<float>(a);
@@ -78,7 +83,7 @@ void AddEntry(Menu& menu, const std::string& label, MenuAction action)
 }
 
 // The menu of a results-tree level as a button menu; the value of the entry
-// chosen, 255 when it was left.
+// chosen, ACTION_LEAVE when it was left.
 int RunModelMenu(const MenuModel& model)
 {
     std::unique_ptr<Menu> menu(NewMenu(model.y1, model.y2));
@@ -88,7 +93,7 @@ int RunModelMenu(const MenuModel& model)
     }
     menu->Show();
     const int r = menu->Run();
-    return r == ACTION_LEAVE ? 255 : model.Choose(r);
+    return r == ACTION_LEAVE ? ACTION_LEAVE : model.Choose(r);
 }
 
 // The value prompt of the "Opciones" menu in the prompt area. Empty answer
@@ -112,7 +117,7 @@ int AskCount(int message, int limit, int& setting)
     for (;;) {
         std::string answer;
         if (!AskNumber(prompt, answer))
-            return 254;
+            return ACTION_SHOW;
         LineScanner scan(answer);
         scan.Long(value);  // no number: the value read before stays
         if (value >= 0 && value <= limit)
@@ -120,16 +125,24 @@ int AskCount(int message, int limit, int& setting)
     }
     setting = static_cast<int>(value);
     fixed_interval = 0.0f;
-    return 255;
+    return ACTION_LEAVE;
 }
 
 void SwitchEntry(MenuSwitch entry)
 {
     switch (entry) {
-    case SWITCH_SHOW_DEFORMED: set_menu_entry(2, 4, get_msg(MSG_DEFORMED), show_deformed); break;
-    case SWITCH_SHOW_UNDEFORMED: set_menu_entry(2, 4, get_msg(MSG_ORIGINAL), show_undeformed); break;
-    case SWITCH_OUTLINE_MENU: set_menu_entry(2, 5, get_msg(MSG_SHOW), do_mostrar); break;
-    case SWITCH_HIDE_OUTLINE: set_menu_entry(2, 5, get_msg(MSG_HIDE_ORIGINAL), hide_outline); break;
+    case SWITCH_SHOW_DEFORMED:
+        set_menu_entry(GEOMETRY_MENU, GEOMETRY_DEFORMED_ENTRY, get_msg(MSG_DEFORMED), show_deformed);
+        break;
+    case SWITCH_SHOW_UNDEFORMED:
+        set_menu_entry(GEOMETRY_MENU, GEOMETRY_DEFORMED_ENTRY, get_msg(MSG_ORIGINAL), show_undeformed);
+        break;
+    case SWITCH_OUTLINE_MENU:
+        set_menu_entry(GEOMETRY_MENU, GEOMETRY_SHOW_ENTRY, get_msg(MSG_SHOW), do_mostrar);
+        break;
+    case SWITCH_HIDE_OUTLINE:
+        set_menu_entry(GEOMETRY_MENU, GEOMETRY_SHOW_ENTRY, get_msg(MSG_HIDE_ORIGINAL), hide_outline);
+        break;
     }
 }
 
@@ -143,7 +156,7 @@ Menu* build_menus()
         for (int a = 0; a < BAR_BUTTONS && kMenus[n][a].label != -1; ++a)
             AddEntry(*menus[n], get_msg(kMenus[n][a].label), kMenus[n][a].action);
     }
-    return menus[0];
+    return menus[MAIN_MENU];
 }
 
 void set_menu_entry(int n, int a, const std::string& label, MenuAction action)
@@ -155,8 +168,8 @@ void set_menu_entry(int n, int a, const std::string& label, MenuAction action)
     entry.SetText(label);
 }
 
-int do_nada() { return 0; }
-int do_atras() { return 255; }
+int do_nada() { return ACTION_STAY; }
+int do_atras() { return ACTION_LEAVE; }
 
 int do_salir()
 {
@@ -165,23 +178,23 @@ int do_salir()
     qreset();
     qdevice(LEFTMOUSE);
     qdevice(27);
-    return 0;
+    return ACTION_STAY;
 }
 
 int do_acerca()
 {
     if (frame_link().app_about)
         frame_link().app_about();
-    return 0;
+    return ACTION_STAY;
 }
 
 namespace {
 
-int OpenMenu(int n)
+int OpenMenu(MenuNumber n)
 {
     menus[n]->Show();
     menus[n]->Choose();
-    return 254;
+    return ACTION_SHOW;
 }
 
 }  // namespace
@@ -190,26 +203,27 @@ int do_postproceso()
 {
     if (!modelo || modelo->puntos.empty()) {
         warning(get_msg(MSG_NO_MODEL), std::string(), 0, 0L);
-        return 0;
+        return ACTION_STAY;
     }
-    return OpenMenu(1);
+    return OpenMenu(POSTPROCESS_MENU);
 }
 
-int do_geometria() { return OpenMenu(2); }
-int do_etiquetas() { return OpenMenu(3); }
-int do_postscript() { return OpenMenu(7); }
-int do_opciones() { return OpenMenu(12); }
+int do_geometria() { return OpenMenu(GEOMETRY_MENU); }
+int do_etiquetas() { return OpenMenu(LABELS_MENU); }
+int do_postscript() { return OpenMenu(POSTSCRIPT_MENU); }
+int do_opciones() { return OpenMenu(OPTIONS_MENU); }
 
 int do_mostrar()
 {
-    OpenMenu(9);
-    return 255;
+    OpenMenu(SHOW_MENU);
+    // The geometry menu is left as well.
+    return ACTION_LEAVE;
 }
 
 int choose_printer()
 {
-    menus[8]->Show();
-    return menus[8]->Run();
+    menus[PRINTER_MENU]->Show();
+    return menus[PRINTER_MENU]->Run();
 }
 
 int do_num_colores() { return AskCount(MSG_ASK_COLOUR_COUNT, COLOURS_LIMIT, colour_count); }
@@ -221,7 +235,7 @@ int do_intervalos()
     for (;;) {
         std::string answer;
         if (!AskNumber(get_msg(MSG_ASK_INTERVAL), answer))
-            return 254;
+            return ACTION_SHOW;
         LineScanner scan(answer);
         scan.Real(value);
         if (value >= 0.0f)
@@ -230,60 +244,60 @@ int do_intervalos()
     fixed_interval = value;
     line_count = 0;
     colour_count = 0;
-    return 255;
+    return ACTION_LEAVE;
 }
 
 int do_estado_carga()
 {
     draw_prompt_area();
     if (!modelo || modelo->analysis_menu.items.empty())
-        return 254;
+        return ACTION_SHOW;
     const int a = run_menu(modelo->analysis_menu);
-    if (a == 255)
-        return 254;
+    if (a == ACTION_LEAVE)
+        return ACTION_SHOW;
     select_analysis(a);
     const Analisis* analysis = current_analysis();
     if (!analysis)
-        return 254;
+        return ACTION_SHOW;
     // One page at a time: "Más ..." (the entry after the page's 14 steps)
     // goes on to the next page in this same loop.
     for (int page = 0; page < static_cast<int>(analysis->step_menus.size()); ++page) {
         const int r = run_menu(analysis->step_menus[static_cast<std::size_t>(page)]);
-        if (r == 255)
+        if (r == ACTION_LEAVE)
             break;
         if (r < STEPS_PER_PAGE) {
             select_step(r + STEPS_PER_PAGE * page);
             if (modelo->show_info) {
                 show_model_info();
-                set_menu_entry(12, 3, get_msg(MSG_HIDE_INFO), toggle_info);
+                set_menu_entry(OPTIONS_MENU, OPTIONS_INFO_ENTRY, get_msg(MSG_HIDE_INFO), toggle_info);
             }
-            set_menu_entry(2, 4, get_msg(MSG_DEFORMED), show_deformed);
-            set_menu_entry(2, 5, get_msg(MSG_SHOW), do_mostrar);
+            set_menu_entry(GEOMETRY_MENU, GEOMETRY_DEFORMED_ENTRY, get_msg(MSG_DEFORMED), show_deformed);
+            set_menu_entry(GEOMETRY_MENU, GEOMETRY_SHOW_ENTRY, get_msg(MSG_SHOW), do_mostrar);
         }
         if (r != STEPS_PER_PAGE)
             break;
     }
-    return 254;
+    return ACTION_SHOW;
 }
 
 int toggle_info()
 {
     if (!modelo)
-        return 255;
+        return ACTION_LEAVE;
     if (modelo->show_info) {
         modelo->show_info = 0;
-        set_menu_entry(12, 3, get_msg(MSG_SHOW_INFO), toggle_info);
+        set_menu_entry(OPTIONS_MENU, OPTIONS_INFO_ENTRY, get_msg(MSG_SHOW_INFO), toggle_info);
         if (frame_link().show_info)
             frame_link().show_info(nullptr);
     } else {
         modelo->show_info = 1;
         show_model_info();
-        set_menu_entry(12, 3, get_msg(MSG_HIDE_INFO), toggle_info);
+        set_menu_entry(OPTIONS_MENU, OPTIONS_INFO_ENTRY, get_msg(MSG_HIDE_INFO), toggle_info);
         const std::vector<std::string> lines = model_info_lines();
         if (frame_link().show_info)
             frame_link().show_info(&lines);
     }
-    return 255;
+    return ACTION_LEAVE;
 }
 
 void show_model_info()
@@ -294,8 +308,8 @@ void show_model_info()
 
 void request_postproceso()
 {
-    if (menus[1])
-        request_menu(menus[1]);
+    if (menus[POSTPROCESS_MENU])
+        request_menu(menus[POSTPROCESS_MENU]);
 }
 
 void install_menu_hooks()
@@ -344,7 +358,7 @@ void app_main()
     for (;;) {
         if (const Menu* wanted = request_pending()) {
             request_clear();
-            if (wanted == menus[1]) {
+            if (wanted == menus[POSTPROCESS_MENU]) {
                 do_postproceso();
                 continue;
             }

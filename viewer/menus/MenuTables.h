@@ -15,6 +15,26 @@ constexpr int MENU_COUNT = 13;
 // The menus, filled by build_menus (menus 4, 5, 6 and 11 stay empty).
 extern Menu* menus[MENU_COUNT];
 
+// Positions in menus.
+enum MenuNumber {
+    MAIN_MENU = 0,
+    POSTPROCESS_MENU = 1,        // "Postproceso"
+    GEOMETRY_MENU = 2,           // "Geometría"
+    LABELS_MENU = 3,             // "Etiquetas"
+    POSTSCRIPT_MENU = 7,         // "Postscript"
+    PRINTER_MENU = 8,            // the two PostScript printers
+    SHOW_MENU = 9,               // "Mostrar": the undeformed shape
+    VECTOR_COLOURING_MENU = 10,  // "Color-Módulo", "Un color"
+    OPTIONS_MENU = 12,           // "Opciones"
+};
+
+// The entries whose label and action change at run time (0-based).
+enum MenuEntry {
+    GEOMETRY_DEFORMED_ENTRY = 4,  // "Deformada" / "Original"
+    GEOMETRY_SHOW_ENTRY = 5,      // "Mostrar" / "Ocultar original"
+    OPTIONS_INFO_ENTRY = 3,       // "Mostrar Info." / "Ocultar Info."
+};
+
 Menu* build_menus();
 // Entry a (0-based) of menu n takes the label and the action.
 void set_menu_entry(int n, int a, const std::string& label, MenuAction action);

@@ -6,19 +6,16 @@
 // wait on the drawing library's event queue for a bar press, run the chosen
 // entry's action and interpret its result.
 //
-// Action results: 0 stay in the menu, 254 show the menu's labels again and
-// stay, 255 leave the menu; any other value is a choice that Run returns.
-// Entry positions count from 0.
+// Action results are the codes of MenuCodes.h. Entry positions count from 0.
 #pragma once
+
+#include "MenuCodes.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-constexpr int ACTION_STAY = 0;
-constexpr int ACTION_SHOW = 254;
-constexpr int ACTION_LEAVE = 255;
 constexpr int BAR_BUTTONS = 16;  // bar buttons 10102 .. 10117
 
 class Area {
@@ -83,10 +80,11 @@ public:
              short c1, short c2, short c3, int text_colour);
     // The labels on the button bar; bar buttons beyond the count hidden.
     void Show();
-    // The submenu loop: runs actions until one leaves or Esc; returns 254.
+    // The submenu loop: runs actions until one leaves or Esc; returns
+    // ACTION_SHOW.
     int Choose();
-    // One choice: the entry's position (action 0 or 254), the action's own
-    // result, or 255 for "Atrás" and Esc.
+    // One choice: the entry's position (action ACTION_STAY or ACTION_SHOW),
+    // the action's own result, or ACTION_LEAVE for "Atrás" and Esc.
     int Run();
 
     int capacity = 0;

@@ -361,10 +361,10 @@ int Contour(bool isolines, int result, int component)
     // Contours run over the points of the sub-triangles: only a nodal
     // result has a value at each of them.
     if (!r || r->location != LOCATION_NODES || component < 0 || component >= r->n_components)
-        return 254;
+        return ACTION_SHOW;
     const Componente& c = r->components[static_cast<std::size_t>(component)];
     if (c.n_values < m.n_points || m.puntos.empty())
-        return 254;
+        return ACTION_SHOW;
 
     int bands = 0;
     const int count = contour_levels(isolines, c.min, c.max, scale_levels, bands);
@@ -386,27 +386,27 @@ int Contour(bool isolines, int result, int component)
         viewer_hooks().values_texts(result, r->name, c.name, c.min, c.max, 0);
     m.result_shown = isolines ? 3 : 2;
     redraw(0, m.mesh_mode == 1 ? m.obj_mesh : m.obj_boundary, -1);
-    return 254;
+    return ACTION_SHOW;
 }
 
 int ContourMenu(bool isolines)
 {
     if (!modelo || !step_chosen(MSG_CHOOSE_STEP, MSG_CHOOSE_STEP_2))
-        return 0;
+        return ACTION_STAY;
     clear_prompt();
     Paso& step = *current_step();
     const int result = run_menu(step.result_menus[RESULTS_NODAL]);
-    if (result == 255)
-        return 254;
+    if (result == ACTION_LEAVE)
+        return ACTION_SHOW;
     modelo->cur_result = result;
     const Resultado* r = step_result(result);
     if (!r)
-        return 254;
+        return ACTION_SHOW;
     int component = 0;
     if (r->n_components > 1) {
         component = run_menu(r->menu);
-        if (component == 255)
-            return 254;
+        if (component == ACTION_LEAVE)
+            return ACTION_SHOW;
     }
     modelo->cur_component = component;
     return Contour(isolines, result, component);
@@ -415,7 +415,7 @@ int ContourMenu(bool isolines)
 int ContourGiven(bool isolines, int result, int component)
 {
     if (!modelo || !step_chosen(MSG_CHOOSE_STEP, MSG_CHOOSE_STEP_2))
-        return 0;
+        return ACTION_STAY;
     clear_prompt();
     return Contour(isolines, result, component);
 }

@@ -2,6 +2,7 @@
 // sub-triangles, and the layout of their legend.
 #pragma once
 
+#include "MenuCodes.h"
 #include "Modelo.h"
 
 #include <string>
@@ -85,8 +86,8 @@ constexpr float LEGEND_X1 = 0.65f, LEGEND_X2 = 0.795f, LEGEND_Y1 = 0.055f, LEGEN
 Legend legend_layout(bool isolines, int n, const float* levels);
 
 // Menu actions "Isolíneas" and "Isoáreas": result and component chosen in
-// the current step's menus. 0 without an analysis and a step (warned), 254
-// otherwise.
+// the current step's menus. ACTION_STAY without an analysis and a step
+// (warned), ACTION_SHOW otherwise.
 int isolines_menu();
 int isoareas_menu();
 // The same for a result index and component given by a dialog or command;

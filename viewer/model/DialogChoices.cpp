@@ -145,10 +145,10 @@ void geometry_changes(GeometryRecord& record, const GeometryRecord& before)
 {
     record.bGaussChanged = record.bGauss != before.bGauss;
     record.bMeshChanged = record.bMesh != before.bMesh;
-    // 255 and -1 both mean every material; without materials before and
-    // after, the number kept does not matter.
-    const int material = record.nMaterial == -1 ? 255 : record.nMaterial;
-    const int materialBefore = before.nMaterial == -1 ? 255 : before.nMaterial;
+    // ALL_MATERIALS and -1 both mean every material; without materials
+    // before and after, the number kept does not matter.
+    const int material = record.nMaterial == -1 ? ALL_MATERIALS : record.nMaterial;
+    const int materialBefore = before.nMaterial == -1 ? ALL_MATERIALS : before.nMaterial;
     record.bMaterialsChanged = record.bMaterials != before.bMaterials ||
                                (record.bMaterials && material != materialBefore);
 }
@@ -168,7 +168,7 @@ void apply_geometry(const GeometryRecord& record)
     if (!record.bMaterialsChanged)
         return;
     if (record.bMaterials) {
-        show_materials(record.nMaterial == 255 ? -1 : record.nMaterial);
+        show_materials(record.nMaterial == ALL_MATERIALS ? -1 : record.nMaterial);
     } else {
         // No material picture: the mesh alone, not every element in the
         // background colour.
@@ -188,7 +188,7 @@ int apply_labels(int code)
     case LABELS_ELEMENTS: return label_elements();
     case LABELS_NODES_ELEMENTS: return label_nodes_and_elements();
     case LABELS_GAUSS: return label_gauss();
-    default: return 0;
+    default: return ACTION_STAY;
     }
 }
 

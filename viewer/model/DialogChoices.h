@@ -12,7 +12,7 @@
 
 // ---- Result selection ---------------------------------------------------------------------
 
-// Puts the first analysis and step in place of a choice that is 255; true
+// Puts the first analysis and step in place of NONE_SELECTED; true
 // when it did (the dialog then says so, STR_NO_STEP_CHOSEN).
 bool choose_first_load_case();
 
@@ -60,7 +60,7 @@ struct GeometryRecord {
     int bMaterials = 0;  // materials shown
     int bGauss = 0;      // Gauss points shown
     int bMesh = 0;       // 1 whole mesh, 0 contour only
-    int nMaterial = 0;   // 255 or -1 all, n one material, 0 none
+    int nMaterial = 0;   // ALL_MATERIALS or -1 all, n one material, 0 none
     int bMaterialsChanged = 0;
     int bGaussChanged = 0;
     int bMeshChanged = 0;
@@ -84,7 +84,7 @@ enum {
     LABELS_NODES_ELEMENTS = 1005, LABELS_GAUSS = 1006
 };
 // Runs the label action of an end code of the labels dialog; other codes
-// (OK alone, Cancel) do nothing. The action's menu code, or 0.
+// (OK alone, Cancel) do nothing. The action's menu code, or ACTION_STAY.
 int apply_labels(int code);
 
 // ---- Value dialog -------------------------------------------------------------------------

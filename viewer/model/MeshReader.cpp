@@ -384,7 +384,7 @@ int open_model(const std::string& path)
     reset_deformed();
     modelo->file_name = path;
     modelo->results_loaded = 0;
-    return 254;
+    return ACTION_SHOW;
 }
 
 std::vector<std::string> model_info_lines()

@@ -2,14 +2,16 @@
 // the open flow around it.
 #pragma once
 
+#include "MenuCodes.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 // Reads the mesh file path into the model record (created when there is
-// none). 254 (redraw) when the new model is loaded; 0 when the file could not
-// be opened or read: the model shown before, with its results, then stays
-// as it was and no results are to be read for the requested file.
+// none). ACTION_SHOW (redraw) when the new model is loaded; 0 when the file
+// could not be opened or read: the model shown before, with its results,
+// then stays as it was and no results are to be read for the requested file.
 int open_model(const std::string& path);
 
 // Reads an open mesh file into the model record and closes it. 1 read; 0

@@ -144,9 +144,9 @@ void ReplayLabels(const Modelo& m)
 int ShowLabels(unsigned char mode)
 {
     if (!modelo || modelo->puntos.empty())
-        return 255;
+        return ACTION_LEAVE;
     Modelo& m = *modelo;
-    m.label_mode = 255;
+    m.label_mode = LABEL_MODE_NONE;
     redraw_model();
     status_clear();
     if ((mode == 0 || mode == 3) && !m.node_labels_built)
@@ -159,7 +159,7 @@ int ShowLabels(unsigned char mode)
     font(0);
     ReplayLabels(m);
     clear_prompt();
-    return 255;
+    return ACTION_LEAVE;
 }
 
 void SwitchMenu(MenuSwitch entry)
@@ -202,7 +202,7 @@ int Deformed(const Resultado* r)
     // Only a nodal vector moves the points.
     if (!r || r->kind != KIND_VECTOR || r->location != LOCATION_NODES ||
         r->components[0].n_values < m.n_points)
-        return 255;
+        return ACTION_LEAVE;
     deformed_shown = 1;
     if (undeformed_points.empty())
         undeformed_points = m.puntos;
@@ -221,7 +221,7 @@ int Deformed(const Resultado* r)
     }
     clear_prompt();
     SwitchMenu(SWITCH_SHOW_UNDEFORMED);
-    return 255;
+    return ACTION_LEAVE;
 }
 
 // The step's menu of nodal vectors, once a model and a step are there.
@@ -313,7 +313,7 @@ int redraw(int colour, int object, int result_object)
     if (m.show_gauss && m.obj_gauss)
         callobj(m.obj_gauss);
     pop_world();
-    if (m.label_mode != 255)
+    if (m.label_mode != LABEL_MODE_NONE)
         redraw_labels();
     if (viewer_hooks().panels)
         viewer_hooks().panels(m.result_shown);
@@ -376,7 +376,7 @@ int ShowEdges(int which)
 {
     clear_prompt();
     if (!modelo || modelo->puntos.empty())
-        return 255;
+        return ACTION_LEAVE;
     Modelo& m = *modelo;
     if (!(which == EDGES_BOUNDARY ? m.boundary_built : m.mesh_built))
         build_edges_object(which);
@@ -384,7 +384,7 @@ int ShowEdges(int which)
     m.show_gauss = 0;
     redraw_model();
     ClearLabelFlags(m);
-    return 255;
+    return ACTION_LEAVE;
 }
 
 } // namespace
@@ -435,12 +435,12 @@ void draw_materials(int material)
 int show_materials(int material)
 {
     if (!modelo || modelo->puntos.empty())
-        return 255;
+        return ACTION_LEAVE;
     draw_materials(material);
     modelo->result_shown = 0;
     modelo->show_material = static_cast<unsigned char>(material & 0xFF);
     redraw_model();
-    return 255;
+    return ACTION_LEAVE;
 }
 
 int material_exists(int material)
@@ -462,7 +462,7 @@ int ask_material()
         const bool answered = viewer_hooks().ask && viewer_hooks().ask(question, answer);
         clear_prompt();
         if (!answered || answer.empty())
-            return 255;
+            return ACTION_LEAVE;
         LineScanner scan(answer);
         long material;
         std::string rest;
@@ -477,7 +477,7 @@ int show_gauss_points()
 {
     clear_prompt();
     if (!modelo || modelo->puntos.empty())
-        return 255;
+        return ACTION_LEAVE;
     Modelo& m = *modelo;
     replace_object(m.obj_gauss);
     makeobj(m.obj_gauss);
@@ -495,7 +495,7 @@ int show_gauss_points()
     closeobj();
     m.show_gauss = 1;
     redraw_model();
-    return 255;
+    return ACTION_LEAVE;
 }
 
 // ---- Labels -----------------------------------------------------------------------------
@@ -509,10 +509,10 @@ int no_labels()
 {
     clear_prompt();
     if (!modelo)
-        return 255;
-    modelo->label_mode = 255;
+        return ACTION_LEAVE;
+    modelo->label_mode = LABEL_MODE_NONE;
     redraw_model();
-    return 255;
+    return ACTION_LEAVE;
 }
 
 // ---- Zoom ---------------------------------------------------------------------------------
@@ -561,20 +561,20 @@ int zoom_to_box(float x0, float y0, float x1, float y1)
     // the corner lines of the zoom.
     if (!(w.x1 > w.x0 && w.y1 > w.y0) || !std::isfinite(w.x1 - w.x0) || !std::isfinite(w.y1 - w.y0)) {
         redraw_model();
-        return 254;
+        return ACTION_SHOW;
     }
     m.previous_window = m.world_window;
     m.world_window = w;
     redraw_model();
     ClearLabelFlags(m);
-    return 254;
+    return ACTION_SHOW;
 }
 
 int zoom()
 {
     clear_prompt();
     if (!modelo || modelo->puntos.empty())
-        return 0;
+        return ACTION_STAY;
     const Ventana& w = modelo->world_window;
     float px0 = 0, py0 = 0, px1 = 0, py1 = 0;
     auto cross = [&w](float px, float py) {
@@ -585,7 +585,7 @@ int zoom()
         pop_world();
     };
     if (!pick_point(px0, py0))
-        return 0;
+        return ACTION_STAY;
     cross(px0, py0);
     const int picked = pick_point(px1, py1);
     if (viewer_hooks().message)
@@ -593,7 +593,7 @@ int zoom()
     if (!picked) {
         // The first corner's lines go: the picture is drawn again as it was.
         redraw_model();
-        return 0;
+        return ACTION_STAY;
     }
     cross(px1, py1);
     return zoom_to_box(px0, py0, px1, py1);
@@ -602,24 +602,24 @@ int zoom()
 int zoom_home()
 {
     if (!modelo)
-        return 254;
+        return ACTION_SHOW;
     Modelo& m = *modelo;
     m.previous_window = m.world_window;
     m.world_window = m.home_window;
     redraw_model();
     ClearLabelFlags(m);
-    return 254;
+    return ACTION_SHOW;
 }
 
 int zoom_previous()
 {
     if (!modelo)
-        return 254;
+        return ACTION_SHOW;
     Modelo& m = *modelo;
     std::swap(m.world_window, m.previous_window);
     redraw_model();
     ClearLabelFlags(m);
-    return 254;
+    return ACTION_SHOW;
 }
 
 // ---- Deformed shape -----------------------------------------------------------------------
@@ -636,8 +636,8 @@ float deformation_factor(const Resultado& r)
 int show_deformed()
 {
     const MenuModel* vectors = NodalVectors();
-    const int result = vectors ? run_menu(*vectors) : 255;
-    return result == 255 ? 255 : Deformed(step_result(result));
+    const int result = vectors ? run_menu(*vectors) : ACTION_LEAVE;
+    return result == ACTION_LEAVE ? ACTION_LEAVE : Deformed(step_result(result));
 }
 
 int deform_first_result()
@@ -646,7 +646,7 @@ int deform_first_result()
     // before it.
     const MenuModel* vectors = NodalVectors();
     if (!vectors || vectors->items.empty() || vectors->items[0].action != MENU_RESULT)
-        return 255;
+        return ACTION_LEAVE;
     return Deformed(step_result(vectors->items[0].index));
 }
 
@@ -654,7 +654,7 @@ int show_undeformed()
 {
     clear_prompt();
     if (undeformed_points.empty() || !modelo)
-        return 255;
+        return ACTION_LEAVE;
     Modelo& m = *modelo;
     deformed_shown = 0;
     m.result_shown = -1;
@@ -664,14 +664,14 @@ int show_undeformed()
     ClearLabelFlags(m);
     redraw_model();
     SwitchMenu(SWITCH_SHOW_DEFORMED);
-    return 255;
+    return ACTION_LEAVE;
 }
 
 int show_outline()
 {
     clear_prompt();
     if (undeformed_points.empty() || !modelo || undeformed_points.size() != modelo->puntos.size())
-        return 255;
+        return ACTION_LEAVE;
     Modelo& m = *modelo;
     outline_shown = 1;
     replace_object(outline_object);
@@ -680,7 +680,7 @@ int show_outline()
     std::swap(m.puntos, undeformed_points);
     redraw_model();
     SwitchMenu(SWITCH_HIDE_OUTLINE);
-    return 255;
+    return ACTION_LEAVE;
 }
 
 int hide_outline()
@@ -690,7 +690,7 @@ int hide_outline()
         redraw_model();
         SwitchMenu(SWITCH_OUTLINE_MENU);
     }
-    return 255;
+    return ACTION_LEAVE;
 }
 
 void reset_deformed()

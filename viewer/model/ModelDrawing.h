@@ -2,10 +2,10 @@
 // points, materials, labels, the deformed shape, the one full redraw that
 // every picture goes through, and the zoom commands. Every picture part is
 // recorded once into a display object of the model record and replayed by
-// the redraw. The actions return the button menus' codes: 255 leave the
-// menu, 254 show it again, 0 stay.
+// the redraw. The actions return the button menus' codes (MenuCodes.h).
 #pragma once
 
+#include "MenuCodes.h"
 #include "Modelo.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 // post-processing mesh file, the same mesh cut into linear sub-triangles,
 // the edge table (boundary edges first), the world windows, the display
 // objects of the drawing and their built flags, the results tree and the
-// current selection (255 = none).
+// current selection.
 //
 // Point and element indices are 0-based in the arrays; the files' numbers
 // are 1-based (point number n sits at index n - 1).
@@ -26,7 +26,14 @@ struct Ventana {
     float y1 = 1.0f;
 };
 
+// No analysis, step, result or component is selected.
 constexpr int NONE_SELECTED = 255;
+// label_mode: no labels drawn.
+constexpr unsigned char LABEL_MODE_NONE = 255;
+// mesh_mode: no edges drawn yet.
+constexpr unsigned char MESH_MODE_NONE = 255;
+// show_material: every material (-1 as typed, kept in a byte).
+constexpr int ALL_MATERIALS = 255;
 
 struct Modelo {
     std::string file_name;  // empty while no model is loaded
@@ -54,8 +61,8 @@ struct Modelo {
 
     unsigned char show_gauss = 0;
     signed char result_shown = -1;  // 0 materials, 1 arrows, 2 isoareas, 3 isolines
-    unsigned char label_mode = 255;  // 0 nodes, 1 elements, 2 Gauss, 3 nodes and elements
-    unsigned char mesh_mode = 255;   // 0 boundary, 1 mesh
+    unsigned char label_mode = LABEL_MODE_NONE;  // 0 nodes, 1 elements, 2 Gauss, 3 nodes and elements
+    unsigned char mesh_mode = MESH_MODE_NONE;    // 0 boundary, 1 mesh
     unsigned char show_material = 0;
     unsigned char results_loaded = 0;
 
@@ -122,5 +129,5 @@ int select_step(int s);
 // sub-triangles; returns the count (nodes_per_element).
 int element_nodes(const Modelo& m, int k, int nodes[9]);
 
-// Drops the results tree and its menu; the selections become 255.
+// Drops the results tree and its menu; nothing stays selected.
 void free_results(Modelo& m);

@@ -18,12 +18,12 @@ void MenuModel::Add(const std::string& label, MenuActionKind action, int index)
 int MenuModel::Choose(int position) const
 {
     if (position < 0 || position >= static_cast<int>(items.size()))
-        return 255;
+        return ACTION_LEAVE;
     const MenuItem& item = items[static_cast<std::size_t>(position)];
     switch (item.action) {
     case MENU_STAY: return position;
     case MENU_RESULT: return item.index;
-    default: return 255;
+    default: return ACTION_LEAVE;
     }
 }
 

@@ -8,15 +8,17 @@
 // components and component menu, a component its values.
 #pragma once
 
+#include "MenuCodes.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 // What choosing a menu entry does.
 enum MenuActionKind {
-    MENU_STAY = 0,      // the menu returns the entry's position
-    MENU_LEAVE = 255,   // "Atrás": leaves the menu
-    MENU_RESULT = 1000  // returns the result index held in the entry
+    MENU_STAY = 0,              // the menu returns the entry's position
+    MENU_LEAVE = ACTION_LEAVE,  // "Atrás": leaves the menu
+    MENU_RESULT = 1000          // returns the result index held in the entry
 };
 
 struct MenuItem {
@@ -36,8 +38,8 @@ struct MenuModel {
 
     void Add(const std::string& label, MenuActionKind action, int index = 0);
     // What choosing entry position (0-based) returns: the position for
-    // MENU_STAY, the result index for MENU_RESULT, 255 for MENU_LEAVE or a
-    // position out of range.
+    // MENU_STAY, the result index for MENU_RESULT, ACTION_LEAVE for
+    // MENU_LEAVE or a position out of range.
     int Choose(int position) const;
 };
 

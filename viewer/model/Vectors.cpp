@@ -97,7 +97,7 @@ int Entry(int result, bool fromMenu, int component, int colour_by_modulus)
     m.cur_result = result;
     Resultado* r = step_result(result);
     if (!r)
-        return 254;
+        return ACTION_SHOW;
     if (viewer_hooks().values_texts)
         viewer_hooks().values_texts(result, r->name, std::string(), 0.0f, 0.0f, 1);
     if (r->kind == KIND_VECTOR) {
@@ -108,7 +108,7 @@ int Entry(int result, bool fromMenu, int component, int colour_by_modulus)
     } else if (r->kind == KIND_MATRIX || r->kind == KIND_MATRIX_ZZ) {
         principal_stresses(*r);
     }
-    return 254;
+    return ACTION_SHOW;
 }
 
 } // namespace
@@ -176,43 +176,43 @@ Cross principal_arrow(const Punto& p, float sigma, double theta, float s)
 int vectors_menu()
 {
     if (!modelo || !step_chosen(MSG_LOAD_CASE_FIRST, MSG_LOAD_CASE_FIRST_2))
-        return 0;
+        return ACTION_STAY;
     clear_prompt();
     const int result = run_menu(current_step()->result_menus[RESULTS_VECTORS_MATRICES]);
-    if (result == 255)
-        return 254;
+    if (result == ACTION_LEAVE)
+        return ACTION_SHOW;
     return Entry(result, true, 0, 0);
 }
 
 int show_vectors(int result, int component, int colour_by_modulus)
 {
     if (!modelo || !step_chosen(MSG_LOAD_CASE_FIRST, MSG_LOAD_CASE_FIRST_2))
-        return 0;
+        return ACTION_STAY;
     clear_prompt();
-    if (result == 255)
-        return 254;
+    if (result == NONE_SELECTED)
+        return ACTION_SHOW;
     return Entry(result, false, component, colour_by_modulus);
 }
 
 int vector_arrows_menu(Resultado& r)
 {
     const int component = run_menu(r.menu);
-    if (component == 255)
-        return 254;
+    if (component == ACTION_LEAVE)
+        return ACTION_SHOW;
     MenuModel colouring;
     colouring.Add("Color-Módulo", MENU_STAY);
     colouring.Add("Un color", MENU_STAY);
     add_back_entry(colouring);
     const int single = run_menu(colouring);
-    if (single == 255)
-        return 254;
+    if (single == ACTION_LEAVE)
+        return ACTION_SHOW;
     return vector_arrows(r, component, single == 0 ? 1 : 0);
 }
 
 int vector_arrows(Resultado& r, int component, int colour_by_modulus)
 {
     if (r.kind != KIND_VECTOR || component < 0 || component > 2)
-        return 254;
+        return ACTION_SHOW;
     Modelo& m = *modelo;
     const Componente& chosen = r.components[static_cast<std::size_t>(component)];
     const float min = chosen.min, max = chosen.max;
@@ -249,13 +249,13 @@ int vector_arrows(Resultado& r, int component, int colour_by_modulus)
             endline();
         }
     });
-    return 0;
+    return ACTION_STAY;
 }
 
 int principal_stresses(Resultado& r)
 {
     if (r.kind != KIND_MATRIX && r.kind != KIND_MATRIX_ZZ)
-        return 254;
+        return ACTION_SHOW;
     Modelo& m = *modelo;
     stress_amplification = vector_scale(r);
     m.result_shown = 1;
@@ -276,5 +276,5 @@ int principal_stresses(Resultado& r)
             }
         }
     });
-    return 0;
+    return ACTION_STAY;
 }

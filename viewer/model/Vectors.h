@@ -4,6 +4,7 @@
 // "Amplificación:".
 #pragma once
 
+#include "MenuCodes.h"
 #include "Modelo.h"
 
 extern float vector_amplification;
@@ -34,8 +35,8 @@ struct Cross {
 Cross principal_arrow(const Punto& p, float sigma, double theta, float s);
 
 // Menu action "Mostrar vectores" and the vectors command with a result,
-// component and "Color módulo" given; 0 without an analysis and a step
-// (warned), else 254.
+// component and "Color módulo" given (result NONE_SELECTED draws nothing);
+// ACTION_STAY without an analysis and a step (warned), else ACTION_SHOW.
 int vectors_menu();
 int show_vectors(int result, int component, int colour_by_modulus);
 int vector_arrows_menu(Resultado& r);

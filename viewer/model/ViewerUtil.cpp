@@ -29,7 +29,7 @@ void clear_prompt()
 
 int run_menu(const MenuModel& menu)
 {
-    return viewer_hooks().run_menu ? viewer_hooks().run_menu(menu) : 255;
+    return viewer_hooks().run_menu ? viewer_hooks().run_menu(menu) : ACTION_LEAVE;
 }
 
 bool step_chosen(int first, int second)

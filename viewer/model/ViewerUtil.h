@@ -14,12 +14,13 @@
 struct Legend;
 struct MenuModel;
 
-// Menu-2 entries whose label and action the model drawing switches.
+// The geometry menu's entries whose label and action the model drawing
+// switches.
 enum MenuSwitch {
-    SWITCH_SHOW_DEFORMED,    // entry 4: "Deformada", show_deformed
-    SWITCH_SHOW_UNDEFORMED,  // entry 4: "Original", show_undeformed
-    SWITCH_OUTLINE_MENU,     // entry 5: "Mostrar", opens menu 9
-    SWITCH_HIDE_OUTLINE,     // entry 5: "Ocultar original", hide_outline
+    SWITCH_SHOW_DEFORMED,    // "Deformada", show_deformed
+    SWITCH_SHOW_UNDEFORMED,  // "Original", show_undeformed
+    SWITCH_OUTLINE_MENU,     // "Mostrar", opens the menu of the undeformed shape
+    SWITCH_HIDE_OUTLINE,     // "Ocultar original", hide_outline
 };
 
 // What the window side does for the plain functions; each hook may be left
@@ -37,7 +38,7 @@ struct ViewerHooks {
     // false when the user left it (Esc), else the answer typed (may be empty).
     std::function<bool(const std::string& question, std::string& answer)> ask;
     // Shows and runs a button menu; the value of the entry chosen
-    // (MenuModel::Choose), 255 when it was left.
+    // (MenuModel::Choose), ACTION_LEAVE when it was left.
     std::function<int(const MenuModel& menu)> run_menu;
     // The values panel's texts: result index (it selects the units), result
     // and component names, extremes; flag 1 sends only the result's name to
@@ -66,8 +67,8 @@ ViewerHooks& viewer_hooks();
 
 // Redraws the prompt area (the hook), which clears any prompt shown there.
 void clear_prompt();
-// Runs the menu through the hook: the value of the entry chosen, 255 when
-// the menu was left (or there is no window side).
+// Runs the menu through the hook: the value of the entry chosen,
+// ACTION_LEAVE when the menu was left (or there is no window side).
 int run_menu(const MenuModel& menu);
 // True when an analysis and a step are selected; otherwise shows the
 // warning made of messages first and second and returns false.

@@ -45,7 +45,7 @@ CGeometryDlg::CGeometryDlg(wxWindow* parent, const GeometryRecord& record)
     AddButtons(133, 7);
 
     boxMaterials->SetValue(rec.bMaterials != 0);
-    if (rec.bMaterials && rec.nMaterial != 255 && rec.nMaterial != -1) {
+    if (rec.bMaterials && rec.nMaterial != ALL_MATERIALS && rec.nMaterial != -1) {
         radioSelection->SetValue(true);
         editMaterial->ChangeValue(wxString::Format("%d", rec.nMaterial));
     } else {
