@@ -21,9 +21,9 @@ std::string ExamplesFolder();
 
 // The examples folder that ships with a program at exePath that is not
 // installed: "examples" beside it, or one to three folders up (the build
-// tree's programs, build/solver/quarno to build/viewer/app/quarnoview,
-// beside the source tree); the first that exists, made absolute, or an
-// empty text.
+// tree's programs, build/solver/quarno to build/viewer/app/quarnoview: the
+// build makes build/examples a link to the source tree's); the first that
+// exists, made absolute with its links followed, or an empty text.
 std::string BundledExamplesPath(const std::string& exePath);
 
 // The examples folder a session can work in (the reader's warnings file and
