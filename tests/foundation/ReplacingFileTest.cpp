@@ -523,12 +523,17 @@ TEST(ReplacingFile, ASignalInTheMiddleOfASaveLeavesNoFileBehind)
             EXPECT_EQ(ReadText(second), std::string(100000, 'r'));
         }
     }
-    // The signals' actions are the program's again once its saves are done.
+    // Once a save is done, each signal has the program's own action again,
+    // the default one or SIGHUP ignored.
+    CScratchFolder folder;
+    const auto earlierHangUp = std::signal(SIGHUP, SIG_IGN);
+    EXPECT_EQ(ReplaceFileText(folder.File("viga.gen"), "new\n"), "");
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         struct sigaction action {};
         ASSERT_EQ(::sigaction(signal, nullptr, &action), 0);
-        EXPECT_TRUE(action.sa_handler == SIG_DFL) << signal;
+        EXPECT_TRUE(action.sa_handler == (signal == SIGHUP ? SIG_IGN : SIG_DFL)) << signal;
     }
+    std::signal(SIGHUP, earlierHangUp);
 }
 
 // A save removes beside its target the files that saves of programs no
