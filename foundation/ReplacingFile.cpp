@@ -184,7 +184,7 @@ bool CReplacingFile::Open()
         return false;
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = UnfinishedFileName(strPlace, ".tmp");
+        const std::string candidate = UnfinishedFileName(FolderOf(strPlace), ".tmp");
         // 0666 under the user's umask, as any file the program creates; an
         // existing file's own bits below.
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -261,7 +261,7 @@ bool CReplacingFile::Replace(bool keepEarlier)
         // The earlier file is kept under a second name for Restore: a hard
         // link, so that it never leaves its place, or, on a volume without
         // hard links (FAT, exFAT), a copy.
-        const std::string keep = UnfinishedFileName(strPlace, "-old.tmp");
+        const std::string keep = UnfinishedFileName(FolderOf(strPlace), "-old.tmp");
         if (::link(strPlace.c_str(), keep.c_str()) == 0) {
             strKept = keep;
         } else if (::access(strPlace.c_str(), F_OK) == 0) {

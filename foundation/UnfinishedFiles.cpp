@@ -112,10 +112,8 @@ bool IsRunning(pid_t pid)
 
 } // namespace
 
-std::string UnfinishedFileName(const std::string& place, const char* kind)
+std::string UnfinishedFileName(const std::string& folder, const char* kind)
 {
-    const std::string::size_type slash = place.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : place.substr(0, slash + 1);
     return folder + ".qd" + std::to_string(::getpid()) + "-" + std::to_string(++g_serial) + kind;
 }
 

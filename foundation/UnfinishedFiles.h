@@ -10,11 +10,11 @@
 #include <string>
 #include <sys/types.h>
 
-// A name beside place (a path) for a file of this process; kind ends it
-// (".tmp" for a text being written, "-old.tmp" for an earlier file kept).
-// Short whatever the target's name: a target of the longest legal name must
-// not give a name above the limit.
-std::string UnfinishedFileName(const std::string& place, const char* kind);
+// A name in folder (a path ending in '/', or empty for the working folder)
+// for a file of this process; kind ends it (".tmp" for a text being written,
+// "-old.tmp" for an earlier file kept). Short whatever the target's name: a
+// target of the longest legal name must not give a name above the limit.
+std::string UnfinishedFileName(const std::string& folder, const char* kind);
 
 // The process that named a file name (without its folder) as
 // UnfinishedFileName does, kind ".tmp" or "-old.tmp"; 0 for any other name.
