@@ -3,6 +3,7 @@
 #include "vdevice.h"
 
 #include "ReplacingFile.h"
+#include "UnfinishedFiles.h"
 #include "UserPrompt.h"
 
 #include <cerrno>
@@ -72,6 +73,8 @@ void showerror(const char* text)
 [[noreturn]] void endprocess()
 {
     std::fflush(nullptr);
+    // _Exit runs no destructor: a picture half written to a file goes now.
+    RemoveUnfinishedFiles();
     std::_Exit(1);
 }
 

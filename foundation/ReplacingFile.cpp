@@ -1,6 +1,7 @@
 #include "ReplacingFile.h"
 
 #include "InputFile.h"
+#include "UnfinishedFiles.h"
 #include "UserPrompt.h"
 
 #include <cerrno>
@@ -39,15 +40,6 @@ std::string FollowLinks(const std::string& path)
         place = link[0] == '/' ? link : FolderOf(place) + link;
     }
     return place;
-}
-
-// A name beside place for a file of this process; serial keeps the names of
-// one run apart. Short whatever the target's name: a target of the longest
-// legal name must not give a name above the limit.
-std::string NameBeside(const std::string& place, const char* kind)
-{
-    static unsigned serial = 0;
-    return FolderOf(place) + ".qd" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + kind;
 }
 
 // 0 when this process may write the regular file at path, else the error
@@ -155,8 +147,10 @@ CReplacingFile::~CReplacingFile()
     std::free(pBuffer);
     if (!bReplaced && !strTemporary.empty())
         ::unlink(strTemporary.c_str());
+    ForgetUnfinishedFile(nTemporaryNote);
     if (!strKept.empty())
         ::unlink(strKept.c_str());
+    ForgetUnfinishedFile(nKeptNote);
 }
 
 void CReplacingFile::Fail(int error)
@@ -190,7 +184,7 @@ bool CReplacingFile::Open()
         return false;
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = NameBeside(strPlace, ".tmp");
+        const std::string candidate = UnfinishedFileName(FolderOf(strPlace), ".tmp");
         // 0666 under the user's umask, as any file the program creates; an
         // existing file's own bits below.
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -203,6 +197,7 @@ bool CReplacingFile::Open()
             Fail(error);
             return false;
         }
+        nTemporaryNote = NoteUnfinishedFile(candidate);
         if (bExisted && ::fchmod(fd, nMode) != 0) {
             // A volume that keeps no permission bits (FAT answers ENOSYS or
             // EPERM) takes the text all the same: there the bits it cannot
@@ -216,6 +211,9 @@ bool CReplacingFile::Open()
             return false;
         }
         strTemporary = candidate;
+        // What earlier saves here could not finish (the program killed)
+        // goes now: only a save that may make files here may remove them.
+        RemoveLeftUnfinishedFiles(FolderOf(strPlace));
         return true;
     }
     Fail(EEXIST);
@@ -263,7 +261,7 @@ bool CReplacingFile::Replace(bool keepEarlier)
         // The earlier file is kept under a second name for Restore: a hard
         // link, so that it never leaves its place, or, on a volume without
         // hard links (FAT, exFAT), a copy.
-        const std::string keep = NameBeside(strPlace, "-old.tmp");
+        const std::string keep = UnfinishedFileName(FolderOf(strPlace), "-old.tmp");
         if (::link(strPlace.c_str(), keep.c_str()) == 0) {
             strKept = keep;
         } else if (::access(strPlace.c_str(), F_OK) == 0) {
@@ -273,15 +271,21 @@ bool CReplacingFile::Replace(bool keepEarlier)
             }
             strKept = keep;
         }
+        if (!strKept.empty())
+            nKeptNote = NoteUnfinishedFile(strKept);
     }
     if (::rename(strTemporary.c_str(), strPlace.c_str()) != 0) {
         Fail(errno);
         if (!strKept.empty())
             ::unlink(strKept.c_str());
         strKept.clear();
+        ForgetUnfinishedFile(nKeptNote);
+        nKeptNote = -1;
         return false;
     }
     bReplaced = true;
+    ForgetUnfinishedFile(nTemporaryNote);
+    nTemporaryNote = -1;
     return true;
 }
 
@@ -354,8 +358,11 @@ bool CReplacingFile::Restore()
     if (strKept.empty())
         return !bExisted && ::unlink(strPlace.c_str()) == 0;
     const bool ok = ::rename(strKept.c_str(), strPlace.c_str()) == 0;
-    if (ok)
+    if (ok) {
         strKept.clear();
+        ForgetUnfinishedFile(nKeptNote);
+        nKeptNote = -1;
+    }
     return ok;
 }
 

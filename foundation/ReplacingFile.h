@@ -8,7 +8,10 @@
 
 // A file written aside and put in its target's place only once every byte
 // has reached the disk, so a failed write (no room, no right) never leaves a
-// half-written file where a good one stood.
+// half-written file where a good one stood. The file written aside does not
+// outlive the program either: it is removed when the program is ended by a
+// signal in the middle of the save (see NoteUnfinishedFile), and a later
+// save in the same folder removes those that a killed program left.
 //
 // The target keeps what the user gave it: a symbolic link is followed and
 // its final target rewritten (the link stays a link); an existing file keeps
@@ -61,6 +64,8 @@ private:
     std::string strPlace;
     std::string strTemporary;
     std::string strKept;          // hard link to, or copy of, the earlier file (aside mode)
+    int nTemporaryNote = -1;      // NoteUnfinishedFile's notes of the two
+    int nKeptNote = -1;
     std::FILE* pFile = nullptr;
     bool bExisted = false;        // the place held a file when opened
     mode_t nMode = 0;             // its permission bits

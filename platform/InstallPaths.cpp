@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -71,35 +70,6 @@ std::string CopyWhole(const std::string& from, const std::string& to)
     }
     std::fclose(in);
     return out.GetErrorText();
-}
-
-// Whether the regular file at copy is the example at from cut short: fewer
-// bytes, and the same bytes as the example's beginning. A copy stopped by a
-// full disk or a file-size limit is left so; a file the student edited
-// (a line changed, one added) is not.
-bool IsCutCopy(const std::string& from, const std::string& copy)
-{
-    struct stat example {}, kept {};
-    if (::stat(from.c_str(), &example) != 0 || ::lstat(copy.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode) ||
-        kept.st_size >= example.st_size)
-        return false;
-    std::FILE* a = OpenInputFile(from);
-    std::FILE* b = a ? OpenInputFile(copy) : nullptr;
-    bool same = b != nullptr;
-    char chunkA[16384], chunkB[16384];
-    while (same) {
-        const size_t n = std::fread(chunkB, 1, sizeof chunkB, b);
-        if (n == 0) {
-            same = !std::ferror(b);
-            break;
-        }
-        same = std::fread(chunkA, 1, n, a) == n && std::equal(chunkA, chunkA + n, chunkB);
-    }
-    if (a)
-        std::fclose(a);
-    if (b)
-        std::fclose(b);
-    return same;
 }
 
 // Copies from into the user's own folder; what could not be copied waits
@@ -281,9 +251,10 @@ bool CopyExamples(const std::string& from, const std::string& to, std::vector<CE
             fail(name.string(), error.value());
             continue;
         }
-        // A file already there is the student's, unless it is a copy cut short.
+        // Whatever stands there is the student's: a copy is put in place
+        // whole or not at all, so even a shorter file was made so by hand.
         const fs::file_status status = fs::symlink_status(target, error);
-        if (fs::exists(status) && !IsCutCopy(it->path().string(), target.string()))
+        if (fs::exists(status))
             continue;
         if (error && error != std::errc::no_such_file_or_directory) {
             fail(name.string(), error.value());

@@ -21,9 +21,9 @@ std::string ExamplesFolder();
 
 // The examples folder that ships with a program at exePath that is not
 // installed: "examples" beside it, or one to three folders up (the build
-// tree's programs, build/solver/quarno to build/viewer/app/quarnoview,
-// beside the source tree); the first that exists, made absolute, or an
-// empty text.
+// tree's programs, build/solver/quarno to build/viewer/app/quarnoview: the
+// build makes build/examples a link to the source tree's); the first that
+// exists, made absolute with its links followed, or an empty text.
 std::string BundledExamplesPath(const std::string& exePath);
 
 // The examples folder a session can work in (the reader's warnings file and
@@ -41,9 +41,9 @@ std::string WorkingExamplesFolder(const std::string& folder);
 std::string ProgramExamplesFolder();
 
 // A later start of a program whose settings name folder: when that is the
-// user's own copy (UserExamplesFolder), the examples it lacks, or holds cut
-// short, are copied again from where the copy was made; the others, changed
-// by the student or not, stay as they are.
+// user's own copy (UserExamplesFolder), the examples it lacks are copied
+// again from where the copy was made; the others, changed by the student or
+// not, stay as they are.
 void CompleteUsersExamples(const std::string& folder);
 
 // An example that a copy could not make: its name inside the examples folder
@@ -75,10 +75,9 @@ void SetWritableFolderTest(bool (*test)(const std::string& folder));
 // Copies the files of folder from, and of its subfolders, into folder to,
 // which is made as needed. Each copy is written aside and put in place
 // whole, so a copy that fails (a full disk, a file-size limit) leaves
-// nothing behind. Files already in to are kept as they are (a student's own
-// changes survive a second copy), except a copy cut short: fewer bytes than
-// the example and the same as its beginning, as an interrupted copy leaves
-// it; that one is copied again. The copies can be written by their owner.
+// nothing behind. Whatever already stands in to is kept as it is, shorter
+// than the example or not: no copy is ever left cut short, so it is the
+// student's own. The copies can be written by their owner.
 // False when a file cannot be copied; each such file is added to *failed
 // when given.
 bool CopyExamples(const std::string& from, const std::string& to,

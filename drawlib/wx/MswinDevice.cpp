@@ -3,6 +3,7 @@
 
 #include "CrispDrawing.h"
 #include "PartialYield.h"
+#include "UnfinishedFiles.h"
 #include "vdevice.h"
 
 #include <wx/app.h>
@@ -208,6 +209,8 @@ void takeclose()
             gexit();
         mswin_free();
         std::fflush(nullptr);
+        // _Exit runs no destructor: a picture half written to a file goes now.
+        RemoveUnfinishedFiles();
         std::_Exit(0);
     }
     // The handler returned: the user stays, and the picture skipped since the

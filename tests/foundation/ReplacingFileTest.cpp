@@ -1,5 +1,6 @@
 #include "ReplacingFile.h"
 
+#include "Deadlines.h"
 #include "NotAFiles.h"
 #include "OtherUser.h"
 #include "ScratchFolder.h"
@@ -15,10 +16,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 // A volume without hard links (FAT, exFAT), for the tests that ask for one:
@@ -123,6 +126,72 @@ auto UnderSizeLimit(rlim_t limit, Write write)
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, handler);
     return result;
+}
+
+// Where a save in a child process stands when the signal comes: writing
+// both files of a pair, or with the first in its place (its earlier text
+// kept aside) and the second finished.
+enum class SaveMoment { Writing, FirstInPlace };
+
+volatile sig_atomic_t g_signalled = 0;
+
+void NoteSignal(int) { g_signalled = 1; }
+
+// Saves first and second as a pair in a child process, sends it signal when
+// the save stands at moment, and returns the child's wait status. With
+// ownHandler the child handles the signal itself (a program that ends
+// cleanly on it) and finishes its save once the signal has come.
+int SignalledSave(const std::string& first, const std::string& second, SaveMoment moment, int signal,
+                  bool ownHandler)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        // A child that never hears the signal ends all the same.
+        ::alarm(deadlines::kHangSeconds);
+        if (ownHandler) {
+            struct sigaction own {};
+            own.sa_handler = &NoteSignal;
+            sigemptyset(&own.sa_mask);
+            ::sigaction(signal, &own, nullptr);
+        }
+        bool saved = false;
+        {
+            CReplacingFile a(first), b(second);
+            bool ok = a.Open() && b.Open();
+            if (ok) {
+                std::fputs("new mesh\n", a.Get());
+                // Beyond the stream's buffer: part of it is on disk.
+                std::fputs(std::string(100000, 'r').c_str(), b.Get());
+                std::fflush(a.Get());
+                std::fflush(b.Get());
+            }
+            if (ok && moment == SaveMoment::FirstInPlace)
+                ok = a.Finish() && b.Finish() && a.Replace(true);
+            const char state = ok ? 'y' : 'n';
+            ok = ::write(ready[1], &state, 1) == 1 && ok;
+            while (ok && !g_signalled)
+                ::usleep(1000);
+            // Only a child that handles the signal comes here.
+            std::string failed;
+            if (ok && moment == SaveMoment::Writing)
+                saved = a.Finish() && b.Finish() && ReplaceBoth(a, b, failed);
+            else if (ok)
+                saved = b.Replace();
+        }
+        ::_exit(saved ? 0 : 1);
+    }
+    ::close(ready[1]);
+    char state = 0;
+    if (::read(ready[0], &state, 1) == 1 && state == 'y')
+        ::kill(child, signal);
+    ::close(ready[0]);
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return status;
 }
 
 // The file keeps its permission bits, and a link stays a link whose target
@@ -410,6 +479,125 @@ TEST(ReplacingFile, AVolumeWithoutModesTakesEverySave)
         EXPECT_EQ(ReadText(first), "third\n");
         EXPECT_EQ(folder.Files(), (std::vector<std::string>{"viga.dat", "viga.res"}));
     }
+}
+
+// A program ended by a signal in the middle of a save (SIGTERM as the
+// session ends, SIGHUP as its terminal goes, SIGINT from Ctrl+C) leaves no
+// file of its own beside the targets, and the targets as the save had left
+// them: both earlier, or the first new. A program that handles the signal
+// itself keeps its save, which it finishes.
+TEST(ReplacingFile, ASignalInTheMiddleOfASaveLeavesNoFileBehind)
+{
+    const struct {
+        const char* what;
+        SaveMoment moment;
+        int signal;
+        bool ownHandler;
+        const char* firstAfter;
+        const char* secondAfter;
+    } cases[] = {
+        {"SIGTERM while writing", SaveMoment::Writing, SIGTERM, false, "earlier mesh\n", "earlier results\n"},
+        {"SIGTERM with the first in place", SaveMoment::FirstInPlace, SIGTERM, false, "new mesh\n",
+         "earlier results\n"},
+        {"SIGHUP while writing", SaveMoment::Writing, SIGHUP, false, "earlier mesh\n", "earlier results\n"},
+        {"SIGINT while writing", SaveMoment::Writing, SIGINT, false, "earlier mesh\n", "earlier results\n"},
+        {"SIGTERM handled by the program", SaveMoment::Writing, SIGTERM, true, "new mesh\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CScratchFolder folder;
+        const std::string first = folder.File("mesh.dat"), second = folder.File("mesh.res");
+        WriteText(first, "earlier mesh\n");
+        WriteText(second, "earlier results\n");
+        const int status = SignalledSave(first, second, c.moment, c.signal, c.ownHandler);
+        if (c.ownHandler) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+        }
+        EXPECT_EQ(folder.Files(), (std::vector<std::string>{"mesh.dat", "mesh.res"}));
+        EXPECT_EQ(ReadText(first), c.firstAfter);
+        if (c.secondAfter) {
+            EXPECT_EQ(ReadText(second), c.secondAfter);
+        } else {
+            EXPECT_EQ(ReadText(second), std::string(100000, 'r'));
+        }
+    }
+    // Once a save is done, each signal has the program's own action again,
+    // the default one or SIGHUP ignored.
+    CScratchFolder folder;
+    const auto earlierHangUp = std::signal(SIGHUP, SIG_IGN);
+    EXPECT_EQ(ReplaceFileText(folder.File("viga.gen"), "new\n"), "");
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        struct sigaction action {};
+        ASSERT_EQ(::sigaction(signal, nullptr, &action), 0);
+        EXPECT_TRUE(action.sa_handler == (signal == SIGHUP ? SIG_IGN : SIG_DFL)) << signal;
+    }
+    std::signal(SIGHUP, earlierHangUp);
+}
+
+// A save removes beside its target the files that saves of programs no
+// longer running left there unfinished (killed with SIGKILL, say), and
+// nothing else: not those of a program still running, another user's, nor
+// a file, folder or link whose name is not exactly one of ours.
+TEST(ReplacingFile, ASaveRemovesWhatKilledSavesLeftBesideIt)
+{
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const pid_t running = ::fork();
+    if (running == 0) {
+        ::alarm(deadlines::kHangSeconds);
+        for (;;)
+            ::pause();
+    }
+    ASSERT_GT(running, 0);
+    const std::string e = std::to_string(ended), r = std::to_string(running);
+
+    CScratchFolder folder;
+    const struct {
+        std::string name;
+        bool removed;
+    } files[] = {
+        {".qd" + e + "-1.tmp", true},
+        {".qd" + e + "-12-old.tmp", true},
+        {".qd" + r + "-1.tmp", false},
+        {".qd" + r + "-2-old.tmp", false},
+        {".qd" + e + "-1.tmp~", false},
+        {".qd" + e + ".tmp", false},
+        {".qd" + e + "-01.tmp", false},
+        {".qd0" + e + "-1.tmp", false},
+        {".qd" + e + "-x.tmp", false},
+        {".qd" + e + "-1-new.tmp", false},
+        {"qd" + e + "-1.tmp", false},
+        {".qd99999999999-1.tmp", false},
+    };
+    for (const auto& f : files)
+        WriteText(folder.File(f.name), "part of a save\n");
+    std::vector<std::string> kept = {"viga.gen"};
+    for (const auto& f : files)
+        if (!f.removed)
+            kept.push_back(f.name);
+    const std::string asFolder = ".qd" + e + "-3.tmp", asLink = ".qd" + e + "-4.tmp";
+    ASSERT_EQ(::mkdir(folder.File(asFolder).c_str(), 0700), 0);
+    ASSERT_EQ(::symlink("viga.gen", folder.File(asLink).c_str()), 0);
+    kept.insert(kept.end(), {asFolder, asLink});
+    if (::geteuid() == 0) {
+        const std::string others = ".qd" + e + "-5.tmp";
+        WriteText(folder.File(others), "another user's\n");
+        CAsOtherUser::Own(folder.File(others));
+        kept.push_back(others);
+    }
+    std::sort(kept.begin(), kept.end());
+
+    EXPECT_EQ(ReplaceFileText(folder.File("viga.gen"), "new\n"), "");
+    EXPECT_EQ(folder.Files(), kept);
+    EXPECT_EQ(ReadText(folder.File("viga.gen")), "new\n");
+
+    ::kill(running, SIGKILL);
+    ::waitpid(running, nullptr, 0);
 }
 
 } // namespace

@@ -202,12 +202,12 @@ TEST_F(ExamplesCopy, FirstStartCutByAFileSizeLimitIsWholeAfterTheNextStart)
     }
 }
 
-// A later start finds the user's folder as a student and older versions
-// left it: a missing example and a copy cut short (as an interrupted copy
-// leaves it, to any length) are copied; an example the student changed,
-// shorter, longer or as long as the shipped one, and a whole one stay as
-// they are, times included.
-TEST_F(ExamplesCopy, LaterStartCompletesMissingAndCutCopiesAndLeavesChangedOnes)
+// A later start finds the user's folder as the student left it: a missing
+// example is copied; every file there stays byte for byte, times included,
+// whatever its length: a copy is never left cut short, so an example shorter
+// than the shipped one (cut to half, emptied, cut at a line's end) is the
+// student's as much as one changed, longer or as long.
+TEST_F(ExamplesCopy, LaterStartCopiesOnlyMissingExamplesAndLeavesEveryOtherFile)
 {
     const std::string viga = examples[0].second;
     const std::string corta = examples[1].second;
@@ -215,16 +215,15 @@ TEST_F(ExamplesCopy, LaterStartCompletesMissingAndCutCopiesAndLeavesChangedOnes)
         const char* name;
         bool present;
         std::string text;  // as found
-        bool copied;       // the shipped example takes its place
     } cases[] = {
-        {"missing", false, "", true},
-        {"cut mid-line", true, viga.substr(0, 1024), true},
-        {"cut to nothing", true, "", true},
-        {"cut at a line's end", true, viga.substr(0, viga.find('\n') + 1), true},
-        {"first line changed, shorter", true, "mi viga\n" + viga.substr(viga.find('\n') + 1, 1000), false},
-        {"changed, as long", true, "X" + viga.substr(1), false},
-        {"a line added", true, viga + "otra linea\n", false},
-        {"whole", true, viga, false},
+        {"missing", false, ""},
+        {"cut to half", true, viga.substr(0, viga.size() / 2)},
+        {"emptied", true, ""},
+        {"cut at a line's end", true, viga.substr(0, viga.find('\n') + 1)},
+        {"first line changed, shorter", true, "mi viga\n" + viga.substr(viga.find('\n') + 1, 1000)},
+        {"changed, as long", true, "X" + viga.substr(1)},
+        {"a line added", true, viga + "otra linea\n"},
+        {"whole", true, viga},
     };
     fs::create_directories(copy + "/placas");
     for (const auto& c : cases) {
@@ -240,10 +239,10 @@ TEST_F(ExamplesCopy, LaterStartCompletesMissingAndCutCopiesAndLeavesChangedOnes)
         CompleteUsersExamples(copy);
         TellExamplesNotCopied();
         EXPECT_TRUE(prompt.shown.empty());
-        EXPECT_TRUE(ReadText(path) == (c.copied ? viga : c.text)) << ReadText(path).size() << " bytes";
+        EXPECT_TRUE(ReadText(path) == (c.present ? c.text : viga)) << ReadText(path).size() << " bytes";
         struct stat st {};
         ASSERT_EQ(::stat(path.c_str(), &st), 0);
-        if (!c.copied) {
+        if (c.present) {
             EXPECT_EQ(st.st_mtim.tv_sec, old[1].tv_sec);
         }
         EXPECT_EQ(ReadText(copy + "/corta.gen"), corta);

@@ -1,6 +1,6 @@
 // The three programs started under an address-space limit (ulimit -v) too
 // small for the toolkit to start: each refuses in Spanish words on standard
-// error and ends with a status of its own, before the toolkit's font threads
+// error and ends with status 1, before the toolkit's font threads
 // can end it with a trap or a fault. Not built with the sanitizers, whose
 // shadow memory cannot be mapped under such a limit.
 // GoogleTest comes before the X11 headers, whose macros clash with its names.
@@ -37,7 +37,7 @@ TEST(StartMemory, EachProgramRefusesInWordsWhenTheMemoryToStartIsNotThere)
         const CProgramEnd end =
             RunAndClose(display.Name(), {limiter, kTooLittle, "--", program.path, "--nosplash"}, home.path);
         EXPECT_TRUE(end.exited) << end.Describe();
-        EXPECT_NE(end.status, 0) << end.Describe();
+        EXPECT_EQ(end.status, 1) << end.Describe();
         EXPECT_TRUE(end.closed.empty()) << "no window opens\n" << end.Describe();
         EXPECT_NE(end.errors.find(std::string("No hay memoria suficiente para iniciar ") + program.name),
                   std::string::npos)

@@ -2,8 +2,8 @@
 // file-size limit (ulimit -f), which stops the copy of the examples into the
 // user's folder, then started again without the limit, as a user does. The
 // first start leaves every example whole or absent, never cut; the second
-// makes the missing ones, and leaves alone an example the student changed
-// in between.
+// makes the missing ones, and leaves alone the examples the student changed
+// in between, one of them cut to half its length.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 // settleMs: how long the program's first window stands before the windows
@@ -37,7 +38,7 @@ inline void ExpectWholeExamplesAfterAFirstStartCutByAFileSizeLimit(const std::st
     for (const auto& entry : fs::directory_iterator(shipped))
         if (entry.path().extension() == ".gen")
             names.push_back(entry.path().filename().string());
-    ASSERT_FALSE(names.empty());
+    ASSERT_GE(names.size(), 2u);
     std::sort(names.begin(), names.end());
     // Byte for byte; a failure names the sizes, not the texts.
     const auto expectShipped = [&](const std::string& path, const std::string& name, const char* what) {
@@ -59,23 +60,31 @@ inline void ExpectWholeExamplesAfterAFirstStartCutByAFileSizeLimit(const std::st
                 expectShipped(copy + name, name, "left cut");
         }
 
-        // Between the two starts the student makes one example their own;
-        // its time is set back so that any write would show.
-        const std::string own = copy + names.front();
-        const std::string ownText = "TITLE\nEl problema del alumno\n";
+        // Between the two starts the student makes one example their own
+        // and cuts another to half its length; their times are set back so
+        // that any write would show.
+        const std::string whole = ReadText(shipped + "/" + names[1]);
+        const std::vector<std::pair<std::string, std::string>> own = {
+            {copy + names[0], "TITLE\nEl problema del alumno\n"},
+            {copy + names[1], whole.substr(0, whole.size() / 2)},
+        };
         fs::create_directories(copy);
-        WriteText(own, ownText);
         const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, own.c_str(), old, 0), 0);
+        for (const auto& o : own) {
+            WriteText(o.first, o.second);
+            ASSERT_EQ(::utimensat(AT_FDCWD, o.first.c_str(), old, 0), 0);
+        }
 
         const CProgramEnd next = RunAndClose(display.Name(), {program}, home.path, 0, settleMs);
         EXPECT_TRUE(next.Clean()) << next.Describe();
-        for (const std::string& name : names)
-            if (copy + name != own)
-                expectShipped(copy + name, name, "not whole");
-        EXPECT_EQ(ReadText(own), ownText);
-        struct stat st {};
-        ASSERT_EQ(::stat(own.c_str(), &st), 0);
-        EXPECT_EQ(st.st_mtim.tv_sec, old[1].tv_sec);
+        for (size_t i = 2; i < names.size(); ++i)
+            expectShipped(copy + names[i], names[i], "not whole");
+        for (const auto& o : own) {
+            const std::string text = ReadText(o.first);
+            EXPECT_TRUE(text == o.second) << o.first << " changed: " << text.size() << " bytes";
+            struct stat st {};
+            ASSERT_EQ(::stat(o.first.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mtim.tv_sec, old[1].tv_sec) << o.first;
+        }
     }
 }

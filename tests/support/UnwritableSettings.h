@@ -20,7 +20,8 @@ struct CUnwritableSettingsRun {
     const char* program;       // the built program
     const char* settingsFile;  // its settings file's name, in ~/.config/Quarnodel
     const char* refusedName;   // the refused command-line file's name, with the extension it opens
-    bool refusedStartFails;    // a refused command-line file ends the start with a non-zero status
+    int refusedStatus;         // the status once a refused command-line file was told: 255 where it ends
+                               // the start, 0 where the program stays until the user closes it
 };
 
 inline std::string JoinedNames(const std::vector<std::string>& names)
@@ -62,10 +63,7 @@ inline void ExpectCleanEndsWithUnwritableSettings(const CUnwritableSettingsRun& 
         const CProgramEnd end =
             RunAndClose(display.Name(), args, home.path, c.settingsNameIsAFolder ? 0 : 300);
         EXPECT_TRUE(end.Clean()) << end.Describe();
-        if (c.refusedFile && run.refusedStartFails)
-            EXPECT_NE(end.status, 0) << end.Describe();
-        else
-            EXPECT_EQ(end.status, 0) << end.Describe();
+        EXPECT_EQ(end.status, c.refusedFile ? run.refusedStatus : 0) << end.Describe();
         std::vector<std::string> left;
         for (const auto& entry : fs::directory_iterator(settings))
             left.push_back(entry.path().filename().string());

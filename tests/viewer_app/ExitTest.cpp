@@ -12,7 +12,7 @@ namespace {
 
 TEST(QuarnoviewExit, EndsWithoutASignalWhenItsSettingsCannotBeWritten)
 {
-    ExpectCleanEndsWithUnwritableSettings({QD_QUARNOVIEW_PROGRAM, "Quarnodel PostProceso.ini", "carpeta.dat", false});
+    ExpectCleanEndsWithUnwritableSettings({QD_QUARNOVIEW_PROGRAM, "Quarnodel PostProceso.ini", "carpeta.dat", 0});
 }
 
 TEST(QuarnoviewExit, FirstStartCutByAFileSizeLimitLeavesExamplesThatTheNextStartMakesWhole)

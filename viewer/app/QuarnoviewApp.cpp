@@ -19,6 +19,7 @@
 #include "ShowInFront.h"
 #include "SpanishInterface.h"
 #include "SplashWnd.h"
+#include "UnfinishedFiles.h"
 #include "ViewerPictures.h"
 #include "ViewerStrings.h"
 #include "ViewerUtil.h"
@@ -272,6 +273,8 @@ void CQuarnoviewApp::ExitInstance()
     if (vdevice.initialised)
         gexit();
     std::fflush(nullptr);
+    // A picture half written to a file goes too.
+    RemoveUnfinishedFiles();
     std::_Exit(0);
 }
 
