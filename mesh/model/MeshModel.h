@@ -33,8 +33,9 @@ public:
     void DeleteContents();
 
     // Reads the file in whichever layout it is. What is not a regular file
-    // (missing, a folder, a device, a pipe) is refused unopened, with its
-    // name and the reason, the model untouched. On a failure of the reading
+    // (missing, a folder, a device, a pipe) is refused unopened, and a file
+    // that does not open (no permission to read it) as well, with its name
+    // and the reason, the model untouched. On a failure of the reading
     // (or a file of neither layout) shows "Formato de archivo no esperado."
     // and answers false, keeping what was read before the failure. A file
     // read to its end whose model cannot be used (an element of a set or of

@@ -383,6 +383,66 @@ TEST_F(Program, ActivationWhileAskingAsksNothingMoreAndCancelKeepsTheEdits)
     EXPECT_NE(text.str().find("NPOIN=   16"), std::string::npos);
 }
 
+// A problem file the user may not read, by each way in: the box names the
+// file and the system's reason, not the file's format, and the problem on
+// show stays (a start's own untitled one for the command line).
+TEST_F(Program, AFileTheUserMayNotReadIsToldWithTheSystemsReason)
+{
+    const std::string locked = folder + "/cerrado.gen";
+    std::filesystem::copy_file(path, locked);
+    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+    CNumString told;
+    told.Format(MeshModelString(IDS_MESH_CANNOT_OPEN), locked.c_str(), "Permiso denegado");
+    struct Way {
+        const char* name;
+        std::function<void()> open;
+        bool started;   // a start with the file: no problem of its own on show
+    };
+    const Way ways[] = {
+        {"command line", [&] { ASSERT_TRUE(StartAgain({locked})); }, true},
+        {"Abrir", [&] {
+             SetModalResponder([&](wxDialog& d) {
+                 auto* files = dynamic_cast<wxFileDialog*>(&d);
+                 if (!files)
+                     return int(wxID_CANCEL);
+                 Settle();
+                 files->SetPath(ToolkitFileName(locked));
+                 Settle();
+                 return int(wxID_OK);
+             });
+             wxCommandEvent open(wxEVT_MENU, wxID_OPEN);
+             frame->ProcessWindowEvent(open);
+             SetModalResponder({});
+         }, false},
+        {"recent list", [&] {
+             app->GetDocManager()->AddFileToHistory(ToolkitFileName(locked));
+             wxCommandEvent choose(wxEVT_MENU, wxID_FILE1);
+             frame->ProcessWindowEvent(choose);
+         }, false},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(StartAgain({path}));
+        const wxString title = frame->GetTitle();
+        prompt.shown.clear();
+        {
+            CWithFileRights rights;
+            way.open();
+        }
+        Settle();
+        std::vector<std::string> texts;
+        for (const auto& shown : prompt.shown)
+            texts.push_back(shown.text);
+        EXPECT_EQ(texts, std::vector<std::string>{told.GetText()});
+        if (way.started) {
+            EXPECT_TRUE(doc->m_nodes.empty());
+        } else {
+            EXPECT_EQ(frame->GetTitle(), title);
+            EXPECT_EQ(doc->m_nodes.size(), 15u);
+        }
+    }
+}
+
 // The picture is drawn once per new size, in one paint, and not at all when
 // the main window is only shown again or laid out (the splash going, a box
 // closing).
