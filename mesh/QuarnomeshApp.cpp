@@ -205,9 +205,15 @@ bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& given)
     // the boxes of a refused file, and after them.
     AfterDocumentChange();
     if (!commandLine.strFile.empty() && !OpenDocument(commandLine.strFile)) {
-        // The problem the refused file leaves is the run's first untitled one.
-        manager->RestartNewNames();
-        NewDocument();
+        // What a refused file left of its reading stays, as "Abrir" leaves
+        // it (marked incomplete, and under a new document's name); the
+        // problem on show is the run's first untitled one either way.
+        CQuarnomeshDoc* doc = GetDocument();
+        if (doc && !doc->GetIncompleteSource().empty()) {
+            manager->RestartNewNames();
+            doc->wxDocument::OnNewDocument();
+            AfterDocumentChange();
+        }
     }
     return true;
 }

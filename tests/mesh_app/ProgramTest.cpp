@@ -893,39 +893,68 @@ TEST_F(Program, RelativeNamesFromTheCommandLineOpen)
     }
 }
 
-// A file on the command line that is refused (missing, a folder, a text
-// that stops being one half-way, a whole file with an element of a set it
-// does not define) leaves the problem of a start without a file, with the
-// run's first untitled name and its material in the edit bar. The window
-// behind the boxes that tell the refusal already shows that problem.
-TEST_F(Program, ARefusedCommandLineFileLeavesTheFirstUntitledName)
+// A file on the command line that is refused keeps, as "Abrir" keeps it,
+// what its reading left (a text that stops being one half-way, a value that
+// is no number, an element of a set the file does not define or of a node
+// it lacks), marked incomplete, under the run's first untitled name; the
+// boxes that spoke of that problem speak of the one on show. A file that
+// was never read (missing, a folder) leaves the problem of a start without
+// a file. The window behind the boxes shows the first untitled name and its
+// material in the edit bar.
+TEST_F(Program, ARefusedCommandLineFileLeavesWhatAbrirLeavesUnderTheFirstUntitledName)
 {
     ASSERT_TRUE(StartAgain({}));
     const wxString first = doc->GetTitle();
     const wxString title = frame->GetTitle();
+    const std::string plate = ReadText(path);
+    // The plate with its first what replaced by with, as file name.
+    const auto changed = [&](const std::string& name, const std::string& what, const std::string& with) {
+        std::string text = plate;
+        const size_t at = text.find(what);
+        EXPECT_NE(at, std::string::npos) << what;
+        if (at != std::string::npos)
+            text.replace(at, what.size(), with);
+        WriteText(folder + "/" + name, text);
+        return folder + "/" + name;
+    };
     const std::string broken = folder + "/roto.gen";
     WriteText(broken, std::string("QUARNODEL: Viga\nSTART\n") + '\0');
-    // A material value that is no number stops the reading half-way.
-    const std::string badValue = folder + "/valor.gen";
-    std::string text = ReadText(path);
-    const size_t poisson = text.find("POISS=");
-    ASSERT_NE(poisson, std::string::npos);
-    text.replace(poisson, 6, "POISS=abc ");
-    WriteText(badValue, text);
-    // Element 8 of the plate in a set 2 that the file does not define.
-    const std::string missingSet = folder + "/sinmaterial.gen";
-    text = ReadText(path);
-    const size_t element = text.find("        8       1       5");
-    ASSERT_NE(element, std::string::npos);
-    text.replace(element, 17, "        8       2");
-    WriteText(missingSet, text);
+    struct Case {
+        std::string file;
+        bool read;   // the reading began: what it read stays
+    };
+    const Case cases[] = {
+        {folder + "/nada.gen", false},
+        {folder, false},
+        {broken, true},
+        {changed("poisson.gen", "POISS=0.3", "POISS=abc"), true},
+        {changed("young.gen", "YOUNG=2.100000e+11", "YOUNG=abc"), true},
+        {changed("young_nan.gen", "YOUNG=2.100000e+11", "YOUNG=nan"), true},
+        // Element 8 in a set 2 that the file does not define.
+        {changed("sinmaterial.gen", "        8       1       5", "        8       2       5"), true},
+        // Element 16 on a node 99 that the file does not have.
+        {changed("sinnodo.gen", "       16       1      11     15     12", "       16       1      11     99     12"),
+         true},
+    };
     const auto materialBox = [this] {
         auto* box = dynamic_cast<wxChoice*>(wxWindow::FindWindowById(IDC_MATERIAL_BOX, app->GetMainFrame()));
         return box ? box->GetStringSelection() : wxString("(sin caja)");
     };
-    for (const std::string& refused : {folder + "/nada.gen", folder, broken, badValue, missingSet}) {
-        SCOPED_TRACE(refused);
+    // What the document holds, as counts and the incomplete mark.
+    const auto held = [this] {
+        return std::to_string(doc->m_nodes.size()) + " nodes, " + std::to_string(doc->m_elements.size()) +
+               " elements, " + std::to_string(doc->m_materials.size()) + " materials, incomplete from [" +
+               doc->GetIncompleteSource() + "]";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
         prompt.SetFallback(IDOK);
+        // What "Abrir" leaves of the file in a running program.
+        ASSERT_TRUE(StartAgain({}));
+        EXPECT_FALSE(app->OpenDocument(c.file));
+        const std::string kept = held();
+        const std::vector<CScriptedPrompt::Shown> told = prompt.shown;
+        prompt.shown.clear();
         // What the main window shows while each box is up.
         std::vector<std::string> behind;
         std::function<void()> look = [&] {
@@ -933,18 +962,29 @@ TEST_F(Program, ARefusedCommandLineFileLeavesTheFirstUntitledName)
             prompt.whileShown = look;
         };
         prompt.whileShown = look;
-        ASSERT_TRUE(StartAgain({refused}));
+        ASSERT_TRUE(StartAgain({c.file}));
         prompt.whileShown = nullptr;
         ASSERT_FALSE(prompt.shown.empty());
+        ASSERT_EQ(prompt.shown.size(), told.size());
         ASSERT_EQ(behind.size(), prompt.shown.size());
-        for (size_t i = 0; i < behind.size(); ++i)
+        for (size_t i = 0; i < behind.size(); ++i) {
+            EXPECT_EQ(prompt.shown[i].text, told[i].text);
             EXPECT_EQ(behind[i], (title + " | Material1").utf8_string()) << prompt.shown[i].text;
+        }
         prompt.shown.clear();
         EXPECT_EQ(doc->GetTitle(), first);
         EXPECT_EQ(frame->GetTitle(), title);
-        EXPECT_TRUE(doc->m_nodes.empty());
-        // The edit bar offers the new problem's material.
-        EXPECT_EQ(materialBox(), "Material1");
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(held(), kept);
+        EXPECT_EQ(doc->GetIncompleteSource(), c.read ? c.file : std::string());
+        if (!c.read)
+            EXPECT_TRUE(doc->m_nodes.empty());
+        else if (c.file != broken)
+            EXPECT_FALSE(doc->m_nodes.empty());
+        // The edit bar offers the problem's first material, when the
+        // reading got to one.
+        if (!doc->m_materials.empty())
+            EXPECT_EQ(materialBox(), wxString::FromUTF8(doc->m_materials.front()->m_name.GetText()));
     }
 }
 
