@@ -338,8 +338,9 @@ void CQuarnomeshApp::CheckDocumentFiles()
         AfterDocumentChange();
         break;
     case CQuarnomeshDoc::EFileCheck::ReloadFailed:
-        // The close step: the program ends unless the question whether to
-        // save the changes is cancelled; then the model stays, savable.
+        // The close step: the program ends, at once for a model without
+        // edits; one with edits asks first whether to save them under
+        // another name, and stays, savable, when that is cancelled.
         if (pMainFrame) {
             pMainFrame->UpdateTitle();
             pMainFrame->Close();

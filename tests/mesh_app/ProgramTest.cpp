@@ -383,6 +383,120 @@ TEST_F(Program, ActivationWhileAskingAsksNothingMoreAndCancelKeepsTheEdits)
     EXPECT_NE(text.str().find("NPOIN=   16"), std::string::npos);
 }
 
+// Another program writes the open file again, cut after its 36th line with a
+// comment, and the main window is activated; every box, and the save dialog,
+// is answered as Return answers it, whether the problem was opened by its
+// name or through a link to it. The other program's file stays byte for byte
+// as it wrote it. A model left as read is never marked changed, so nothing
+// asks to save it: the failed reading ends the program. Edits not saved are
+// asked for, in words that tell the file on disk is another program's, and
+// Return saves them under a new name beside it; "No" to reading again keeps
+// the model, with the same question when the program is closed.
+TEST_F(Program, AFailedReloadAnsweredWithReturnLeavesTheOtherProgramsFile)
+{
+    struct Case {
+        const char* name;
+        bool link;     // opened through a symbolic link to the file
+        bool edited;   // a node added before the outside change
+        int reload;    // the answer to reading again; 0: Return
+    };
+    const Case cases[] = {
+        {"as read", false, false, 0},
+        {"as read, through a link", true, false, 0},
+        {"edited, read again", false, true, IDYES},
+        {"edited, through a link, read again", true, true, IDYES},
+        {"edited, not read again", false, true, 0},
+    };
+    const std::string lines36 = [this] {
+        std::istringstream in(ReadText(path));
+        std::string text, line;
+        for (int i = 0; i < 36 && std::getline(in, line); ++i)
+            text += line + "\n";
+        return text + "$ cortado por otro programa\n";
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The copy is named after the name the student opened.
+        const std::string copyName = std::string(c.link ? "enlace" : "real") + " - copia.gen";
+        const std::string copy = folder + "/" + copyName;
+        const std::string real = folder + "/real.gen";
+        const std::string link = folder + "/enlace.gen";
+        std::filesystem::remove(copy);
+        std::filesystem::remove(link);
+        std::filesystem::copy_file(path, real, std::filesystem::copy_options::overwrite_existing);
+        if (c.link)
+            std::filesystem::create_symlink("real.gen", link);
+        const std::string opened = c.link ? link : real;
+        ASSERT_TRUE(StartAgain({opened}));
+        const wxString program = " - Quarnodel PreProceso";
+        const wxString title = wxString::FromUTF8(c.link ? "enlace.gen" : "real.gen") + program;
+        ASSERT_EQ(frame->GetTitle(), title);
+        if (c.edited) {
+            CNode* added = view->AddNodeAt(CPoint3D(1.5, 2.0, 0));
+            ASSERT_NE(added, nullptr);
+            added->bFixX = added->bFixY = 1;
+        }
+        // The other program writes through the name the student opened.
+        WriteText(opened, lines36);
+        prompt.shown.clear();
+        if (c.reload)
+            prompt.Answer(c.reload);
+        prompt.AnswerWithReturn();
+        // The window's title while each box is up.
+        std::vector<wxString> titles;
+        std::function<void()> look = [&] {
+            if (CMeshMainFrame* shown = app->GetMainFrame())
+                titles.push_back(shown->GetTitle());
+            prompt.whileShown = look;
+        };
+        prompt.whileShown = look;
+        // Return in the save dialog takes the name it offers, in the folder
+        // it starts in.
+        wxString offered;
+        SetModalResponder([&](wxDialog& d) {
+            auto* files = dynamic_cast<wxFileDialog*>(&d);
+            if (!files)
+                return int(wxID_CANCEL);
+            Settle();
+            offered = files->GetFilename();
+            return int(wxID_OK);
+        });
+        Activate();
+        if (!c.edited || !c.reload) {
+            ASSERT_FALSE(prompt.shown.empty());
+            EXPECT_EQ(prompt.shown[0].text, opened + ":\n\n" + MeshModelString(IDS_MESH_ASK_RELOAD));
+        }
+        // Closed as a student closes it, if it still stands.
+        if (CMeshMainFrame* standing = app->GetMainFrame()) {
+            EXPECT_TRUE(c.edited) << "a failed reading of a model as read ends the program";
+            standing->Close();
+            Settle();
+        }
+        prompt.whileShown = nullptr;
+        SetModalResponder({});
+        EXPECT_EQ(app->GetMainFrame(), nullptr) << "the program ends";
+        EXPECT_TRUE(ReadText(real) == lines36) << "the other program's file was replaced";
+        std::vector<std::string> texts;
+        for (const auto& shown : prompt.shown)
+            texts.push_back(shown.text);
+        const std::string question = opened + ":\n\n" + MeshText(MSTR_ASK_SAVE_ELSEWHERE);
+        if (c.edited) {
+            EXPECT_EQ(texts.back(), question) << ::testing::PrintToString(texts);
+            EXPECT_EQ(offered, wxString::FromUTF8(copyName));
+            EXPECT_NE(ReadText(copy).find("NPOIN=   16"), std::string::npos) << "the edits are kept";
+        } else {
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), question), 0) << ::testing::PrintToString(texts);
+            EXPECT_FALSE(std::filesystem::exists(copy));
+            ASSERT_FALSE(titles.empty());
+            for (const wxString& t : titles)
+                EXPECT_EQ(t, title) << "the model as read is not marked changed";
+        }
+        for (const auto& shown : prompt.shown)
+            EXPECT_EQ(shown.text.find("Do you want"), std::string::npos) << shown.text;
+        prompt.shown.clear();
+    }
+}
+
 // A problem file the user may not read, by each way in: the box names the
 // file and the system's reason, not the file's format, and the problem on
 // show stays (a start's own untitled one for the command line).
