@@ -250,13 +250,14 @@ void CQuarnomeshDoc::OnElementTypeRead(const std::string& name)
 namespace {
 
 // The file read aside on a reload: what the reading tells the document
-// (the element type of new elements) still reaches it.
+// (the element type of new elements, its progress) still reaches it.
 class CReloadedModel : public CMeshModel {
 public:
     explicit CReloadedModel(CQuarnomeshDoc& d) : doc(d)
     {
         bKeepPartRead = false;
         SetDrawSettings(&doc.GetDrawSettings());
+        onReadProgress = doc.onReadProgress;
     }
     void OnElementTypeRead(const std::string& name) override { doc.OnElementTypeRead(name); }
 

@@ -14,6 +14,7 @@
 #include "Problema.h"
 
 #include <ctime>
+#include <functional>
 #include <string>
 
 class CLineCountFile;
@@ -157,6 +158,11 @@ public:
     // Called when a file gives the element type of new elements ("TRI3",
     // "TRI6", "QU4", "QU8", "QU9").
     virtual void OnElementTypeRead(const std::string& name) {}
+
+    // Called while LoadFile goes through a long file (thousands of lines),
+    // with the share of the file read so far in percent, each time it has
+    // grown; the program shows it. Empty: nothing is called.
+    std::function<void(int percent)> onReadProgress;
 
     // The fixed-column reader puts each node and element read at the head of
     // its list (reverse file order); the keyword reader keeps file order, so

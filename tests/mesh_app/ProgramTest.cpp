@@ -6,6 +6,7 @@
 #include "FileDialogs.h"
 #include "FileNames.h"
 #include "ElemTri3.h"
+#include "LineCountFile.h"
 #include "MeshCommands.h"
 #include "MeshDialogs.h"
 #include "MeshProgramStrings.h"
@@ -35,6 +36,7 @@
 #include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
+#include <wx/gauge.h>
 #include <wx/dcmemory.h>
 #include <wx/print.h>
 #include <wx/menu.h>
@@ -555,6 +557,51 @@ TEST_F(Program, AFileTheUserMayNotReadIsToldWithTheSystemsReason)
             EXPECT_EQ(doc->m_nodes.size(), 15u);
         }
     }
+}
+
+// A long file named on the command line (here lines of comments alone, which
+// no layout takes) is read in a window already on show, its progress in the
+// status bar: "Leyendo..." and a gauge grown to the end when the box that
+// refuses the file comes; the help prompt is back after it.
+TEST_F(Program, ALongCommandLineFileIsReadInTheWindowOnShowWithItsProgress)
+{
+    const std::string big = folder + "/grande.gen";
+    std::string text;
+    for (int i = 0; i < 100 * CLineCountFile::kProgressLines; ++i)
+        text += "$ comentario\n";
+    WriteText(big, text);
+    // The top-level windows painted, by the program's own event handling
+    // (the test's script of boxes runs none).
+    struct CPaints : wxEventFilter {
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_PAINT)
+                if (auto* w = dynamic_cast<wxWindow*>(event.GetEventObject()))
+                    painted.push_back(wxGetTopLevelParent(w));
+            return Event_Skip;
+        }
+        std::vector<wxWindow*> painted;
+    } paints;
+    app->ShutDown();
+    wxEvtHandler::AddFilter(&paints);
+    const auto statusText = [this] { return app->GetMainFrame()->GetStatusBar()->GetStatusText(0).utf8_string(); };
+    std::string atBox;
+    prompt.whileShown = [&] {
+        CMeshMainFrame* shown = app->GetMainFrame();
+        const bool framePainted =
+            std::find(paints.painted.begin(), paints.painted.end(), shown) != paints.painted.end();
+        wxGauge* gauge = shown->GetReadGauge();
+        atBox = std::string(framePainted ? "painted" : "not painted") + " | " + statusText() + " | " +
+                (gauge ? std::to_string(gauge->GetValue()) : std::string("no gauge"));
+    };
+    ASSERT_TRUE(StartAgain({big}));
+    wxEvtHandler::RemoveFilter(&paints);
+    prompt.whileShown = nullptr;
+    ASSERT_FALSE(prompt.shown.empty());
+    EXPECT_EQ(prompt.shown[0].text, MeshModelString(IDS_MESH_UNEXPECTED_FORMAT));
+    EXPECT_EQ(atBox, "painted | Leyendo... | 99");
+    EXPECT_EQ(frame->GetReadGauge(), nullptr);
+    EXPECT_EQ(statusText(), "Para ayuda, Pulse F1");
 }
 
 // The picture is drawn once per new size, in one paint, and not at all when
