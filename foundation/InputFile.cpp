@@ -121,3 +121,11 @@ std::FILE* OpenInputFile(const std::string& path, std::string* reason)
         *reason = refusal;
     return file;
 }
+
+std::string InputFileOpenRefusal(const std::string& path)
+{
+    std::string reason;
+    if (std::FILE* file = OpenInputFile(path, &reason))
+        std::fclose(file);
+    return reason;
+}

@@ -13,6 +13,12 @@
 // the system's text ("No existe el archivo o el directorio", ...).
 std::string InputFileRefusal(const std::string& path);
 
+// Why path cannot be opened for reading, found by opening it (and closing
+// it at once): InputFileRefusal's reasons, and the system's reason when the
+// open itself fails ("Permiso denegado" for a file the user may not read).
+// Empty when it opens.
+std::string InputFileOpenRefusal(const std::string& path);
+
 // Why a file of this kind (the st_mode of stat) is no file to read or
 // replace: empty for a regular file, else the Spanish reason.
 std::string FileKindRefusal(unsigned mode);

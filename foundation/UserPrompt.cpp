@@ -49,6 +49,25 @@ std::string LoadResourceString(unsigned id)
     return UserPrompt().LoadString(id);
 }
 
+std::vector<int> MessageBoxButtons(unsigned style)
+{
+    switch (style & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
+    }
+}
+
+int MessageBoxDefault(unsigned style)
+{
+    const std::vector<int> buttons = MessageBoxButtons(style);
+    const size_t index = (style & MB_DEFMASK) >> 8;
+    return buttons[index < buttons.size() ? index : 0];
+}
+
 std::string SystemErrorText(int error)
 {
     switch (error) {

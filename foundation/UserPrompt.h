@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Style bits of a message box. The values are fixed: the string tables'
 // callers and the message switches store them, and keep their meaning.
@@ -76,6 +77,12 @@ int AppMessageBox(const std::string& text, unsigned style = MB_OK,
 std::string LoadResourceString(unsigned id);
 // Whether a box of AppMessageBox waits for its answer now.
 bool IsMessageBoxUp();
+
+// The buttons of a box of style, as ID* codes from left to right (an unknown
+// set is a single OK, so that the box can always close), and the one that
+// Return presses (a default button beyond the set is the first one).
+std::vector<int> MessageBoxButtons(unsigned style);
+int MessageBoxDefault(unsigned style);
 
 // The Spanish text of a system error number (errno) for the boxes that tell
 // why a file could not be written or a program started; always words, never

@@ -3,6 +3,7 @@
 #include "InputFile.h"
 #include "UserPrompt.h"
 
+#include <algorithm>
 #include <cerrno>
 
 CLineCountFile::~CLineCountFile()
@@ -18,9 +19,12 @@ bool CLineCountFile::Open(const std::string& path, OpenMode mode)
     bWriteFailed = false;
     bLineRefused = false;
     strOpenError.clear();
+    nSize = 0;
+    nPercentTold = -1;
     // Binary mode: line ends are translated here, the same on every platform.
     if (mode == modeRead) {
         pFile = OpenInputFile(path, &strOpenError);
+        nSize = GetLength();
     } else {
         pFile = std::fopen(path.c_str(), "wb");
         if (!pFile)
@@ -67,9 +71,24 @@ int CLineCountFile::GetChar()
     return c;
 }
 
+void CLineCountFile::TellProgress()
+{
+    if (!onProgress || nLine % kProgressLines != 0 || !pFile)
+        return;
+    const long here = std::ftell(pFile);
+    if (here < 0 || nSize <= 0)
+        return;
+    const int percent = static_cast<int>(std::min<long long>(100, 100LL * here / nSize));
+    if (percent <= nPercentTold)
+        return;
+    nPercentTold = percent;
+    onProgress(percent);
+}
+
 char* CLineCountFile::ReadString(char* buffer, int size)
 {
     ++nLine;
+    TellProgress();
     if (size <= 0)
         return nullptr;
     buffer[0] = '\0';
@@ -91,6 +110,7 @@ char* CLineCountFile::ReadString(char* buffer, int size)
 bool CLineCountFile::ReadString(std::string& line)
 {
     ++nLine;
+    TellProgress();
     line.clear();
     if (!pFile || bLineRefused)
         return false;
@@ -112,6 +132,7 @@ bool CLineCountFile::ReadString(std::string& line)
 bool CLineCountFile::ReadLine(std::string& line, int size)
 {
     ++nLine;
+    TellProgress();
     line.clear();
     if (!pFile || size <= 1 || bLineRefused)
         return false;

@@ -63,6 +63,12 @@ public:
     bool ReadLine(std::string& line, int size);
     std::function<void(int line)> onLineCut;
 
+    // Called while lines are read with the share of the file read so far,
+    // in percent (0..100), each time it has grown; looked at once every
+    // kProgressLines lines, so that a short file is read without a call.
+    std::function<void(int percent)> onProgress;
+    static constexpr int kProgressLines = 1024;
+
     // Writes text unchanged and keeps a copy in memory (see GetKeptText), so
     // that texts which could not reach the file can still be shown. A write
     // that fails closes the file; Close then returns false.
@@ -77,6 +83,9 @@ public:
 
 private:
     int GetChar();
+    // Calls onProgress when kProgressLines more lines have been read and the
+    // share read has grown.
+    void TellProgress();
 
     std::FILE* pFile = nullptr;
     bool bWriting = false;
@@ -84,4 +93,6 @@ private:
     bool bLineRefused = false;
     std::string strKept;
     std::string strOpenError;
+    long nSize = 0;         // bytes of the file open for reading
+    int nPercentTold = -1;  // the share last given to onProgress
 };

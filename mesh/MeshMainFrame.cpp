@@ -16,12 +16,14 @@
 #include "QuarnomeshView.h"
 #include "Pictures.h"
 #include "Registry.h"
+#include "StatusGauge.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/artprov.h>
 #include <wx/choice.h>
 #include <wx/cshelp.h>
 #include <wx/display.h>
+#include <wx/gauge.h>
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/statusbr.h>
@@ -113,7 +115,7 @@ CMeshMainFrame::CMeshMainFrame(wxDocManager* manager)
     CreateStatusBar(6);
     const int eighth = std::max(60, wxDisplay().GetGeometry().width / 8);
     SetLockPaneWidths(GetStatusBar(), {-1, eighth, eighth});
-    GetStatusBar()->SetStatusText(wxString::FromUTF8("Para ayuda, Pulse F1"), 0);
+    GetStatusBar()->SetStatusText(wxString::FromUTF8(MeshText(MSTR_HELP_PROMPT)), 0);
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         event.Skip();
         if (szRestored != wxDefaultSize && IsShownOnScreen() && IsFramedByWindowManager()) {
@@ -298,6 +300,26 @@ void CMeshMainFrame::UpdateTitle()
         title = doc->GetUserReadableName() + (doc->IsModified() ? "*" : "") + " - " + title;
     if (GetTitle() != title)
         SetTitle(title);
+}
+
+void CMeshMainFrame::ShowReadProgress(int percent)
+{
+    wxStatusBar* bar = GetStatusBar();
+    if (!bar)
+        return;
+    if (!pReadGauge)
+        pReadGauge = ShowStatusGauge(*bar, 0, wxString::FromUTF8(MeshText(MSTR_READING)), wxID_ANY);
+    SetStatusGauge(*pReadGauge, percent);
+}
+
+void CMeshMainFrame::EndReadProgress()
+{
+    if (!pReadGauge)
+        return;
+    pReadGauge->Destroy();
+    pReadGauge = nullptr;
+    if (wxStatusBar* bar = GetStatusBar())
+        bar->SetStatusText(wxString::FromUTF8(MeshText(MSTR_HELP_PROMPT)), 0);
 }
 
 void CMeshMainFrame::RestorePlacement()

@@ -17,6 +17,7 @@
 class CEditBar;
 class CQuarnomeshView;
 class wxAuiToolBar;
+class wxGauge;
 
 // The help topic a window of the main frame asks for: a command's own
 // (0x10000 + its id) for the menu and bar commands, else the main window's.
@@ -57,6 +58,12 @@ public:
     void SavePlacement();
     // "<title> - Quarnodel PreProceso".
     void UpdateTitle();
+    // A long reading's progress (percent) in the status bar's first pane,
+    // "Leyendo..." and a gauge, shown at the first call of a reading;
+    // EndReadProgress puts the help prompt back.
+    void ShowReadProgress(int percent);
+    void EndReadProgress();
+    wxGauge* GetReadGauge() const { return pReadGauge; }
 
     void OnElementTypeCommand();
     void OnElementTypeBox();
@@ -83,6 +90,7 @@ private:
     CQuarnomeshView* pView = nullptr;
     CEditBar* pEditBar = nullptr;
     int bFirstShow = 1;
+    wxGauge* pReadGauge = nullptr;   // owned by the status bar while it shows
     // True once the toolkit knows the size of the window manager's frame
     // round the window (never without a window manager).
     bool IsFramedByWindowManager() const;

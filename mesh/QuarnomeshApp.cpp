@@ -188,6 +188,10 @@ bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& given)
                 pMainFrame->GetView()->Refresh();
             }
         };
+        doc->onReadProgress = [this](int percent) {
+            if (pMainFrame)
+                pMainFrame->ShowReadProgress(percent);
+        };
         doc->elementTypeRead = [this](const std::string& name) {
             m_elementType = name;
             if (pMainFrame) {
@@ -204,10 +208,21 @@ bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& given)
     // a file named on the command line is tried: that is what stays behind
     // the boxes of a refused file, and after them.
     AfterDocumentChange();
+    // The window appears on the display before a long reading (no event
+    // loop runs yet during start-up); the user's input waits until the
+    // start-up is over.
+    if (!commandLine.strFile.empty())
+        YieldWithoutInput(wxEVT_CATEGORY_UI);
     if (!commandLine.strFile.empty() && !OpenDocument(commandLine.strFile)) {
-        // The problem the refused file leaves is the run's first untitled one.
-        manager->RestartNewNames();
-        NewDocument();
+        // What a refused file left of its reading stays, as "Abrir" leaves
+        // it (marked incomplete, and under a new document's name); the
+        // problem on show is the run's first untitled one either way.
+        CQuarnomeshDoc* doc = GetDocument();
+        if (doc && !doc->GetIncompleteSource().empty()) {
+            manager->RestartNewNames();
+            doc->wxDocument::OnNewDocument();
+            AfterDocumentChange();
+        }
     }
     return true;
 }
@@ -290,6 +305,8 @@ bool CQuarnomeshApp::OpenDocument(const std::string& path)
     // file-name form; the title shows them as the user reads them.
     const wxString name = ToolkitFileName(path);
     const bool ok = doc->OnOpenDocument(name);
+    if (pMainFrame)
+        pMainFrame->EndReadProgress();
     if (ok) {
         // The one document is reused: its name was the last new one's.
         const size_t slash = path.find_last_of('/');
@@ -322,18 +339,22 @@ void CQuarnomeshApp::CheckDocumentFiles()
         return;
     }
     const CFlagScope busy(bFilesBusy);
+    const CQuarnomeshDoc::EFileCheck checked = doc->CheckExternalChange();
+    if (pMainFrame)
+        pMainFrame->EndReadProgress();
     // Most activations find the file as it was: the view keeps its zoom,
     // its drawing window and what is under construction. Only a model read
     // again is fitted afresh.
-    switch (doc->CheckExternalChange()) {
+    switch (checked) {
     case CQuarnomeshDoc::EFileCheck::Unchanged:
         break;
     case CQuarnomeshDoc::EFileCheck::Reloaded:
         AfterDocumentChange();
         break;
     case CQuarnomeshDoc::EFileCheck::ReloadFailed:
-        // The close step: the program ends unless the question whether to
-        // save the changes is cancelled; then the model stays, savable.
+        // The close step: the program ends, at once for a model without
+        // edits; one with edits asks first whether to save them under
+        // another name, and stays, savable, when that is cancelled.
         if (pMainFrame) {
             pMainFrame->UpdateTitle();
             pMainFrame->Close();

@@ -15,11 +15,38 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <unordered_set>
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CQuarnomeshDoc, wxDocument);
+
+namespace {
+
+// A name for a copy of name that no entry of folder has (bytes):
+// "plate - copia.gen", then "plate - copia (2).gen" and so on. After many
+// taken, the first: the file dialog asks before it replaces a file.
+std::string FreeCopyName(const std::string& folder, const std::string& name)
+{
+    const size_t dot = name.find_last_of('.');
+    const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    const std::string extension = stem.size() == name.size() ? std::string() : name.substr(dot);
+    const auto candidate = [&](int k) {
+        return stem + " - copia" + (k > 1 ? " (" + std::to_string(k) + ")" : std::string()) + extension;
+    };
+    for (int k = 1; k <= 1000; ++k) {
+        struct stat st {};
+        // A dangling link is an entry too: saving there would write its target.
+        if (::lstat((folder + "/" + candidate(k)).c_str(), &st) != 0 && errno == ENOENT)
+            return candidate(k);
+    }
+    return candidate(1);
+}
+
+} // namespace
 
 const char* const kMeshFileFilter = "Formato Quarnodel (*.gen)|*.gen|Todos los archivos (*.*)|*";
 
@@ -37,6 +64,7 @@ bool CQuarnomeshDoc::DeleteContents()
 bool CQuarnomeshDoc::OnNewDocument()
 {
     DeleteContents();
+    strOutsideVersion.clear();
     if (!wxDocument::OnNewDocument())
         return false;
     Modify(false);
@@ -58,6 +86,20 @@ bool CQuarnomeshDoc::SaveAs()
     // A problem never saved is offered under the document's own name.
     const std::string name =
         FileSystemName(hasFile ? wxFileNameFromPath(GetFilename()) : GetUserReadableName() + ".gen");
+    return SaveAsFrom(folder, name);
+}
+
+bool CQuarnomeshDoc::SaveElsewhere()
+{
+    const std::string path = FileSystemName(GetFilename());
+    const size_t slash = path.find_last_of('/');
+    const std::string folder =
+        slash == std::string::npos ? FileSystemName(wxGetCwd()) : path.substr(0, std::max<size_t>(slash, 1));
+    return SaveAsFrom(folder, FreeCopyName(folder, path.substr(slash == std::string::npos ? 0 : slash + 1)));
+}
+
+bool CQuarnomeshDoc::SaveAsFrom(const std::string& folder, const std::string& name)
+{
     wxFileDialog dialog(GetDocumentWindow(), wxGetTranslation("Save As"), wxString(), wxString(),
                         wxString::FromUTF8(kMeshFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     SetFileDialogStart(dialog, folder, name);
@@ -78,11 +120,30 @@ bool CQuarnomeshDoc::SaveAsFile(wxString file)
     return true;
 }
 
+bool CQuarnomeshDoc::HasOutsideVersion() const
+{
+    return !strOutsideVersion.empty() && GetDocumentSaved() && strOutsideVersion == FileSystemName(GetFilename());
+}
+
 bool CQuarnomeshDoc::OnSaveModified()
 {
     if (!IsModified())
         return true;
     CBusyScope busy(*this);
+    if (HasOutsideVersion()) {
+        // Return alone keeps both: the edits go to a new file, the other
+        // program's file stays as it wrote it.
+        const std::string question = strOutsideVersion + ":\n\n" + MeshText(MSTR_ASK_SAVE_ELSEWHERE);
+        switch (AppMessageBox(question, MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON1)) {
+        case IDYES:
+            return SaveElsewhere();
+        case IDNO:
+            Modify(false);
+            return true;
+        default:
+            return false;
+        }
+    }
     // The toolkit's own question, asked through the program's prompt.
     const wxString question = wxString::Format(wxGetTranslation("Do you want to save changes to %s?"),
                                                GetUserReadableName());
@@ -105,8 +166,10 @@ bool CQuarnomeshDoc::DoOpenDocument(const wxString& file)
     // stays the one last seen, so that it is not taken for changed.
     const CFileStatus earlier = GetFileStatus();
     RecordFileStatus(path);
-    if (LoadFile(path))
+    if (LoadFile(path)) {
+        strOutsideVersion.clear();
         return true;
+    }
     SetFileStatus(earlier);
     return false;
 }
@@ -114,7 +177,13 @@ bool CQuarnomeshDoc::DoOpenDocument(const wxString& file)
 bool CQuarnomeshDoc::DoSaveDocument(const wxString& file)
 {
     CBusyScope busy(*this);
-    return CheckFreeNodes() && SaveProblemFile(FileSystemName(file));
+    const std::string path = FileSystemName(file);
+    if (!CheckFreeNodes() || !SaveProblemFile(path))
+        return false;
+    // The file written is the model's now; a copy under another name
+    // becomes the document's file in place of the other program's.
+    strOutsideVersion.clear();
+    return true;
 }
 
 bool CQuarnomeshDoc::CheckFreeNodes()
@@ -181,13 +250,14 @@ void CQuarnomeshDoc::OnElementTypeRead(const std::string& name)
 namespace {
 
 // The file read aside on a reload: what the reading tells the document
-// (the element type of new elements) still reaches it.
+// (the element type of new elements, its progress) still reaches it.
 class CReloadedModel : public CMeshModel {
 public:
     explicit CReloadedModel(CQuarnomeshDoc& d) : doc(d)
     {
         bKeepPartRead = false;
         SetDrawSettings(&doc.GetDrawSettings());
+        onReadProgress = doc.onReadProgress;
     }
     void OnElementTypeRead(const std::string& name) override { doc.OnElementTypeRead(name); }
 
@@ -220,22 +290,26 @@ CQuarnomeshDoc::EFileCheck CQuarnomeshDoc::CheckExternalChange()
     if (AppMessageBox(question, MB_YESNO | MB_ICONQUESTION | defaultButton) != IDYES) {
         // The model kept no longer matches its file.
         SetModifiedFlag(true);
+        strOutsideVersion = path;
         return EFileCheck::Unchanged;
     }
     CReloadedModel fresh(*this);
     if (!fresh.LoadFile(path)) {
-        // The model on screen, with any edits, is all that is left of the
-        // problem: it stays, and no longer matches its file. The file as it
-        // was tried is the one seen: the next activation asks only when it
+        // The model on screen, with any edits, stays as it was. The file as
+        // it was tried is the one seen: the next activation asks only when it
         // changes again (it may have changed while the question was up).
+        // Edits not saved are the user's to keep elsewhere; a model left as
+        // read holds nothing the other program's file should give way to.
         RecordFileStatus(path);
-        SetModifiedFlag(true);
+        if (IsModified())
+            strOutsideVersion = path;
         return EFileCheck::ReloadFailed;
     }
     // The earlier objects go with fresh; the views compare the addresses
     // they hold and let go of them at the update below.
     SwapContents(fresh);
     RecordFileStatus(path);
+    strOutsideVersion.clear();
     Modify(false);
     UpdateAllViews();
     SetCurrentMaterial(1);

@@ -36,25 +36,38 @@ public:
     // the document's file, name and latest recent file.
     bool SaveAsFile(wxString file);
     // Before the problem is replaced or the program ends: asks whether to
-    // save the changes, naming the document; false on Cancel.
+    // save the changes, naming the document; false on Cancel. When another
+    // program has written the document's file since the model was read (the
+    // model was kept: "No" to reading it again, or a reading that failed),
+    // the question says so and its default, "Sí", saves the changes under
+    // another name (SaveElsewhere); the other program's file is replaced
+    // only by a name the user chooses.
     bool OnSaveModified() override;
+    // "Guardar como" started in the file's folder with a name that no file
+    // there has ("plate - copia.gen"); false when cancelled or not saved.
+    bool SaveElsewhere();
     // Sets nCurrentMaterial and has the edit bar's material box refilled.
     void SetCurrentMaterial(int n);
     // What CheckExternalChange found and did.
     enum class EFileCheck {
         Unchanged,     // nothing asked, or the model kept
         Reloaded,      // the model was replaced: the views let go of it and fit afresh
-        ReloadFailed,  // the file no longer reads: the model stays as it was, modified
+        ReloadFailed,  // the file no longer reads: the model stays as it was
     };
     // When another program changed the open file, asks whether to read it
     // again (IDS_MESH_ASK_RELOAD; "No" is the default while the model holds unsaved
     // edits). "No" keeps the model, which then counts as modified, as it does
     // when the file was deleted (nothing is asked then). The file is read aside and replaces the model only
-    // when the whole of it reads; otherwise the model, edits included, stays
-    // and is marked modified (it is no longer its file's), and the caller
-    // runs the close step, whose save question can keep it. Never runs while
-    // the document is already asking, reading or saving.
+    // when the whole of it reads; otherwise the model stays as it was, edits
+    // included: modified only when it held edits not saved (a model read and
+    // left unchanged is no change of the user's), and the caller runs the
+    // close step, whose save question can keep the edits under another name.
+    // Either way the other program's file stays as it wrote it. Never runs
+    // while the document is already asking, reading or saving.
     EFileCheck CheckExternalChange();
+    // Whether the file at the document's name holds another program's
+    // version, which the model on screen did not take.
+    bool HasOutsideVersion() const;
     // True while the document asks, reads or saves: a check of its file
     // then waits for the next activation.
     bool IsBusy() const { return nBusy > 0; }
@@ -81,6 +94,9 @@ protected:
     bool DoSaveDocument(const wxString& file) override;
 
 private:
+    // The "Guardar como" dialog started in folder with name (bytes).
+    bool SaveAsFrom(const std::string& folder, const std::string& name);
+
     // Counts the nested operations that make the document busy.
     class CBusyScope {
     public:
@@ -93,6 +109,10 @@ private:
         CQuarnomeshDoc& doc;
     };
     int nBusy = 0;
+    // The file, as bytes, that another program wrote after the model was
+    // read from it, the model kept; empty once the document reads, saves or
+    // takes another file.
+    std::string strOutsideVersion;
 
     wxDECLARE_DYNAMIC_CLASS(CQuarnomeshDoc);
 };

@@ -17,14 +17,7 @@
 CMessageBoxLayout MessageBoxLayoutFor(unsigned style)
 {
     CMessageBoxLayout l;
-    switch (style & MB_TYPEMASK) {
-    case MB_OKCANCEL: l.buttons = {IDOK, IDCANCEL}; break;
-    case MB_ABORTRETRYIGNORE: l.buttons = {IDABORT, IDRETRY, IDIGNORE}; break;
-    case MB_YESNOCANCEL: l.buttons = {IDYES, IDNO, IDCANCEL}; break;
-    case MB_YESNO: l.buttons = {IDYES, IDNO}; break;
-    case MB_RETRYCANCEL: l.buttons = {IDRETRY, IDCANCEL}; break;
-    default: l.buttons = {IDOK}; break;
-    }
+    l.buttons = MessageBoxButtons(style);
 
     // Closing the box answers Cancel where there is one, OK for a plain
     // notice; a Yes/No or Abort/Retry/Ignore box can only be answered.
@@ -35,8 +28,7 @@ CMessageBoxLayout MessageBoxLayoutFor(unsigned style)
     if (l.buttons.size() == 1)
         l.escapeResult = IDOK;
 
-    size_t def = (style & MB_DEFMASK) >> 8;
-    l.defaultButton = l.buttons[def < l.buttons.size() ? def : 0];
+    l.defaultButton = MessageBoxDefault(style);
 
     switch (style & MB_ICONMASK) {
     case MB_ICONHAND: l.icon = CMessageBoxLayout::ICON_ERROR; break;

@@ -17,6 +17,7 @@
 #include "Registry.h"
 #include "ShellStrings.h"
 #include "SplashWnd.h"
+#include "StatusGauge.h"
 
 #include <wx/accel.h>
 #include <wx/artprov.h>
@@ -24,7 +25,6 @@
 #include <wx/aui/floatpane.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
-#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/dnd.h>
 #include <wx/gauge.h>
@@ -68,14 +68,6 @@ public:
         return true;
     }
 };
-
-// Paints what changed now: a reading runs without returning to the event
-// loop (which may not even run yet at start-up), and the progress bar must
-// show all the same. Only window events are handled, never the user's input.
-void ShowNow()
-{
-    YieldWithoutInput(wxEVT_CATEGORY_UI);
-}
 
 }  // namespace
 
@@ -570,30 +562,15 @@ int CMainFrame::BeginProgress()
     wxStatusBar* bar = GetStatusBar();
     if (!bar)
         return 1;
-    wxRect r;
-    bar->GetFieldRect(PANE_PROMPT, r);
-    const wxString reading = U8(ShellText(STR_READING));
-    wxClientDC dc(bar);
-    dc.SetFont(bar->GetFont());
-    const int textWidth = dc.GetTextExtent(reading).GetWidth() + 8;
-    r.x += textWidth;
-    r.width = std::max(10, r.width - textWidth);
-    SetStatusText(reading, PANE_PROMPT);
     delete pProgress;
-    pProgress = new wxGauge(bar, ID_PROGRESS, 100, r.GetPosition(), r.GetSize());
-    pProgress->SetValue(0);
-    bar->Update();
-    ShowNow();
+    pProgress = ShowStatusGauge(*bar, PANE_PROMPT, U8(ShellText(STR_READING)), ID_PROGRESS);
     return 1;
 }
 
 void CMainFrame::SetProgress(int position)
 {
-    const int value = std::clamp(position, 0, 100);
-    if (pProgress && pProgress->GetValue() != value) {
-        pProgress->SetValue(value);
-        ShowNow();
-    }
+    if (pProgress)
+        SetStatusGauge(*pProgress, position);
 }
 
 int CMainFrame::EndProgress()

@@ -257,14 +257,12 @@ bool CQuarnoDoc::OnOpenDocument(const wxString& name)
     // recent list must still find this file and not one of the same name.
     const std::string path = AbsolutePath(FileSystemName(name));
     // A folder, a device or a pipe is refused here, unopened: it would
-    // block the open or never end.
-    std::string refusal;
-    std::FILE* probe = OpenInputFile(path, &refusal);
-    if (!probe) {
+    // block the open or never end. So is a file the user may not read.
+    const std::string refusal = InputFileOpenRefusal(path);
+    if (!refusal.empty()) {
         AppMessageBox(ShellText(STR_CANNOT_OPEN) + path + "\n" + refusal, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    std::fclose(probe);
     // While the file is read (its questions and refusals may wait for the
     // user) the window shows an empty, untitled document: the file gives
     // its name only to a problem read from it.

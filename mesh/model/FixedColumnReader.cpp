@@ -89,6 +89,7 @@ bool CMeshModel::ReadFixedColumnFile(const std::string& path)
     CLineCountFile file;
     if (!file.Open(path, CLineCountFile::modeRead))
         return false;
+    file.onProgress = onReadProgress;
     nLineNumber = 0;
     bInsertAtHead = 1;
     const std::string problems = ReadFixedLine(file);

@@ -124,6 +124,8 @@ bool CMeshModel::IsKeywordFile(const std::string& path)
     CLineCountFile file;
     if (!file.Open(path, CLineCountFile::modeRead))
         return false;
+    // A file without the keyword is gone through to its end.
+    file.onProgress = onReadProgress;
     std::string line;
     while (file.ReadString(line)) {
         if (Is(CNumString(line).GetToken(1, kDelimiters), "QUARNODEL")) {
@@ -141,6 +143,7 @@ bool CMeshModel::ReadKeywordFile(const std::string& path)
     CLineCountFile file;
     if (!file.Open(path, CLineCountFile::modeRead))
         return false;
+    file.onProgress = onReadProgress;
     bInsertAtHead = 0;
     const bool read = ReadKeywordCards(file);
     nLineNumber = file.nLine;

@@ -326,9 +326,10 @@ void CMeshModel::SwapContents(CMeshModel& other)
 
 bool CMeshModel::LoadFile(const std::string& path)
 {
-    // A folder, a device or a pipe is never opened, a missing file never
-    // taken for one of the wrong format; the model stays as it was.
-    const std::string refusal = InputFileRefusal(path);
+    // A folder, a device or a pipe is never opened, a missing file or one
+    // the user may not read never taken for one of the wrong format; the
+    // model stays as it was.
+    const std::string refusal = InputFileOpenRefusal(path);
     if (!refusal.empty()) {
         CNumString text;
         text.Format(LoadResourceString(IDS_MESH_CANNOT_OPEN).c_str(), path.c_str(), refusal.c_str());

@@ -14,6 +14,7 @@
 #include "Problema.h"
 
 #include <ctime>
+#include <functional>
 #include <string>
 
 class CLineCountFile;
@@ -33,8 +34,9 @@ public:
     void DeleteContents();
 
     // Reads the file in whichever layout it is. What is not a regular file
-    // (missing, a folder, a device, a pipe) is refused unopened, with its
-    // name and the reason, the model untouched. On a failure of the reading
+    // (missing, a folder, a device, a pipe) is refused unopened, and a file
+    // that does not open (no permission to read it) as well, with its name
+    // and the reason, the model untouched. On a failure of the reading
     // (or a file of neither layout) shows "Formato de archivo no esperado."
     // and answers false, keeping what was read before the failure. A file
     // read to its end whose model cannot be used (an element of a set or of
@@ -156,6 +158,11 @@ public:
     // Called when a file gives the element type of new elements ("TRI3",
     // "TRI6", "QU4", "QU8", "QU9").
     virtual void OnElementTypeRead(const std::string& name) {}
+
+    // Called while LoadFile goes through a long file (thousands of lines),
+    // with the share of the file read so far in percent, each time it has
+    // grown; the program shows it. Empty: nothing is called.
+    std::function<void(int percent)> onReadProgress;
 
     // The fixed-column reader puts each node and element read at the head of
     // its list (reverse file order); the keyword reader keeps file order, so

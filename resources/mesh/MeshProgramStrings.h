@@ -39,5 +39,8 @@ enum : unsigned {
     MSTR_CHOOSE_FOLDER = 79,
     MSTR_FREE_NODES = 9601,        // %s the node numbers
     MSTR_POISSON_STRAIN = 9602,    // %s set name, %.2f its Poisson's ratio
+    MSTR_ASK_SAVE_ELSEWHERE = 9610,  // after the file's name and ":\n\n"
+    MSTR_READING = 9611,           // "Leyendo..."
+    MSTR_HELP_PROMPT = 9612,       // "Para ayuda, Pulse F1"
     MSTR_TITLE = 57344,            // "Quarnodel PreProceso"
 };

@@ -1,6 +1,7 @@
 #include "InputFile.h"
 
 #include "NotAFiles.h"
+#include "OtherUser.h"
 #include "ScratchFolder.h"
 #include "TextFile.h"
 
@@ -37,6 +38,7 @@ TEST(InputFile, RefusesWhatIsNotARegularFile)
     for (const NotAFile& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(InputFileRefusal(c.path), c.reason);
+        EXPECT_EQ(InputFileOpenRefusal(c.path), c.reason);
         std::string reason = "unset";
         EXPECT_EQ(OpenInputFile(c.path, &reason), nullptr);
         EXPECT_EQ(reason, c.reason);
@@ -54,6 +56,7 @@ TEST(InputFile, ReadsARegularFileAsItIs)
     for (const std::string& name : {path, folder.File("link.gen")}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(InputFileRefusal(name), "");
+        EXPECT_EQ(InputFileOpenRefusal(name), "");
         std::string reason = "unset";
         std::FILE* file = OpenInputFile(name, &reason);
         ASSERT_NE(file, nullptr);
@@ -61,6 +64,22 @@ TEST(InputFile, ReadsARegularFileAsItIs)
         EXPECT_EQ(ReadAll(file), "QUARNODEL: viga\r\nSTART\n");
         EXPECT_EQ(std::fclose(file), 0);
     }
+}
+
+// A regular file the user may not read passes the check of its kind; the
+// open refuses it with the system's reason.
+TEST(InputFile, AFileTheUserMayNotReadIsRefusedByTheOpen)
+{
+    CScratchFolder folder;
+    const std::string path = folder.File("cerrado.gen");
+    WriteText(path, "QUARNODEL: viga\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    CWithFileRights rights;
+    EXPECT_EQ(InputFileRefusal(path), "");
+    EXPECT_EQ(InputFileOpenRefusal(path), "Permiso denegado");
+    std::string reason;
+    EXPECT_EQ(OpenInputFile(path, &reason), nullptr);
+    EXPECT_EQ(reason, "Permiso denegado");
 }
 
 // A file that grows while it is read ends where it ended when opened; its

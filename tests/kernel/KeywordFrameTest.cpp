@@ -4,6 +4,7 @@
 #include "KeywordTestSupport.h"
 #include "OtherUser.h"
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include "LineCountFile.h"
@@ -374,6 +375,41 @@ TEST_F(KeywordTest, LineCountFileCountsEveryReadAndTranslatesLineEnds)
     closed.WriteString("a");
     closed.WriteString("b\n");
     EXPECT_EQ(closed.GetKeptText(), "ab\n");
+}
+
+// A long file's reading tells the share read as it grows, to its last look
+// near the end (each of the three ways of reading a line); a short one tells
+// nothing.
+TEST_F(KeywordTest, LineCountFileTellsTheShareReadOfALongFile)
+{
+    const int lines = 10 * CLineCountFile::kProgressLines;
+    std::string text;
+    for (int i = 0; i < lines; ++i)
+        text += "$ comentario\n";
+    WriteText("long.gen", text);
+    WriteText("short.gen", "$ comentario\n$ otro\n");
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        for (const char* name : {"long.gen", "short.gen"}) {
+            CLineCountFile file;
+            ASSERT_TRUE(file.Open(name, CLineCountFile::modeRead));
+            std::vector<int> told;
+            file.onProgress = [&told](int percent) { told.push_back(percent); };
+            std::string line;
+            char buffer[255];
+            while (way == 0 ? file.ReadString(line) : way == 1 ? file.ReadLine(line, 255)
+                                                            : file.ReadString(buffer, 255) != nullptr) {
+            }
+            if (std::string(name) == "short.gen") {
+                EXPECT_TRUE(told.empty());
+                continue;
+            }
+            ASSERT_GE(told.size(), 9u);
+            EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+            EXPECT_EQ(std::adjacent_find(told.begin(), told.end()), told.end()) << "each share told once";
+            EXPECT_GE(told.back(), 99);
+        }
+    }
 }
 
 TEST_F(KeywordTest, EverySectionReportsOnTheLineItMet)

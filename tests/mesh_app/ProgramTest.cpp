@@ -6,6 +6,7 @@
 #include "FileDialogs.h"
 #include "FileNames.h"
 #include "ElemTri3.h"
+#include "LineCountFile.h"
 #include "MeshCommands.h"
 #include "MeshDialogs.h"
 #include "MeshProgramStrings.h"
@@ -35,6 +36,7 @@
 #include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
+#include <wx/gauge.h>
 #include <wx/dcmemory.h>
 #include <wx/print.h>
 #include <wx/menu.h>
@@ -381,6 +383,225 @@ TEST_F(Program, ActivationWhileAskingAsksNothingMoreAndCancelKeepsTheEdits)
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("NPOIN=   16"), std::string::npos);
+}
+
+// Another program writes the open file again, cut after its 36th line with a
+// comment, and the main window is activated; every box, and the save dialog,
+// is answered as Return answers it, whether the problem was opened by its
+// name or through a link to it. The other program's file stays byte for byte
+// as it wrote it. A model left as read is never marked changed, so nothing
+// asks to save it: the failed reading ends the program. Edits not saved are
+// asked for, in words that tell the file on disk is another program's, and
+// Return saves them under a new name beside it; "No" to reading again keeps
+// the model, with the same question when the program is closed.
+TEST_F(Program, AFailedReloadAnsweredWithReturnLeavesTheOtherProgramsFile)
+{
+    struct Case {
+        const char* name;
+        bool link;     // opened through a symbolic link to the file
+        bool edited;   // a node added before the outside change
+        int reload;    // the answer to reading again; 0: Return
+    };
+    const Case cases[] = {
+        {"as read", false, false, 0},
+        {"as read, through a link", true, false, 0},
+        {"edited, read again", false, true, IDYES},
+        {"edited, through a link, read again", true, true, IDYES},
+        {"edited, not read again", false, true, 0},
+    };
+    const std::string lines36 = [this] {
+        std::istringstream in(ReadText(path));
+        std::string text, line;
+        for (int i = 0; i < 36 && std::getline(in, line); ++i)
+            text += line + "\n";
+        return text + "$ cortado por otro programa\n";
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The copy is named after the name the student opened.
+        const std::string copyName = std::string(c.link ? "enlace" : "real") + " - copia.gen";
+        const std::string copy = folder + "/" + copyName;
+        const std::string real = folder + "/real.gen";
+        const std::string link = folder + "/enlace.gen";
+        std::filesystem::remove(copy);
+        std::filesystem::remove(link);
+        std::filesystem::copy_file(path, real, std::filesystem::copy_options::overwrite_existing);
+        if (c.link)
+            std::filesystem::create_symlink("real.gen", link);
+        const std::string opened = c.link ? link : real;
+        ASSERT_TRUE(StartAgain({opened}));
+        const wxString program = " - Quarnodel PreProceso";
+        const wxString title = wxString::FromUTF8(c.link ? "enlace.gen" : "real.gen") + program;
+        ASSERT_EQ(frame->GetTitle(), title);
+        if (c.edited) {
+            CNode* added = view->AddNodeAt(CPoint3D(1.5, 2.0, 0));
+            ASSERT_NE(added, nullptr);
+            added->bFixX = added->bFixY = 1;
+        }
+        // The other program writes through the name the student opened.
+        WriteText(opened, lines36);
+        prompt.shown.clear();
+        if (c.reload)
+            prompt.Answer(c.reload);
+        prompt.AnswerWithReturn();
+        // The window's title while each box is up.
+        std::vector<wxString> titles;
+        std::function<void()> look = [&] {
+            if (CMeshMainFrame* shown = app->GetMainFrame())
+                titles.push_back(shown->GetTitle());
+            prompt.whileShown = look;
+        };
+        prompt.whileShown = look;
+        // Return in the save dialog takes the name it offers, in the folder
+        // it starts in.
+        wxString offered;
+        SetModalResponder([&](wxDialog& d) {
+            auto* files = dynamic_cast<wxFileDialog*>(&d);
+            if (!files)
+                return int(wxID_CANCEL);
+            Settle();
+            offered = files->GetFilename();
+            return int(wxID_OK);
+        });
+        Activate();
+        if (!c.edited || !c.reload) {
+            ASSERT_FALSE(prompt.shown.empty());
+            EXPECT_EQ(prompt.shown[0].text, opened + ":\n\n" + MeshModelString(IDS_MESH_ASK_RELOAD));
+        }
+        // Closed as a student closes it, if it still stands.
+        if (CMeshMainFrame* standing = app->GetMainFrame()) {
+            EXPECT_TRUE(c.edited) << "a failed reading of a model as read ends the program";
+            standing->Close();
+            Settle();
+        }
+        prompt.whileShown = nullptr;
+        SetModalResponder({});
+        EXPECT_EQ(app->GetMainFrame(), nullptr) << "the program ends";
+        EXPECT_TRUE(ReadText(real) == lines36) << "the other program's file was replaced";
+        std::vector<std::string> texts;
+        for (const auto& shown : prompt.shown)
+            texts.push_back(shown.text);
+        const std::string question = opened + ":\n\n" + MeshText(MSTR_ASK_SAVE_ELSEWHERE);
+        if (c.edited) {
+            EXPECT_EQ(texts.back(), question) << ::testing::PrintToString(texts);
+            EXPECT_EQ(offered, wxString::FromUTF8(copyName));
+            EXPECT_NE(ReadText(copy).find("NPOIN=   16"), std::string::npos) << "the edits are kept";
+        } else {
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), question), 0) << ::testing::PrintToString(texts);
+            EXPECT_FALSE(std::filesystem::exists(copy));
+            ASSERT_FALSE(titles.empty());
+            for (const wxString& t : titles)
+                EXPECT_EQ(t, title) << "the model as read is not marked changed";
+        }
+        for (const auto& shown : prompt.shown)
+            EXPECT_EQ(shown.text.find("Do you want"), std::string::npos) << shown.text;
+        prompt.shown.clear();
+    }
+}
+
+// A problem file the user may not read, by each way in: the box names the
+// file and the system's reason, not the file's format, and the problem on
+// show stays (a start's own untitled one for the command line).
+TEST_F(Program, AFileTheUserMayNotReadIsToldWithTheSystemsReason)
+{
+    const std::string locked = folder + "/cerrado.gen";
+    std::filesystem::copy_file(path, locked);
+    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+    CNumString told;
+    told.Format(MeshModelString(IDS_MESH_CANNOT_OPEN), locked.c_str(), "Permiso denegado");
+    struct Way {
+        const char* name;
+        std::function<void()> open;
+        bool started;   // a start with the file: no problem of its own on show
+    };
+    const Way ways[] = {
+        {"command line", [&] { ASSERT_TRUE(StartAgain({locked})); }, true},
+        {"Abrir", [&] {
+             SetModalResponder([&](wxDialog& d) {
+                 auto* files = dynamic_cast<wxFileDialog*>(&d);
+                 if (!files)
+                     return int(wxID_CANCEL);
+                 Settle();
+                 files->SetPath(ToolkitFileName(locked));
+                 Settle();
+                 return int(wxID_OK);
+             });
+             wxCommandEvent open(wxEVT_MENU, wxID_OPEN);
+             frame->ProcessWindowEvent(open);
+             SetModalResponder({});
+         }, false},
+        {"recent list", [&] {
+             app->GetDocManager()->AddFileToHistory(ToolkitFileName(locked));
+             wxCommandEvent choose(wxEVT_MENU, wxID_FILE1);
+             frame->ProcessWindowEvent(choose);
+         }, false},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(StartAgain({path}));
+        const wxString title = frame->GetTitle();
+        prompt.shown.clear();
+        {
+            CWithFileRights rights;
+            way.open();
+        }
+        Settle();
+        std::vector<std::string> texts;
+        for (const auto& shown : prompt.shown)
+            texts.push_back(shown.text);
+        EXPECT_EQ(texts, std::vector<std::string>{told.GetText()});
+        if (way.started) {
+            EXPECT_TRUE(doc->m_nodes.empty());
+        } else {
+            EXPECT_EQ(frame->GetTitle(), title);
+            EXPECT_EQ(doc->m_nodes.size(), 15u);
+        }
+    }
+}
+
+// A long file named on the command line (here lines of comments alone, which
+// no layout takes) is read in a window already on show, its progress in the
+// status bar: "Leyendo..." and a gauge grown to the end when the box that
+// refuses the file comes; the help prompt is back after it.
+TEST_F(Program, ALongCommandLineFileIsReadInTheWindowOnShowWithItsProgress)
+{
+    const std::string big = folder + "/grande.gen";
+    std::string text;
+    for (int i = 0; i < 100 * CLineCountFile::kProgressLines; ++i)
+        text += "$ comentario\n";
+    WriteText(big, text);
+    // The top-level windows painted, by the program's own event handling
+    // (the test's script of boxes runs none).
+    struct CPaints : wxEventFilter {
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_PAINT)
+                if (auto* w = dynamic_cast<wxWindow*>(event.GetEventObject()))
+                    painted.push_back(wxGetTopLevelParent(w));
+            return Event_Skip;
+        }
+        std::vector<wxWindow*> painted;
+    } paints;
+    app->ShutDown();
+    wxEvtHandler::AddFilter(&paints);
+    const auto statusText = [this] { return app->GetMainFrame()->GetStatusBar()->GetStatusText(0).utf8_string(); };
+    std::string atBox;
+    prompt.whileShown = [&] {
+        CMeshMainFrame* shown = app->GetMainFrame();
+        const bool framePainted =
+            std::find(paints.painted.begin(), paints.painted.end(), shown) != paints.painted.end();
+        wxGauge* gauge = shown->GetReadGauge();
+        atBox = std::string(framePainted ? "painted" : "not painted") + " | " + statusText() + " | " +
+                (gauge ? std::to_string(gauge->GetValue()) : std::string("no gauge"));
+    };
+    ASSERT_TRUE(StartAgain({big}));
+    wxEvtHandler::RemoveFilter(&paints);
+    prompt.whileShown = nullptr;
+    ASSERT_FALSE(prompt.shown.empty());
+    EXPECT_EQ(prompt.shown[0].text, MeshModelString(IDS_MESH_UNEXPECTED_FORMAT));
+    EXPECT_EQ(atBox, "painted | Leyendo... | 99");
+    EXPECT_EQ(frame->GetReadGauge(), nullptr);
+    EXPECT_EQ(statusText(), "Para ayuda, Pulse F1");
 }
 
 // The picture is drawn once per new size, in one paint, and not at all when
@@ -833,39 +1054,68 @@ TEST_F(Program, RelativeNamesFromTheCommandLineOpen)
     }
 }
 
-// A file on the command line that is refused (missing, a folder, a text
-// that stops being one half-way, a whole file with an element of a set it
-// does not define) leaves the problem of a start without a file, with the
-// run's first untitled name and its material in the edit bar. The window
-// behind the boxes that tell the refusal already shows that problem.
-TEST_F(Program, ARefusedCommandLineFileLeavesTheFirstUntitledName)
+// A file on the command line that is refused keeps, as "Abrir" keeps it,
+// what its reading left (a text that stops being one half-way, a value that
+// is no number, an element of a set the file does not define or of a node
+// it lacks), marked incomplete, under the run's first untitled name; the
+// boxes that spoke of that problem speak of the one on show. A file that
+// was never read (missing, a folder) leaves the problem of a start without
+// a file. The window behind the boxes shows the first untitled name and its
+// material in the edit bar.
+TEST_F(Program, ARefusedCommandLineFileLeavesWhatAbrirLeavesUnderTheFirstUntitledName)
 {
     ASSERT_TRUE(StartAgain({}));
     const wxString first = doc->GetTitle();
     const wxString title = frame->GetTitle();
+    const std::string plate = ReadText(path);
+    // The plate with its first what replaced by with, as file name.
+    const auto changed = [&](const std::string& name, const std::string& what, const std::string& with) {
+        std::string text = plate;
+        const size_t at = text.find(what);
+        EXPECT_NE(at, std::string::npos) << what;
+        if (at != std::string::npos)
+            text.replace(at, what.size(), with);
+        WriteText(folder + "/" + name, text);
+        return folder + "/" + name;
+    };
     const std::string broken = folder + "/roto.gen";
     WriteText(broken, std::string("QUARNODEL: Viga\nSTART\n") + '\0');
-    // A material value that is no number stops the reading half-way.
-    const std::string badValue = folder + "/valor.gen";
-    std::string text = ReadText(path);
-    const size_t poisson = text.find("POISS=");
-    ASSERT_NE(poisson, std::string::npos);
-    text.replace(poisson, 6, "POISS=abc ");
-    WriteText(badValue, text);
-    // Element 8 of the plate in a set 2 that the file does not define.
-    const std::string missingSet = folder + "/sinmaterial.gen";
-    text = ReadText(path);
-    const size_t element = text.find("        8       1       5");
-    ASSERT_NE(element, std::string::npos);
-    text.replace(element, 17, "        8       2");
-    WriteText(missingSet, text);
+    struct Case {
+        std::string file;
+        bool read;   // the reading began: what it read stays
+    };
+    const Case cases[] = {
+        {folder + "/nada.gen", false},
+        {folder, false},
+        {broken, true},
+        {changed("poisson.gen", "POISS=0.3", "POISS=abc"), true},
+        {changed("young.gen", "YOUNG=2.100000e+11", "YOUNG=abc"), true},
+        {changed("young_nan.gen", "YOUNG=2.100000e+11", "YOUNG=nan"), true},
+        // Element 8 in a set 2 that the file does not define.
+        {changed("sinmaterial.gen", "        8       1       5", "        8       2       5"), true},
+        // Element 16 on a node 99 that the file does not have.
+        {changed("sinnodo.gen", "       16       1      11     15     12", "       16       1      11     99     12"),
+         true},
+    };
     const auto materialBox = [this] {
         auto* box = dynamic_cast<wxChoice*>(wxWindow::FindWindowById(IDC_MATERIAL_BOX, app->GetMainFrame()));
         return box ? box->GetStringSelection() : wxString("(sin caja)");
     };
-    for (const std::string& refused : {folder + "/nada.gen", folder, broken, badValue, missingSet}) {
-        SCOPED_TRACE(refused);
+    // What the document holds, as counts and the incomplete mark.
+    const auto held = [this] {
+        return std::to_string(doc->m_nodes.size()) + " nodes, " + std::to_string(doc->m_elements.size()) +
+               " elements, " + std::to_string(doc->m_materials.size()) + " materials, incomplete from [" +
+               doc->GetIncompleteSource() + "]";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
         prompt.SetFallback(IDOK);
+        // What "Abrir" leaves of the file in a running program.
+        ASSERT_TRUE(StartAgain({}));
+        EXPECT_FALSE(app->OpenDocument(c.file));
+        const std::string kept = held();
+        const std::vector<CScriptedPrompt::Shown> told = prompt.shown;
+        prompt.shown.clear();
         // What the main window shows while each box is up.
         std::vector<std::string> behind;
         std::function<void()> look = [&] {
@@ -873,18 +1123,29 @@ TEST_F(Program, ARefusedCommandLineFileLeavesTheFirstUntitledName)
             prompt.whileShown = look;
         };
         prompt.whileShown = look;
-        ASSERT_TRUE(StartAgain({refused}));
+        ASSERT_TRUE(StartAgain({c.file}));
         prompt.whileShown = nullptr;
         ASSERT_FALSE(prompt.shown.empty());
+        ASSERT_EQ(prompt.shown.size(), told.size());
         ASSERT_EQ(behind.size(), prompt.shown.size());
-        for (size_t i = 0; i < behind.size(); ++i)
+        for (size_t i = 0; i < behind.size(); ++i) {
+            EXPECT_EQ(prompt.shown[i].text, told[i].text);
             EXPECT_EQ(behind[i], (title + " | Material1").utf8_string()) << prompt.shown[i].text;
+        }
         prompt.shown.clear();
         EXPECT_EQ(doc->GetTitle(), first);
         EXPECT_EQ(frame->GetTitle(), title);
-        EXPECT_TRUE(doc->m_nodes.empty());
-        // The edit bar offers the new problem's material.
-        EXPECT_EQ(materialBox(), "Material1");
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(held(), kept);
+        EXPECT_EQ(doc->GetIncompleteSource(), c.read ? c.file : std::string());
+        if (!c.read)
+            EXPECT_TRUE(doc->m_nodes.empty());
+        else if (c.file != broken)
+            EXPECT_FALSE(doc->m_nodes.empty());
+        // The edit bar offers the problem's first material, when the
+        // reading got to one.
+        if (!doc->m_materials.empty())
+            EXPECT_EQ(materialBox(), wxString::FromUTF8(doc->m_materials.front()->m_name.GetText()));
     }
 }
 

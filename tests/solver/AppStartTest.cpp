@@ -14,6 +14,7 @@
 #include "RecentFiles.h"
 #include "RecentMenu.h"
 #include "MessageDlg.h"
+#include "OtherUser.h"
 #include "PartialYield.h"
 #include "SplashWnd.h"
 #include "WelcomeDlg.h"
@@ -739,6 +740,59 @@ TEST(QuarnoCommandLine, SwitchesAndFile)
     const auto both = ParseQuarnoCommandLine({"quarno", "/nologo", "viga.gen", "otro.gen"});
     EXPECT_FALSE(both.bShowSplash);
     EXPECT_EQ(both.strFile, "viga.gen");
+}
+
+// A problem file the user may not read, by each way in: the box names the
+// file and the system's reason. A start with it ends after the box; an open
+// in a running program leaves the problem on show alone.
+TEST_F(AppStart, AProblemTheUserMayNotReadIsToldWithTheSystemsReason)
+{
+    const std::string path = Problem("tira.gen", StripProblem(true));
+    const std::string locked = Problem("cerrado.gen", StripProblem(true));
+    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+    struct Way {
+        const char* name;
+        std::function<bool()> open;   // true when the program goes on
+    };
+    const Way ways[] = {
+        {"command line", [&] { return app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", locked})); }},
+        {"Abrir", [&] {
+             EXPECT_EQ(app->OpenDocumentFile(locked), nullptr);
+             return true;
+         }},
+        {"recent list", [&] {
+             app->GetDocManager()->AddFileToHistory(ToolkitFileName(locked));
+             wxCommandEvent choose(wxEVT_MENU, wxID_FILE1);
+             app->GetDocManager()->ProcessEvent(choose);
+             return true;
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const bool started = std::string(way.name) == "command line";
+        if (!started)
+            ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", path})));
+        prompt.shown.clear();
+        // "Leave the example under way?": yes.
+        if (!started)
+            prompt.Answer(IDYES);
+        bool goesOn = false;
+        {
+            CWithFileRights rights;
+            goesOn = way.open();
+        }
+        ASSERT_FALSE(prompt.shown.empty());
+        EXPECT_EQ(prompt.shown.back().text, Text(61697) + locked + "\nPermiso denegado");
+        EXPECT_EQ(prompt.shown.size(), started ? 1u : 2u);
+        EXPECT_EQ(goesOn, !started);
+        if (!started) {
+            CQuarnoDoc* doc = app->GetActiveDocument();
+            ASSERT_NE(doc, nullptr);
+            EXPECT_TRUE(doc->IsRead());
+            EXPECT_EQ(doc->GetPath(), path);
+        }
+        app->ShutDown();
+    }
 }
 
 TEST_F(AppStart, FileThatCannotBeOpenedLeavesTheOpenProblemAlone)

@@ -349,6 +349,10 @@ TEST_P(FailedReread, ShowsTheReadersMessageAndEmptiesTheDocument)
     EXPECT_FALSE(doc.HasProblem());
     EXPECT_TRUE(doc.GetPath().empty());
     EXPECT_EQ(doc.GetTitle(), wxString::FromUTF8(Text(61443)));
+    // Nothing is marked to keep, and the other program's file stays as it
+    // wrote it.
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(ReadText(path) == GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailedReread,

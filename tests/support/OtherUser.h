@@ -3,7 +3,9 @@
 // tests run as root.
 #pragma once
 
+#include <linux/capability.h>
 #include <sys/fsuid.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <string>
@@ -42,4 +44,39 @@ public:
 
 private:
     const bool bRoot = ::geteuid() == 0;
+};
+
+// While it lives, the calling thread, and every process it forks meanwhile
+// (a program run whole by a test), gets only what the files' modes give
+// their owner, group and others, as an ordinary user does: a process of
+// root's loses its power to read and write past them (it keeps owning its
+// own folders, so its settings are still read and written). A file of mode
+// 000 then refuses to open, as it does to its owner. Nothing to do when the
+// process is not root's.
+class CWithFileRights {
+public:
+    CWithFileRights()
+    {
+        if (::syscall(SYS_capget, &header, caps) == 0) {
+            kept = caps[0].effective;
+            caps[0].effective &= ~kOverride;
+            bChanged = ::syscall(SYS_capset, &header, caps) == 0;
+        }
+    }
+    ~CWithFileRights()
+    {
+        if (bChanged) {
+            caps[0].effective = kept;
+            ::syscall(SYS_capset, &header, caps);
+        }
+    }
+    CWithFileRights(const CWithFileRights&) = delete;
+    CWithFileRights& operator=(const CWithFileRights&) = delete;
+
+private:
+    static constexpr unsigned kOverride = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[2]{};
+    unsigned kept = 0;
+    bool bChanged = false;
 };

@@ -17,6 +17,8 @@ int CScriptedPrompt::MessageBox(const std::string& text, const std::string& capt
     if (!script.empty()) {
         answer = script.front();
         script.pop_front();
+    } else if (bReturn) {
+        answer = MessageBoxDefault(style);
     } else {
         answer = (style & MB_TYPEMASK) == MB_OK ? IDOK : fallback;
     }

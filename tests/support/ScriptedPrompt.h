@@ -28,6 +28,9 @@ public:
     // the configured fallback, IDNO unless changed).
     void Answer(int id) { script.push_back(id); }
     void SetFallback(int id) { fallback = id; }
+    // Once the script runs out, each box is answered as Return answers it:
+    // with its default button.
+    void AnswerWithReturn() { bReturn = true; }
 
     // Texts served by LoadString: those set here first, then the table
     // (for instance Quarno's SolverString), else an empty text.
@@ -45,4 +48,5 @@ private:
     std::map<unsigned, std::string> strings;
     const char* (*table)(unsigned) = nullptr;
     int fallback = IDNO;
+    bool bReturn = false;
 };

@@ -6,7 +6,9 @@
 #include "ButtonBar.h"
 #include "FileNames.h"
 #include "MainFrame.h"
+#include "ModalRun.h"
 #include "Modelo.h"
+#include "OtherUser.h"
 #include "QuarnoviewApp.h"
 #include "QuarnoviewView.h"
 #include "RecentFiles.h"
@@ -19,12 +21,16 @@
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -349,6 +355,88 @@ TEST_F(ProgramTest, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
         EXPECT_EQ(Settings().find(entry) != std::string::npos, !c.gone) << Settings();
         EXPECT_NE(Settings().find(kept), std::string::npos) << Settings();
     }
+}
+
+// A mesh file the user may not read, by each way in: a box names the file
+// and the system's reason, and no model is shown.
+TEST_F(ProgramTest, AMeshFileTheUserMayNotReadIsToldWithTheSystemsReason)
+{
+    const std::string locked = folder.File("cerrado.dat");
+    std::filesystem::copy_file(folder.File(Example("cook_qu4")), locked);
+    ASSERT_EQ(0, ::chmod(locked.c_str(), 0));
+    // Boxes are logged and answered as they show, those of the start-up
+    // included.
+    static bool told = false;
+    OnBoxShown([](Script& s, wxDialog& box) {
+        if (box.GetName() == "answered")
+            return;
+        box.SetName("answered");
+        s.Log("box: " + Script::Texts(box));
+        told = true;
+        wxTheApp->CallAfter([&box] { box.EndModal(IDOK); });
+    });
+    // Until a box has been told, within the deadline of a state.
+    const Step waitTold = [](Script& s) {
+        static const auto start = std::chrono::steady_clock::now();
+        if (told)
+            return true;
+        if (std::chrono::steady_clock::now() - start < std::chrono::seconds(deadlines::kStateSeconds))
+            return false;
+        s.Log("no box");
+        return true;
+    };
+    struct Way {
+        const char* name;
+        std::vector<std::string> args;
+        Step open;
+    };
+    const Way ways[] = {
+        {"command line", {"--nosplash", locked}, Note("started")},
+        {"Abrir", {"--nosplash"}, Do([locked](Script& s) {
+             SetModalResponder([locked](wxDialog& d) {
+                 auto* files = dynamic_cast<wxFileDialog*>(&d);
+                 if (!files)
+                     return int(wxID_CANCEL);
+                 // The chooser takes the name while its events run.
+                 for (int i = 0; i < 20; ++i)
+                     wxYield();
+                 files->SetPath(wxString::FromUTF8(locked));
+                 for (int i = 0; i < 20; ++i)
+                     wxYield();
+                 return int(wxID_OK);
+             });
+             wxPostEvent(&s.Frame(), wxCommandEvent(wxEVT_MENU, wxID_OPEN));
+         })},
+        {"recent list", {"--nosplash"}, Do([locked](Script& s) {
+             GetViewApp()->GetFileHistory()->AddFileToHistory(wxString::FromUTF8(locked));
+             wxPostEvent(&s.Frame(), wxCommandEvent(wxEVT_MENU, wxID_FILE1));
+         })},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Outcome out;
+        {
+            // The program, a process of the test's, with an ordinary user's
+            // rights on files.
+            CWithFileRights rights;
+            out = Run(way.args, {
+                WaitBar(1, "Postproceso"),
+                way.open,
+                waitTold,
+                WaitMs(300),
+                Do([](Script& s) { s.Log("model " + (modelo ? modelo->file_name : std::string())); }),
+                Close(),
+            });
+        }
+        EXPECT_EQ(0, out.status);
+        // The log holds the box's text line by line.
+        const std::vector<std::string> box = {"box: Quarnodel PostProceso No pudo abrirse este archivo.", locked,
+                                              "Permiso denegado"};
+        EXPECT_NE(std::search(out.log.begin(), out.log.end(), box.begin(), box.end()), out.log.end())
+            << ::testing::PrintToString(out.log);
+        EXPECT_TRUE(out.Logged("model ")) << ::testing::PrintToString(out.log);
+    }
+    OnBoxShown(nullptr);
 }
 
 // A start under a window manager that reports its decoration sizes (as the

@@ -2,11 +2,14 @@
 // units, world window, and files it must refuse without reading past them.
 #include "ViewerTestSupport.h"
 
+#include "OtherUser.h"
+
 #include <cmath>
 #include <cstdio>
 #include <functional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <set>
@@ -163,6 +166,27 @@ TEST_F(ViewerModelTest, BadFilesAreRefusedAndTheModelShownStays)
         EXPECT_EQ(modelo->file_name, good) << c.why;
         EXPECT_EQ(modelo->n_triangles, 8) << c.why;
     }
+}
+
+// A mesh file that does not open (the user may not read it) is not read and
+// leaves the model shown; the reader says nothing of it, and gives the
+// caller the system's reason to tell. One read but refused gives none.
+TEST_F(ViewerModelTest, AFileThatDoesNotOpenGivesTheReasonToTell)
+{
+    ASSERT_EQ(OpenMesh(TwoQuadsMesh(), "good.dat"), 254);
+    const std::string locked = Write("cerrado.dat", TwoQuadsMesh());
+    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+    prompt.shown.clear();
+    std::string reason = "?";
+    {
+        CWithFileRights rights;
+        EXPECT_EQ(open_model(locked, &reason), 0);
+    }
+    EXPECT_EQ(reason, "Permiso denegado");
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(modelo->file_name, folder.File("good.dat"));
+    EXPECT_EQ(open_model(Write("bad.dat", "# one\n"), &reason), 0);
+    EXPECT_EQ(reason, "");
 }
 
 TEST_F(ViewerModelTest, LastLineWithoutLineEndIsRead)

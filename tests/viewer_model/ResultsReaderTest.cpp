@@ -1,6 +1,7 @@
 // The results-file reader: headers, header-less files, value kinds, centre
 // points, Gauss points, grouping, and files it must refuse.
 #include "NotAFiles.h"
+#include "OtherUser.h"
 #include "ViewerTestSupport.h"
 
 #include <sys/resource.h>
@@ -379,6 +380,39 @@ TEST_F(ResultsReaderTest, CombinedFileReadsItsResultsAfterTheMarker)
     load_results("ignored.res");
     EXPECT_EQ(modelo->results_loaded, 0);
     EXPECT_EQ(modelo->n_analyses, 0);
+}
+
+// Results the user may not read, in a file of their own or after the mesh
+// in a combined file, are refused with the file's name and the system's
+// reason.
+TEST_F(ResultsReaderTest, ResultsTheUserMayNotReadAreToldWithTheReason)
+{
+    const std::string results = Header("T", "    2    1    1    1    0") + "1 1\n2 2\n3 3\n4 4\n";
+    const std::string own = folder.File("cerrado.res");
+    WriteText(own, results);
+    ASSERT_EQ(::chmod(own.c_str(), 0), 0);
+    // The model read first, then its file closed to the user.
+    const std::function<void()> models[] = {
+        [&] { ASSERT_EQ(OpenMesh(OneQuadMesh()), 254); },
+        [&] {
+            ASSERT_EQ(OpenMesh("BEGIN_GEOMETRY\n" + OneQuadMesh() + "begin_ressults\n" + results, "combinado.dat"),
+                      254);
+            ASSERT_EQ(::chmod(modelo->file_name.c_str(), 0), 0);
+        },
+    };
+    for (const auto& model : models) {
+        model();
+        SCOPED_TRACE(combined_file ? "combined" : "own file");
+        const std::string locked = combined_file ? modelo->file_name : own;
+        prompt.shown.clear();
+        {
+            CWithFileRights rights;
+            load_results(own);
+        }
+        EXPECT_EQ(modelo->results_loaded, 0);
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        EXPECT_EQ(prompt.shown[0].text, "Error leyendo resultados: " + locked + "\nPermiso denegado");
+    }
 }
 
 TEST_F(ResultsReaderTest, OpeningAnotherModelDropsTheResults)

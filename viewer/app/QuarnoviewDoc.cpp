@@ -13,16 +13,26 @@
 
 #include <wx/intl.h>
 
+namespace {
+
+// The file did not open, for the reason given.
+bool RefuseFile(const std::string& path, const std::string& reason)
+{
+    AppMessageBox(std::string(_("Sorry, could not open this file.").utf8_str()) + "\n" + path + "\n" + reason,
+                  MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+}  // namespace
+
 bool CQuarnoviewDoc::OnOpenDocument(const std::string& path)
 {
     CQuarnoviewApp* app = GetViewApp();
-    // A folder, a device or a pipe is refused unopened, as a missing file.
-    const std::string refusal = InputFileRefusal(path);
-    if (!refusal.empty()) {
-        AppMessageBox(std::string(_("Sorry, could not open this file.").utf8_str()) + "\n" + path + "\n" + refusal,
-                      MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
+    // A folder, a device or a pipe is refused unopened, as a missing file
+    // and one the user may not read.
+    const std::string refusal = InputFileOpenRefusal(path);
+    if (!refusal.empty())
+        return RefuseFile(path, refusal);
     // Before the drawing application runs, it opens the file itself once
     // its menus exist.
     if (!app || !app->bStarted) {
@@ -33,8 +43,9 @@ bool CQuarnoviewDoc::OnOpenDocument(const std::string& path)
     }
     // A file that cannot be read leaves the model shown before, and so
     // this document, as they were.
-    if (!open_model(path))
-        return false;
+    std::string reason;
+    if (!open_model(path, &reason))
+        return reason.empty() ? false : RefuseFile(path, reason);
     app->szDocFile = path;
     strPathName = path;
     strResultsPath = ResultsFilePath(path);

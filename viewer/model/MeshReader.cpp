@@ -368,9 +368,12 @@ int read_geometry(std::FILE* file)
     return 1;
 }
 
-int open_model(const std::string& path)
+int open_model(const std::string& path, std::string* reason)
 {
-    std::FILE* file = OpenInputFile(path);
+    std::string refusal;
+    std::FILE* file = OpenInputFile(path, &refusal);
+    if (reason)
+        *reason = refusal;
     if (!file)
         return 0;
     create_modelo();

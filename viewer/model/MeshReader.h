@@ -12,7 +12,10 @@
 // none). ACTION_SHOW (redraw) when the new model is loaded; 0 when the file
 // could not be opened or read: the model shown before, with its results,
 // then stays as it was and no results are to be read for the requested file.
-int open_model(const std::string& path);
+// When the file did not open, reason (when given) says why, for the caller
+// to tell; a file that opened but did not read leaves it empty (the reader
+// told it).
+int open_model(const std::string& path, std::string* reason = nullptr);
 
 // Reads an open mesh file into the model record and closes it. 1 read; 0
 // failed, after its message: the record then holds the model it held before.

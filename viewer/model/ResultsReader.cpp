@@ -680,9 +680,12 @@ int load_results(const std::string& path)
     std::FILE* file = nullptr;
     bool found = true;
     if (combined_file) {
-        file = OpenInputFile(modelo->file_name);
-        if (!file)
+        std::string reason;
+        file = OpenInputFile(modelo->file_name, &reason);
+        if (!file) {
+            warning(get_msg(MSG_READ_FAILED), modelo->file_name + "\n" + reason, 0, 0L);
             return 0;
+        }
         const std::string marker = get_msg(MSG_RESULTS_MARKER);
         std::string line;
         found = false;
