@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include "CommandLine.h"
+#include "ProgramFaults.h"
 
 #include "ButtonBar.h"
 #include "MainFrame.h"
@@ -30,6 +31,7 @@
 #include <sstream>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,13 +59,8 @@ class CScriptedViewApp : public CQuarnoviewApp {
 public:
     bool OnInit() override
     {
-        // A toolkit message or failed check must not wait for a click.
+        // A toolkit message must not wait for a click.
         delete wxLog::SetActiveTarget(new wxLogStderr);
-        wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond,
-                              const wxString& msg) {
-            AppendLog("assert: " + std::string(file.utf8_str()) + ":" + std::to_string(line) + " " +
-                      std::string(cond.utf8_str()) + " " + std::string(msg.utf8_str()));
-        });
         if (g_boxShown)
             wxEvtHandler::AddFilter(&boxes);
         if (!CQuarnoviewApp::OnInit())
@@ -360,9 +357,13 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
     Outcome outcome;
     const std::string logPath = folder.File("script.log");
     std::remove(logPath.c_str());
+    const std::string errorsPath = folder.File("script.stderr");
+    const int errorsFd = ::open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
+        if (errorsFd >= 0)
+            ::dup2(errorsFd, 2);
         setenv("HOME", folder.path.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (folder.path + "/.config").c_str(), 1);
         setenv("XDG_DATA_HOME", (folder.path + "/.local/share").c_str(), 1);
@@ -384,15 +385,27 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
         // toolkit inside wxEntry, not before it. An object made beforehand
         // would send the toolkit's start-up warnings (a word of argv that is
         // no UTF-8) to a box that waits for a click before the script runs.
-        KeepRawCommandLine(argc, argv.data());
+        BeginProgram(argc, argv.data(), "Quarnoview");
         wxApp::SetInitializerFunction([]() -> wxAppConsole* { return new CScriptedViewApp; });
         wxEntry(argc, argv.data());
         // The program ends in its exit routine, never by returning here.
         std::_Exit(5);
     }
+    if (errorsFd >= 0)
+        ::close(errorsFd);
     // The child's own alarm ends it first; longer for the check.
     const int status =
         own_display::WaitForProgram(pid, int(deadlines::kHangSeconds) + deadlines::kStateSeconds, "quarnoview");
+    std::ifstream errors(errorsPath);
+    std::stringstream text;
+    text << errors.rdbuf();
+    outcome.errors = text.str();
+    // Where it was before: the test's own output, read with the failures.
+    std::fputs(outcome.errors.c_str(), stderr);
+    std::fflush(stderr);
+    const std::string faults = FaultsWritten(outcome.errors);
+    if (!faults.empty())
+        ADD_FAILURE() << "quarnoview wrote of a fault on standard error:\n" << faults;
     if (WIFEXITED(status)) {
         outcome.exited = true;
         outcome.status = WEXITSTATUS(status);

@@ -86,6 +86,9 @@ struct Outcome {
     bool exited = false;
     int status = -1;      // exit status when exited, else the signal
     std::vector<std::string> log;
+    // What it wrote on standard error. A fault written there (see
+    // FaultsWritten) fails the test that ran it.
+    std::string errors;
     bool Logged(const std::string& line) const;
 };
 
@@ -94,7 +97,8 @@ protected:
     void SetUp() override;
     // Runs quarnoview with the arguments in the scratch folder (which is
     // also its home) through the steps; a program that never ends is ended
-    // by SIGALRM after deadlines::kHangSeconds.
+    // by SIGALRM after deadlines::kHangSeconds. A failed toolkit assertion
+    // or a sanitizer's report on its standard error fails the test.
     Outcome Run(const std::vector<std::string>& args, std::vector<Step> steps);
     // Writes the example's mesh and results files into the scratch folder,
     // as the solver writes them; returns the mesh file's name.

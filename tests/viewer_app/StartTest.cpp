@@ -3,6 +3,8 @@
 // file owned by the main window, and the bar before a model is read.
 #include "ProgramFixture.h"
 
+#include <gtest/gtest-spi.h>
+
 #include "ButtonBar.h"
 #include "FileNames.h"
 #include "MainFrame.h"
@@ -19,11 +21,9 @@
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
+#include <wx/image.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -364,26 +364,31 @@ TEST_F(ProgramTest, AStartUnderAWindowManagerWritesNoToolkitComplaints)
     if (!display->Ok())
         GTEST_SKIP() << display->error;
     const std::string mesh = folder.File(Example("cook_qu4"));
-    const std::string errPath = folder.File("stderr.txt");
-    // The child inherits the test's stderr: point it at a file for the run.
-    std::fflush(stderr);
-    const int saved = ::dup(2);
-    const int file = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(saved, 0);
-    ASSERT_GE(file, 0);
-    ::dup2(file, 2);
-    ::close(file);
     const Outcome out = Run({"--nosplash", mesh}, OpenedModelSteps());
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("model " + mesh)) << ::testing::PrintToString(out.log);
-    std::ifstream in(errPath);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(std::string::npos, text.str().find("Gtk-CRITICAL")) << text.str();
-    EXPECT_EQ(std::string::npos, text.str().find("Gtk-WARNING")) << text.str();
+    EXPECT_EQ(std::string::npos, out.errors.find("Gtk-CRITICAL")) << out.errors;
+    EXPECT_EQ(std::string::npos, out.errors.find("Gtk-WARNING")) << out.errors;
+}
+
+// A toolkit assertion tripped inside the program: its handler writes it
+// and the program goes on to its ordinary end, but the test that ran it
+// fails.
+TEST_F(ProgramTest, AToolkitAssertionInTheProgramFailsTheTestThatRanIt)
+{
+    Outcome out;
+    const auto run = [&] {
+        out = Run({"--nosplash"}, {
+            WaitBar(0, "Abrir"),
+            Do([](Script&) { wxImage().GetWidth(); }),
+            Close(),
+            Answer(kAskQuit, IDYES),
+        });
+    };
+    EXPECT_NONFATAL_FAILURE(run(), "toolkit assertion");
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    EXPECT_NE(std::string::npos, out.errors.find("invalid image")) << out.errors;
 }
 
 // The main window closed as soon as the start-up box of a refused file has
