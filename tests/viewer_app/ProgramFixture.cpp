@@ -5,6 +5,7 @@
 
 #include "ButtonBar.h"
 #include "MainFrame.h"
+#include "Modelo.h"
 #include "QuarnoviewApp.h"
 #include "QuarnoviewView.h"
 #include "drawlib_wx.h"
@@ -19,12 +20,14 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/time.h>
-#include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <memory>
@@ -44,6 +47,7 @@ size_t g_next = 0;
 bool g_busy = false;
 std::string g_logPath;
 wxTimer* g_timer = nullptr;   // the script's ticks
+constexpr int kTickMs = 50;
 std::function<void(Script&)> g_atFirstIdle;
 std::function<void(Script&, wxDialog&)> g_boxShown;
 
@@ -53,6 +57,58 @@ void AppendLog(const std::string& line)
         std::fprintf(f, "%s\n", line.c_str());
         std::fclose(f);
     }
+}
+
+// The start of the log's line that tells where the script stopped: a step
+// that did not come in time, or the one under way when the alarm ended the
+// program.
+const char* const kStopped = "script stopped: ";
+// The exit status of a program whose script stopped.
+constexpr int kStoppedStatus = 86;
+
+std::chrono::steady_clock::time_point g_stepAsked;  // when the step under way was first asked
+// The line the alarm writes, made ready at each step: a signal handler
+// cannot build it.
+char g_alarmLine[1024];
+size_t g_alarmLength = 0;
+
+std::string StepName(size_t index)
+{
+    std::string name = "step " + std::to_string(index + 1) + " of " + std::to_string(g_steps.size());
+    if (!g_steps[index].what.empty())
+        name += " (" + g_steps[index].what + ")";
+    return name;
+}
+
+// Where the script is: the step under way and the one before it.
+std::string ScriptAt()
+{
+    if (g_next >= g_steps.size())
+        return "all " + std::to_string(g_steps.size()) + " steps done and the program still running";
+    std::string at = StepName(g_next);
+    if (g_next > 0)
+        at += ", after " + StepName(g_next - 1);
+    return at;
+}
+
+void PrepareAlarmLine()
+{
+    const std::string line = std::string(kStopped) + "the alarm came at " + ScriptAt() + "\n";
+    g_alarmLength = std::min(line.size(), sizeof g_alarmLine);
+    std::memcpy(g_alarmLine, line.data(), g_alarmLength);
+}
+
+// The alarm's end of a program that never ended: says where the script was,
+// then ends the program as the alarm does.
+void OnAlarm(int)
+{
+    const int fd = ::open(g_logPath.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+    if (fd >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(fd, g_alarmLine, g_alarmLength);
+        ::close(fd);
+    }
+    ::signal(SIGALRM, SIG_DFL);
+    ::raise(SIGALRM);
 }
 
 class CScriptedViewApp : public CQuarnoviewApp {
@@ -70,22 +126,46 @@ public:
         timer.SetOwner(this);
         g_timer = &timer;
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            // Back from a quiet spell (a single shot): tick again.
-            if (!timer.IsRunning())
-                timer.Start(50);
-            if (g_busy || g_next >= g_steps.size())
+            // A tick inside a loop that a step runs waits for the step's end.
+            if (g_busy)
                 return;
             g_busy = true;
-            Script script;
-            if (g_steps[g_next](script))
-                ++g_next;
+            Tick();
             g_busy = false;
+            // The next tick comes 50 ms after this one has ended (or after a
+            // quiet spell the step asked for), never sooner: a step that
+            // takes longer than that (a picture taken of the view on a busy
+            // machine) would otherwise find the next tick due as it ends, and
+            // the program, whose waits handle every event due before they
+            // return, would run nothing but ticks.
+            if (!timer.IsRunning())
+                timer.StartOnce(kTickMs);
         });
-        timer.Start(50);
+        timer.StartOnce(kTickMs);
         return true;
     }
 
 private:
+    // Asks the step under way; ends the program when it has waited too long.
+    void Tick()
+    {
+        if (g_next >= g_steps.size())
+            return;
+        Script script;
+        const auto now = std::chrono::steady_clock::now();
+        if (g_steps[g_next](script)) {
+            ++g_next;
+            g_stepAsked = {};
+            PrepareAlarmLine();
+        } else if (g_stepAsked == std::chrono::steady_clock::time_point{}) {
+            g_stepAsked = now;
+        } else if (now - g_stepAsked > std::chrono::seconds(deadlines::kStateSeconds)) {
+            AppendLog(std::string(kStopped) + ScriptAt() + " did not come within " +
+                      std::to_string(deadlines::kStateSeconds) + " s");
+            std::_Exit(kStoppedStatus);
+        }
+    }
+
     void OnFirstIdle(wxIdleEvent& event)
     {
         event.Skip();
@@ -137,39 +217,6 @@ std::string Script::Bar(int index) const
     return b && b->IsShown() ? std::string(b->GetLabel().utf8_str()) : std::string();
 }
 
-void Script::ClickBar(int index)
-{
-    wxButton* b = Frame().GetButtonBar()->GetButton(index);
-    const wxRect r = b->GetScreenRect();
-    wxUIActionSimulator sim;
-    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
-    sim.MouseClick();
-}
-
-void Script::PressKey(int key)
-{
-    wxUIActionSimulator sim;
-    sim.Char(key);
-}
-
-void Script::SendKey(unsigned long keysym)
-{
-    using Display = void;
-    using KeycodeFn = unsigned char (*)(Display*, unsigned long);
-    using FakeFn = int (*)(Display*, unsigned, int, unsigned long);
-    using FlushFn = int (*)(Display*);
-    auto keycode = reinterpret_cast<KeycodeFn>(dlsym(RTLD_DEFAULT, "XKeysymToKeycode"));
-    auto fake = reinterpret_cast<FakeFn>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
-    auto flush = reinterpret_cast<FlushFn>(dlsym(RTLD_DEFAULT, "XFlush"));
-    Display* display = wxGetDisplayInfo().dpy;
-    if (!keycode || !fake || !flush || !display)
-        return;
-    const unsigned code = keycode(display, keysym);
-    fake(display, code, 1, 0);
-    fake(display, code, 0, 0);
-    flush(display);
-}
-
 void Script::CloseBox()
 {
     using CloseFn = void (*)(void*);
@@ -206,6 +253,11 @@ void Script::Press(wxDialog& dialog, int id)
     }
 }
 
+void Script::QuietFor(int ms)
+{
+    g_timer->StartOnce(ms);
+}
+
 void Script::Log(const std::string& line)
 {
     AppendLog(line);
@@ -213,12 +265,29 @@ void Script::Log(const std::string& line)
 
 Step WaitBar(int index, const std::string& label)
 {
-    return [index, label](Script& s) { return s.Bar(index) == label; };
+    return Step("bar button " + std::to_string(index) + " shows \"" + label + "\"",
+                [index, label](Script& s) { return s.Bar(index) == label; });
 }
 
 Step WaitBarNot(int index, const std::string& label)
 {
-    return [index, label](Script& s) { return !s.Bar(index).empty() && s.Bar(index) != label; };
+    return Step("bar button " + std::to_string(index) + " shows a label other than \"" + label + "\"",
+                [index, label](Script& s) { return !s.Bar(index).empty() && s.Bar(index) != label; });
+}
+
+Step WaitModal()
+{
+    return Step("a box or dialog", [](Script& s) { return s.Modal() != nullptr; });
+}
+
+Step ModelRead()
+{
+    return Step("a model read", [](Script& s) {
+        if (!modelo || modelo->file_name.empty())
+            return false;
+        s.Log("model " + modelo->file_name);
+        return true;
+    });
 }
 
 Step WaitMs(int ms)
@@ -234,43 +303,43 @@ Step WaitMs(int ms)
 
 Step Click(int index)
 {
-    return [index](Script& s) {
+    return Step("click on bar button " + std::to_string(index), [index](Script& s) {
         s.ClickBar(index);
         return true;
-    };
+    });
 }
 
 Step ClickLabelled(const std::string& text)
 {
-    return [text](Script& s) {
+    return Step("click on the bar button labelled \"" + text + "\"", [text](Script& s) {
         for (int i = 0; i < 16; ++i)
             if (s.Bar(i).find(text) != std::string::npos) {
                 s.ClickBar(i);
                 return true;
             }
         return false;
-    };
+    });
 }
 
 Step Key(int key)
 {
-    return [key](Script& s) {
+    return Step("the key of code " + std::to_string(key), [key](Script& s) {
         s.PressKey(key);
         return true;
-    };
+    });
 }
 
 Step Close()
 {
-    return [](Script& s) {
+    return Step("the close box", [](Script& s) {
         s.CloseBox();
         return true;
-    };
+    });
 }
 
 Step Answer(const std::string& text, int code)
 {
-    return [text, code](Script& s) {
+    return Step("a box saying \"" + text + "\"", [text, code](Script& s) {
         wxDialog* d = s.Modal();
         if (!d)
             return false;
@@ -280,23 +349,23 @@ Step Answer(const std::string& text, int code)
         s.Log("box: " + texts);
         d->EndModal(code);
         return true;
-    };
+    });
 }
 
 Step Quiet(int ms)
 {
-    return [ms](Script&) {
-        g_timer->StartOnce(ms);
+    return [ms](Script& s) {
+        s.QuietFor(ms);
         return true;
     };
 }
 
 Step Note(const std::string& line)
 {
-    return [line](Script& s) {
+    return Step("note \"" + line + "\"", [line](Script& s) {
         s.Log(line);
         return true;
-    };
+    });
 }
 
 Step Do(std::function<void(Script&)> action)
@@ -371,9 +440,11 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
         setenv("DISPLAY", display->Name().c_str(), 1);
         if (::chdir(folder.path.c_str()) != 0)
             std::_Exit(6);
-        alarm(deadlines::kHangSeconds);
         g_steps = std::move(steps);
         g_logPath = logPath;
+        PrepareAlarmLine();
+        std::signal(SIGALRM, OnAlarm);
+        alarm(deadlines::kHangSeconds);
         std::vector<std::string> all = {"quarnoview"};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -413,8 +484,11 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
         outcome.status = WTERMSIG(status);
     }
     std::ifstream in(logPath);
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(kStopped, 0) == 0)
+            ADD_FAILURE() << "quarnoview's " << line;
         outcome.log.push_back(line);
+    }
     return outcome;
 }
 
@@ -439,7 +513,7 @@ wxTextCtrl* FirstText(wxWindow* w)
 
 Step Type(const std::string& text)
 {
-    return [text](Script& s) {
+    return Step("a dialog to type \"" + text + "\" into", [text](Script& s) {
         wxDialog* d = s.Modal();
         wxTextCtrl* field = d ? FirstText(d) : nullptr;
         if (!field)
@@ -447,7 +521,7 @@ Step Type(const std::string& text)
         field->SetValue(wxString::FromUTF8(text));
         Script::Press(*d, wxID_OK);
         return true;
-    };
+    });
 }
 
 wxImage ViewPicture()

@@ -23,7 +23,6 @@
 #include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/statusbr.h>
-#include <wx/uiaction.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -66,15 +65,12 @@ std::string BadPair(const CScratchFolder& folder, const std::string& mesh)
     return mesh;
 }
 
-// Waits for the model to be read, logs its file ("model <path>") and quits.
+// Waits for the model to be read, logs its file and quits.
 std::vector<Step> OpenedModelSteps()
 {
     return {
         WaitBar(1, "Postproceso"),
-        WaitMs(300),
-        Do([](Script& s) {
-            s.Log("model " + (modelo ? modelo->file_name : std::string("none")));
-        }),
+        ModelRead(),
         Close(),
         Answer(kAskQuit, IDYES),
     };
@@ -183,12 +179,12 @@ TEST_F(ProgramTest, AClickOnTheSplashThenKeysLeaveTheProgramAnswering)
     const Outcome out = Run({}, {
         [](Script&) { return splash_window() && splash_window()->IsShownOnScreen(); },
         WaitMs(300),
-        [](Script&) {
+        [](Script& s) {
             if (CSplashWnd* splash = splash_window()) {
                 const wxRect r = splash->GetScreenRect();
-                wxUIActionSimulator sim;
-                sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
-                sim.MouseClick();
+                s.MovePointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+                s.LeftButton(true);
+                s.LeftButton(false);
             }
             return true;
         },
@@ -209,20 +205,22 @@ TEST_F(ProgramTest, AClickOnTheSplashThenKeysLeaveTheProgramAnswering)
 
 TEST_F(ProgramTest, PostprocesoIsGreyedUntilAModelIsRead)
 {
-    auto logEnabled = [](const std::string& when) {
-        return Do([when](Script& s) {
-            wxButton* b = s.Frame().GetButtonBar()->GetButton(1);
-            s.Log(when + (b->IsEnabled() ? " enabled" : " greyed"));
-        });
+    // The button's state is set at the program's idle time.
+    auto logWhen = [](const std::string& when, bool enabled) {
+        return Step(std::string("\"Postproceso\" ") + (enabled ? "enabled" : "greyed") + " with " + when,
+                    [when, enabled](Script& s) {
+                        if (s.Frame().GetButtonBar()->GetButton(1)->IsEnabled() != enabled)
+                            return false;
+                        s.Log(when + (enabled ? " enabled" : " greyed"));
+                        return true;
+                    });
     };
     const std::string mesh = folder.File(Example("cook_qu4"));
     const Outcome out = Run({"--nosplash"}, {
         WaitBar(1, "Postproceso"),
-        WaitMs(300),
-        logEnabled("no model"),
+        logWhen("no model", false),
         Do([mesh](Script&) { wxTheApp->CallAfter([mesh] { GetViewApp()->OpenDocumentFile(mesh); }); }),
-        WaitMs(1000),
-        logEnabled("model"),
+        logWhen("model", true),
         Close(),
         Answer(kAskQuit, IDYES),
     });
@@ -246,12 +244,18 @@ TEST_F(ProgramTest, TheStatusBarLockPanesFollowTheKeysAndHoldTheirTexts)
             locks.scroll = mask & 4;
             s.Frame().readKeyLocks = [locks] { return locks; };
         }));
-        steps.push_back(WaitMs(300));
-        steps.push_back(Do([mask](Script& s) {
+        // The panes change when the program next waits: logged once they
+        // hold a text for each lock on, whatever texts they hold.
+        steps.push_back(Step("the lock panes of mask " + std::to_string(mask), [mask](Script& s) {
             wxStatusBar* bar = s.Frame().GetStatusBar();
+            const int last = bar->GetFieldsCount() - 1;
+            int held = 0;
+            for (int pane = 1; pane <= last; ++pane)
+                held += bar->GetStatusText(pane).empty() ? 0 : 1 << (pane - 1);
+            if (held != mask)
+                return false;
             wxClientDC dc(bar);
             dc.SetFont(bar->GetFont());
-            const int last = bar->GetFieldsCount() - 1;
             std::string shown = std::to_string(mask) + ":";
             for (int pane = 1; pane <= last; ++pane) {
                 wxRect field;
@@ -266,6 +270,7 @@ TEST_F(ProgramTest, TheStatusBarLockPanesFollowTheKeysAndHoldTheirTexts)
                     s.Log(text.ToStdString() + " cut: " + std::to_string(need) + " > " + std::to_string(room));
             }
             s.Log(shown);
+            return true;
         }));
     }
     steps.push_back(Close());
@@ -291,8 +296,7 @@ TEST_F(ProgramTest, AFileDroppedOnTheWindowOpens)
             drop.SetEventObject(&s.Frame());
             wxPostEvent(&s.Frame(), drop);
         }),
-        WaitMs(1500),
-        Do([](Script& s) { s.Log("model " + (modelo ? modelo->file_name : std::string("none"))); }),
+        ModelRead(),
         Close(),
         Answer(kAskQuit, IDYES),
     });
