@@ -89,6 +89,42 @@ TEST_F(ProgramTest, AnEscapeOrABarPressAsASubmenuShowsActsOnIt)
     }
 }
 
+// Esc held a moment in a submenu, as a finger holds it: once it is let go,
+// the menu before shows its labels at once, without waiting for more input
+// (the next tick of the script is such input: it comes only after a quiet
+// spell).
+TEST_F(ProgramTest, AnEscapeLetGoShowsTheMenuBeforeAtOnce)
+{
+    const std::string mesh = Example("cook_qu4");
+    auto shown = std::make_shared<bool>(false);
+    const Outcome out = Run({"--nosplash", mesh}, {
+        WaitBar(1, "Postproceso"),
+        Click(1),
+        WaitBar(0, "Geometría"),
+        Click(0),
+        WaitBar(0, "Malla"),
+        Do([shown](Script&) {
+            auto show = frame_link().show_bar_button;
+            frame_link().show_bar_button = [show, shown](int index, const std::string& text) {
+                show(index, text);
+                *shown = *shown || (index == 0 && text == "Geometría");
+            };
+        }),
+        Do([](Script& s) { s.HoldKey(WXK_ESCAPE, true); }),
+        WaitMs(500),
+        Do([](Script& s) {
+            s.HoldKey(WXK_ESCAPE, false);
+            s.QuietFor(3000);
+        }),
+        Do([shown](Script& s) { s.Log(*shown ? "shown in the quiet" : "not shown in the quiet"); }),
+        WaitBar(0, "Geometría"),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("shown in the quiet")) << ::testing::PrintToString(out.log);
+}
+
 TEST_F(ProgramTest, ClosingInsideASubmenuExitsZeroWithTheSettingsWritten)
 {
     const std::string mesh = Example("cook_qu4");

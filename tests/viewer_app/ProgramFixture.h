@@ -45,7 +45,9 @@ public:
     // A key given by its toolkit code (WXK_ESCAPE, WXK_RETURN, a character),
     // pressed and released in the program's active window.
     void PressKey(int key);
-    // The same for a key given as an X keysym.
+    // The key pressed (down) or let go.
+    void HoldKey(int key, bool down);
+    // A key given as an X keysym, pressed and released.
     void SendKey(unsigned long keysym);
     // The window manager's close button on the main frame.
     void CloseBox();
@@ -63,6 +65,9 @@ public:
     // is left to itself meanwhile, with no timer of the test waking it.
     void QuietFor(int ms);
     void Log(const std::string& line);
+
+private:
+    void KeyEvent(unsigned long keysym, bool down);
 };
 
 // A step: true when done; false to be asked again at the next tick (50 ms

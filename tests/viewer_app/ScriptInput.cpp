@@ -91,7 +91,18 @@ void Script::PressKey(int key)
     SendKey(KeySymOf(key));
 }
 
+void Script::HoldKey(int key, bool down)
+{
+    KeyEvent(KeySymOf(key), down);
+}
+
 void Script::SendKey(unsigned long keysym)
+{
+    KeyEvent(keysym, true);
+    KeyEvent(keysym, false);
+}
+
+void Script::KeyEvent(unsigned long keysym, bool down)
 {
     if (!Sender())
         return;
@@ -103,9 +114,7 @@ void Script::SendKey(unsigned long keysym)
         active = &Frame();
     if (const unsigned long id = WindowId(*active))
         XSetInputFocus(Sender(), id, RevertToPointerRoot, CurrentTime);
-    const unsigned code = XKeysymToKeycode(Sender(), keysym);
-    XTestFakeKeyEvent(Sender(), code, True, CurrentTime);
-    XTestFakeKeyEvent(Sender(), code, False, CurrentTime);
+    XTestFakeKeyEvent(Sender(), XKeysymToKeycode(Sender(), keysym), down ? True : False, CurrentTime);
     Sent();
 }
 
