@@ -301,9 +301,23 @@ Step WaitMs(int ms)
     };
 }
 
+namespace {
+
+// Whether bar button index takes a click: shown and not greyed ("Postproceso"
+// is greyed until a model is read, and a click on it then does nothing).
+bool Clickable(Script& s, int index)
+{
+    wxButton* b = s.Frame().GetButtonBar()->GetButton(index);
+    return b && b->IsShown() && b->IsEnabled();
+}
+
+}  // namespace
+
 Step Click(int index)
 {
     return Step("click on bar button " + std::to_string(index), [index](Script& s) {
+        if (!Clickable(s, index))
+            return false;
         s.ClickBar(index);
         return true;
     });
@@ -313,7 +327,7 @@ Step ClickLabelled(const std::string& text)
 {
     return Step("click on the bar button labelled \"" + text + "\"", [text](Script& s) {
         for (int i = 0; i < 16; ++i)
-            if (s.Bar(i).find(text) != std::string::npos) {
+            if (s.Bar(i).find(text) != std::string::npos && Clickable(s, i)) {
                 s.ClickBar(i);
                 return true;
             }

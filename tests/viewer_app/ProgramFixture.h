@@ -105,6 +105,8 @@ Step WaitMs(int ms);
 // timer of the test waking it.
 Step Quiet(int ms);
 // Steps that act.
+// Clicks bar button index once it is shown and not greyed, as a user waits
+// to click.
 Step Click(int index);
 // Presses the bar button whose label holds text (waits for one).
 Step ClickLabelled(const std::string& text);
