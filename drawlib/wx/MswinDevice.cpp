@@ -89,8 +89,11 @@ struct Mswin {
     void (*quit)() = nullptr;
     std::chrono::steady_clock::time_point last_pump{};
     // Looks at the input in a row (checkkey, locator) that found nothing new
-    // (no event, no key typed, no press), with no drawing between.
+    // (no event, no key typed, no press, the key held and the buttons down as
+    // the look before found them), with no drawing between.
     int quiet_looks = 0;
+    int last_key = 0;       // what the last checkkey reported
+    int last_buttons = 0;   // what the last locator reported (not for the pointer alone)
 };
 
 Mswin& M()
@@ -393,9 +396,13 @@ int w_checkkey()
     // A redraw owed is reported at once.
     pumpall(m.pending_event == 0 && mustwait());
     takeclose();
-    // A key held down is reported again and again, but is nothing new.
-    m.quiet_looks = (m.pending_event || m.typed_key) ? 0 : m.quiet_looks + 1;
     int k = m.pending_event ? m.pending_event : (m.held_key ? m.held_key : m.typed_key);
+    // A key held down is reported again and again, but is nothing new; its
+    // release is: a program that reads the held key's reports until it is let
+    // go (a held Esc drained) must see that it has been at once, not after
+    // yet another message.
+    m.quiet_looks = (m.pending_event || m.typed_key || k != m.last_key) ? 0 : m.quiet_looks + 1;
+    m.last_key = k;
     if (!m.pending_event)
         m.typed_key = 0;
     if (m.pending_event == REDRAW && m.stale)
@@ -565,7 +572,8 @@ int w_locator(int* x, int* y)
     *y = m.sy - 1 - at.y;
     const int buttons = (m.left ? 1 : 0) | (m.right ? 2 : 0) | (m.middle ? 4 : 0) | m.pressed;
     if (!vdevice.position_only) {
-        m.quiet_looks = m.pressed ? 0 : m.quiet_looks + 1;
+        m.quiet_looks = (m.pressed || buttons != m.last_buttons) ? 0 : m.quiet_looks + 1;
+        m.last_buttons = buttons;
         m.pressed = 0;
     }
     return buttons;
@@ -789,6 +797,13 @@ void press(int bit)
     m.quiet_looks = 0;
 }
 
+// A button or key let go: the next looks report it without waiting for
+// another message first, whether or not a look has seen it held since.
+void release()
+{
+    M().quiet_looks = 0;
+}
+
 }  // namespace
 
 void mswin_leftdown()
@@ -796,19 +811,31 @@ void mswin_leftdown()
     M().left = true;
     press(1);
 }
-void mswin_leftup() { M().left = false; }
+void mswin_leftup()
+{
+    M().left = false;
+    release();
+}
 void mswin_middledown()
 {
     M().middle = true;
     press(4);
 }
-void mswin_middleup() { M().middle = false; }
+void mswin_middleup()
+{
+    M().middle = false;
+    release();
+}
 void mswin_rightdown()
 {
     M().right = true;
     press(2);
 }
-void mswin_rightup() { M().right = false; }
+void mswin_rightup()
+{
+    M().right = false;
+    release();
+}
 
 void mswin_keydown(int character)
 {
@@ -827,11 +854,13 @@ void mswin_keyup(int keycode)
         return;
     }
     M().held_key = 0;
+    release();
 }
 
 void mswin_releasekeys()
 {
     M().held_key = 0;
+    release();
 }
 
 void mswin_requestclose()

@@ -36,7 +36,7 @@ TEST(StartMemory, EachProgramRefusesInWordsWhenTheMemoryToStartIsNotThere)
         // prlimit sets the limit and then becomes the program (same process).
         const CProgramEnd end =
             RunAndClose(display.Name(), {limiter, kTooLittle, "--", program.path, "--nosplash"}, home.path);
-        EXPECT_TRUE(end.exited) << end.Describe();
+        EXPECT_TRUE(end.Clean()) << end.Describe();
         EXPECT_EQ(end.status, 1) << end.Describe();
         EXPECT_TRUE(end.closed.empty()) << "no window opens\n" << end.Describe();
         EXPECT_NE(end.errors.find(std::string("No hay memoria suficiente para iniciar ") + program.name),

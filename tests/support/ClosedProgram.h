@@ -10,12 +10,14 @@
 // it ends finds the program busy with it), and asked once,
 // however long it takes to go; again only if it still stands half a minute
 // later (an answer that kept it). Reports how it ended, which windows were closed and what it
-// wrote on stderr (a sanitizer's report, when the build has one).
+// wrote on stderr (a failed toolkit assertion, a sanitizer's report when the
+// build has one).
 #pragma once
 
 #include "Deadlines.h"
 #include "IgnoredXErrors.h"
 #include "OwnDisplay.h"
+#include "ProgramFaults.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -44,12 +46,8 @@ struct CProgramEnd {
     std::vector<std::string> closed;   // titles of the windows asked to close, in order
     std::string errors;                // what it wrote on stderr
 
-    // No signal, no sanitizer report.
-    bool Clean() const
-    {
-        return exited && errors.find("Sanitizer") == std::string::npos &&
-               errors.find("runtime error:") == std::string::npos;
-    }
+    // No signal, and no fault written (see FaultsWritten).
+    bool Clean() const { return exited && FaultsWritten(errors).empty(); }
     std::string Describe() const
     {
         std::ostringstream out;

@@ -72,17 +72,18 @@ TEST_F(ProgramTest, PrincipalStressesAtHugeAmplificationsStayInsideTheWindow)
         WaitBar(1, "Postproceso"), Click(1), WaitBar(0, "Geometría"),
         Click(5), WaitBarNot(0, "Geometría"), WaitMs(200),
         Do([](Script& s) { s.Log("vector results: " + s.Bar(0) + " | " + s.Bar(1) + " | " + s.Bar(2)); }),
-        ClickLabelled("Tensi"), WaitMs(500), Picture("automatic"),
+        // Each picture is finished when the factor is asked again.
+        ClickLabelled("Tensi"), WaitModal(), Picture("automatic"),
     };
     // "10" eight times: 1e8; then "1e22": 1e30.
     for (int i = 0; i < 8; ++i) {
         steps.push_back(Type("10"));
         steps.push_back(WaitMs(300));
     }
-    steps.push_back(WaitMs(500));
+    steps.push_back(WaitModal());
     steps.push_back(Picture("1e8"));
     steps.push_back(Type("1e22"));
-    steps.push_back(WaitMs(800));
+    steps.push_back(WaitModal());
     steps.push_back(Picture("1e30"));
     steps.push_back([](Script& s) {
         if (!s.Modal())

@@ -3,9 +3,13 @@
 // and the settings written, from any menu depth.
 #include "ProgramFixture.h"
 
+#include "FrameLink.h"
 #include "UserPrompt.h"
 
 #include <wx/defs.h>
+
+#include <functional>
+#include <memory>
 
 using namespace viewer_test;
 
@@ -39,6 +43,86 @@ TEST_F(ProgramTest, BarPressesReachPostprocesoAndEscapeGoesBack)
     EXPECT_EQ(0, out.status);
     for (const char* line : {"menu 1", "menu 2", "back to menu 1", "back to menu 0"})
         EXPECT_TRUE(out.Logged(line)) << line;
+}
+
+// An Esc or a press on the bar that reaches the program as a submenu shows
+// (its labels set, its loop not yet waiting) is that menu's to answer, once
+// it is up: Esc, or a press on its "Atrás", leaves it at once, as either
+// does a moment later.
+TEST_F(ProgramTest, AnEscapeOrABarPressAsASubmenuShowsActsOnIt)
+{
+    const std::string mesh = Example("cook_qu4");
+    const struct {
+        const char* name;
+        std::function<void(Script&)> send;
+    } cases[] = {
+        {"Esc", [](Script& s) { s.PressKey(WXK_ESCAPE); }},
+        {"Atrás", [](Script& s) { s.ClickBar(6); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sent = std::make_shared<bool>(false);
+        const Outcome out = Run({"--nosplash", mesh}, {
+            WaitBar(1, "Postproceso"),
+            Click(1),
+            WaitBar(0, "Geometría"),
+            // Sent as "Geometría" puts its menu's first label on the bar.
+            Do([sent, send = c.send](Script&) {
+                auto show = frame_link().show_bar_button;
+                frame_link().show_bar_button = [show, sent, send](int index, const std::string& text) {
+                    show(index, text);
+                    if (index == 0 && text == "Malla" && !*sent) {
+                        *sent = true;
+                        Script script;
+                        send(script);
+                    }
+                };
+            }),
+            Click(0),
+            Step("back in the Postproceso menu", [sent](Script& s) { return *sent && s.Bar(0) == "Geometría"; }),
+            Note("back"),
+            Close(),
+            Answer(kAskQuit, IDYES),
+        });
+        EXPECT_EQ(0, out.status);
+        EXPECT_TRUE(out.Logged("back")) << ::testing::PrintToString(out.log);
+    }
+}
+
+// Esc held a moment in a submenu, as a finger holds it: once it is let go,
+// the menu before shows its labels at once, without waiting for more input
+// (the next tick of the script is such input: it comes only after a quiet
+// spell).
+TEST_F(ProgramTest, AnEscapeLetGoShowsTheMenuBeforeAtOnce)
+{
+    const std::string mesh = Example("cook_qu4");
+    auto shown = std::make_shared<bool>(false);
+    const Outcome out = Run({"--nosplash", mesh}, {
+        WaitBar(1, "Postproceso"),
+        Click(1),
+        WaitBar(0, "Geometría"),
+        Click(0),
+        WaitBar(0, "Malla"),
+        Do([shown](Script&) {
+            auto show = frame_link().show_bar_button;
+            frame_link().show_bar_button = [show, shown](int index, const std::string& text) {
+                show(index, text);
+                *shown = *shown || (index == 0 && text == "Geometría");
+            };
+        }),
+        Do([](Script& s) { s.HoldKey(WXK_ESCAPE, true); }),
+        WaitMs(500),
+        Do([](Script& s) {
+            s.HoldKey(WXK_ESCAPE, false);
+            s.QuietFor(3000);
+        }),
+        Do([shown](Script& s) { s.Log(*shown ? "shown in the quiet" : "not shown in the quiet"); }),
+        WaitBar(0, "Geometría"),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("shown in the quiet")) << ::testing::PrintToString(out.log);
 }
 
 TEST_F(ProgramTest, ClosingInsideASubmenuExitsZeroWithTheSettingsWritten)

@@ -17,8 +17,6 @@
 #include <cstdio>
 #include <memory>
 
-#include <wx/uiaction.h>
-
 #include <string>
 
 using namespace viewer_test;
@@ -42,10 +40,61 @@ Step QuickClick(double fx, double fy)
     return Do([fx, fy](Script& s) {
         wxWindow* view = s.Frame().GetView();
         const wxRect r = view->GetScreenRect();
-        wxUIActionSimulator sim;
-        sim.MouseMove(r.x + static_cast<int>(r.width * fx), r.y + static_cast<int>(r.height * fy));
-        sim.MouseDown();
-        sim.MouseUp();
+        s.MovePointer(wxPoint(r.x + static_cast<int>(r.width * fx), r.y + static_cast<int>(r.height * fy)));
+        s.LeftButton(true);
+        s.LeftButton(false);
+    });
+}
+
+// Pixels in which two pictures differ; all of them when the sizes differ.
+long Differing(const wxImage& a, const wxImage& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return static_cast<long>(std::max(a.GetWidth() * a.GetHeight(), b.GetWidth() * b.GetHeight()));
+    long count = 0;
+    const unsigned char* p = a.GetData();
+    const unsigned char* q = b.GetData();
+    for (int i = 0, n = a.GetWidth() * a.GetHeight(); i < n; ++i, p += 3, q += 3)
+        count += (p[0] != q[0] || p[1] != q[1] || p[2] != q[2]) ? 1 : 0;
+    return count;
+}
+
+// Pixels of the zoom's colour in the view's column at a fraction of its
+// width.
+int ZoomColumn(double fx)
+{
+    const wxImage picture = ViewPicture();
+    const wxColour red = mswin_colortable()[1];
+    const int x = static_cast<int>(picture.GetWidth() * fx);
+    int count = 0;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        count += picture.GetRed(x, y) == red.Red() && picture.GetGreen(x, y) == red.Green() &&
+                 picture.GetBlue(x, y) == red.Blue();
+    return count;
+}
+
+// The zoom waits for a corner: the read-out shows the pointer's position.
+Step ReadOut()
+{
+    return Step("the read-out \"X=\"",
+                [](Script& s) { return s.Frame().GetStatusBar()->GetStatusText(0).StartsWith("X="); });
+}
+
+// The first corner's lines are drawn: the vertical one at fx, or the
+// horizontal one across that column.
+Step CornerLines(double fx)
+{
+    return Step("the first corner's lines", [fx](Script&) { return ZoomColumn(fx) > 0; });
+}
+
+// Waits for the view to show another window than before; logs line.
+Step Zoomed(std::shared_ptr<std::string> before, const std::string& line)
+{
+    return Step("\"" + line + "\"", [before, line](Script& s) {
+        if (WorldWindow() == *before)
+            return false;
+        s.Log(line);
+        return true;
     });
 }
 
@@ -67,17 +116,11 @@ TEST_F(ProgramTest, QuickPressesEndZoomPicksAfterASplashStart)
             wxCommandEvent command(wxEVT_MENU, ID_VIEW_ZOOM);
             wxPostEvent(&s.Frame(), command);
         }));
-        steps.push_back(WaitMs(400));
+        steps.push_back(ReadOut());
         steps.push_back(QuickClick(0.3, 0.3));
-        steps.push_back(WaitMs(400));
+        steps.push_back(CornerLines(0.3));
         steps.push_back(QuickClick(0.6, 0.6));
-        steps.push_back(WaitMs(800));
-        steps.push_back(Do([before, zoom](Script& s) {
-            s.Log("zoom " + std::to_string(zoom) + (WorldWindow() != *before ? " done" : " lost"));
-        }));
-        // A pick still waiting ends with Esc before the next zoom starts.
-        steps.push_back(Key(WXK_ESCAPE));
-        steps.push_back(WaitMs(300));
+        steps.push_back(Zoomed(before, "zoom " + std::to_string(zoom) + " done"));
     }
     steps.push_back(Close());
     steps.push_back(Answer(kAskQuit, IDYES));
@@ -95,12 +138,9 @@ Step Pointer(double fx, double fy, int button = 0)
 {
     return Do([fx, fy, button](Script& s) {
         const wxRect r = s.Frame().GetView()->GetScreenRect();
-        wxUIActionSimulator sim;
-        sim.MouseMove(r.x + static_cast<int>(r.width * fx), r.y + static_cast<int>(r.height * fy));
-        if (button > 0)
-            sim.MouseDown();
-        else if (button < 0)
-            sim.MouseUp();
+        s.MovePointer(wxPoint(r.x + static_cast<int>(r.width * fx), r.y + static_cast<int>(r.height * fy)));
+        if (button != 0)
+            s.LeftButton(button > 0);
     });
 }
 
@@ -126,9 +166,18 @@ Step CrossAt(const std::string& name, double fx, double fy)
     });
 }
 
-Step LogStatus(const std::string& name)
+// Waits for the read-out to show a position other than the one shown
+// before; logs "<name> <read-out>".
+Step LogReadOut(const std::string& name, std::shared_ptr<std::string> shown)
 {
-    return Do([name](Script& s) { s.Log(name + " " + std::string(s.Frame().GetStatusBar()->GetStatusText(0).utf8_str())); });
+    return Step("a new read-out for " + name, [name, shown](Script& s) {
+        const std::string now = s.Frame().GetStatusBar()->GetStatusText(0).utf8_string();
+        if (now.rfind("X=", 0) != 0 || now == *shown)
+            return false;
+        *shown = now;
+        s.Log(name + " " + now);
+        return true;
+    });
 }
 
 std::string After(const Outcome& out, const std::string& name)
@@ -152,11 +201,10 @@ Step PressAndDrag(double fx0, double fy0, double fx1, double fy1)
         auto at = [&r](double f, double g) {
             return wxPoint(r.x + static_cast<int>(r.width * f), r.y + static_cast<int>(r.height * g));
         };
-        wxUIActionSimulator sim;
-        sim.MouseMove(at(fx0, fy0));
-        sim.MouseDown();
+        s.MovePointer(at(fx0, fy0));
+        s.LeftButton(true);
         for (int i = 1; i <= 4; ++i)
-            sim.MouseMove(at(fx0 + (fx1 - fx0) * i / 4, fy0 + (fy1 - fy0) * i / 4));
+            s.MovePointer(at(fx0 + (fx1 - fx0) * i / 4, fy0 + (fy1 - fy0) * i / 4));
     });
 }
 
@@ -168,17 +216,18 @@ std::vector<Step> ZoomWithADraggedPress(std::vector<Step> steps, const std::vect
 {
     auto before = std::make_shared<std::string>();
     const std::vector<Step> zoom = {
-        WaitMs(300),
         Do([before](Script&) { *before = WorldWindow(); }),
-        Click(1), WaitMs(400),
+        Click(1), ReadOut(),
         Pointer(0.3, 0.4), WaitMs(200),
     };
+    auto shown = std::make_shared<std::string>();
     const std::vector<Step> rest = {
-        Pointer(0.6, 0.7, -1), WaitMs(600), CrossAt("corner", 0.3, 0.4), CrossAt("dragged", 0.6, 0.7),
-        Pointer(0.45, 0.2), WaitMs(500), LogStatus("pointer a"),
-        Pointer(0.2, 0.45), WaitMs(500), LogStatus("pointer b"),
-        Pointer(0.7, 0.8), WaitMs(300), QuickClick(0.7, 0.8), WaitMs(800),
-        Do([before](Script& s) { s.Log(WorldWindow() != *before ? "zoomed" : "not zoomed"); }),
+        Pointer(0.6, 0.7, -1), CornerLines(0.3), CrossAt("corner", 0.3, 0.4), CrossAt("dragged", 0.6, 0.7),
+        Do([shown](Script& s) { *shown = s.Frame().GetStatusBar()->GetStatusText(0).utf8_string(); }),
+        Pointer(0.45, 0.2), LogReadOut("pointer a", shown),
+        Pointer(0.2, 0.45), LogReadOut("pointer b", shown),
+        Pointer(0.7, 0.8), WaitMs(300), QuickClick(0.7, 0.8),
+        Zoomed(before, "zoomed"),
         Close(), Answer(kAskQuit, IDYES),
     };
     for (const auto* part : {&zoom, &drag, &rest})
@@ -243,37 +292,6 @@ TEST_F(ProgramTest, ZoomTakesThePressedCornerOfAPressDraggedBeforeTheProgramLook
     ExpectTheZoomFromThePressedCorner(Run({"--nosplash", Example("cook_qu4")}, ZoomWithADraggedPress(shown, drag)));
 }
 
-namespace {
-
-// Pixels in which two pictures differ; all of them when the sizes differ.
-long Differing(const wxImage& a, const wxImage& b)
-{
-    if (a.GetSize() != b.GetSize())
-        return static_cast<long>(std::max(a.GetWidth() * a.GetHeight(), b.GetWidth() * b.GetHeight()));
-    long count = 0;
-    const unsigned char* p = a.GetData();
-    const unsigned char* q = b.GetData();
-    for (int i = 0, n = a.GetWidth() * a.GetHeight(); i < n; ++i, p += 3, q += 3)
-        count += (p[0] != q[0] || p[1] != q[1] || p[2] != q[2]) ? 1 : 0;
-    return count;
-}
-
-// Pixels of the zoom's colour in the view's column at a fraction of its
-// width.
-int ZoomColumn(double fx)
-{
-    const wxImage picture = ViewPicture();
-    const wxColour red = mswin_colortable()[1];
-    const int x = static_cast<int>(picture.GetWidth() * fx);
-    int count = 0;
-    for (int y = 0; y < picture.GetHeight(); ++y)
-        count += picture.GetRed(x, y) == red.Red() && picture.GetGreen(x, y) == red.Green() &&
-                 picture.GetBlue(x, y) == red.Blue();
-    return count;
-}
-
-}  // namespace
-
 // A zoom refused (the second corner on the first) or cancelled (Esc after
 // the first corner) gives back the picture as it was before the zoom, the
 // first corner's lines gone. The second corner follows the first at once:
@@ -296,11 +314,9 @@ TEST_F(ProgramTest, ARefusedOrCancelledZoomLeavesThePictureAsItWas)
             WaitBar(1, "Postproceso"), Click(1), WaitBar(1, "Zoom"),
             Do([before](Script&) { *before = ViewPicture(); }),
             Click(1),
-            // The zoom waits for its first corner when the read-out shows.
-            [](Script& s) { return s.Frame().GetStatusBar()->GetStatusText(0).StartsWith("X="); },
+            ReadOut(),
             QuickClick(0.4, 0.5),
-            // The first corner's lines are drawn.
-            [](Script&) { return ZoomColumn(0.4) > 0; },
+            CornerLines(0.4),
             c.second,
             // The picture given back, within a generous deadline.
             [before, deadline, name](Script& s) {

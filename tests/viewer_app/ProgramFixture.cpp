@@ -1,9 +1,11 @@
 #include "ProgramFixture.h"
 
 #include "CommandLine.h"
+#include "ProgramFaults.h"
 
 #include "ButtonBar.h"
 #include "MainFrame.h"
+#include "Modelo.h"
 #include "QuarnoviewApp.h"
 #include "QuarnoviewView.h"
 #include "drawlib_wx.h"
@@ -18,18 +20,21 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/time.h>
-#include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <memory>
 #include <sstream>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +47,7 @@ size_t g_next = 0;
 bool g_busy = false;
 std::string g_logPath;
 wxTimer* g_timer = nullptr;   // the script's ticks
+constexpr int kTickMs = 50;
 std::function<void(Script&)> g_atFirstIdle;
 std::function<void(Script&, wxDialog&)> g_boxShown;
 
@@ -53,17 +59,64 @@ void AppendLog(const std::string& line)
     }
 }
 
+// The start of the log's line that tells where the script stopped: a step
+// that did not come in time, or the one under way when the alarm ended the
+// program.
+const char* const kStopped = "script stopped: ";
+// The exit status of a program whose script stopped.
+constexpr int kStoppedStatus = 86;
+
+std::chrono::steady_clock::time_point g_stepAsked;  // when the step under way was first asked
+// The line the alarm writes, made ready at each step: a signal handler
+// cannot build it.
+char g_alarmLine[1024];
+size_t g_alarmLength = 0;
+
+std::string StepName(size_t index)
+{
+    std::string name = "step " + std::to_string(index + 1) + " of " + std::to_string(g_steps.size());
+    if (!g_steps[index].what.empty())
+        name += " (" + g_steps[index].what + ")";
+    return name;
+}
+
+// Where the script is: the step under way and the one before it.
+std::string ScriptAt()
+{
+    if (g_next >= g_steps.size())
+        return "all " + std::to_string(g_steps.size()) + " steps done and the program still running";
+    std::string at = StepName(g_next);
+    if (g_next > 0)
+        at += ", after " + StepName(g_next - 1);
+    return at;
+}
+
+void PrepareAlarmLine()
+{
+    const std::string line = std::string(kStopped) + "the alarm came at " + ScriptAt() + "\n";
+    g_alarmLength = std::min(line.size(), sizeof g_alarmLine);
+    std::memcpy(g_alarmLine, line.data(), g_alarmLength);
+}
+
+// The alarm's end of a program that never ended: says where the script was,
+// then ends the program as the alarm does.
+void OnAlarm(int)
+{
+    const int fd = ::open(g_logPath.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+    if (fd >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(fd, g_alarmLine, g_alarmLength);
+        ::close(fd);
+    }
+    ::signal(SIGALRM, SIG_DFL);
+    ::raise(SIGALRM);
+}
+
 class CScriptedViewApp : public CQuarnoviewApp {
 public:
     bool OnInit() override
     {
-        // A toolkit message or failed check must not wait for a click.
+        // A toolkit message must not wait for a click.
         delete wxLog::SetActiveTarget(new wxLogStderr);
-        wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond,
-                              const wxString& msg) {
-            AppendLog("assert: " + std::string(file.utf8_str()) + ":" + std::to_string(line) + " " +
-                      std::string(cond.utf8_str()) + " " + std::string(msg.utf8_str()));
-        });
         if (g_boxShown)
             wxEvtHandler::AddFilter(&boxes);
         if (!CQuarnoviewApp::OnInit())
@@ -73,22 +126,46 @@ public:
         timer.SetOwner(this);
         g_timer = &timer;
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            // Back from a quiet spell (a single shot): tick again.
-            if (!timer.IsRunning())
-                timer.Start(50);
-            if (g_busy || g_next >= g_steps.size())
+            // A tick inside a loop that a step runs waits for the step's end.
+            if (g_busy)
                 return;
             g_busy = true;
-            Script script;
-            if (g_steps[g_next](script))
-                ++g_next;
+            Tick();
             g_busy = false;
+            // The next tick comes 50 ms after this one has ended (or after a
+            // quiet spell the step asked for), never sooner: a step that
+            // takes longer than that (a picture taken of the view on a busy
+            // machine) would otherwise find the next tick due as it ends, and
+            // the program, whose waits handle every event due before they
+            // return, would run nothing but ticks.
+            if (!timer.IsRunning())
+                timer.StartOnce(kTickMs);
         });
-        timer.Start(50);
+        timer.StartOnce(kTickMs);
         return true;
     }
 
 private:
+    // Asks the step under way; ends the program when it has waited too long.
+    void Tick()
+    {
+        if (g_next >= g_steps.size())
+            return;
+        Script script;
+        const auto now = std::chrono::steady_clock::now();
+        if (g_steps[g_next](script)) {
+            ++g_next;
+            g_stepAsked = {};
+            PrepareAlarmLine();
+        } else if (g_stepAsked == std::chrono::steady_clock::time_point{}) {
+            g_stepAsked = now;
+        } else if (now - g_stepAsked > std::chrono::seconds(deadlines::kStateSeconds)) {
+            AppendLog(std::string(kStopped) + ScriptAt() + " did not come within " +
+                      std::to_string(deadlines::kStateSeconds) + " s");
+            std::_Exit(kStoppedStatus);
+        }
+    }
+
     void OnFirstIdle(wxIdleEvent& event)
     {
         event.Skip();
@@ -140,39 +217,6 @@ std::string Script::Bar(int index) const
     return b && b->IsShown() ? std::string(b->GetLabel().utf8_str()) : std::string();
 }
 
-void Script::ClickBar(int index)
-{
-    wxButton* b = Frame().GetButtonBar()->GetButton(index);
-    const wxRect r = b->GetScreenRect();
-    wxUIActionSimulator sim;
-    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
-    sim.MouseClick();
-}
-
-void Script::PressKey(int key)
-{
-    wxUIActionSimulator sim;
-    sim.Char(key);
-}
-
-void Script::SendKey(unsigned long keysym)
-{
-    using Display = void;
-    using KeycodeFn = unsigned char (*)(Display*, unsigned long);
-    using FakeFn = int (*)(Display*, unsigned, int, unsigned long);
-    using FlushFn = int (*)(Display*);
-    auto keycode = reinterpret_cast<KeycodeFn>(dlsym(RTLD_DEFAULT, "XKeysymToKeycode"));
-    auto fake = reinterpret_cast<FakeFn>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
-    auto flush = reinterpret_cast<FlushFn>(dlsym(RTLD_DEFAULT, "XFlush"));
-    Display* display = wxGetDisplayInfo().dpy;
-    if (!keycode || !fake || !flush || !display)
-        return;
-    const unsigned code = keycode(display, keysym);
-    fake(display, code, 1, 0);
-    fake(display, code, 0, 0);
-    flush(display);
-}
-
 void Script::CloseBox()
 {
     using CloseFn = void (*)(void*);
@@ -209,6 +253,11 @@ void Script::Press(wxDialog& dialog, int id)
     }
 }
 
+void Script::QuietFor(int ms)
+{
+    g_timer->StartOnce(ms);
+}
+
 void Script::Log(const std::string& line)
 {
     AppendLog(line);
@@ -216,12 +265,29 @@ void Script::Log(const std::string& line)
 
 Step WaitBar(int index, const std::string& label)
 {
-    return [index, label](Script& s) { return s.Bar(index) == label; };
+    return Step("bar button " + std::to_string(index) + " shows \"" + label + "\"",
+                [index, label](Script& s) { return s.Bar(index) == label; });
 }
 
 Step WaitBarNot(int index, const std::string& label)
 {
-    return [index, label](Script& s) { return !s.Bar(index).empty() && s.Bar(index) != label; };
+    return Step("bar button " + std::to_string(index) + " shows a label other than \"" + label + "\"",
+                [index, label](Script& s) { return !s.Bar(index).empty() && s.Bar(index) != label; });
+}
+
+Step WaitModal()
+{
+    return Step("a box or dialog", [](Script& s) { return s.Modal() != nullptr; });
+}
+
+Step ModelRead()
+{
+    return Step("a model read", [](Script& s) {
+        if (!modelo || modelo->file_name.empty())
+            return false;
+        s.Log("model " + modelo->file_name);
+        return true;
+    });
 }
 
 Step WaitMs(int ms)
@@ -235,45 +301,59 @@ Step WaitMs(int ms)
     };
 }
 
+namespace {
+
+// Whether bar button index takes a click: shown and not greyed ("Postproceso"
+// is greyed until a model is read, and a click on it then does nothing).
+bool Clickable(Script& s, int index)
+{
+    wxButton* b = s.Frame().GetButtonBar()->GetButton(index);
+    return b && b->IsShown() && b->IsEnabled();
+}
+
+}  // namespace
+
 Step Click(int index)
 {
-    return [index](Script& s) {
+    return Step("click on bar button " + std::to_string(index), [index](Script& s) {
+        if (!Clickable(s, index))
+            return false;
         s.ClickBar(index);
         return true;
-    };
+    });
 }
 
 Step ClickLabelled(const std::string& text)
 {
-    return [text](Script& s) {
+    return Step("click on the bar button labelled \"" + text + "\"", [text](Script& s) {
         for (int i = 0; i < 16; ++i)
-            if (s.Bar(i).find(text) != std::string::npos) {
+            if (s.Bar(i).find(text) != std::string::npos && Clickable(s, i)) {
                 s.ClickBar(i);
                 return true;
             }
         return false;
-    };
+    });
 }
 
 Step Key(int key)
 {
-    return [key](Script& s) {
+    return Step("the key of code " + std::to_string(key), [key](Script& s) {
         s.PressKey(key);
         return true;
-    };
+    });
 }
 
 Step Close()
 {
-    return [](Script& s) {
+    return Step("the close box", [](Script& s) {
         s.CloseBox();
         return true;
-    };
+    });
 }
 
 Step Answer(const std::string& text, int code)
 {
-    return [text, code](Script& s) {
+    return Step("a box saying \"" + text + "\"", [text, code](Script& s) {
         wxDialog* d = s.Modal();
         if (!d)
             return false;
@@ -283,23 +363,23 @@ Step Answer(const std::string& text, int code)
         s.Log("box: " + texts);
         d->EndModal(code);
         return true;
-    };
+    });
 }
 
 Step Quiet(int ms)
 {
-    return [ms](Script&) {
-        g_timer->StartOnce(ms);
+    return [ms](Script& s) {
+        s.QuietFor(ms);
         return true;
     };
 }
 
 Step Note(const std::string& line)
 {
-    return [line](Script& s) {
+    return Step("note \"" + line + "\"", [line](Script& s) {
         s.Log(line);
         return true;
-    };
+    });
 }
 
 Step Do(std::function<void(Script&)> action)
@@ -360,9 +440,13 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
     Outcome outcome;
     const std::string logPath = folder.File("script.log");
     std::remove(logPath.c_str());
+    const std::string errorsPath = folder.File("script.stderr");
+    const int errorsFd = ::open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
+        if (errorsFd >= 0)
+            ::dup2(errorsFd, 2);
         setenv("HOME", folder.path.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (folder.path + "/.config").c_str(), 1);
         setenv("XDG_DATA_HOME", (folder.path + "/.local/share").c_str(), 1);
@@ -370,9 +454,11 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
         setenv("DISPLAY", display->Name().c_str(), 1);
         if (::chdir(folder.path.c_str()) != 0)
             std::_Exit(6);
-        alarm(deadlines::kHangSeconds);
         g_steps = std::move(steps);
         g_logPath = logPath;
+        PrepareAlarmLine();
+        std::signal(SIGALRM, OnAlarm);
+        alarm(deadlines::kHangSeconds);
         std::vector<std::string> all = {"quarnoview"};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -384,15 +470,27 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
         // toolkit inside wxEntry, not before it. An object made beforehand
         // would send the toolkit's start-up warnings (a word of argv that is
         // no UTF-8) to a box that waits for a click before the script runs.
-        KeepRawCommandLine(argc, argv.data());
+        BeginProgram(argc, argv.data(), "Quarnoview");
         wxApp::SetInitializerFunction([]() -> wxAppConsole* { return new CScriptedViewApp; });
         wxEntry(argc, argv.data());
         // The program ends in its exit routine, never by returning here.
         std::_Exit(5);
     }
+    if (errorsFd >= 0)
+        ::close(errorsFd);
     // The child's own alarm ends it first; longer for the check.
     const int status =
         own_display::WaitForProgram(pid, int(deadlines::kHangSeconds) + deadlines::kStateSeconds, "quarnoview");
+    std::ifstream errors(errorsPath);
+    std::stringstream text;
+    text << errors.rdbuf();
+    outcome.errors = text.str();
+    // Where it was before: the test's own output, read with the failures.
+    std::fputs(outcome.errors.c_str(), stderr);
+    std::fflush(stderr);
+    const std::string faults = FaultsWritten(outcome.errors);
+    if (!faults.empty())
+        ADD_FAILURE() << "quarnoview wrote of a fault on standard error:\n" << faults;
     if (WIFEXITED(status)) {
         outcome.exited = true;
         outcome.status = WEXITSTATUS(status);
@@ -400,8 +498,11 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
         outcome.status = WTERMSIG(status);
     }
     std::ifstream in(logPath);
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(kStopped, 0) == 0)
+            ADD_FAILURE() << "quarnoview's " << line;
         outcome.log.push_back(line);
+    }
     return outcome;
 }
 
@@ -426,7 +527,7 @@ wxTextCtrl* FirstText(wxWindow* w)
 
 Step Type(const std::string& text)
 {
-    return [text](Script& s) {
+    return Step("a dialog to type \"" + text + "\" into", [text](Script& s) {
         wxDialog* d = s.Modal();
         wxTextCtrl* field = d ? FirstText(d) : nullptr;
         if (!field)
@@ -434,7 +535,7 @@ Step Type(const std::string& text)
         field->SetValue(wxString::FromUTF8(text));
         Script::Press(*d, wxID_OK);
         return true;
-    };
+    });
 }
 
 wxImage ViewPicture()

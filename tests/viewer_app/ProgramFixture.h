@@ -14,11 +14,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class CMainFrame;
 class wxDialog;
 class wxImage;
+class wxPoint;
 
 namespace viewer_test {
 
@@ -28,11 +30,24 @@ public:
     CMainFrame& Frame() const;
     // The label of bar button index, or "" when it is hidden.
     std::string Bar(int index) const;
+    // The pointer and keys as a user's mouse and keyboard give them: sent
+    // through the X server by a client of the script's own, they wait in the
+    // program's queue when these return, and the program handles them where
+    // it takes its input, as it handles a user's. (The toolkit's input
+    // simulator runs the program's event loop while it sends: it would hand
+    // the input over inside a drawing, where the program holds a user's
+    // back, or run a box that a key opens inside the step, where the script
+    // cannot answer it.) Screen pixels.
+    void MovePointer(const wxPoint& at);
+    void LeftButton(bool down);
+    // Moves the pointer to bar button index and clicks there.
     void ClickBar(int index);
+    // A key given by its toolkit code (WXK_ESCAPE, WXK_RETURN, a character),
+    // pressed and released in the program's active window.
     void PressKey(int key);
-    // A key (an X keysym) as another client sends it. The toolkit's input
-    // simulator runs the event loop itself while it sends, and so lets the
-    // input through where the program holds it back.
+    // The key pressed (down) or let go.
+    void HoldKey(int key, bool down);
+    // A key given as an X keysym, pressed and released.
     void SendKey(unsigned long keysym);
     // The window manager's close button on the main frame.
     void CloseBox();
@@ -46,22 +61,52 @@ public:
     static std::string Texts(wxDialog& dialog);
     // Presses the dialog's button with the id (its own handlers run).
     static void Press(wxDialog& dialog, int id);
+    // The next tick comes after ms, whatever the step answers: the program
+    // is left to itself meanwhile, with no timer of the test waking it.
+    void QuietFor(int ms);
     void Log(const std::string& line);
+
+private:
+    void KeyEvent(unsigned long keysym, bool down);
 };
 
-// A step: true when done; false to be asked again at the next tick (every
-// 50 ms).
-using Step = std::function<bool(Script&)>;
+// A step: true when done; false to be asked again at the next tick (50 ms
+// after this one has ended). A step still not done deadlines::kStateSeconds
+// after it was first asked ends the program, and the test fails naming it
+// and the step before it (whose click or key it may have waited for).
+class Step {
+public:
+    Step() = default;
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Step> &&
+                                                std::is_invocable_r_v<bool, F&, Script&>>>
+    Step(F act) : act(std::move(act))
+    {
+    }
+    // what: what the step waits for or does, for a failure message.
+    Step(std::string what, std::function<bool(Script&)> act) : what(std::move(what)), act(std::move(act)) {}
+    bool operator()(Script& s) const { return act(s); }
+
+    std::string what;  // empty for a step given as a bare function
+
+private:
+    std::function<bool(Script&)> act;
+};
 
 // Steps that wait.
 Step WaitBar(int index, const std::string& label);
 // Waits for bar button index to show a label other than label.
 Step WaitBarNot(int index, const std::string& label);
+// Waits for a modal box or dialog to be up.
+Step WaitModal();
+// Waits for a model to be read; logs its file ("model <path>").
+Step ModelRead();
 Step WaitMs(int ms);
 // Stops the script's ticks for ms: the program is left to itself, with no
 // timer of the test waking it.
 Step Quiet(int ms);
 // Steps that act.
+// Clicks bar button index once it is shown and not greyed, as a user waits
+// to click.
 Step Click(int index);
 // Presses the bar button whose label holds text (waits for one).
 Step ClickLabelled(const std::string& text);
@@ -86,6 +131,9 @@ struct Outcome {
     bool exited = false;
     int status = -1;      // exit status when exited, else the signal
     std::vector<std::string> log;
+    // What it wrote on standard error. A fault written there (see
+    // FaultsWritten) fails the test that ran it.
+    std::string errors;
     bool Logged(const std::string& line) const;
 };
 
@@ -94,7 +142,8 @@ protected:
     void SetUp() override;
     // Runs quarnoview with the arguments in the scratch folder (which is
     // also its home) through the steps; a program that never ends is ended
-    // by SIGALRM after deadlines::kHangSeconds.
+    // by SIGALRM after deadlines::kHangSeconds. A failed toolkit assertion
+    // or a sanitizer's report on its standard error fails the test.
     Outcome Run(const std::vector<std::string>& args, std::vector<Step> steps);
     // Writes the example's mesh and results files into the scratch folder,
     // as the solver writes them; returns the mesh file's name.

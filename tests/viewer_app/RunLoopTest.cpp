@@ -24,6 +24,7 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -112,6 +113,13 @@ TEST_F(ProgramAlone, AResizeGivesOneRedrawAndThePaintsShowOnlyFinishedPictures)
             *paints = std::make_unique<CPaintPictures>(s.Frame().GetView());
             s.Frame().SetSize(900, 650);
         }),
+        // The new picture shown; then a while for a second redraw, were one
+        // owed, to come.
+        Step("a paint after the redraw",
+             [before, paints](Script&) {
+                 const std::vector<int>& redraws = (*paints)->redraws;
+                 return std::any_of(redraws.begin(), redraws.end(), [&](int r) { return r > *before; });
+             }),
         WaitMs(1000),
         Do([before, paints](Script& s) {
             s.Log("redraws " + std::to_string(g_backgrounds - *before));
@@ -225,18 +233,21 @@ TEST_F(ProgramTest, AMisuseOfTheDrawingLibraryShowsItsBoxThenExitsWithStatusOne)
 TEST_F(ProgramTest, TheInformationCommandReentersThePostprocesoMenuInsteadOfNestingLoops)
 {
     const std::string mesh = Example("cook_qu4");
+    auto handled = std::make_shared<bool>(false);
     const Outcome out = Run({"--nosplash", mesh}, {
         WaitBar(1, "Postproceso"), Click(1),
         WaitBar(0, "Geometría"), Click(10),
         WaitBar(0, "Nº de Colores"),
-        // From inside "Opciones", and then five times more from "Postproceso".
-        Do([](Script& s) {
+        // From inside "Opciones", and then five times more from "Postproceso";
+        // a mark queued after them is reached once all six are handled.
+        Do([handled](Script& s) {
             for (int i = 0; i < 6; ++i) {
                 wxCommandEvent command(wxEVT_MENU, ID_VIEW_INFO);
                 wxPostEvent(&s.Frame(), command);
             }
+            s.Frame().CallAfter([handled] { *handled = true; });
         }),
-        WaitBar(0, "Geometría"), WaitMs(500),
+        Step("the six commands handled", [handled](Script& s) { return *handled && s.Bar(0) == "Geometría"; }),
         Do([](Script& s) { s.Log("loops " + std::to_string(running_menus().size())); }),
         Close(),
         Answer(kAskQuit, IDYES),
@@ -257,12 +268,24 @@ long CpuMs()
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000L;
 }
 
-// The program left to itself for three seconds; logs "<name> cpu N" with
-// the CPU time it used meanwhile.
+// Once the program has settled, left to itself for three seconds; logs
+// "<name> cpu N" with the CPU time it used meanwhile. Settled: half a second
+// left to itself cost it next to nothing (on a busy machine the work that
+// the state began, a drawing and the paints after it, may take a while to
+// end); a program that polls never settles, and its script stops there.
 std::vector<Step> IdleSpell(const std::string& name)
 {
+    auto before = std::make_shared<long>(-1);
+    const Step settled("the program settled in state " + name, [before](Script& s) {
+        const long now = CpuMs();
+        if (*before >= 0 && now - *before <= 4)
+            return true;
+        *before = now;
+        s.QuietFor(500);
+        return false;
+    });
     auto start = std::make_shared<long>(0);
-    return {WaitMs(1000), Do([start](Script&) { *start = CpuMs(); }), Quiet(3000),
+    return {settled, Do([start](Script&) { *start = CpuMs(); }), Quiet(3000),
             Do([start, name](Script& s) { s.Log(name + " cpu " + std::to_string(CpuMs() - *start)); })};
 }
 

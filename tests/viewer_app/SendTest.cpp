@@ -35,7 +35,7 @@ TEST_F(ProgramTest, SendGivesTheShownFileToTheMailClient)
         WaitBar(1, "Postproceso"),
         logSend("no model"),
         Do([mesh](Script&) { wxTheApp->CallAfter([mesh] { GetViewApp()->OpenDocumentFile(mesh); }); }),
-        WaitMs(1000),
+        ModelRead(),
         logSend("model"),
         Do([](Script& s) {
             wxCommandEvent send(wxEVT_MENU, ID_FILE_SEND);

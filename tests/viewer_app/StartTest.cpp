@@ -3,6 +3,8 @@
 // file owned by the main window, and the bar before a model is read.
 #include "ProgramFixture.h"
 
+#include <gtest/gtest-spi.h>
+
 #include "ButtonBar.h"
 #include "FileNames.h"
 #include "MainFrame.h"
@@ -22,8 +24,8 @@
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
+#include <wx/image.h>
 #include <wx/statusbr.h>
-#include <wx/uiaction.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -72,15 +74,12 @@ std::string BadPair(const CScratchFolder& folder, const std::string& mesh)
     return mesh;
 }
 
-// Waits for the model to be read, logs its file ("model <path>") and quits.
+// Waits for the model to be read, logs its file and quits.
 std::vector<Step> OpenedModelSteps()
 {
     return {
         WaitBar(1, "Postproceso"),
-        WaitMs(300),
-        Do([](Script& s) {
-            s.Log("model " + (modelo ? modelo->file_name : std::string("none")));
-        }),
+        ModelRead(),
         Close(),
         Answer(kAskQuit, IDYES),
     };
@@ -189,12 +188,12 @@ TEST_F(ProgramTest, AClickOnTheSplashThenKeysLeaveTheProgramAnswering)
     const Outcome out = Run({}, {
         [](Script&) { return splash_window() && splash_window()->IsShownOnScreen(); },
         WaitMs(300),
-        [](Script&) {
+        [](Script& s) {
             if (CSplashWnd* splash = splash_window()) {
                 const wxRect r = splash->GetScreenRect();
-                wxUIActionSimulator sim;
-                sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
-                sim.MouseClick();
+                s.MovePointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+                s.LeftButton(true);
+                s.LeftButton(false);
             }
             return true;
         },
@@ -215,20 +214,22 @@ TEST_F(ProgramTest, AClickOnTheSplashThenKeysLeaveTheProgramAnswering)
 
 TEST_F(ProgramTest, PostprocesoIsGreyedUntilAModelIsRead)
 {
-    auto logEnabled = [](const std::string& when) {
-        return Do([when](Script& s) {
-            wxButton* b = s.Frame().GetButtonBar()->GetButton(1);
-            s.Log(when + (b->IsEnabled() ? " enabled" : " greyed"));
-        });
+    // The button's state is set at the program's idle time.
+    auto logWhen = [](const std::string& when, bool enabled) {
+        return Step(std::string("\"Postproceso\" ") + (enabled ? "enabled" : "greyed") + " with " + when,
+                    [when, enabled](Script& s) {
+                        if (s.Frame().GetButtonBar()->GetButton(1)->IsEnabled() != enabled)
+                            return false;
+                        s.Log(when + (enabled ? " enabled" : " greyed"));
+                        return true;
+                    });
     };
     const std::string mesh = folder.File(Example("cook_qu4"));
     const Outcome out = Run({"--nosplash"}, {
         WaitBar(1, "Postproceso"),
-        WaitMs(300),
-        logEnabled("no model"),
+        logWhen("no model", false),
         Do([mesh](Script&) { wxTheApp->CallAfter([mesh] { GetViewApp()->OpenDocumentFile(mesh); }); }),
-        WaitMs(1000),
-        logEnabled("model"),
+        logWhen("model", true),
         Close(),
         Answer(kAskQuit, IDYES),
     });
@@ -252,12 +253,18 @@ TEST_F(ProgramTest, TheStatusBarLockPanesFollowTheKeysAndHoldTheirTexts)
             locks.scroll = mask & 4;
             s.Frame().readKeyLocks = [locks] { return locks; };
         }));
-        steps.push_back(WaitMs(300));
-        steps.push_back(Do([mask](Script& s) {
+        // The panes change when the program next waits: logged once they
+        // hold a text for each lock on, whatever texts they hold.
+        steps.push_back(Step("the lock panes of mask " + std::to_string(mask), [mask](Script& s) {
             wxStatusBar* bar = s.Frame().GetStatusBar();
+            const int last = bar->GetFieldsCount() - 1;
+            int held = 0;
+            for (int pane = 1; pane <= last; ++pane)
+                held += bar->GetStatusText(pane).empty() ? 0 : 1 << (pane - 1);
+            if (held != mask)
+                return false;
             wxClientDC dc(bar);
             dc.SetFont(bar->GetFont());
-            const int last = bar->GetFieldsCount() - 1;
             std::string shown = std::to_string(mask) + ":";
             for (int pane = 1; pane <= last; ++pane) {
                 wxRect field;
@@ -272,6 +279,7 @@ TEST_F(ProgramTest, TheStatusBarLockPanesFollowTheKeysAndHoldTheirTexts)
                     s.Log(text.ToStdString() + " cut: " + std::to_string(need) + " > " + std::to_string(room));
             }
             s.Log(shown);
+            return true;
         }));
     }
     steps.push_back(Close());
@@ -297,8 +305,7 @@ TEST_F(ProgramTest, AFileDroppedOnTheWindowOpens)
             drop.SetEventObject(&s.Frame());
             wxPostEvent(&s.Frame(), drop);
         }),
-        WaitMs(1500),
-        Do([](Script& s) { s.Log("model " + (modelo ? modelo->file_name : std::string("none"))); }),
+        ModelRead(),
         Close(),
         Answer(kAskQuit, IDYES),
     });
@@ -452,26 +459,31 @@ TEST_F(ProgramTest, AStartUnderAWindowManagerWritesNoToolkitComplaints)
     if (!display->Ok())
         GTEST_SKIP() << display->error;
     const std::string mesh = folder.File(Example("cook_qu4"));
-    const std::string errPath = folder.File("stderr.txt");
-    // The child inherits the test's stderr: point it at a file for the run.
-    std::fflush(stderr);
-    const int saved = ::dup(2);
-    const int file = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(saved, 0);
-    ASSERT_GE(file, 0);
-    ::dup2(file, 2);
-    ::close(file);
     const Outcome out = Run({"--nosplash", mesh}, OpenedModelSteps());
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("model " + mesh)) << ::testing::PrintToString(out.log);
-    std::ifstream in(errPath);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(std::string::npos, text.str().find("Gtk-CRITICAL")) << text.str();
-    EXPECT_EQ(std::string::npos, text.str().find("Gtk-WARNING")) << text.str();
+    EXPECT_EQ(std::string::npos, out.errors.find("Gtk-CRITICAL")) << out.errors;
+    EXPECT_EQ(std::string::npos, out.errors.find("Gtk-WARNING")) << out.errors;
+}
+
+// A toolkit assertion tripped inside the program: its handler writes it
+// and the program goes on to its ordinary end, but the test that ran it
+// fails.
+TEST_F(ProgramTest, AToolkitAssertionInTheProgramFailsTheTestThatRanIt)
+{
+    Outcome out;
+    const auto run = [&] {
+        out = Run({"--nosplash"}, {
+            WaitBar(0, "Abrir"),
+            Do([](Script&) { wxImage().GetWidth(); }),
+            Close(),
+            Answer(kAskQuit, IDYES),
+        });
+    };
+    EXPECT_NONFATAL_FAILURE(run(), "toolkit assertion");
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    EXPECT_NE(std::string::npos, out.errors.find("invalid image")) << out.errors;
 }
 
 // The main window closed as soon as the start-up box of a refused file has

@@ -206,27 +206,16 @@ int Menu::Loop(bool once)
     int result = NO_RESULT;
     bool stop = once;
     unqdevice(INPUTCHANGE);
-    // Input from before the loop is forgotten, but not a redraw that the
-    // window asked for meanwhile: a size change while a model was read (the
-    // window manager placing the window) leaves a new, empty picture.
+    // What the loop answers is queued before it first looks at the input: a
+    // bar press or an Esc that comes as the menu shows (its labels are up, and
+    // the looks below pump the window's events) is the user's answer to this
+    // menu, read once the loop runs. A redraw that the window asked for
+    // meanwhile (a size change while a model was read) is read there too.
     short value = 0;
     unqdevice(KEYBOARD);
     qdevice(REDRAW);
-    const bool redraw = qtest() && qread(&value) == REDRAW;
-    qreset();
-    qdevice(REDRAW);
     qdevice(LEFTMOUSE);
     qdevice(ESCAPE);
-    if (redraw) {
-        fullviewport();
-        reset_view();
-        redraw_mesh();
-        Show();
-    }
-    // An event left from before is dropped; a bar press that arrived while
-    // looking is kept for the loop.
-    if (qtest() && !g_pending)
-        qread(&value);
     int last = 0;
     while (result == NO_RESULT && last != ESCAPE) {
         if (MustLeave(this) || g_input_ended)
