@@ -266,15 +266,6 @@ void Pump()
     }
 }
 
-// Pumps until done() holds, for up to five seconds: a window manager under
-// load activates a raised frame, and so lets it take the keyboard, a while
-// after the request.
-template <class Done> bool PumpUntil(Done done)
-{
-    for (int i = 0; i < 500 && !done(); ++i)
-        Pump();
-    return done();
-}
 
 }  // namespace
 
@@ -425,7 +416,7 @@ TEST_F(UnderWindowManagerKeys, CtrlEndFromTheMeshViewStartsThePostprocess)
 {
     Open(MODE_EXERCISE);
     frame->Raise();
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         frame->GetMeshCanvas()->SetFocus();
         return wxWindow::FindFocus() == frame->GetMeshCanvas();
     }));
@@ -445,7 +436,7 @@ TEST_F(UnderWindowManagerKeys, ChoiceInTheStepListGivesTheKeyboardBackToTheView)
     Open(MODE_EXAMPLE);
     frame->Raise();
     wxChoice* list = frame->GetFlowBar()->wndStepCombo;
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         list->SetFocus();
         return wxWindow::FindFocus() == list;
     }));

@@ -55,6 +55,7 @@
 #include <X11/keysym.h>
 
 #include "IgnoredXErrors.h"
+#include "TimedScript.h"
 
 #include <dlfcn.h>
 
@@ -91,74 +92,10 @@ using own_display::EnvironmentFor;
 
 // ---- The inner run ------------------------------------------------------------------------------
 
-// Steps run from a timer inside a modal run: each returns true when done;
-// a step that is not done within its time is recorded and the script ends.
-class TimedScript {
-public:
-    struct Step {
-        std::string name;
-        std::function<bool()> done;
-        int seconds = deadlines::kStateSeconds;  // how long the step may take
-    };
-
-    explicit TimedScript(std::vector<Step> steps) : steps(std::move(steps))
-    {
-        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
-    }
-
-    // Runs the steps while dialog runs modally; ends the run at the end.
-    void RunIn(wxDialog& dialog)
-    {
-        pDialog = &dialog;
-        clock = std::chrono::steady_clock::now();
-        timer.Start(50);
-        dialog.ShowModal();
-        timer.Stop();
-    }
-
-    std::string failed;  // the step that timed out, or empty
-
-private:
-    void Tick()
-    {
-        if (next < steps.size() && steps[next].done()) {
-            ++next;
-            clock = std::chrono::steady_clock::now();
-        } else if (next < steps.size() && std::chrono::steady_clock::now() - clock > std::chrono::seconds(steps[next].seconds)) {
-            failed = steps[next].name;
-            next = steps.size();
-        }
-        if (next >= steps.size()) {
-            timer.Stop();
-            if (pDialog->IsModal())
-                pDialog->EndModal(-7);
-        }
-    }
-
-    std::vector<Step> steps;
-    std::size_t next = 0;
-    wxTimer timer;
-    wxDialog* pDialog = nullptr;
-    std::chrono::steady_clock::time_point clock;
-};
-
-void ClickAt(const wxPoint& screen)
-{
-    wxUIActionSimulator sim;
-    sim.MouseMove(screen);
-    sim.MouseClick();
-}
-
 void PressEscape()
 {
     wxUIActionSimulator sim;
     sim.Char(WXK_ESCAPE);
-}
-
-wxPoint Centre(wxWindow* w)
-{
-    const wxRect r = w->GetScreenRect();
-    return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
 }
 
 // A dialog other than owner on the screen (a detail window or a box), or null.
@@ -194,34 +131,6 @@ std::function<bool()> RepeatUntil(std::function<bool()> done, std::function<void
         }
         return false;
     };
-}
-
-bool Ready(wxWindow* w)
-{
-    return w && w->IsShownOnScreen() && w->IsEnabled();
-}
-
-// Ready, and standing still on the screen for a few ticks: the window
-// manager may still move a window after it shows, and a click aimed before
-// that lands beside it.
-std::function<bool()> Settled(std::function<wxWindow*()> window)
-{
-    return [window, last = wxRect(), still = 0]() mutable {
-        wxWindow* w = window();
-        if (!Ready(w)) {
-            still = 0;
-            return false;
-        }
-        const wxRect r = w->GetScreenRect();
-        still = r == last ? still + 1 : 0;
-        last = r;
-        return still >= 4;
-    };
-}
-
-std::function<bool()> Settled(wxWindow* w)
-{
-    return Settled([w] { return w; });
 }
 
 class UnderWindowManager : public ExampleModeDocumentTest {
@@ -1058,9 +967,6 @@ public:
         if (!dialog.IsModal())
             return true;
         wxDialog* front = OtherShownDialog(&dialog);
-        // A window in front still runs its own modal loop: it is closed first.
-        if (closing)
-            return !front;
         if (nPresses >= nLimit && !waiting && !front)
             return true;
         const std::string state = Key(front);
@@ -1137,14 +1043,12 @@ private:
         }
         return key;
     }
-    // A window left in front would hold the step dialog's run open.
+    // The script ends the runs of the windows left in front with the step
+    // dialog's.
     bool Fail(wxDialog* front, const std::string& why)
     {
-        failed = why;
-        closing = true;
-        if (front && front->IsModal())
-            front->EndModal(wxID_CANCEL);
-        return !front;
+        failed = why + (front ? " in \"" + front->GetTitle().utf8_string() + "\"" : std::string());
+        return true;
     }
     void Pressed(const std::string& state)
     {
@@ -1157,7 +1061,7 @@ private:
     std::function<std::string()> signature;
     int nLimit;
     bool bEscape;
-    bool waiting = false, seenBox = false, asking = false, clicked = false, closing = false;
+    bool waiting = false, seenBox = false, asking = false, clicked = false;
     int ready = 0;
     std::string before;
     std::chrono::steady_clock::time_point pressed = std::chrono::steady_clock::now();

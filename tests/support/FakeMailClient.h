@@ -4,6 +4,8 @@
 // the desktop's mail client: put the folder on PATH to have it found.
 #pragma once
 
+#include "Deadlines.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -30,12 +32,13 @@ inline void WriteFakeMailClient(const std::string& dir)
     WriteRecordingProgram(dir, "xdg-email");
 }
 
-// The arguments the program got, waiting up to five seconds for it to run;
-// empty when it never did.
+// The arguments the program got, waiting up to the deadline of a state for
+// it to run (a process started on a busy machine); empty when it never did.
 inline std::vector<std::string> RecordedArguments(const std::string& dir)
 {
     const std::string out = dir + "/args.txt";
-    for (int k = 0; k < 500 && !std::filesystem::exists(out); ++k)
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(deadlines::kStateSeconds);
+    while (!std::filesystem::exists(out) && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ifstream in(out);
     std::vector<std::string> args;
