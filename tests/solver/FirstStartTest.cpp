@@ -87,7 +87,11 @@ TEST_P(UnderWindowManagerFirstStart, AClickedSplashThenTheWelcomeAnsweredByAKey)
              ClickAt(where);
              return true;
          }},
-        {"welcome on the screen", Settled([] { return ModalTitled("Bienvenido a Quarnodel"); })},
+        {"welcome on the screen with the keys",
+         [settled = Settled([] { return ModalTitled("Bienvenido a Quarnodel"); })] {
+             wxDialog* welcome = ModalTitled("Bienvenido a Quarnodel");
+             return settled() && welcome && welcome->IsActive();
+         }},
         {"key", [&, key] {
              welcomed = CSplashWnd::GetSplashWnd() == nullptr;
              // The welcome shows the stored mode, the first run's guided

@@ -7,6 +7,7 @@
 #include "ModalRuns.h"
 
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/window.h>
@@ -32,6 +33,9 @@ public:
         std::string name;
         std::function<bool()> done;
         int seconds = deadlines::kStateSeconds;  // how long the step may take
+        // A failure that the step has found itself (a press lost on the
+        // way): the script ends at once, saying what.
+        std::function<std::string()> failure = nullptr;
     };
 
     explicit TimedScript(std::vector<Step> steps) : steps(std::move(steps))
@@ -60,7 +64,7 @@ public:
     // The script is over and the runs it had to end have ended.
     bool Done() const { return !timer.IsRunning(); }
 
-    // The step that timed out (with the runs going then), or the windows
+    // The step that failed or timed out (with the runs going then), or the windows
     // that the end of the script found in front of its dialog; empty when
     // all went well.
     std::string failed;
@@ -73,11 +77,14 @@ private:
         busy = true;
         const auto now = std::chrono::steady_clock::now();
         if (!ending) {
+            std::string found;
             if (next < steps.size() && steps[next].done()) {
                 ++next;
                 clock = now;
-            } else if (next < steps.size() && now - clock > std::chrono::seconds(steps[next].seconds)) {
-                failed = steps[next].name;
+            } else if (next < steps.size() &&
+                       (now - clock > std::chrono::seconds(steps[next].seconds) ||
+                        (steps[next].failure && !(found = steps[next].failure()).empty()))) {
+                failed = steps[next].name + (found.empty() ? std::string() : ": " + found);
                 if (ModalRuns().Dialogs().size() > depth)
                     failed += " (running: " + ModalRuns().Titles(depth) + ")";
                 next = steps.size();
@@ -118,6 +125,74 @@ private:
     wxTimer timer;
     wxDialog* pDialog = nullptr;
     std::chrono::steady_clock::time_point clock;
+};
+
+// The presses that reach the program from its making on: keys, each press
+// once (the toolkit offers every press to the key hook of the window with
+// the keyboard before anything acts on it), and releases of the pointer's
+// left button, with the window each reached. A press that a test sent and
+// that never shows here was lost on the way.
+class CInputSeen : public wxEventFilter {
+public:
+    CInputSeen() { wxEvtHandler::AddFilter(this); }
+    ~CInputSeen() override { wxEvtHandler::RemoveFilter(this); }
+    CInputSeen(const CInputSeen&) = delete;
+    CInputSeen& operator=(const CInputSeen&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        auto* w = wxDynamicCast(event.GetEventObject(), wxWindow);
+        if (type == wxEVT_CHAR_HOOK) {
+            const auto& press = static_cast<const wxKeyEvent&>(event);
+            // The hook goes up from the control with the keyboard to its
+            // window: one press, one time stamp.
+            if (press.GetTimestamp() != lastTime || press.GetKeyCode() != lastKey || keys.empty()) {
+                wxWindow* top = w ? wxGetTopLevelParent(w) : nullptr;
+                keys.push_back({press.GetKeyCode(), top ? top->GetLabel().utf8_string() : std::string()});
+            }
+            lastTime = press.GetTimestamp();
+            lastKey = press.GetKeyCode();
+        } else if (type == wxEVT_LEFT_UP && w) {
+            clicked.push_back(w);
+        }
+        return Event_Skip;
+    }
+
+    // How many presses of key have been seen.
+    std::size_t Count(int key) const
+    {
+        std::size_t n = 0;
+        for (const Key& k : keys)
+            n += k.key == key;
+        return n;
+    }
+    // The title of the window that the last press of key reached, or empty.
+    std::string LastWindow(int key) const
+    {
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+            if (it->key == key)
+                return it->window;
+        return std::string();
+    }
+    // How many releases of the left button window has seen.
+    std::size_t Clicks(const wxWindow* window) const
+    {
+        std::size_t n = 0;
+        for (const wxWindow* w : clicked)
+            n += w == window;
+        return n;
+    }
+
+private:
+    struct Key {
+        int key;
+        std::string window;  // the title of the top-level window it reached
+    };
+    std::vector<Key> keys;
+    std::vector<const wxWindow*> clicked;  // compared, never used: a window may go
+    long lastTime = -1;
+    int lastKey = 0;
 };
 
 inline void ClickAt(const wxPoint& screen)
