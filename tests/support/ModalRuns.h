@@ -10,6 +10,7 @@
 #include <wx/modalhook.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,4 +67,18 @@ inline CModalRuns& ModalRuns()
 {
     static CModalRuns runs;
     return runs;
+}
+
+// Runs dialog modally, script played once its run listens. A run that the
+// script left going is ended with -7 (no code that a dialog gives), so that
+// a press that did not end it fails the test on the result instead of
+// holding it.
+inline int RunModalScript(wxDialog& dialog, const std::function<void()>& script)
+{
+    dialog.CallAfter([&dialog, &script] {
+        script();
+        if (dialog.IsModal())
+            dialog.EndModal(-7);
+    });
+    return dialog.ShowModal();
 }
