@@ -20,7 +20,8 @@
 #include <vector>
 
 // Steps played every 50 ms: each returns true when done; a step that is not
-// done within its time is recorded and the script ends. The timer goes on
+// done within its time, or that finds a failure itself, is recorded and the
+// script ends. The timer goes on
 // inside the runs that the steps cause (detail windows, boxes), and a step
 // that runs the event loop itself (a simulated pointer move is dispatched
 // at once) sees no tick inside it. At its end the script ends every modal
@@ -64,9 +65,9 @@ public:
     // The script is over and the runs it had to end have ended.
     bool Done() const { return !timer.IsRunning(); }
 
-    // The step that failed or timed out (with the runs going then), or the windows
-    // that the end of the script found in front of its dialog; empty when
-    // all went well.
+    // The step that failed or timed out (with the runs going then), or the
+    // windows that the end of the script found in front of its dialog;
+    // empty when all went well.
     std::string failed;
 
 private:
@@ -142,7 +143,7 @@ public:
     int FilterEvent(wxEvent& event) override
     {
         const wxEventType type = event.GetEventType();
-        auto* w = wxDynamicCast(event.GetEventObject(), wxWindow);
+        auto* w = dynamic_cast<wxWindow*>(event.GetEventObject());
         if (type == wxEVT_CHAR_HOOK) {
             const auto& press = static_cast<const wxKeyEvent&>(event);
             // The hook goes up from the control with the keyboard to its
