@@ -4,6 +4,7 @@
 
 #include "LineHorz.h"
 #include "Side.h"
+#include "WaitUntil.h"
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
@@ -61,15 +62,17 @@ protected:
         Mode(MODE_NONE);
     }
 
-    // The view's pixels once shown holds for them, or after 3 seconds: the
-    // toolkit paints on its own clock, later on a busy machine.
+    // The view's pixels once shown holds for them, or as they stand at the
+    // deadline of a state: the toolkit paints on its own clock, later on a
+    // busy machine.
     wxImage ShownWhen(const std::function<bool(const wxImage&)>& shown)
     {
-        wxImage img = Shown();
-        for (int i = 0; i < 60 && !shown(img); ++i) {
-            Settle();
+        wxImage img;
+        WaitUntil([&] {
+            view->Update();
             img = Shown();
-        }
+            return shown(img);
+        });
         return img;
     }
 

@@ -28,6 +28,7 @@
 #include "ScriptedPrompt.h"
 #include "Side.h"
 #include "TextFile.h"
+#include "TimedScript.h"
 #include "WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -1349,13 +1350,16 @@ TEST(UnderWindowManagerSplash, AClickOnTheSplashThenKeysAndAClick)
     sim.MouseMove(last.GetPosition() + wxPoint(last.width / 2, last.height / 2));
     sim.MouseClick();
     EXPECT_TRUE(WaitUntil([] { return CMeshSplash::GetSplash() == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return frame->IsActive(); })) << "the main window did not get the keys";
+    CInputSeen input;
     for (int key : {int(WXK_RETURN), int(WXK_ESCAPE)}) {
         sim.Char(key);
-        Settle(200);
+        EXPECT_TRUE(WaitUntil([&] { return input.Count(key) > 0; })) << key << " never reached the program";
     }
     const wxRect view = frame->GetView()->GetScreenRect();
     sim.MouseMove(view.GetPosition() + wxPoint(view.width / 2, view.height / 2));
     sim.MouseClick();
+    EXPECT_TRUE(WaitUntil([&] { return input.Clicks(frame->GetView()) > 0; })) << "the click never reached the view";
     Settle(300);
     EXPECT_TRUE(frame->IsShownOnScreen());
     frame->Close(true);

@@ -126,6 +126,9 @@ TEST(MessageBoxDialog, TwoCloseRequestsInARowEndItsRunOnce)
                     if (wxWindow* no = dlg->FindWindow(wxID_HIGHEST + IDNO))
                         no->ProcessWindowEvent(press);
                 }
+                // Not ended by either: the result says so.
+                if (dlg->IsModal())
+                    dlg->EndModal(-7);
             });
         });
         EXPECT_EQ(c.result, dlg->ShowModal());

@@ -11,6 +11,7 @@
 #include "GridPaint.h"
 #include "ForceAssemblyDlg.h"
 #include "ImageButton.h"
+#include "ModalRuns.h"
 #include "Pictures.h"
 #include "ShellFixture.h"
 #include "SolverPictureIds.h"
@@ -433,16 +434,16 @@ TEST(GridPaint, LargeGridsReadOnlyWhatIsShownAndKeepEveryMark)
 TEST_F(AssemblyDialogs, ModalRunEndsWithTheWalksCode)
 {
     auto d = Make<CForceAssemblyDlg>(doc.CreateLoadAssemblyDialog(13));
-    d->CallAfter([&d] {
-        for (int press = 0; press < 4; ++press)
-            d->OnOK();
-    });
-    EXPECT_EQ(d->ShowModal(), IDOK);
+    EXPECT_EQ(RunModalScript(*d,
+                             [&d] {
+                                 for (int press = 0; press < 4; ++press)
+                                     d->OnOK();
+                             }),
+              IDOK);
 
     settings.nMode = MODE_EXERCISE;
     auto c = Make<CStiffnessAssemblyDlg>(doc.CreateAssemblyDialog(2));
-    c->CallAfter([&c] { c->OnCancel(); });
-    EXPECT_EQ(c->ShowModal(), IDCANCEL);
+    EXPECT_EQ(RunModalScript(*c, [&c] { c->OnCancel(); }), IDCANCEL);
 }
 
 // Two node circles that overlap (a sliver triangle whose nodes 2 and 3 lie

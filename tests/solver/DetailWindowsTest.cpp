@@ -12,6 +12,7 @@
 #include "FormulaButton.h"
 #include "GaussWeightDlg.h"
 #include "JacobianDetDlg.h"
+#include "ModalRuns.h"
 #include "Pictures.h"
 #include "SelfWeightConstDlg.h"
 #include "ShapeFunctionValueDlg.h"
@@ -58,14 +59,11 @@ protected:
     // Returns the window's result, or -7 when the script left it open.
     int Run(CDetailDlg& d, const std::function<void(CDetailDlg&)>& script, const char* shot = nullptr)
     {
-        d.CallAfter([&d, &script, shot] {
+        return RunModalScript(d, [&d, &script, shot] {
             if (shot)
                 Snap(d, shot);
             script(d);
-            if (d.IsModal())
-                d.EndModal(-7);
         });
-        return d.ShowModal();
     }
 
     static void Snap(wxWindow& w, const char* name) { SnapWindow(w, name); }

@@ -2,6 +2,7 @@
 #include "SettingsTestHome.h"
 
 #include "AboutDlg.h"
+#include "ModalRuns.h"
 #include "PasswordDlg.h"
 #include "ReadErrorsDlg.h"
 #include "SessionText.h"
@@ -60,16 +61,13 @@ TEST_F(Dialogs, WelcomeEndsWithOkOrCancel)
     for (int button : {int(wxID_OK), int(wxID_CANCEL)}) {
         CWelcomeDlg dlg(nullptr);
         dlg.strUser = "alumno";
-        wxTheApp->CallAfter([button] {
-            for (wxWindow* w : wxTopLevelWindows)
-                if (auto* d = dynamic_cast<CWelcomeDlg*>(w))
-                    if (d->IsModal()) {
-                        wxCommandEvent click(wxEVT_BUTTON, button);
-                        click.SetEventObject(d->FindWindow(button));
-                        d->FindWindow(button)->GetEventHandler()->ProcessEvent(click);
-                    }
-        });
-        EXPECT_EQ(dlg.ShowModal(), button);
+        EXPECT_EQ(RunModalScript(dlg,
+                                 [&dlg, button] {
+                                     wxCommandEvent click(wxEVT_BUTTON, button);
+                                     click.SetEventObject(dlg.FindWindow(button));
+                                     dlg.FindWindow(button)->GetEventHandler()->ProcessEvent(click);
+                                 }),
+                  button);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "QuarnoView.h"
 #include "ShellFixture.h"
 #include "SplashWnd.h"
+#include "TimedScript.h"
 #include "WaitUntil.h"
 #include "WelcomeDlg.h"
 
@@ -29,84 +30,6 @@
 namespace {
 
 const char* const kInnerRun = "QD_FIRST_START_RUN";
-
-// Steps played by a timer every 50 ms, so that they go on inside the modal
-// runs that the steps themselves cause; each returns true when done.
-class TickedSteps {
-public:
-    struct Step {
-        std::string name;
-        std::function<bool()> done;
-    };
-
-    explicit TickedSteps(std::vector<Step> steps) : steps(std::move(steps))
-    {
-        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
-        clock = std::chrono::steady_clock::now();
-        timer.Start(50);
-    }
-
-    bool Done() const { return next >= steps.size(); }
-    // The step that did not come about within the deadline of a state, or
-    // empty.
-    std::string failed;
-
-private:
-    void Tick()
-    {
-        // A step may run the event loop (a simulated press is dispatched
-        // at once): no tick inside another.
-        if (busy || Done())
-            return;
-        busy = true;
-        if (steps[next].done()) {
-            ++next;
-            clock = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - clock > std::chrono::seconds(deadlines::kStateSeconds)) {
-            failed = steps[next].name;
-            next = steps.size();
-        }
-        busy = false;
-        if (Done())
-            timer.Stop();
-    }
-
-    std::vector<Step> steps;
-    std::size_t next = 0;
-    bool busy = false;
-    wxTimer timer;
-    std::chrono::steady_clock::time_point clock;
-};
-
-wxPoint Centre(const wxWindow* w)
-{
-    const wxRect r = w->GetScreenRect();
-    return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
-}
-
-void ClickAt(const wxPoint& screen)
-{
-    wxUIActionSimulator sim;
-    sim.MouseMove(screen);
-    sim.MouseClick();
-}
-
-// Shown on the screen and standing still for a few ticks: the window
-// manager may still place a window after it shows.
-std::function<bool()> Settled(std::function<wxWindow*()> window)
-{
-    return [window, last = wxRect(), still = 0]() mutable {
-        wxWindow* w = window();
-        if (!w || !w->IsShownOnScreen()) {
-            still = 0;
-            return false;
-        }
-        const wxRect r = w->GetScreenRect();
-        still = r == last ? still + 1 : 0;
-        last = r;
-        return still >= 4;
-    };
-}
 
 wxDialog* ModalTitled(const char* title)
 {
@@ -158,13 +81,17 @@ TEST_P(UnderWindowManagerFirstStart, AClickedSplashThenTheWelcomeAnsweredByAKey)
     ASSERT_TRUE(CSplashWnd::GetSplashWnd()->GetScreenRect().Contains(where));
     bool welcomed = false;
     bool guidedShown = false;
-    TickedSteps steps({
+    TimedScript steps({
         {"splash on the screen", Settled([] { return CSplashWnd::GetSplashWnd(); })},
         {"click on the splash", [where] {
              ClickAt(where);
              return true;
          }},
-        {"welcome on the screen", Settled([] { return ModalTitled("Bienvenido a Quarnodel"); })},
+        {"welcome on the screen with the keys",
+         [settled = Settled([] { return ModalTitled("Bienvenido a Quarnodel"); })] {
+             wxDialog* welcome = ModalTitled("Bienvenido a Quarnodel");
+             return settled() && welcome && welcome->IsActive();
+         }},
         {"key", [&, key] {
              welcomed = CSplashWnd::GetSplashWnd() == nullptr;
              // The welcome shows the stored mode, the first run's guided
@@ -181,6 +108,7 @@ TEST_P(UnderWindowManagerFirstStart, AClickedSplashThenTheWelcomeAnsweredByAKey)
              return true;
          }},
     });
+    steps.Start();
     // Each step has its own deadline: the whole may take longer than one.
     ASSERT_TRUE(WaitUntil([&] { return steps.Done(); }, deadlines::kInnerRunSeconds));
     EXPECT_EQ(steps.failed, "");

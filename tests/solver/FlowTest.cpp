@@ -16,6 +16,7 @@
 #include "OffscreenPicture.h"
 #include "RecentFiles.h"
 #include "SplashWnd.h"
+#include "TimedScript.h"
 #include "WelcomeDlg.h"
 
 #include <wx/choice.h>
@@ -266,15 +267,6 @@ void Pump()
     }
 }
 
-// Pumps until done() holds, for up to five seconds: a window manager under
-// load activates a raised frame, and so lets it take the keyboard, a while
-// after the request.
-template <class Done> bool PumpUntil(Done done)
-{
-    for (int i = 0; i < 500 && !done(); ++i)
-        Pump();
-    return done();
-}
 
 }  // namespace
 
@@ -388,8 +380,11 @@ TEST_F(UnderWindowManagerKeys, KeypadMinusAndPlusStepBackAndForward)
 {
     Open(MODE_EXAMPLE);
     frame->Raise();
-    frame->GetMeshCanvas()->SetFocus();
-    Pump();
+    ASSERT_TRUE(WaitUntil([&] {
+        frame->GetMeshCanvas()->SetFocus();
+        return frame->IsActive() && wxWindow::FindFocus() == frame->GetMeshCanvas();
+    }));
+    CInputSeen input;
     wxUIActionSimulator keyboard;
     const struct {
         const char* what;
@@ -406,8 +401,10 @@ TEST_F(UnderWindowManagerKeys, KeypadMinusAndPlusStepBackAndForward)
         SCOPED_TRACE(p.what);
         prompt.shown.clear();
         prompt.Answer(IDYES);
+        const std::size_t seen = input.Count(p.key);
         keyboard.Char(p.key);
-        Pump();
+        ASSERT_TRUE(WaitUntil([&] { return input.Count(p.key) > seen; })) << "the key never reached the program";
+        WaitUntil([&] { return !prompt.shown.empty() == p.asked && doc->pFlow->nStep == p.step; });
         EXPECT_EQ(!prompt.shown.empty(), p.asked);
         EXPECT_EQ(doc->pFlow->nStep, p.step);
     }
@@ -425,15 +422,17 @@ TEST_F(UnderWindowManagerKeys, CtrlEndFromTheMeshViewStartsThePostprocess)
 {
     Open(MODE_EXERCISE);
     frame->Raise();
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         frame->GetMeshCanvas()->SetFocus();
         return wxWindow::FindFocus() == frame->GetMeshCanvas();
     }));
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     prompt.shown.clear();
     prompt.Answer(IDNO);
+    CInputSeen input;
     wxUIActionSimulator().Char(WXK_END, wxMOD_CONTROL);
-    Pump();
+    ASSERT_TRUE(WaitUntil([&] { return input.Count(WXK_END) > 0; })) << "Ctrl+End never reached the program";
+    ASSERT_TRUE(WaitUntil([&] { return !prompt.shown.empty(); }));
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, ShellText(STR_ASK_SOLVE));
 }
@@ -445,7 +444,7 @@ TEST_F(UnderWindowManagerKeys, ChoiceInTheStepListGivesTheKeyboardBackToTheView)
     Open(MODE_EXAMPLE);
     frame->Raise();
     wxChoice* list = frame->GetFlowBar()->wndStepCombo;
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         list->SetFocus();
         return wxWindow::FindFocus() == list;
     }));
@@ -455,9 +454,9 @@ TEST_F(UnderWindowManagerKeys, ChoiceInTheStepListGivesTheKeyboardBackToTheView)
     choice.SetEventObject(list);
     choice.SetInt(5);
     list->GetEventHandler()->ProcessEvent(choice);
-    Pump();
+    EXPECT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == frame->GetMeshCanvas(); }))
+        << "the keyboard stayed on the step list";
     EXPECT_EQ(doc->pFlow->nStep, STEP_STRESSES);
-    EXPECT_EQ(wxWindow::FindFocus(), frame->GetMeshCanvas());
 }
 
 // The one-second wait of a confirmation shows the wait cursor: the display

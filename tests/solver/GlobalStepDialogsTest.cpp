@@ -7,6 +7,7 @@
 #include "FemProblem.h"
 #include "GlobalSystemDlg.h"
 #include "CalcFlow.h"
+#include "ModalRuns.h"
 #include "NodeInfoDlg.h"
 #include "ReactionsDlg.h"
 #include "ShellFixture.h"
@@ -89,12 +90,7 @@ protected:
     template <class Dlg>
     static int Run(Dlg& d, const std::function<void(Dlg&)>& script)
     {
-        d.CallAfter([&d, &script] {
-            script(d);
-            if (d.IsModal())
-                d.EndModal(-7);
-        });
-        return d.ShowModal();
+        return RunModalScript(d, [&d, &script] { script(d); });
     }
 
     template <class Dlg>

@@ -55,6 +55,7 @@
 #include <X11/keysym.h>
 
 #include "IgnoredXErrors.h"
+#include "TimedScript.h"
 
 #include <dlfcn.h>
 
@@ -91,74 +92,10 @@ using own_display::EnvironmentFor;
 
 // ---- The inner run ------------------------------------------------------------------------------
 
-// Steps run from a timer inside a modal run: each returns true when done;
-// a step that is not done within its time is recorded and the script ends.
-class TimedScript {
-public:
-    struct Step {
-        std::string name;
-        std::function<bool()> done;
-        int seconds = deadlines::kStateSeconds;  // how long the step may take
-    };
-
-    explicit TimedScript(std::vector<Step> steps) : steps(std::move(steps))
-    {
-        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
-    }
-
-    // Runs the steps while dialog runs modally; ends the run at the end.
-    void RunIn(wxDialog& dialog)
-    {
-        pDialog = &dialog;
-        clock = std::chrono::steady_clock::now();
-        timer.Start(50);
-        dialog.ShowModal();
-        timer.Stop();
-    }
-
-    std::string failed;  // the step that timed out, or empty
-
-private:
-    void Tick()
-    {
-        if (next < steps.size() && steps[next].done()) {
-            ++next;
-            clock = std::chrono::steady_clock::now();
-        } else if (next < steps.size() && std::chrono::steady_clock::now() - clock > std::chrono::seconds(steps[next].seconds)) {
-            failed = steps[next].name;
-            next = steps.size();
-        }
-        if (next >= steps.size()) {
-            timer.Stop();
-            if (pDialog->IsModal())
-                pDialog->EndModal(-7);
-        }
-    }
-
-    std::vector<Step> steps;
-    std::size_t next = 0;
-    wxTimer timer;
-    wxDialog* pDialog = nullptr;
-    std::chrono::steady_clock::time_point clock;
-};
-
-void ClickAt(const wxPoint& screen)
-{
-    wxUIActionSimulator sim;
-    sim.MouseMove(screen);
-    sim.MouseClick();
-}
-
 void PressEscape()
 {
     wxUIActionSimulator sim;
     sim.Char(WXK_ESCAPE);
-}
-
-wxPoint Centre(wxWindow* w)
-{
-    const wxRect r = w->GetScreenRect();
-    return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
 }
 
 // A dialog other than owner on the screen (a detail window or a box), or null.
@@ -177,51 +114,6 @@ wxWindow* Labelled(wxWindow* dialog, const char* text)
         if (w->GetLabel() == wxString::FromUTF8(text))
             return w;
     return nullptr;
-}
-
-// Runs action at most once every 700 ms until done holds: presses that the
-// program answers by opening or closing a window are not repeated before it
-// could.
-std::function<bool()> RepeatUntil(std::function<bool()> done, std::function<void()> action)
-{
-    return [done, action, last = std::chrono::steady_clock::time_point()]() mutable {
-        if (done())
-            return true;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - last > std::chrono::milliseconds(700)) {
-            action();
-            last = now;
-        }
-        return false;
-    };
-}
-
-bool Ready(wxWindow* w)
-{
-    return w && w->IsShownOnScreen() && w->IsEnabled();
-}
-
-// Ready, and standing still on the screen for a few ticks: the window
-// manager may still move a window after it shows, and a click aimed before
-// that lands beside it.
-std::function<bool()> Settled(std::function<wxWindow*()> window)
-{
-    return [window, last = wxRect(), still = 0]() mutable {
-        wxWindow* w = window();
-        if (!Ready(w)) {
-            still = 0;
-            return false;
-        }
-        const wxRect r = w->GetScreenRect();
-        still = r == last ? still + 1 : 0;
-        last = r;
-        return still >= 4;
-    };
-}
-
-std::function<bool()> Settled(wxWindow* w)
-{
-    return Settled([w] { return w; });
 }
 
 class UnderWindowManager : public ExampleModeDocumentTest {
@@ -291,15 +183,44 @@ std::vector<ManagedWindow> ManagedWindows()
     return found;
 }
 
-// Titles of this process's windows that the window manager stacks, from the
-// bottom up: no other program's window stands for one of them.
-std::vector<std::string> StackedTitles()
+// Titles of this process's windows among windows, from the bottom up: no
+// other program's window stands for one of them.
+std::vector<std::string> OwnTitles(const std::vector<ManagedWindow>& windows)
 {
     std::vector<std::string> titles;
-    for (const ManagedWindow& w : ManagedWindows())
+    for (const ManagedWindow& w : windows)
         if (w.pid == long(::getpid()))
             titles.push_back(w.title);
     return titles;
+}
+
+std::vector<std::string> StackedTitles()
+{
+    return OwnTitles(ManagedWindows());
+}
+
+// The managed windows once their stacking order has stood still for a
+// second (the window manager restacks a while after a click, an activation
+// or a new window), or as they stand at the deadline of a state.
+std::vector<ManagedWindow> SettledWindows()
+{
+    const auto ids = [](const std::vector<ManagedWindow>& windows) {
+        std::vector<Window> order;
+        for (const ManagedWindow& w : windows)
+            order.push_back(w.id);
+        return order;
+    };
+    std::vector<ManagedWindow> windows = ManagedWindows();
+    auto since = std::chrono::steady_clock::now();
+    WaitUntil([&] {
+        std::vector<ManagedWindow> now = ManagedWindows();
+        if (ids(now) != ids(windows)) {
+            windows = std::move(now);
+            since = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - since > std::chrono::seconds(1);
+    });
+    return windows;
 }
 
 // The window the window manager has made active, or 0.
@@ -321,6 +242,66 @@ Window ActiveWindow()
         XFree(data);
     }
     return active;
+}
+
+// Whether the keyboard's focus is in window w (on it or on a window inside it).
+bool HasKeyboard(Window w)
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11 || !info.dpy || !w)
+        return false;
+    Display* d = static_cast<Display*>(info.dpy);
+    const CIgnoredXErrors ignored(d);
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    while (focus && focus != PointerRoot && focus != DefaultRootWindow(d)) {
+        if (focus == w)
+            return true;
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(d, focus, &root, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        focus = parent;
+    }
+    return false;
+}
+
+// Whether a client holds the display's keyboard (an open menu grabs it):
+// this one cannot take it for a moment.
+bool KeyboardGrabbed()
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11 || !info.dpy)
+        return false;
+    Display* d = static_cast<Display*>(info.dpy);
+    const int result = XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (result == GrabSuccess)
+        XUngrabKeyboard(d, CurrentTime);
+    XSync(d, False);
+    return result == AlreadyGrabbed;
+}
+
+// This process's managed window titled as w, or 0.
+Window ManagedWindowOf(const wxTopLevelWindow* w)
+{
+    const std::string title = w->GetTitle().utf8_string();
+    for (const ManagedWindow& m : ManagedWindows())
+        if (m.pid == long(::getpid()) && m.title == title)
+            return m.id;
+    return 0;
+}
+
+// The title of the managed window that has the display's keyboard, quoted,
+// or "no window".
+std::string KeyboardHolder()
+{
+    for (const ManagedWindow& m : ManagedWindows())
+        if (HasKeyboard(m.id))
+            return "\"" + m.title + "\"";
+    return "no window";
 }
 
 // The screen rectangle of the managed window found together with the frame
@@ -350,6 +331,23 @@ wxRect FramedRect(Window found)
         w = parent;
     }
     return wxRect();
+}
+
+// A test of the display that holds once the managed window that window
+// gives (looked for anew each time) is the active one, has the display's
+// keyboard and has stood still on the screen for a few calls: a key sent
+// then goes to it, and a click aimed at it lands where it was aimed.
+std::function<bool()> ReadyForKeys(std::function<Window()> window)
+{
+    return [window, last = Window(0), at = wxRect(), still = 0]() mutable {
+        const Window w = window();
+        const wxRect r = w ? FramedRect(w) : wxRect();
+        const bool keyed = w != 0 && ActiveWindow() == w && HasKeyboard(w) && !r.IsEmpty();
+        still = keyed && w == last && r == at ? still + 1 : 0;
+        last = w;
+        at = r;
+        return still >= 4;
+    };
 }
 
 // Real boxes for the walk's messages, the scripted ones again afterwards.
@@ -441,8 +439,7 @@ TEST_F(UnderWindowManagerFrame, FloatingFlowBarRestoredAtStartStandsAboveTheMain
         order = StackedTitles();
         return frame->IsActive() && at(mainTitle) < long(order.size()) && at(barTitle) < long(order.size());
     }));
-    Settle(1000);
-    order = StackedTitles();
+    order = OwnTitles(SettledWindows());
     ASSERT_LT(at(mainTitle), long(order.size()));
     ASSERT_LT(at(barTitle), long(order.size()));
     EXPECT_GT(at(barTitle), at(mainTitle)) << "the floating bar is stacked below the main window";
@@ -475,11 +472,16 @@ TEST_F(UnderWindowManagerFrame, BarsDraggedOffARestoredLeftDockFloatAtTheirHoriz
         const wxPoint grip = bar->ClientToScreen(wxPoint(bar->GetSize().x / 2, 3));
         PressAndDrag(grip, grip + wxPoint(240, 96));
         wxUIActionSimulator sim;
-        ASSERT_TRUE(pane.IsFloating()) << bar->GetName();
-        ASSERT_NE(pane.frame, nullptr);
+        // Floating in a window of its own that the window manager has shown.
+        ASSERT_TRUE(WaitUntil([&] { return pane.IsFloating() && pane.frame && pane.frame->IsShownOnScreen(); }))
+            << bar->GetName();
+        WaitUntil([&] { return static_cast<bool>(HugsTheBar(pane.frame, size)); });
         EXPECT_TRUE(HugsTheBar(pane.frame, size)) << bar->GetName() << " while dragged";
         sim.MouseUp();
-        Settle(800);
+        // The window manager takes the release; the window then stands still.
+        ASSERT_TRUE(WaitUntil([&, settled = Settled([&] { return static_cast<wxWindow*>(pane.frame); })] {
+            return settled() && HugsTheBar(pane.frame, size) && bar->GetSize().x > bar->GetSize().y;
+        })) << bar->GetName();
         ASSERT_NE(pane.frame, nullptr);
         EXPECT_TRUE(HugsTheBar(pane.frame, size)) << bar->GetName() << " after the release";
         EXPECT_GT(bar->GetSize().x, bar->GetSize().y) << bar->GetName();
@@ -536,9 +538,7 @@ TEST_F(UnderWindowManagerFrame, FloatingBarsStayAboveTheMainWindow)
     ASSERT_NE(frame, nullptr);
     const std::string mainTitle(frame->GetTitle().utf8_str());
     const auto barsAbove = [&](const char* when) {
-        // The order the window manager settles on.
-        Settle(1000);
-        const std::vector<std::string> order = StackedTitles();
+        const std::vector<std::string> order = OwnTitles(SettledWindows());
         const auto at = [&](const std::string& title) { return StackedAt(order, title); };
         ASSERT_LT(at(mainTitle), long(order.size())) << when;
         for (wxWindow* bar : {static_cast<wxWindow*>(frame->GetMainToolBar()),
@@ -600,9 +600,12 @@ TEST_F(UnderWindowManagerFrame, QuarnomeshStartedByNuevoComesToTheFront)
     app->settings->bUsesMORV = 0;
     app->settings->strPreProceso = QD_MESH_PROGRAM;
     const std::string quarno(frame->GetTitle().utf8_str());
+    CInputSeen input;
     ClickAt(Centre(frame->GetMeshCanvas()));
-    Settle(150);
+    ASSERT_TRUE(WaitUntil([&] { return input.Clicks(frame->GetMeshCanvas()) > 0; }))
+        << "the click never reached the mesh view";
     wxUIActionSimulator().Char('n', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitUntil([&] { return input.Count('N') > 0; })) << "Ctrl+N never reached Quarno";
 
     // The pre-processor's main window: another program's, titled with its
     // name.
@@ -618,18 +621,32 @@ TEST_F(UnderWindowManagerFrame, QuarnomeshStartedByNuevoComesToTheFront)
     };
     ASSERT_TRUE(WaitUntil([&] { return mesh().id != 0; })) << "Quarnomesh did not start";
     const ManagedWindow started = mesh();
+    // Ended, its windows gone from the display before the next test, where
+    // one of them could take the keyboard.
     struct Stop {
         long pid;
-        ~Stop() { ::kill(pid_t(pid), SIGTERM); }
+        ~Stop()
+        {
+            const auto gone = [this] {
+                for (const ManagedWindow& w : ManagedWindows())
+                    if (w.pid == pid)
+                        return false;
+                return true;
+            };
+            ::kill(pid_t(pid), SIGTERM);
+            if (!WaitUntil(gone)) {
+                ::kill(pid_t(pid), SIGKILL);
+                EXPECT_TRUE(WaitUntil(gone)) << "Quarnomesh's windows stayed after it was killed";
+            }
+        }
     } stop{started.pid};
-    Settle(1000);
     const auto quarnoAt = [&](const std::vector<ManagedWindow>& order) {
         for (const ManagedWindow& w : order)
             if (w.title == quarno)
                 return stackedAt(order, w.id);
         return long(order.size());
     };
-    std::vector<ManagedWindow> order = ManagedWindows();
+    std::vector<ManagedWindow> order = SettledWindows();
     EXPECT_GT(stackedAt(order, started.id), quarnoAt(order)) << "Quarnomesh's window is stacked below Quarno's";
     EXPECT_FALSE(mesh().attention) << "Quarnomesh's window only asks for attention";
     EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == started.id; }))
@@ -696,19 +713,39 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
     };
     const std::string title = "plate_tri6.gen - Quarnodel";
     ASSERT_TRUE(WaitUntil([&] { return window(title) != 0; })) << "Quarno did not start";
-    // The dialogs of the start, one Return each, until the main window is
-    // the only one and the active one.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            Settle(1000);
-            const std::vector<ManagedWindow> all = ManagedWindows();
-            if (ActiveWindow() == window(title) &&
+    // The dialogs of the start, each answered by one Return once it has the
+    // keys: in the guided mode of a first start, the flow diagram, then the
+    // diagram again with the first step marked. Then the main window is the
+    // only one and the active one.
+    Window answered = 0;
+    int diagrams = 0;
+    std::string titles;  // of the windows answered
+    ASSERT_TRUE(WaitUntil([&, keyed = ReadyForKeys(ActiveWindow)]() mutable {
+        const std::vector<ManagedWindow> all = ManagedWindows();
+        const Window active = ActiveWindow();
+        if (active == window(title)) {
+            answered = 0;  // a window shown again is asked again
+            if (diagrams == 2 &&
                 std::count_if(all.begin(), all.end(), [pid](const ManagedWindow& w) { return w.pid == pid; }) == 1)
                 return true;
+        }
+        const auto front = std::find_if(all.begin(), all.end(), [&](const ManagedWindow& w) { return w.id == active; });
+        if (keyed() && active != answered && active != window(title) && front != all.end() && front->pid == pid) {
             wxUIActionSimulator().Char(WXK_RETURN);
-            return false;
-        }));
-    Settle(500);
+            answered = active;
+            diagrams += front->title == "Flujo de c\xc3\xa1lculo";
+            titles += " \"" + front->title + "\"";
+        }
+        return false;
+    })) << "Return answered" << titles << " (the keys are in " << KeyboardHolder() << ", the windows are"
+        << [&] {
+               std::string shown;
+               for (const ManagedWindow& w : ManagedWindows())
+                   shown += w.pid == long(pid) ? " \"" + w.title + "\"" : std::string();
+               return shown;
+           }()
+        << ")";
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return window(title); })));
     const wxRect placed = FramedRect(window(title));
     ASSERT_FALSE(placed.IsEmpty());
     // The inside of the window starts below the title bar; the point is on
@@ -718,17 +755,19 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
     Window child = 0;
     XTranslateCoordinates(d, window(title), DefaultRootWindow(d), 0, 0, &insideX, &insideY, &child);
     wxUIActionSimulator sim;
+    // The program takes the key before the click that follows it.
     sim.Char('k', wxMOD_CONTROL);
-    Settle(500);
     ClickAt(wxPoint(insideX + 95, insideY + 410));
-    ASSERT_TRUE(WaitUntil([&] { return window("Matriz de rigidez - Elemento") != 0; }))
-        << "the step dialog did not show";
-    Settle(1000);
+    const std::string step = "Matriz de rigidez - Elemento";
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return window(step); })))
+        << "the step dialog did not show with the keys (they are in " << KeyboardHolder() << ")";
     PressEscape();
-    Settle(1000);
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return window("Quarnodel"); })))
+        << "Escape asked nothing (the keys are in " << KeyboardHolder() << ")";
     sim.Char(WXK_RETURN);  // "Sí"
-    ASSERT_TRUE(WaitUntil([&] { return window("Matriz de rigidez - Elemento") == 0; }));
-    Settle(1000);
+    ASSERT_TRUE(WaitUntil([&] { return window(step) == 0; }))
+        << "Return in the question did not end the step (the keys are in " << KeyboardHolder() << ")";
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return window(title); })));
     ASSERT_EQ(FramedRect(window(title)), placed);
 
     // The window manager's close, as its close box asks for it.
@@ -741,8 +780,7 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
     close.xclient.data.l[1] = 2;  // from a pager or the like: the student
     XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &close);
     XFlush(d);
-    ASSERT_TRUE(WaitUntil([&] { return window("Quarnodel") != 0; })) << "no question at the close";
-    Settle(500);
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return window("Quarnodel"); }))) << "no question at the close";
     // Its "Sí" is the first of its two buttons, at the foot of the box.
     const Window question = window("Quarnodel");
     XWindowAttributes box;
@@ -893,63 +931,6 @@ TEST_F(UnderWindowManager, OpenComboListLeavesTheStepButtonsEnabled)
     }
 }
 
-// Guided mode: "Aceptar" is pressed until the walk opens a detail window;
-// Return closes it; then Escape, with the keyboard back at the step dialog,
-// asks the dialog's cancel question (STR_STIFFNESS_CANCEL, STR_CANCEL_QUESTION,
-// STR_STRAIN_CANCEL).
-TEST_F(UnderWindowManager, EscapeAsksTheCancelQuestionAfterADetailWindowClosed)
-{
-    settings.nMode = MODE_EXAMPLE;
-    SetModalResponder({});  // the detail windows show for real
-    Open("strip.gen", StripProblem(true));
-    CStepDialogArgs args;
-    args.pDoc = &doc;
-    args.pProblem = doc.pProblem;
-    args.nNumber = 1;
-    const struct {
-        EStepFamily family;
-        unsigned question;
-    } cases[] = {{FAMILY_STIFFNESS, 55}, {FAMILY_SELF_WEIGHT, 63}, {FAMILY_STRAIN, 80}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.question);
-        prompt.shown.clear();
-        std::unique_ptr<wxDialog> d(MakeStepDialog(c.family, ELEM_QU4, args));
-        ASSERT_TRUE(d);
-        wxWindow* accept = Labelled(d.get(), "Aceptar");
-        ASSERT_NE(accept, nullptr);
-        wxDialog* detail = nullptr;
-        std::string opened;
-        auto asked = [&] {
-            for (const auto& box : prompt.shown)
-                if (box.text == SolverString(c.question))
-                    return true;
-            return false;
-        };
-        TimedScript script({
-            {"dialog shown", [&, settled = Settled(d.get())] { return settled() && d->IsActive(); }},
-            {"Aceptar until a detail window opens",
-             RepeatUntil([&] { return (detail = OtherShownDialog(d.get())) != nullptr; },
-                         [&] {
-                             if (Ready(accept))
-                                 ClickAt(Centre(accept));
-                         })},
-            {"detail window settled and focused",
-             [&, settled = Settled([&] { return static_cast<wxWindow*>(detail); })] {
-                 opened = detail->GetTitle().utf8_string();
-                 return settled() && detail->IsActive();
-             }},
-            {"Return until it closes", RepeatUntil([&] { return !OtherShownDialog(d.get()); },
-                                                   [] { wxUIActionSimulator().Char(WXK_RETURN); })},
-            {"step dialog active again", [&, settled = Settled(d.get())] { return settled() && d->IsActive(); }},
-            {"Escape", [&] { PressEscape(); return true; }},
-            {"cancel question asked", asked},
-        });
-        script.RunIn(*d);
-        EXPECT_EQ(script.failed, "") << "after " << opened;
-        EXPECT_TRUE(asked());
-    }
-}
-
 // Escape, and the close box, end the matrix viewer and the formula windows
 // with IDCANCEL.
 TEST_F(UnderWindowManager, EscapeAndTheCloseBoxEndTheDetailWindows)
@@ -1037,17 +1018,23 @@ TEST_F(UnderWindowManager, BoundaryAcceptStaysDisabledAfterNoToTheLastQuestion)
 namespace {
 
 // Presses Return, one press at a time, each once the window in front (the
-// step dialog, or a detail window or box in front of it) is active and the
-// press before it has acted: the dialog's state changed (signature) or a
-// window came or went. A press that changes nothing within the deadline of
-// a state is a press lost, and the walk stops there. It ends when the dialog's run ends or
-// after limit presses. With escapeAfterBox, the first time the step dialog
-// is active again after a box, Escape asks the cancel question, whose "No"
-// is clicked, and the walk goes on.
+// step dialog, or a detail window or box in front of it) is active and has
+// the display's keyboard, and the press before it has acted: the dialog's
+// state changed (signature) or a window came or went. A press that never
+// reaches the program, or reaches it and changes nothing, within the
+// deadline of a state stops the walk, saying which press and where it went.
+// It ends when the dialog's run ends or after limit presses. With
+// escapeAfterBox, the first time the step dialog is active again after a
+// box, Escape asks the cancel question, whose "No" is clicked, and the walk
+// goes on. With clickAccept, a window in front whose keyboard takes Return
+// and does nothing with it (a control of its own has it) is closed by a
+// click on its "Aceptar".
 class CReturnWalk {
 public:
-    CReturnWalk(wxDialog& dialog, std::function<std::string()> signature, int limit, bool escapeAfterBox = false)
-        : dialog(dialog), signature(std::move(signature)), nLimit(limit), bEscape(escapeAfterBox)
+    CReturnWalk(wxDialog& dialog, std::function<std::string()> signature, int limit, bool escapeAfterBox = false,
+                bool clickAccept = true)
+        : dialog(dialog), signature(std::move(signature)), nLimit(limit), bEscape(escapeAfterBox),
+          bClickAccept(clickAccept)
     {
     }
 
@@ -1055,28 +1042,33 @@ public:
     bool operator()()
     {
         const auto now = std::chrono::steady_clock::now();
-        if (!dialog.IsModal())
+        if (!dialog.IsModal() || !failed.empty())
             return true;
         wxDialog* front = OtherShownDialog(&dialog);
-        // A window in front still runs its own modal loop: it is closed first.
-        if (closing)
-            return !front;
         if (nPresses >= nLimit && !waiting && !front)
             return true;
         const std::string state = Key(front);
         if (waiting) {
             if (state == before) {
-                // A window in front that Return does not close (its keyboard
-                // on a control of its own) is closed by its "Aceptar".
-                wxWindow* accept = front ? Labelled(front, "Aceptar") : nullptr;
+                const bool late = now - pressed > std::chrono::seconds(deadlines::kStateSeconds);
+                const std::string press = pressedKey == WXK_ESCAPE ? "Escape" : "Return " + std::to_string(nPresses);
+                if (pressedKey && keys.Count(pressedKey) == seenBefore) {
+                    if (late)
+                        return Fail(front, press + " never reached the program (the keyboard was in " +
+                                               KeyboardHolder() + ")");
+                    return false;
+                }
+                wxWindow* accept = front && bClickAccept ? Labelled(front, "Aceptar") : nullptr;
                 if (accept && !clicked && now - pressed > std::chrono::milliseconds(1500)) {
                     ClickAt(Centre(accept));
                     clicked = true;
                     ++nClicks;
                     return false;
                 }
-                if (now - pressed > std::chrono::seconds(deadlines::kStateSeconds))
-                    return Fail(front, "Return " + std::to_string(nPresses) + " was lost (" + state + ")");
+                if (late)
+                    return Fail(front, pressedKey ? press + " reached \"" + keys.LastWindow(pressedKey) +
+                                                        "\" and changed nothing (" + state + ")"
+                                                  : "the click on \"No\" changed nothing (" + state + ")");
                 return false;
             }
             waiting = clicked = false;
@@ -1087,7 +1079,8 @@ public:
         // keyboard and its own handlers have run.
         // The step dialog's "Aceptar" has the keyboard again before it
         // takes a Return.
-        const bool keyboard = front || wxWindow::FindFocus() == dialog.GetDefaultItem();
+        const bool keyboard = (front || wxWindow::FindFocus() == dialog.GetDefaultItem()) &&
+                              HasKeyboard(ManagedWindowOf(target));
         ready = target->IsActive() && keyboard ? ready + 1 : 0;
         if (ready < 3) {
             if (now - pressed > std::chrono::seconds(deadlines::kStateSeconds) && nPresses > 0)
@@ -1105,18 +1098,18 @@ public:
             if (asking && no) {
                 ClickAt(Centre(no));
                 asking = false;
-                Pressed(state);
+                Pressed(state, 0);
                 return false;
             }
         } else if (bEscape && seenBox && !asked) {
             asked = asking = true;
+            Pressed(state, WXK_ESCAPE);
             PressEscape();
-            Pressed(state);
             return false;
         }
-        wxUIActionSimulator().Char(WXK_RETURN);
         ++nPresses;
-        Pressed(state);
+        Pressed(state, WXK_RETURN);
+        wxUIActionSimulator().Char(WXK_RETURN);
         return false;
     }
 
@@ -1137,19 +1130,20 @@ private:
         }
         return key;
     }
-    // A window left in front would hold the step dialog's run open.
+    // The script ends the runs of the windows left in front with the step
+    // dialog's.
     bool Fail(wxDialog* front, const std::string& why)
     {
-        failed = why;
-        closing = true;
-        if (front && front->IsModal())
-            front->EndModal(wxID_CANCEL);
-        return !front;
+        failed = why + (front ? " in \"" + front->GetTitle().utf8_string() + "\"" : std::string());
+        return true;
     }
-    void Pressed(const std::string& state)
+    // Before the press is sent: the program may take it at once.
+    void Pressed(const std::string& state, int key)
     {
         before = state;
         waiting = true;
+        pressedKey = key;
+        seenBefore = key ? keys.Count(key) : 0;
         pressed = std::chrono::steady_clock::now();
     }
 
@@ -1157,7 +1151,11 @@ private:
     std::function<std::string()> signature;
     int nLimit;
     bool bEscape;
-    bool waiting = false, seenBox = false, asking = false, clicked = false, closing = false;
+    bool bClickAccept;
+    CInputSeen keys;
+    int pressedKey = 0;  // of the last press, 0 for a click
+    std::size_t seenBefore = 0;
+    bool waiting = false, seenBox = false, asking = false, clicked = false;
     int ready = 0;
     std::string before;
     std::chrono::steady_clock::time_point pressed = std::chrono::steady_clock::now();
@@ -1171,6 +1169,81 @@ std::string LoadWalkState(CLoadStepDlg& d)
 }
 
 } // namespace
+
+// Guided mode: "Aceptar" is pressed until the walk opens a detail window;
+// Return closes it (its first press turns it to its numbers); then Escape,
+// with the keyboard back at the step dialog, asks the dialog's cancel
+// question (STR_STIFFNESS_CANCEL, STR_CANCEL_QUESTION, STR_STRAIN_CANCEL).
+TEST_F(UnderWindowManager, EscapeAsksTheCancelQuestionAfterADetailWindowClosed)
+{
+    settings.nMode = MODE_EXAMPLE;
+    SetModalResponder({});  // the detail windows show for real
+    Open("strip.gen", StripProblem(true));
+    CStepDialogArgs args;
+    args.pDoc = &doc;
+    args.pProblem = doc.pProblem;
+    args.nNumber = 1;
+    const struct {
+        EStepFamily family;
+        unsigned question;
+    } cases[] = {{FAMILY_STIFFNESS, 55}, {FAMILY_SELF_WEIGHT, 63}, {FAMILY_STRAIN, 80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        prompt.shown.clear();
+        std::unique_ptr<wxDialog> d(MakeStepDialog(c.family, ELEM_QU4, args));
+        ASSERT_TRUE(d);
+        wxWindow* accept = Labelled(d.get(), "Aceptar");
+        ASSERT_NE(accept, nullptr);
+        std::string opened;
+        auto asked = [&] {
+            for (const auto& box : prompt.shown)
+                if (box.text == SolverString(c.question))
+                    return true;
+            return false;
+        };
+        // Each click on "Aceptar" once the one before it has reached it.
+        CInputSeen input;
+        std::size_t clicks = 0;
+        auto clicked = std::chrono::steady_clock::now();
+        // Return alone closes the window: no click helps it.
+        CReturnWalk returns(*d, [] { return std::string(); }, 0, false, false);
+        TimedScript script({
+            {"dialog shown", [&, settled = Settled(d.get())] { return settled() && d->IsActive(); }},
+            {"Aceptar until a detail window opens",
+             [&] {
+                 if (wxDialog* detail = OtherShownDialog(d.get())) {
+                     opened = detail->GetTitle().utf8_string();
+                     return true;
+                 }
+                 if (input.Clicks(accept) == clicks && Ready(accept) && d->IsActive()) {
+                     ++clicks;
+                     clicked = std::chrono::steady_clock::now();
+                     ClickAt(Centre(accept));
+                 }
+                 return false;
+             },
+             deadlines::kInnerRunSeconds,
+             [&] {
+                 const auto waited = std::chrono::steady_clock::now() - clicked;
+                 const bool lost =
+                     input.Clicks(accept) < clicks && waited > std::chrono::seconds(deadlines::kStateSeconds);
+                 return lost ? "click " + std::to_string(clicks) + " never reached it" : std::string();
+             }},
+            {"detail window settled",
+             [&, settled = Settled([&] { return static_cast<wxWindow*>(OtherShownDialog(d.get())); })] {
+                 return settled();
+             }},
+            {"Return until it closes", [&] { return returns() && returns.failed.empty(); },
+             deadlines::kInnerRunSeconds, [&] { return returns.failed; }},
+            {"step dialog active again", [&, settled = Settled(d.get())] { return settled() && d->IsActive(); }},
+            {"Escape", [&] { PressEscape(); return true; }},
+            {"cancel question asked", asked},
+        });
+        script.RunIn(*d);
+        EXPECT_EQ(script.failed, "") << "after " << opened;
+        EXPECT_TRUE(asked());
+    }
+}
 
 // Guided mode, Return alone: the side-load dialog of the 6-node plate's
 // loaded element 13 walks to its end through its boxes ("c", "Nip", "W") and
@@ -1188,11 +1261,11 @@ TEST_F(UnderWindowManager, ReturnAloneWalksTheLoadDialogsPastTheirWindowsAndBoxe
             {"dialog shown", [&, settled = Settled(&d)] { return settled() && d.IsActive(); }},
             // Each press has its own deadline: the whole walk may take
             // longer than one.
-            {"Return alone", std::ref(*walk), deadlines::kInnerRunSeconds},
+            {"Return alone", [&] { return (*walk)() && walk->failed.empty(); }, deadlines::kInnerRunSeconds,
+             [&] { return walk->failed; }},
         });
         script.RunIn(d);
         EXPECT_EQ(script.failed, "");
-        EXPECT_EQ(walk->failed, "");
         return walk;
     };
     {
@@ -1454,35 +1527,6 @@ TEST_F(UnderWindowManagerFrame, AFileChangedWhileACommandWaitsIsAskedAboutAfterT
     EXPECT_EQ(doc->pFlow->bSolved, 0);
 }
 
-namespace {
-
-// Whether the keyboard's focus is in window w (on it or on a window inside it).
-bool HasKeyboard(Window w)
-{
-    const wxDisplayInfo info = wxGetDisplayInfo();
-    if (info.type != wxDisplayX11 || !info.dpy || !w)
-        return false;
-    Display* d = static_cast<Display*>(info.dpy);
-    const CIgnoredXErrors ignored(d);
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(d, &focus, &revert);
-    while (focus && focus != PointerRoot && focus != DefaultRootWindow(d)) {
-        if (focus == w)
-            return true;
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(d, focus, &root, &parent, &children, &count))
-            return false;
-        if (children)
-            XFree(children);
-        focus = parent;
-    }
-    return false;
-}
-
-}  // namespace
-
 // The built Quarno started in a fresh home whose settings file's name is
 // taken by a folder: the box that says so is answered by Return; once the
 // splash has gone, the welcome dialog shows and takes the keys, as on any
@@ -1521,20 +1565,20 @@ TEST_F(UnderWindowManagerFrame, AfterTheUnreadableSettingsBoxTheWelcomeShowsAndT
             return box && HasKeyboard(box);
         }))
         << "no box with the keys";
-    Settle(300);
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return box; })));
     SendReturn();
     const std::string welcome = "Bienvenido a Quarnodel";
-    ASSERT_TRUE(WaitUntil([&] { return HasKeyboard(window(welcome)) && ActiveWindow() == window(welcome); }))
-        << "the welcome did not come with the keys";
-    Settle(300);
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return window(welcome); })))
+        << "the welcome did not come with the keys (they are in " << KeyboardHolder() << ")";
     SendReturn();
     const std::string title = "Sin t\xc3\xadtulo - Quarnodel";
     ASSERT_TRUE(WaitUntil([&] { return window(welcome) == 0 && HasKeyboard(window(title)); }))
-        << "the main window did not get the keys";
-    Settle(300);
+        << "the main window did not get the keys (they are in " << KeyboardHolder() << ")";
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return window(title); })));
     wxUIActionSimulator sim;
     sim.Char('a', wxMOD_ALT);
-    Settle(500);
+    // The open menu holds the keyboard.
+    ASSERT_TRUE(WaitUntil(KeyboardGrabbed)) << "Alt+A opened no menu";
     sim.Char('s');
     int status = -1;
     ASSERT_TRUE(WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }))

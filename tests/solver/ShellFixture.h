@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <string>
 
@@ -222,30 +223,35 @@ inline ::testing::AssertionResult EveryToolInside(CMainFrame* frame, wxAuiToolBa
 }
 
 // Whether the bars of frame have settled in the top dock, the flow bar after
-// the tool bar or in a row below it, with every tool inside the window: once
-// the layout had a moment, neither bar takes a new size while the event loop
-// runs on, and a call queued on the frame is answered.
+// the tool bar or in a row below it, with every tool inside the window: the
+// layout comes to rest (neither bar takes a new size for half a second while
+// the event loop runs on, which a layout that queues itself again never
+// does) within the deadline of a state, and a call queued on the frame is
+// answered.
 inline ::testing::AssertionResult BarsSettledAtTheTop(CMainFrame* frame)
 {
-    Settle(500);
+    using Clock = std::chrono::steady_clock;
     int sizes = 0;
-    const auto count = [&sizes](wxSizeEvent& e) {
+    Clock::time_point lastSize = Clock::now();
+    const auto count = [&](wxSizeEvent& e) {
         e.Skip();
         ++sizes;
+        lastSize = Clock::now();
     };
     wxWindow* bars[] = {frame->GetMainToolBar(), frame->GetFlowBar()};
     for (wxWindow* bar : bars)
         bar->Bind(wxEVT_SIZE, count);
     bool answered = false;
     frame->CallAfter([&answered] { answered = true; });
-    Settle(500);
+    const bool rest =
+        WaitUntil([&] { return answered && Clock::now() - lastSize > std::chrono::milliseconds(500); });
     for (wxWindow* bar : bars)
         bar->Unbind(wxEVT_SIZE, count);
     const wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(frame->GetFlowBar());
     if (!answered)
         return ::testing::AssertionFailure() << "a queued call was not answered";
-    if (sizes != 0)
-        return ::testing::AssertionFailure() << sizes << " new sizes of the bars while nothing changed";
+    if (!rest)
+        return ::testing::AssertionFailure() << sizes << " new sizes of the bars, more coming while nothing changed";
     if (!pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP)
         return ::testing::AssertionFailure() << "the flow bar left the top";
     const wxRect tools = frame->GetMainToolBar()->GetRect();

@@ -32,8 +32,8 @@ inline void WriteFakeMailClient(const std::string& dir)
     WriteRecordingProgram(dir, "xdg-email");
 }
 
-// The arguments the program got, waiting for it to run as long as a state
-// is waited for; empty when it never did.
+// The arguments the program got, waiting up to the deadline of a state for
+// it to run (a process started on a busy machine); empty when it never did.
 inline std::vector<std::string> RecordedArguments(const std::string& dir)
 {
     const std::string out = dir + "/args.txt";

@@ -7,12 +7,17 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <memory>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -81,9 +86,7 @@ std::vector<std::string> EnvironmentFor(const std::string& display, const std::v
     return env;
 }
 
-// Starts argv with the environment given (name=value), keeping stdout,
-// stderr and keepFd; the process id, or -1.
-pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd)
+pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd, int errorFd)
 {
     std::vector<char*> a, e;
     for (const std::string& s : argv)
@@ -94,6 +97,8 @@ pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>
     e.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
+        if (errorFd >= 0)
+            dup2(errorFd, 2);
         for (int fd = 3; fd < 256; ++fd)
             if (fd != keepFd)
                 close(fd);
@@ -170,8 +175,67 @@ bool WindowManagerReady(const std::string& display)
     return ready;
 }
 
+// Display numbers of the tests' own servers lie above those that people and
+// xvfb-run (99 and up) take. Each test program starts at its own place in
+// the range, spread by its process id, so that programs that start servers
+// at the same time seldom try the same number; a number taken all the same
+// is passed over.
+constexpr int kFirstNumber = 1000;
+constexpr int kNumbers = 30000;
+
+int FirstDisplayNumber()
+{
+    return kFirstNumber + static_cast<int>(getpid() % kNumbers);
+}
+
+std::string LockPath(int number)
+{
+    return "/tmp/.X" + std::to_string(number) + "-lock";
+}
+
+// Takes display number for this process as the X servers take theirs: a lock
+// file naming its owner, made whole beside it and linked into place, so that
+// of two takers only one succeeds (xvfb-run and servers started on a number
+// look for it; a server that picks its own number does not take one, so a
+// number whose socket is there is left alone too).
+bool TakeNumber(int number)
+{
+    struct stat st;
+    if (stat(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), &st) == 0)
+        return false;
+    const std::string mine = "/tmp/.tX" + std::to_string(number) + "-" + std::to_string(getpid()) + "-lock";
+    const int fd = open(mine.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0444);
+    if (fd < 0)
+        return false;
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "%10ld\n", static_cast<long>(getpid()));
+    const bool written = write(fd, text, static_cast<size_t>(length)) == length;
+    close(fd);
+    const bool taken = written && link(mine.c_str(), LockPath(number).c_str()) == 0;
+    unlink(mine.c_str());
+    return taken;
+}
+
+// The end of what a program wrote to the file fd.
+std::string LastWords(int fd)
+{
+    std::string text(2000, '\0');
+    struct stat st;
+    const off_t from = fstat(fd, &st) == 0 && st.st_size > 2000 ? st.st_size - 2000 : 0;
+    const ssize_t got = pread(fd, &text[0], text.size(), from);
+    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
 }  // namespace own_display
 
+// Xvfb on a number this process has taken, until it says through -displayfd
+// that it takes connections; a number that another server holds all the
+// same ends it at once, and the next number is tried, until the deadline of
+// a state. Its output goes to a file of its own, read only when no number
+// could be had: a server turned away prints a complaint that is no fault.
 COwnDisplay::COwnDisplay(bool windowManager)
 {
     using namespace own_display;
@@ -180,25 +244,61 @@ COwnDisplay::COwnDisplay(bool windowManager)
         error = "Xvfb is not installed";
         return;
     }
-    int pipeFd[2];
-    if (pipe(pipeFd) != 0) {
-        error = "no pipe";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(deadlines::kStateSeconds);
+    std::string lastWords;
+    const int first = FirstDisplayNumber() - kFirstNumber;
+    for (int tried = 0; tried < kNumbers && name.empty() && std::chrono::steady_clock::now() < deadline; ++tried) {
+        const int number = kFirstNumber + (first + tried) % kNumbers;
+        if (!TakeNumber(number))
+            continue;
+        int pipeFd[2];
+        FILE* output = std::tmpfile();
+        if (!output || pipe(pipeFd) != 0) {
+            if (output)
+                std::fclose(output);
+            unlink(LockPath(number).c_str());
+            error = "no pipe or no file for Xvfb's output";
+            return;
+        }
+        const pid_t started = Start({xvfb, ":" + std::to_string(number), "-displayfd", std::to_string(pipeFd[1]),
+                                     "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                                    EnvironmentWith(":0"), pipeFd[1], fileno(output));
+        close(pipeFd[1]);
+        std::string told;
+        char c = 0;
+        while (started > 0 && c != '\n') {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd ready{pipeFd[0], POLLIN, 0};
+            const int polled = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
+            if (polled < 0 && errno == EINTR)
+                continue;
+            if (polled <= 0)
+                break;
+            if (read(pipeFd[0], &c, 1) != 1)
+                break;  // it ended
+            if (c != '\n')
+                told += c;
+        }
+        close(pipeFd[0]);
+        if (c == '\n' && told == std::to_string(number)) {
+            server = started;
+            lockedNumber = number;
+            name = ":" + told;
+        } else {
+            if (started > 0) {
+                kill(started, SIGKILL);
+                waitpid(started, nullptr, 0);
+            }
+            unlink(LockPath(number).c_str());
+            lastWords = LastWords(fileno(output));
+        }
+        std::fclose(output);
+    }
+    if (name.empty()) {
+        error = "Xvfb started on no display number" + (lastWords.empty() ? std::string() : ": " + lastWords);
         return;
     }
-    server = Start({xvfb, "-displayfd", std::to_string(pipeFd[1]), "-screen", "0", "1280x1024x24", "-nolisten",
-                    "tcp"},
-                   EnvironmentWith(":0"), pipeFd[1]);
-    close(pipeFd[1]);
-    std::string number;
-    char c;
-    while (server > 0 && read(pipeFd[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(pipeFd[0]);
-    if (number.empty()) {
-        error = "Xvfb gave no display";
-        return;
-    }
-    name = ":" + number;
     if (!windowManager)
         return;
     const std::string openbox = FindProgram("openbox");
@@ -226,6 +326,8 @@ COwnDisplay::~COwnDisplay()
 {
     own_display::Stop(manager);
     own_display::Stop(server);
+    if (lockedNumber >= 0)
+        unlink(own_display::LockPath(lockedNumber).c_str());
 }
 
 namespace own_display {

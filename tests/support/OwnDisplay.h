@@ -1,6 +1,6 @@
-// An X display of a test's own: Xvfb on a number it picks itself (told back
-// through -displayfd once it takes connections), optionally with openbox on
-// it, both stopped when the object goes. Tests that move the pointer or type
+// An X display of a test's own: Xvfb on a number that no other server holds
+// (told back through -displayfd once it takes connections), optionally with
+// openbox on it, both stopped when the object goes. Tests that move the pointer or type
 // on the keyboard run side by side on displays of their own.
 #pragma once
 
@@ -15,13 +15,17 @@ namespace own_display {
 // The full path of program on PATH, or empty.
 std::string FindProgram(const std::string& name);
 // Starts argv with the environment given (name=value), keeping stdout,
-// stderr and keepFd; the process id, or -1.
-pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd = -1);
+// stderr (or sending it to errorFd) and keepFd; the process id, or -1.
+pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd = -1,
+            int errorFd = -1);
 // The full path of the running test program, to start it again.
 std::string SelfPath();
 // The environment of this process with DISPLAY (on the X11 backend)
 // replaced and extra (name=value) added; QD_SHOTS is left out.
 std::vector<std::string> EnvironmentFor(const std::string& display, const std::vector<std::string>& extra);
+// The display number that this process tries first for a display of its
+// own; the next ones follow when it is taken.
+int FirstDisplayNumber();
 // Waits for pid up to seconds; kills it when it is still running. Its exit
 // status as waitpid gives it, or -1.
 int WaitFor(pid_t pid, int seconds);
@@ -56,6 +60,7 @@ public:
 private:
     pid_t server = -1;
     pid_t manager = -1;
+    int lockedNumber = -1;  // the display number whose lock file is this process's
     std::string name;
 };
 

@@ -1,6 +1,7 @@
 // The three modeless panels: what they paint into their bitmaps, where they
 // go on their first showing, and how Esc, Enter and the close box act.
 #include "PanelsFixture.h"
+#include "WaitUntil.h"
 
 #include "Contours.h"
 #include "InfoPanel.h"
@@ -109,6 +110,8 @@ TEST_F(PanelWindows, FirstShowingPlacesThePanelsAgainstTheView)
         p->SetAnchor(view);
         p->Show();
     }
+    // Each places itself as it first shows, a while later on a busy machine.
+    ASSERT_TRUE(WaitUntil([&] { return values->bPlaced && materials->bPlaced && info->bPlaced; }));
     Settle(30);
     const wxRect v(view->GetScreenPosition(), view->GetClientSize());
     const wxRect rv = values->GetScreenRect(), rm = materials->GetScreenRect(), ri = info->GetScreenRect();
@@ -158,6 +161,7 @@ TEST_F(PanelWindows, TheValuesPanelFitsItsTitleAndTheScreen)
     Settle();
     values->SetAnchor(view);
     values->Show();
+    ASSERT_TRUE(WaitUntil([&] { return values->bPlaced != 0; }));
     Settle(30);
     EXPECT_LE(values->GetScreenRect().GetBottom(), wxGetDisplaySize().y - 1);
 }

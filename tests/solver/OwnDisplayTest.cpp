@@ -1,0 +1,90 @@
+// Displays of the tests' own, started by many test programs at once beside
+// the displays of xvfb-run: a number that another server holds, by its lock
+// file or by its socket alone, is passed over without a failure, and the
+// number taken is locked as X servers lock theirs until the display goes.
+#include "Deadlines.h"
+#include "OwnDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string LockFile(int number)
+{
+    return "/tmp/.X" + std::to_string(number) + "-lock";
+}
+
+// The process id a lock file names, or -1.
+long LockOwner(int number)
+{
+    long pid = -1;
+    std::ifstream(LockFile(number)) >> pid;
+    return pid;
+}
+
+}  // namespace
+
+TEST(OwnDisplay, PassesOverNumbersOtherServersHoldAndLocksItsOwn)
+{
+    if (own_display::FindProgram("Xvfb").empty())
+        GTEST_SKIP() << "needs Xvfb";
+    const int first = own_display::FirstDisplayNumber();
+    // The first number locked by another holder (this process stands for
+    // it), the next one held by a server that took no lock, as one that
+    // picks its own number does.
+    {
+        std::ofstream lock(LockFile(first));
+        lock << "  " << ::getpid() << "\n";
+    }
+    struct Cleanup {
+        int number;
+        pid_t server = -1;
+        ~Cleanup()
+        {
+            std::remove(LockFile(number).c_str());
+            own_display::Stop(server);
+        }
+    } cleanup{first};
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    cleanup.server = own_display::Start({own_display::FindProgram("Xvfb"), ":" + std::to_string(first + 1),
+                                         "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp"},
+                                        {}, ready[1]);
+    ::close(ready[1]);
+    char told[16] = {};
+    pollfd up{ready[0], POLLIN, 0};
+    const ssize_t got =
+        ::poll(&up, 1, deadlines::kStateSeconds * 1000) == 1 ? ::read(ready[0], told, sizeof told - 1) : -1;
+    ::close(ready[0]);
+    ASSERT_GT(got, 0) << "the other server did not start";
+    ASSERT_EQ(std::atoi(told), first + 1);
+
+    std::string name;
+    {
+        COwnDisplay display;
+        ASSERT_TRUE(display.Ok()) << display.error;
+        name = display.Name();
+        const int number = std::atoi(name.c_str() + 1);
+        EXPECT_NE(number, first);
+        EXPECT_NE(number, first + 1);
+        EXPECT_EQ(LockOwner(number), long(::getpid()));
+        Display* x = XOpenDisplay(name.c_str());
+        EXPECT_NE(x, nullptr) << name;
+        if (x)
+            XCloseDisplay(x);
+    }
+    struct stat st;
+    EXPECT_NE(::stat(LockFile(std::atoi(name.c_str() + 1)).c_str(), &st), 0) << "the lock stayed after the display went";
+    EXPECT_EQ(LockOwner(first), long(::getpid())) << "another holder's lock was touched";
+}

@@ -1,0 +1,62 @@
+// The script that the real-input tests play from a timer: a step that does
+// not come about ends the script, and with it every modal run going, those
+// that the program starts as others end included, so that the test ends
+// promptly and names the step instead of waiting with a window in front.
+#include "TimedScript.h"
+
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+
+#include <chrono>
+
+TEST(TimedScript, AFailedStepEndsEveryRunInFrontOfItsDialog)
+{
+    wxDialog dialog(nullptr, wxID_ANY, "Paso");
+    wxDialog window(&dialog, wxID_ANY, "Detalle");
+    wxDialog box(&dialog, wxID_ANY, "Pregunta");
+    int windowResult = 0, boxResult = 0;
+    TimedScript script({
+        {"window opened",
+         [&] {
+             // As a press in the dialog does: a window, then a box once
+             // the window has gone.
+             dialog.CallAfter([&] {
+                 windowResult = window.ShowModal();
+                 boxResult = box.ShowModal();
+             });
+             return true;
+         }},
+        {"window shown", [&] { return window.IsModal(); }},
+        {"a state that never comes", [] { return false; }, 1},
+    });
+    const auto start = std::chrono::steady_clock::now();
+    script.RunIn(dialog);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(deadlines::kStateSeconds));
+    EXPECT_EQ(script.failed, "a state that never comes (running: \"Detalle\", \"Paso\")");
+    EXPECT_EQ(windowResult, wxID_CANCEL);
+    EXPECT_EQ(boxResult, wxID_CANCEL);
+    EXPECT_EQ(dialog.GetReturnCode(), -7);
+    EXPECT_TRUE(script.Done());
+}
+
+// A script whose steps all came about, ending while a window still runs in
+// front of its dialog, says so, and ends that window's run with the
+// dialog's.
+TEST(TimedScript, AnEndWithAWindowInFrontIsAFailureThatEndsIt)
+{
+    wxDialog dialog(nullptr, wxID_ANY, "Paso");
+    wxDialog window(&dialog, wxID_ANY, "Detalle");
+    int windowResult = 0;
+    TimedScript script({
+        {"window opened",
+         [&] {
+             dialog.CallAfter([&] { windowResult = window.ShowModal(); });
+             return true;
+         }},
+        {"window shown", [&] { return window.IsModal(); }},
+    });
+    script.RunIn(dialog);
+    EXPECT_EQ(script.failed, "the script ended with \"Detalle\" in front");
+    EXPECT_EQ(windowResult, wxID_CANCEL);
+    EXPECT_EQ(dialog.GetReturnCode(), -7);
+}

@@ -1,0 +1,238 @@
+// Steps that a test plays from a timer while the program runs its own
+// loops (modal dialogs, boxes), sending real pointer and key events on a
+// display with a window manager; and what those steps look at.
+#pragma once
+
+#include "Deadlines.h"
+#include "ModalRuns.h"
+
+#include <wx/dialog.h>
+#include <wx/eventfilter.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/window.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Steps played every 50 ms: each returns true when done; a step that is not
+// done within its time, or that finds a failure itself, is recorded and the
+// script ends. The timer goes on
+// inside the runs that the steps cause (detail windows, boxes), and a step
+// that runs the event loop itself (a simulated pointer move is dispatched
+// at once) sees no tick inside it. At its end the script ends every modal
+// run begun since it started (its dialog's, and any in front of it),
+// innermost first, and again as the program starts another, until none is
+// left.
+class TimedScript {
+public:
+    struct Step {
+        std::string name;
+        std::function<bool()> done;
+        int seconds = deadlines::kStateSeconds;  // how long the step may take
+        // A failure that the step has found itself (a press lost on the
+        // way): the script ends at once, saying what.
+        std::function<std::string()> failure = nullptr;
+    };
+
+    explicit TimedScript(std::vector<Step> steps) : steps(std::move(steps))
+    {
+        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
+    }
+
+    // Runs the steps while dialog runs modally; its run ends with -7 at the
+    // end of the script.
+    void RunIn(wxDialog& dialog)
+    {
+        pDialog = &dialog;
+        Start();
+        dialog.ShowModal();
+        timer.Stop();
+    }
+
+    // Runs the steps from now on, beside what the test does.
+    void Start()
+    {
+        depth = ModalRuns().Dialogs().size();
+        clock = std::chrono::steady_clock::now();
+        timer.Start(50);
+    }
+
+    // The script is over and the runs it had to end have ended.
+    bool Done() const { return !timer.IsRunning(); }
+
+    // The step that failed or timed out (with the runs going then), or the
+    // windows that the end of the script found in front of its dialog;
+    // empty when all went well.
+    std::string failed;
+
+private:
+    void Tick()
+    {
+        if (busy)
+            return;
+        busy = true;
+        const auto now = std::chrono::steady_clock::now();
+        if (!ending) {
+            std::string found;
+            if (next < steps.size() && steps[next].done()) {
+                ++next;
+                clock = now;
+            } else if (next < steps.size() &&
+                       (now - clock > std::chrono::seconds(steps[next].seconds) ||
+                        (steps[next].failure && !(found = steps[next].failure()).empty()))) {
+                failed = steps[next].name + (found.empty() ? std::string() : ": " + found);
+                if (ModalRuns().Dialogs().size() > depth)
+                    failed += " (running: " + ModalRuns().Titles(depth) + ")";
+                next = steps.size();
+            }
+            if (next >= steps.size()) {
+                ending = true;
+                clock = now;
+                const std::size_t own = depth + (pDialog ? 1 : 0);
+                if (failed.empty() && ModalRuns().Dialogs().size() > own)
+                    failed = "the script ended with " + ModalRuns().Titles(own) + " in front";
+            }
+        }
+        if (ending)
+            EndRuns(now);
+        busy = false;
+    }
+
+    // A program that keeps starting runs for the deadline of a state hangs:
+    // the test program ends, naming the step.
+    void EndRuns(std::chrono::steady_clock::time_point now)
+    {
+        if (!ModalRuns().EndOneAbove(depth, pDialog)) {
+            timer.Stop();
+            return;
+        }
+        if (now - clock > std::chrono::seconds(deadlines::kStateSeconds)) {
+            std::fprintf(stderr, "the modal runs %s did not end after: %s\n", ModalRuns().Titles(depth).c_str(),
+                         failed.empty() ? "the last step" : failed.c_str());
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+    }
+
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    std::size_t depth = 0;  // the modal runs that went on before the script
+    bool busy = false, ending = false;
+    wxTimer timer;
+    wxDialog* pDialog = nullptr;
+    std::chrono::steady_clock::time_point clock;
+};
+
+// The presses that reach the program from its making on: keys, each press
+// once (the toolkit offers every press to the key hook of the window with
+// the keyboard before anything acts on it), and releases of the pointer's
+// left button, with the window each reached. A press that a test sent and
+// that never shows here was lost on the way.
+class CInputSeen : public wxEventFilter {
+public:
+    CInputSeen() { wxEvtHandler::AddFilter(this); }
+    ~CInputSeen() override { wxEvtHandler::RemoveFilter(this); }
+    CInputSeen(const CInputSeen&) = delete;
+    CInputSeen& operator=(const CInputSeen&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        auto* w = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (type == wxEVT_CHAR_HOOK) {
+            const auto& press = static_cast<const wxKeyEvent&>(event);
+            // The hook goes up from the control with the keyboard to its
+            // window: one press, one time stamp.
+            if (press.GetTimestamp() != lastTime || press.GetKeyCode() != lastKey || keys.empty()) {
+                wxWindow* top = w ? wxGetTopLevelParent(w) : nullptr;
+                keys.push_back({press.GetKeyCode(), top ? top->GetLabel().utf8_string() : std::string()});
+            }
+            lastTime = press.GetTimestamp();
+            lastKey = press.GetKeyCode();
+        } else if (type == wxEVT_LEFT_UP && w) {
+            clicked.push_back(w);
+        }
+        return Event_Skip;
+    }
+
+    // How many presses of key have been seen.
+    std::size_t Count(int key) const
+    {
+        std::size_t n = 0;
+        for (const Key& k : keys)
+            n += k.key == key;
+        return n;
+    }
+    // The title of the window that the last press of key reached, or empty.
+    std::string LastWindow(int key) const
+    {
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+            if (it->key == key)
+                return it->window;
+        return std::string();
+    }
+    // How many releases of the left button window has seen.
+    std::size_t Clicks(const wxWindow* window) const
+    {
+        std::size_t n = 0;
+        for (const wxWindow* w : clicked)
+            n += w == window;
+        return n;
+    }
+
+private:
+    struct Key {
+        int key;
+        std::string window;  // the title of the top-level window it reached
+    };
+    std::vector<Key> keys;
+    std::vector<const wxWindow*> clicked;  // compared, never used: a window may go
+    long lastTime = -1;
+    int lastKey = 0;
+};
+
+inline void ClickAt(const wxPoint& screen)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(screen);
+    sim.MouseClick();
+}
+
+inline wxPoint Centre(const wxWindow* w)
+{
+    const wxRect r = w->GetScreenRect();
+    return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+inline bool Ready(const wxWindow* w)
+{
+    return w && w->IsShownOnScreen() && w->IsEnabled();
+}
+
+// Ready, and standing still on the screen for a few ticks: the window
+// manager may still move a window after it shows, and a click aimed before
+// that lands beside it.
+inline std::function<bool()> Settled(std::function<wxWindow*()> window)
+{
+    return [window, last = wxRect(), still = 0]() mutable {
+        wxWindow* w = window();
+        if (!Ready(w)) {
+            still = 0;
+            return false;
+        }
+        const wxRect r = w->GetScreenRect();
+        still = r == last ? still + 1 : 0;
+        last = r;
+        return still >= 4;
+    };
+}
+
+inline std::function<bool()> Settled(wxWindow* w)
+{
+    return Settled([w] { return w; });
+}
