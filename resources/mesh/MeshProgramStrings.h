@@ -38,6 +38,7 @@ enum : unsigned {
     MSTR_MERGE_NODES = 78,         // "Desea hacer coincidir los nodos % d y %d ?"
     MSTR_CHOOSE_FOLDER = 79,
     MSTR_FREE_NODES = 9601,        // %s the node numbers
-    MSTR_POISSON_STRAIN = 9602,    // %s set name, %.2f its Poisson's ratio
+    MSTR_POISSON_STRAIN = 9602,    // %s set name, %s its Poisson's ratio (0.5)
+    MSTR_POISSON_STRESS = 9603,    // %s set name, %s its Poisson's ratio, refused in plane stress
     MSTR_TITLE = 57344,            // "Quarnodel PreProceso"
 };
