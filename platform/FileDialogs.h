@@ -40,6 +40,13 @@ bool RunFolderDialog(wxDirDialog& dialog, std::string& folder);
 // The box of a folder refused for its name.
 const char* FolderNameRefusal();
 
+// "Usar la carpeta actual" of the folder dialogs: after true, folder is the
+// current folder. A current folder that the system cannot give is told in
+// the system's words, in a box of errorStyle (MB_* bits); one whose name is
+// not UTF-8 is refused as the chooser refuses it (FolderNameRefusal); folder
+// stays as it was then, and the answer is false.
+bool TakeCurrentFolder(std::string& folder, unsigned errorStyle);
+
 // Whether a path given as text (typed into an edit box, or into the
 // chooser's location) names no folder because it stands for one whose name
 // is not UTF-8: the first missing part of it holds the replacement

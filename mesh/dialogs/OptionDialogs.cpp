@@ -19,10 +19,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
-
 namespace {
 
 // The colour entries of the dialog: all the settings colours but the text's.
@@ -209,13 +205,8 @@ CWorkFolderDlg::CWorkFolderDlg(wxWindow* parent, const std::string& path)
 
 void CWorkFolderDlg::OnUseCurrent(wxCommandEvent&)
 {
-    char buffer[4096];
-    if (!getcwd(buffer, sizeof buffer)) {
-        AppMessageBox(SystemErrorText(errno), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    strPath = buffer;
-    editPath->ChangeValue(wxString::FromUTF8(strPath));
+    if (TakeCurrentFolder(strPath, MB_OK | MB_ICONWARNING))
+        editPath->ChangeValue(wxString::FromUTF8(strPath));
 }
 
 void CWorkFolderDlg::OnBrowse(wxCommandEvent&)

@@ -513,7 +513,8 @@ TEST_F(Program, ALatin1FolderTakesTheNameChosenAndShowsItsEntry)
 // The working-folder dialog's typed path: one missing is told in the
 // dialog's words; a folder named on a Latin-1 system, typed as the chooser
 // shows it, is refused as the chooser refuses it. Either way the dialog
-// stays with the text as typed.
+// stays with the text as typed. "Usar la carpeta actual" in that folder is
+// refused in the same words, and the box keeps what it held.
 TEST_F(Program, ATypedWorkFolderNamedInLatin1IsRefusedAsTheChooserRefusesIt)
 {
     std::filesystem::create_directories(folder + "/dise\xf1o");
@@ -537,6 +538,16 @@ TEST_F(Program, ATypedWorkFolderNamedInLatin1IsRefusedAsTheChooserRefusesIt)
         EXPECT_EQ(dlg.GetReturnCode(), 0);
         EXPECT_EQ(std::string(dlg.editPath->GetValue().utf8_str()), c.typed);
     }
+
+    ASSERT_EQ(::chdir((folder + "/dise\xf1o").c_str()), 0);
+    CWorkFolderDlg dlg(frame, folder);
+    const size_t before = prompt.shown.size();
+    wxCommandEvent current(wxEVT_BUTTON, CWorkFolderDlg::IDC_CURRENT);
+    dlg.ProcessWindowEvent(current);
+    ASSERT_EQ(prompt.shown.size(), before + 1);
+    EXPECT_EQ(prompt.shown.back().text, FolderNameRefusal());
+    EXPECT_EQ(std::string(dlg.editPath->GetValue().utf8_str()), folder);
+    EXPECT_EQ(dlg.strPath, folder);
 }
 
 TEST_F(Program, EditBarTypeBoxFitsItsNames)

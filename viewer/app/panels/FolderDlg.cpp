@@ -10,9 +10,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <filesystem>
-#include <system_error>
-
 CFolderDlg::CFolderDlg(wxWindow* parent, const std::string& path)
     : CViewerDialog(parent, IDD, "Configuración de la carpeta de trabajo", 270, 66), strPath(path)
 {
@@ -29,14 +26,8 @@ CFolderDlg::CFolderDlg(wxWindow* parent, const std::string& path)
 
 void CFolderDlg::OnUseCurrent(wxCommandEvent&)
 {
-    std::error_code error;
-    const std::filesystem::path current = std::filesystem::current_path(error);
-    if (error) {
-        AppMessageBox(error.message(), MB_OK);
-        return;
-    }
-    strPath = current.string();
-    editPath->ChangeValue(Text(strPath));
+    if (TakeCurrentFolder(strPath, MB_OK))
+        editPath->ChangeValue(Text(strPath));
 }
 
 void CFolderDlg::OnBrowse(wxCommandEvent&)
