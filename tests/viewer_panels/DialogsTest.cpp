@@ -75,6 +75,17 @@ TEST_F(Dialogs, FolderMustExist)
     EXPECT_EQ(prompt.shown[1].text, FolderNameRefusal());
     EXPECT_EQ(dlg.GetReturnCode(), 0);
     EXPECT_EQ(dlg.editPath->GetValue(), shown);
+
+    // "Usar la carpeta actual" in that folder: refused in the same words,
+    // the box and the path as they were.
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(folder.File("dise\xf1o"));
+    Press(dlg, CFolderDlg::IDC_CURRENT);
+    std::filesystem::current_path(cwd);
+    ASSERT_EQ(prompt.shown.size(), 3u);
+    EXPECT_EQ(prompt.shown[2].text, FolderNameRefusal());
+    EXPECT_EQ(dlg.editPath->GetValue(), shown);
+    EXPECT_EQ(dlg.strPath, shown.utf8_string());
 }
 
 TEST_F(Dialogs, PostScriptPrinterAndFile)
@@ -100,6 +111,15 @@ TEST_F(Dialogs, ValueDialogPlacesItselfAndRemembersWhere)
         dlg.PlaceAtStoredPosition();
         EXPECT_EQ(dlg.ptPos, dlg.GetPosition());
         EXPECT_EQ(dlg.GetPosition(), wxPoint(200, 150));
+    }
+    {
+        // Partly on the desktop, by its bottom-right corner (kept from a
+        // larger screen): wholly inside the work area, as near as it can.
+        const wxRect area = wxDisplay(0u).GetClientArea();
+        CValueDlg dlg(frame, "Amplificación:", area.GetBottomRight() - wxPoint(30, 20));
+        dlg.PlaceAtStoredPosition();
+        EXPECT_TRUE(area.Contains(dlg.GetRect()));
+        EXPECT_EQ(dlg.GetRect().GetBottomRight(), area.GetBottomRight());
     }
     {
         CValueDlg dlg(frame, "Amplificación:", wxPoint(300, 250));
