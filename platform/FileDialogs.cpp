@@ -186,6 +186,11 @@ bool RunFolderDialog(wxDirDialog& dialog, std::string& folder)
     return true;
 }
 
+std::string FolderInBox(const std::string& typed, const std::string& given)
+{
+    return typed == DisplayFileNameUtf8(given) ? given : typed;
+}
+
 bool TakeCurrentFolder(std::string& folder, unsigned errorStyle)
 {
     char* current = ::getcwd(nullptr, 0);

@@ -513,8 +513,7 @@ TEST_F(Program, ALatin1FolderTakesTheNameChosenAndShowsItsEntry)
 // The working-folder dialog's typed path: one missing is told in the
 // dialog's words; a folder named on a Latin-1 system, typed as the chooser
 // shows it, is refused as the chooser refuses it. Either way the dialog
-// stays with the text as typed. "Usar la carpeta actual" in that folder is
-// refused in the same words, and the box keeps what it held.
+// stays with the text as typed.
 TEST_F(Program, ATypedWorkFolderNamedInLatin1IsRefusedAsTheChooserRefusesIt)
 {
     std::filesystem::create_directories(folder + "/dise\xf1o");
@@ -539,15 +538,25 @@ TEST_F(Program, ATypedWorkFolderNamedInLatin1IsRefusedAsTheChooserRefusesIt)
         EXPECT_EQ(std::string(dlg.editPath->GetValue().utf8_str()), c.typed);
     }
 
-    ASSERT_EQ(::chdir((folder + "/dise\xf1o").c_str()), 0);
-    CWorkFolderDlg dlg(frame, folder);
+    // That folder as the working folder: the dialog shows it as Latin-1
+    // text, "Usar la carpeta actual" is refused in the chooser's words, and
+    // "Aceptar" with the box unchanged keeps the folder.
+    const std::string latin1 = folder + "/dise\xf1o";
+    ASSERT_EQ(::chdir(latin1.c_str()), 0);
+    CWorkFolderDlg dlg(frame, latin1);
+    EXPECT_EQ(dlg.editPath->GetValue(), wxString::FromUTF8(folder + "/dise\xc3\xb1o"));
     const size_t before = prompt.shown.size();
     wxCommandEvent current(wxEVT_BUTTON, CWorkFolderDlg::IDC_CURRENT);
     dlg.ProcessWindowEvent(current);
     ASSERT_EQ(prompt.shown.size(), before + 1);
     EXPECT_EQ(prompt.shown.back().text, FolderNameRefusal());
-    EXPECT_EQ(std::string(dlg.editPath->GetValue().utf8_str()), folder);
-    EXPECT_EQ(dlg.strPath, folder);
+    EXPECT_EQ(dlg.editPath->GetValue(), wxString::FromUTF8(folder + "/dise\xc3\xb1o"));
+    dlg.SetReturnCode(0);
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    dlg.ProcessWindowEvent(ok);
+    EXPECT_EQ(prompt.shown.size(), before + 1);
+    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(dlg.strPath, latin1);
 }
 
 TEST_F(Program, EditBarTypeBoxFitsItsNames)

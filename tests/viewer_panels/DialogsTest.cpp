@@ -76,16 +76,25 @@ TEST_F(Dialogs, FolderMustExist)
     EXPECT_EQ(dlg.GetReturnCode(), 0);
     EXPECT_EQ(dlg.editPath->GetValue(), shown);
 
-    // "Usar la carpeta actual" in that folder: refused in the same words,
-    // the box and the path as they were.
+    // That folder as the working folder: the dialog shows it as Latin-1
+    // text, "Usar la carpeta actual" is refused in the chooser's words, and
+    // "Aceptar" with the box unchanged keeps the folder.
+    const std::string latin1 = folder.File("dise\xf1o");
+    CFolderDlg inLatin1(frame, latin1);
+    const wxString readable = wxString::FromUTF8(folder.File("dise\xc3\xb1o"));
+    EXPECT_EQ(inLatin1.editPath->GetValue(), readable);
     const std::filesystem::path cwd = std::filesystem::current_path();
-    std::filesystem::current_path(folder.File("dise\xf1o"));
-    Press(dlg, CFolderDlg::IDC_CURRENT);
+    std::filesystem::current_path(latin1);
+    Press(inLatin1, CFolderDlg::IDC_CURRENT);
     std::filesystem::current_path(cwd);
     ASSERT_EQ(prompt.shown.size(), 3u);
     EXPECT_EQ(prompt.shown[2].text, FolderNameRefusal());
-    EXPECT_EQ(dlg.editPath->GetValue(), shown);
-    EXPECT_EQ(dlg.strPath, shown.utf8_string());
+    EXPECT_EQ(inLatin1.editPath->GetValue(), readable);
+    inLatin1.SetReturnCode(0);
+    Press(inLatin1, wxID_OK);
+    EXPECT_EQ(prompt.shown.size(), 3u);
+    EXPECT_EQ(inLatin1.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(inLatin1.strPath, latin1);
 }
 
 TEST_F(Dialogs, PostScriptPrinterAndFile)
