@@ -15,7 +15,7 @@ void CenterDialog(wxWindow* window, wxWindow* other)
     wxRect ref = other->GetScreenRect();
     wxSize size = window->GetSize();
     wxPoint pos(ref.x + (ref.width - size.x) / 2, ref.y + (ref.height - size.y) / 2);
-    if (auto* top = wxDynamicCast(window, wxTopLevelWindow)) {
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(window)) {
         MoveInsideWorkArea(*top, pos);
         return;
     }

@@ -18,10 +18,12 @@ wxWindow* DefaultButton(wxDialog& dialog)
 void OnListKey(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
-    auto* list = wxDynamicCast(event.GetEventObject(), wxWindow);
-    auto* dialog = list ? wxDynamicCast(wxGetTopLevelParent(list), wxDialog) : nullptr;
+    // dynamic_cast, not the toolkit's checked cast: that one casts
+    // statically first, which is undefined for an object of another class.
+    auto* list = dynamic_cast<wxWindow*>(event.GetEventObject());
+    auto* dialog = list ? dynamic_cast<wxDialog*>(wxGetTopLevelParent(list)) : nullptr;
     // An editable box that asked for Return keeps it for itself.
-    auto* editable = wxDynamicCast(list, wxComboBox);
+    auto* editable = dynamic_cast<wxComboBox*>(list);
     wxWindow* button = dialog ? DefaultButton(*dialog) : nullptr;
     if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || event.HasModifiers() || !button ||
         (editable && editable->HasFlag(wxTE_PROCESS_ENTER))) {
@@ -38,7 +40,7 @@ void OnListKey(wxKeyEvent& event)
 void BindLists(wxWindow& parent)
 {
     for (wxWindow* child : parent.GetChildren()) {
-        if (wxDynamicCast(child, wxChoice)) {
+        if (dynamic_cast<wxChoice*>(child)) {
             child->Unbind(wxEVT_KEY_DOWN, &OnListKey);
             child->Bind(wxEVT_KEY_DOWN, &OnListKey);
         }

@@ -32,7 +32,7 @@ wxSize OuterSize(const wxTopLevelWindow& window)
         return OuterRect(window).GetSize();
     wxSize size = window.GetSize();
     if (size == window.GetClientSize())
-        if (auto* owner = wxDynamicCast(wxGetTopLevelParent(window.GetParent()), wxTopLevelWindow))
+        if (auto* owner = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window.GetParent())))
             size += FrameExtra(*owner);
     return size;
 }
