@@ -200,7 +200,7 @@ bool ReportSetFaults(CLineCountFile& file, CLineCountFile& warnings, const CMatr
     }
     const double nu = materials(set, COL_POISSON);
     if (!(nu >= 0.0 && nu <= 0.5)) {
-        Report(file, warnings, MSG_POISSON, set);
+        Report(file, warnings, problemType == 2 ? MSG_POISSON : MSG_POISSON_STRESS, set);
         ok = false;
     } else if (nu == 0.5 && problemType == 2) {
         Report(file, warnings, MSG_POISSON_STRAIN, set);

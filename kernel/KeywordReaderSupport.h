@@ -67,6 +67,7 @@ enum : unsigned {
     MSG_COORDINATE = 5059,
     MSG_NOT_TEXT = 5060,
     MSG_POISSON_STRAIN = 5061,
+    MSG_POISSON_STRESS = 5062,  // MSG_POISSON with the limit that plane stress takes
 };
 
 // Word n (from 1) of line; empty when the line has fewer words.

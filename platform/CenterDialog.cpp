@@ -1,6 +1,8 @@
 #include "CenterDialog.h"
 
-#include <wx/window.h>
+#include "WorkArea.h"
+
+#include <wx/toplevel.h>
 
 void CenterDialog(wxWindow* window, wxWindow* other)
 {
@@ -13,7 +15,11 @@ void CenterDialog(wxWindow* window, wxWindow* other)
     wxRect ref = other->GetScreenRect();
     wxSize size = window->GetSize();
     wxPoint pos(ref.x + (ref.width - size.x) / 2, ref.y + (ref.height - size.y) / 2);
-    if (wxWindow* parent = window->GetParent(); parent && !window->IsTopLevel())
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(window)) {
+        MoveInsideWorkArea(*top, pos);
+        return;
+    }
+    if (wxWindow* parent = window->GetParent())
         pos = parent->ScreenToClient(pos);
     window->Move(pos);
 }

@@ -3,5 +3,5 @@
 class wxWindow;
 
 // Centres window over other, or over its parent when other is null (over the
-// screen when it has neither).
+// screen when it has neither); a top-level window stays inside the work area.
 void CenterDialog(wxWindow* window, wxWindow* other = nullptr);

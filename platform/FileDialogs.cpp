@@ -15,6 +15,10 @@
 #endif
 
 #include <dirent.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 namespace {
 
@@ -179,6 +183,28 @@ bool RunFolderDialog(wxDirDialog& dialog, std::string& folder)
         return false;
     }
     folder = chosen;
+    return true;
+}
+
+std::string FolderInBox(const std::string& typed, const std::string& given)
+{
+    return typed == DisplayFileNameUtf8(given) ? given : typed;
+}
+
+bool TakeCurrentFolder(std::string& folder, unsigned errorStyle)
+{
+    char* current = ::getcwd(nullptr, 0);
+    if (!current) {
+        AppMessageBox(SystemErrorText(errno), errorStyle);
+        return false;
+    }
+    const std::string name = current;
+    std::free(current);
+    if (!IsUtf8(name)) {
+        AppMessageBox(FolderNameRefusal(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    folder = name;
     return true;
 }
 

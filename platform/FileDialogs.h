@@ -40,6 +40,20 @@ bool RunFolderDialog(wxDirDialog& dialog, std::string& folder);
 // The box of a folder refused for its name.
 const char* FolderNameRefusal();
 
+// The folder dialogs' edit box shows the folder they were given as the user
+// reads it (a name that is not UTF-8 as Latin-1 text: a default folder under
+// a home named on an older system), and while the box still shows that text
+// unchanged, it stands for the folder's own bytes; any other text is taken
+// as typed.
+std::string FolderInBox(const std::string& typed, const std::string& given);
+
+// "Usar la carpeta actual" of the folder dialogs: after true, folder is the
+// current folder. A current folder that the system cannot give is told in
+// the system's words, in a box of errorStyle (MB_* bits); one whose name is
+// not UTF-8 is refused as the chooser refuses it (FolderNameRefusal); folder
+// stays as it was then, and the answer is false.
+bool TakeCurrentFolder(std::string& folder, unsigned errorStyle);
+
 // Whether a path given as text (typed into an edit box, or into the
 // chooser's location) names no folder because it stands for one whose name
 // is not UTF-8: the first missing part of it holds the replacement

@@ -1,5 +1,7 @@
 #include "HelpViewer.h"
 
+#include "WorkArea.h"
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -9,7 +11,6 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -39,9 +40,7 @@ void PlaceOnScreen(wxWindow* window, wxWindow* other)
         r.x = o.GetRight() + 8 + r.width <= area.GetRight() ? o.GetRight() + 8 : o.x - 8 - r.width;
         r.y = o.y;
     }
-    r.x = std::max(area.x, std::min(r.x, area.GetRight() - r.width + 1));
-    r.y = std::max(area.y, std::min(r.y, area.GetBottom() - r.height + 1));
-    window->Move(r.GetPosition());
+    window->Move(KeptInside(area, r.GetPosition(), r.GetSize()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ModalRun.h"
 
+#include "DropDownReturn.h"
 #include "UserPrompt.h"
 
 #include <wx/dialog.h>
@@ -12,7 +13,8 @@ namespace {
 ModalResponder g_responder;
 int g_responding = 0;
 
-// The dialogs that the toolkit runs modally now.
+// The dialogs that the toolkit runs modally now. Each one's drop-down lists
+// leave Return to its default button from the start of its run.
 class CModalWatch : public wxModalDialogHook {
 public:
     CModalWatch() { Register(); }
@@ -22,6 +24,7 @@ protected:
     int Enter(wxDialog* dialog) override
     {
         dialogs.insert(dialog);
+        ReturnInDropDownsPressesDefault(*dialog);
         return wxID_NONE;
     }
     void Exit(wxDialog* dialog) override { dialogs.erase(dialog); }

@@ -1,4 +1,6 @@
-// Modal runs of the programs' dialogs, with a seam for the tests.
+// Modal runs of the programs' dialogs, with a seam for the tests. In every
+// dialog that the toolkit runs modally, Return on a closed drop-down list
+// presses the default button (ReturnInDropDownsPressesDefault).
 #pragma once
 
 #include <functional>

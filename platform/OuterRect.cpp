@@ -4,26 +4,56 @@
 
 #include <dlfcn.h>
 
-wxRect OuterRect(const wxTopLevelWindow& window)
+#include <algorithm>
+
+namespace {
+
+struct Rectangle {
+    int x, y, width, height;
+};
+
+// The frame's rectangle and the window's own size on the display; false
+// while the window is not on the screen.
+bool FrameAndWindow(const wxTopLevelWindow& window, Rectangle& frame, wxSize& own)
 {
 #ifdef __WXGTK__
     // Looked up in the toolkit that wx has loaded (no GTK headers here).
-    struct Rectangle {
-        int x, y, width, height;
-    };
     using GetWindow = void* (*)(void*);
     using GetFrameExtents = void (*)(void*, Rectangle*);
+    using GetLength = int (*)(void*);
     static const auto getWindow = reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
     static const auto getFrameExtents =
         reinterpret_cast<GetFrameExtents>(dlsym(RTLD_DEFAULT, "gdk_window_get_frame_extents"));
+    static const auto getWidth = reinterpret_cast<GetLength>(dlsym(RTLD_DEFAULT, "gdk_window_get_width"));
+    static const auto getHeight = reinterpret_cast<GetLength>(dlsym(RTLD_DEFAULT, "gdk_window_get_height"));
     void* shown = getWindow && window.GetHandle() && window.IsShownOnScreen() ? getWindow(window.GetHandle())
                                                                              : nullptr;
-    if (shown && getFrameExtents) {
-        Rectangle r{0, 0, 0, 0};
-        getFrameExtents(shown, &r);
-        if (r.width > 0 && r.height > 0)
-            return wxRect(r.x, r.y, r.width, r.height);
+    if (shown && getFrameExtents && getWidth && getHeight) {
+        frame = Rectangle{0, 0, 0, 0};
+        getFrameExtents(shown, &frame);
+        own = wxSize(getWidth(shown), getHeight(shown));
+        return frame.width > 0 && frame.height > 0;
     }
 #endif
+    return false;
+}
+
+} // namespace
+
+wxRect OuterRect(const wxTopLevelWindow& window)
+{
+    Rectangle frame;
+    wxSize own;
+    if (FrameAndWindow(window, frame, own))
+        return wxRect(frame.x, frame.y, frame.width, frame.height);
     return window.GetRect();
+}
+
+wxSize FrameExtra(const wxTopLevelWindow& window)
+{
+    Rectangle frame;
+    wxSize own;
+    if (!FrameAndWindow(window, frame, own))
+        return wxSize(0, 0);
+    return wxSize(std::max(0, frame.width - own.x), std::max(0, frame.height - own.y));
 }

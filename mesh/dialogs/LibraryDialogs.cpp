@@ -19,6 +19,7 @@
 #include <wx/textctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -37,8 +38,37 @@ const TypeRow kTypes[NUM_ELEMENT_TYPES] = {
 
 } // namespace
 
+namespace {
+
+// A refused value as the message shows it: with two decimals, or with the
+// digits it takes where two decimals would round it onto a value that
+// passes (0.501 is no "0.50").
+std::string RefusedValueText(double value, bool (*passes)(double))
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    for (int digits = 3; digits <= 17 && passes(std::atof(text)); ++digits)
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+    return text;
+}
+
+// Poisson's ratio 0.5 (incompressible) is computable in plane stress only:
+// plane strain divides by 1 - 2 nu.
+bool PoissonPassesInPlaneStress(double nu)
+{
+    return nu >= 0 && nu <= 0.5;
+}
+bool PoissonPassesInPlaneStrain(double nu)
+{
+    return nu >= 0 && nu < 0.5;
+}
+
+} // namespace
+
 std::string MaterialValidationText(const CMeshModel& model)
 {
+    const bool strain = model.m_problem.nProblemType == 2;
+    const auto passes = strain ? &PoissonPassesInPlaneStrain : &PoissonPassesInPlaneStress;
     std::string lines;
     for (const auto& m : model.m_materials) {
         char buffer[256];
@@ -46,15 +76,12 @@ std::string MaterialValidationText(const CMeshModel& model)
             std::snprintf(buffer, sizeof buffer, "%s M. Young: %.2f: debe ser positivo\n", m->m_name.c_str(), m->dYoung);
             lines += buffer;
         }
-        // 0.5 (incompressible) is computable in plane stress only: plane
-        // strain divides by 1 - 2 nu.
-        if (m->dPoisson < 0 || !(m->dPoisson <= 0.5)) {
-            std::snprintf(buffer, sizeof buffer, "%s Coef. Poisson: %.2f: debe ser positivo y < 0.5\n",
-                          m->m_name.c_str(), m->dPoisson);
-            lines += buffer;
-        } else if (m->dPoisson == 0.5 && model.m_problem.nProblemType == 2) {
-            std::snprintf(buffer, sizeof buffer, MeshText(MSTR_POISSON_STRAIN).c_str(), m->m_name.c_str(),
-                          m->dPoisson);
+        if (!passes(m->dPoisson)) {
+            const std::string value = RefusedValueText(m->dPoisson, passes);
+            const std::string format = !strain ? MeshText(MSTR_POISSON_STRESS)
+                                       : m->dPoisson == 0.5 ? MeshText(MSTR_POISSON_STRAIN)
+                                                            : "%s Coef. Poisson: %s: debe ser positivo y < 0.5\n";
+            std::snprintf(buffer, sizeof buffer, format.c_str(), m->m_name.c_str(), value.c_str());
             lines += buffer;
         }
     }

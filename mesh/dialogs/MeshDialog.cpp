@@ -3,6 +3,7 @@
 #include "Node.h"
 #include "NumString.h"
 #include "UserPrompt.h"
+#include "WorkArea.h"
 
 #include <wx/button.h>
 
@@ -71,7 +72,7 @@ wxButton* CMeshDialog::DotsButton(int id, const wxPoint& at, const wxSize& size)
 void CMeshDialog::PlaceBelowPoint(const wxPoint& screen)
 {
     const wxSize size = GetSize();
-    Move(screen.x - size.x / 2, screen.y + size.y / 2);
+    MoveInsideWorkArea(*this, wxPoint(screen.x - size.x / 2, screen.y + size.y / 2));
 }
 
 void CMeshDialog::FitClientToControls()
@@ -91,8 +92,7 @@ void CMeshDialog::FitClientToControls()
 
 void CMeshDialog::ShiftFromTemplatePlace()
 {
-    const wxPoint pos = GetPosition();
-    Move(pos.x + 30, pos.y + 30);
+    MoveInsideWorkArea(*this, GetPosition() + wxPoint(30, 30));
 }
 
 void CMeshDialog::AddOkCancel(int x, int y, int x2, int y2, const char* okText)

@@ -36,12 +36,13 @@ protected:
     // A small "..." button fitted to its label.
     wxButton* DotsButton(int id, const wxPoint& at, const wxSize& size);
     // Centred horizontally on a screen point, the top edge half the dialog's
-    // height below it.
+    // height below it; as near to that as the work area lets it (a point by
+    // a screen edge).
     void PlaceBelowPoint(const wxPoint& screen);
     // Grows the client area so that every control lies inside it with the
     // templates' margin of 7 dialog units; never shrinks it.
     void FitClientToControls();
-    // 30 pixels right and down from where it stands.
+    // 30 pixels right and down from where it stands, inside the work area.
     void ShiftFromTemplatePlace();
     // The "Aceptar" and "Cancelar" buttons at (x, y) and (x2, y2).
     void AddOkCancel(int x, int y, int x2, int y2, const char* okText = "Aceptar");

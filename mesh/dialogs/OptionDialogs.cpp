@@ -1,6 +1,7 @@
 #include "OptionDialogs.h"
 
 #include "FileDialogs.h"
+#include "FileNames.h"
 #include "LogFont.h"
 #include "MeshProgramStrings.h"
 #include "MeshSettings.h"
@@ -18,10 +19,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
 
 namespace {
 
@@ -195,10 +192,10 @@ void CColorsDlg::OnOK(wxCommandEvent&)
 // ---- Working folder ----------------------------------------------------------------------
 
 CWorkFolderDlg::CWorkFolderDlg(wxWindow* parent, const std::string& path)
-    : CMeshDialog(parent, IDD, "Configuración de la carpeta de trabajo", 260, 70), strPath(path)
+    : CMeshDialog(parent, IDD, "Configuración de la carpeta de trabajo", 260, 70), strPath(path), strGiven(path)
 {
     new wxStaticText(this, wxID_ANY, "Ruta de acceso:", At(7, 9), Size(55, 8));
-    editPath = new wxTextCtrl(this, IDC_PATH, wxString::FromUTF8(path), At(65, 7), Size(165, 12));
+    editPath = new wxTextCtrl(this, IDC_PATH, DisplayFileName(path), At(65, 7), Size(165, 12));
     DotsButton(IDC_BROWSE, At(234, 7), Size(19, 12));
     new wxButton(this, IDC_CURRENT, "Usar la carpeta actual como carpeta predeterminada", At(7, 26), Size(200, 14));
     AddOkCancel(70, 50, 140, 50);
@@ -209,19 +206,14 @@ CWorkFolderDlg::CWorkFolderDlg(wxWindow* parent, const std::string& path)
 
 void CWorkFolderDlg::OnUseCurrent(wxCommandEvent&)
 {
-    char buffer[4096];
-    if (!getcwd(buffer, sizeof buffer)) {
-        AppMessageBox(SystemErrorText(errno), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    strPath = buffer;
-    editPath->ChangeValue(wxString::FromUTF8(strPath));
+    if (TakeCurrentFolder(strPath, MB_OK | MB_ICONWARNING))
+        editPath->ChangeValue(wxString::FromUTF8(strPath));
 }
 
 void CWorkFolderDlg::OnBrowse(wxCommandEvent&)
 {
     wxDirDialog dlg(this, wxString::FromUTF8(MeshText(MSTR_CHOOSE_FOLDER)));
-    std::string folder(editPath->GetValue().utf8_str());
+    std::string folder = FolderInBox(editPath->GetValue().utf8_string(), strGiven);
     if (RunFolderDialog(dlg, folder)) {
         strPath = folder;
         editPath->ChangeValue(wxString::FromUTF8(folder));
@@ -230,7 +222,7 @@ void CWorkFolderDlg::OnBrowse(wxCommandEvent&)
 
 void CWorkFolderDlg::OnOK(wxCommandEvent&)
 {
-    strPath = std::string(editPath->GetValue().utf8_str());
+    strPath = FolderInBox(editPath->GetValue().utf8_string(), strGiven);
     if (!CheckTypedFolder(strPath, MeshText(MSTR_NO_SUCH_FOLDER), MB_OK | MB_ICONWARNING))
         return;
     Finish(wxID_OK);

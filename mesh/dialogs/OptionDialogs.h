@@ -63,4 +63,7 @@ public:
 
     std::string strPath;
     wxTextCtrl* editPath;
+
+private:
+    std::string strGiven;  // the folder given, which the box shows as FolderInBox tells
 };

@@ -39,7 +39,8 @@ const CMeshStringEntry g_meshStrings[] = {
     {79, "Seleccione el directorio (o carpeta) de ejemplos del programa"},
     {9601, "Los nodos %s no pertenecen a ningún elemento ni tienen apoyos o cargas.\n"
            "Quarno no podrá calcular la estructura con ellos.\n\nDesea eliminarlos antes de guardar?"},
-    {9602, "%s Coef. Poisson: %.2f: en deformación plana debe ser < 0.5 (con 0.5 el material es incompresible)\n"},
+    {9602, "%s Coef. Poisson: %s: en deformación plana debe ser < 0.5 (con 0.5 el material es incompresible)\n"},
+    {9603, "%s Coef. Poisson: %s: debe ser positivo y <= 0.5\n"},
     {9610, "Otra aplicación ha modificado este archivo en el disco, y los cambios hechos aquí no se han guardado.\n\n"
            "Desea guardarlos con otro nombre?\n"
            "(El archivo del disco queda como lo dejó la otra aplicación. Si contesta No, se pierden los cambios.)"},

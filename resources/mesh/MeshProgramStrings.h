@@ -38,7 +38,8 @@ enum : unsigned {
     MSTR_MERGE_NODES = 78,         // "Desea hacer coincidir los nodos % d y %d ?"
     MSTR_CHOOSE_FOLDER = 79,
     MSTR_FREE_NODES = 9601,        // %s the node numbers
-    MSTR_POISSON_STRAIN = 9602,    // %s set name, %.2f its Poisson's ratio
+    MSTR_POISSON_STRAIN = 9602,    // %s set name, %s its Poisson's ratio (0.5)
+    MSTR_POISSON_STRESS = 9603,    // %s set name, %s its Poisson's ratio, refused in plane stress
     MSTR_ASK_SAVE_ELSEWHERE = 9610,  // after the file's name and ":\n\n"
     MSTR_READING = 9611,           // "Leyendo..."
     MSTR_HELP_PROMPT = 9612,       // "Para ayuda, Pulse F1"

@@ -54,5 +54,6 @@ const CStringEntry g_stringsKeyword[] = {
     {5060, "Error: la línea no es texto (tiene un carácter nulo o más de un millón de caracteres). El archivo no es un fichero de datos.\n"},
     // Poisson's ratio 0.5 is taken in plane stress only.
     {5061, "Error en el material %d: En deformación plana el Coeficiente de Poisson debe ser menor que 0.50 (con 0.50 el material es incompresible y la matriz D no existe)\n"},
+    {5062, "Error en el material %d: El Coeficiente de Poisson debe ser positivo y no mayor que 0.50\n"},
     {0, nullptr},
 };

@@ -67,6 +67,31 @@ TEST_F(KeywordTest, PoissonHalfIsComputedInPlaneStressAndRefusedInPlaneStrain)
     }
 }
 
+// A ratio above 0.5 is refused in both types, each message with the limit
+// of its own type: plane stress takes 0.5 itself, plane strain does not.
+TEST_F(KeywordTest, PoissonAboveHalfIsRefusedWithTheLimitOfTheProblemType)
+{
+    const struct {
+        const char* type;
+        const char* limit;
+    } cases[] = {{"PLANE_STRESS", "no mayor que 0.50"}, {"PLANE_STRAIN", "menor que 0.50"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        KeywordFile f;
+        f.control = Replace(f.control, "PLANE_STRESS", c.type);
+        f.sets = Replace(f.sets, "POISS=0.25", "POISS=0.51");
+        WriteText("problem.gen", f.Text());
+        std::unique_ptr<CFemProblem> p;
+        if (c.type == std::string("PLANE_STRAIN"))
+            p = std::make_unique<CPlaneStrainProblem>("problem.gen", FORMAT_KEYWORD);
+        else
+            p = std::make_unique<CPlaneStressProblem>("problem.gen", FORMAT_KEYWORD);
+        EXPECT_EQ(p->bError, 1);
+        EXPECT_EQ(Warnings(), Prefix(28) + "Error en el material 1: El Coeficiente de Poisson debe ser positivo y " +
+                                  c.limit + "\n" + Text(5000));
+    }
+}
+
 // The fixed-column reader: its material line carries nu, its control line
 // (token 5) the problem type.
 TEST(FixedColumnPoisson, HalfIsReadInPlaneStressAndRefusedInPlaneStrain)

@@ -211,9 +211,9 @@ TEST_F(KeywordTest, MaterialSetsAreReadAndChecked)
         {"YOUNG=1e3 POISS=0.3 THICKNESS=1 DENSI=0\n", Prefix(27) + "Error en el material 1: La densidad debe ser mayor que cero\n"},
         // 0.5 itself is taken in plane stress (see IncompressibleMaterialTest).
         {"YOUNG=1e3 POISS=0.51 THICKNESS=1 DENSI=1\n",
-         Prefix(27) + "Error en el material 1: El Coeficiente de Poisson debe ser positivo y menor que 0.50\n"},
+         Prefix(27) + "Error en el material 1: El Coeficiente de Poisson debe ser positivo y no mayor que 0.50\n"},
         {"YOUNG=1e3 POISS=-0.1 THICKNESS=1 DENSI=1\n",
-         Prefix(27) + "Error en el material 1: El Coeficiente de Poisson debe ser positivo y menor que 0.50\n"},
+         Prefix(27) + "Error en el material 1: El Coeficiente de Poisson debe ser positivo y no mayor que 0.50\n"},
         {"YOUNG=0 POISS=0.3 THICKNESS=-1 DENSI=1\n",
          Prefix(27) + "Error en el material 1: El módulo de Young debe ser mayor que cero\n" + Prefix(27) +
              "Error en el material 1: El grosor debe ser mayor que cero\n"},

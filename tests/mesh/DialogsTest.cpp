@@ -18,6 +18,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 class MeshDialogs : public MeshViewFixture {
@@ -81,7 +84,7 @@ TEST_F(MeshDialogs, MaterialValuesAreCheckedAndUntouchedValuesKeptWhole)
     dlg.OnOK(ok);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, "Errores en los materiales introducidos:\nMaterial1 M. Young: 0.00: debe ser "
-                                    "positivo\nMaterial1 Coef. Poisson: 0.51: debe ser positivo y < 0.5\n");
+                                    "positivo\nMaterial1 Coef. Poisson: 0.51: debe ser positivo y <= 0.5\n");
     EXPECT_NE(dlg.GetReturnCode(), wxID_OK);
     // The thickness, shown as 0.00, was not edited and keeps its value.
     EXPECT_EQ(model.m_materials[0]->dThickness, 0.001);
@@ -93,28 +96,37 @@ TEST_F(MeshDialogs, MaterialValuesAreCheckedAndUntouchedValuesKeptWhole)
 }
 
 // Poisson's ratio 0.5 is computable in plane stress and taken there; plane
-// strain refuses it, saying why. Changing the problem to plane strain with
-// such a material tells it too.
-TEST_F(MeshDialogs, PoissonHalfIsTakenInPlaneStressOnly)
+// strain refuses it, saying why. A ratio refused says the rule of the
+// problem's type, with the digits that show why it fails. Changing the
+// problem to plane strain with a material at 0.5 tells it too.
+TEST_F(MeshDialogs, PoissonRefusalsSayTheRuleOfTheProblemType)
 {
     model.m_materials[0]->m_name = "Goma";
+    const std::string heading = "Errores en los materiales introducidos:\nGoma Coef. Poisson: ";
     struct Case {
         int type;
+        const char* typed;
         std::string refusal;
     } cases[] = {
-        {1, ""},
-        {2, "Errores en los materiales introducidos:\nGoma Coef. Poisson: 0.50: en deformación plana debe ser < 0.5 "
-            "(con 0.5 el material es incompresible)\n"},
+        {1, "0.5", ""},
+        {1, "0", ""},
+        {1, "0.51", heading + "0.51: debe ser positivo y <= 0.5\n"},
+        {1, "0.501", heading + "0.501: debe ser positivo y <= 0.5\n"},
+        {1, "-0.001", heading + "-0.001: debe ser positivo y <= 0.5\n"},
+        {2, "0.4999", ""},
+        {2, "0.5", heading + "0.50: en deformación plana debe ser < 0.5 (con 0.5 el material es incompresible)\n"},
+        {2, "0.51", heading + "0.51: debe ser positivo y < 0.5\n"},
+        {2, "-0.2", heading + "-0.20: debe ser positivo y < 0.5\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.typed);
         prompt.shown.clear();
         model.m_problem.SetProblemType(c.type);
         CMaterialLibraryDlg dlg(frame, model, 0);
-        dlg.edits[1]->ChangeValue("0.5");
+        dlg.edits[1]->ChangeValue(c.typed);
         wxCommandEvent ok;
         dlg.OnOK(ok);
-        EXPECT_EQ(model.m_materials[0]->dPoisson, 0.5);
+        EXPECT_EQ(model.m_materials[0]->dPoisson, std::atof(c.typed));
         if (c.refusal.empty()) {
             EXPECT_TRUE(prompt.shown.empty());
             EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
@@ -126,6 +138,7 @@ TEST_F(MeshDialogs, PoissonHalfIsTakenInPlaneStressOnly)
     }
 
     // Plane stress with the material at 0.5, then plane strain chosen.
+    model.m_materials[0]->dPoisson = 0.5;
     model.m_problem.SetProblemType(1);
     prompt.shown.clear();
     AnswerDialogs([](wxDialog& d) { static_cast<CProblemDataDlg&>(d).boxType->SetSelection(1); });

@@ -759,6 +759,26 @@ TEST_F(Program, ATypedWorkFolderNamedInLatin1IsRefusedAsTheChooserRefusesIt)
         EXPECT_EQ(dlg.GetReturnCode(), 0);
         EXPECT_EQ(std::string(dlg.editPath->GetValue().utf8_str()), c.typed);
     }
+
+    // That folder as the working folder: the dialog shows it as Latin-1
+    // text, "Usar la carpeta actual" is refused in the chooser's words, and
+    // "Aceptar" with the box unchanged keeps the folder.
+    const std::string latin1 = folder + "/dise\xf1o";
+    ASSERT_EQ(::chdir(latin1.c_str()), 0);
+    CWorkFolderDlg dlg(frame, latin1);
+    EXPECT_EQ(dlg.editPath->GetValue(), wxString::FromUTF8(folder + "/dise\xc3\xb1o"));
+    const size_t before = prompt.shown.size();
+    wxCommandEvent current(wxEVT_BUTTON, CWorkFolderDlg::IDC_CURRENT);
+    dlg.ProcessWindowEvent(current);
+    ASSERT_EQ(prompt.shown.size(), before + 1);
+    EXPECT_EQ(prompt.shown.back().text, FolderNameRefusal());
+    EXPECT_EQ(dlg.editPath->GetValue(), wxString::FromUTF8(folder + "/dise\xc3\xb1o"));
+    dlg.SetReturnCode(0);
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    dlg.ProcessWindowEvent(ok);
+    EXPECT_EQ(prompt.shown.size(), before + 1);
+    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(dlg.strPath, latin1);
 }
 
 TEST_F(Program, EditBarTypeBoxFitsItsNames)

@@ -75,6 +75,26 @@ TEST_F(Dialogs, FolderMustExist)
     EXPECT_EQ(prompt.shown[1].text, FolderNameRefusal());
     EXPECT_EQ(dlg.GetReturnCode(), 0);
     EXPECT_EQ(dlg.editPath->GetValue(), shown);
+
+    // That folder as the working folder: the dialog shows it as Latin-1
+    // text, "Usar la carpeta actual" is refused in the chooser's words, and
+    // "Aceptar" with the box unchanged keeps the folder.
+    const std::string latin1 = folder.File("dise\xf1o");
+    CFolderDlg inLatin1(frame, latin1);
+    const wxString readable = wxString::FromUTF8(folder.File("dise\xc3\xb1o"));
+    EXPECT_EQ(inLatin1.editPath->GetValue(), readable);
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(latin1);
+    Press(inLatin1, CFolderDlg::IDC_CURRENT);
+    std::filesystem::current_path(cwd);
+    ASSERT_EQ(prompt.shown.size(), 3u);
+    EXPECT_EQ(prompt.shown[2].text, FolderNameRefusal());
+    EXPECT_EQ(inLatin1.editPath->GetValue(), readable);
+    inLatin1.SetReturnCode(0);
+    Press(inLatin1, wxID_OK);
+    EXPECT_EQ(prompt.shown.size(), 3u);
+    EXPECT_EQ(inLatin1.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(inLatin1.strPath, latin1);
 }
 
 TEST_F(Dialogs, PostScriptPrinterAndFile)
@@ -100,6 +120,15 @@ TEST_F(Dialogs, ValueDialogPlacesItselfAndRemembersWhere)
         dlg.PlaceAtStoredPosition();
         EXPECT_EQ(dlg.ptPos, dlg.GetPosition());
         EXPECT_EQ(dlg.GetPosition(), wxPoint(200, 150));
+    }
+    {
+        // Partly on the desktop, by its bottom-right corner (kept from a
+        // larger screen): wholly inside the work area, as near as it can.
+        const wxRect area = wxDisplay(0u).GetClientArea();
+        CValueDlg dlg(frame, "Amplificación:", area.GetBottomRight() - wxPoint(30, 20));
+        dlg.PlaceAtStoredPosition();
+        EXPECT_TRUE(area.Contains(dlg.GetRect()));
+        EXPECT_EQ(dlg.GetRect().GetBottomRight(), area.GetBottomRight());
     }
     {
         CValueDlg dlg(frame, "Amplificación:", wxPoint(300, 250));

@@ -2,6 +2,7 @@
 #include "ViewerStringIds.h"
 
 #include "FileDialogs.h"
+#include "FileNames.h"
 #include "UserPrompt.h"
 #include "ViewerUtil.h"
 
@@ -10,14 +11,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <filesystem>
-#include <system_error>
-
 CFolderDlg::CFolderDlg(wxWindow* parent, const std::string& path)
-    : CViewerDialog(parent, IDD, "Configuración de la carpeta de trabajo", 270, 66), strPath(path)
+    : CViewerDialog(parent, IDD, "Configuración de la carpeta de trabajo", 270, 66), strPath(path), strGiven(path)
 {
     new wxStaticText(this, wxID_ANY, "Carpeta de ejemplos:", At(7, 9), Size(70, 8));
-    editPath = new wxTextCtrl(this, IDC_PATH, Text(path), At(80, 7), Size(160, 12));
+    editPath = new wxTextCtrl(this, IDC_PATH, DisplayFileName(path), At(80, 7), Size(160, 12));
     new wxButton(this, IDC_BROWSE, "...", At(244, 7), Size(19, 12));
     new wxButton(this, IDC_CURRENT, "Usar la carpeta actual como carpeta predeterminada",
                  At(7, 25), Size(200, 14));
@@ -29,20 +27,14 @@ CFolderDlg::CFolderDlg(wxWindow* parent, const std::string& path)
 
 void CFolderDlg::OnUseCurrent(wxCommandEvent&)
 {
-    std::error_code error;
-    const std::filesystem::path current = std::filesystem::current_path(error);
-    if (error) {
-        AppMessageBox(error.message(), MB_OK);
-        return;
-    }
-    strPath = current.string();
-    editPath->ChangeValue(Text(strPath));
+    if (TakeCurrentFolder(strPath, MB_OK))
+        editPath->ChangeValue(Text(strPath));
 }
 
 void CFolderDlg::OnBrowse(wxCommandEvent&)
 {
     wxDirDialog dlg(this, Text(get_string(STR_CHOOSE_EXAMPLES_FOLDER)));
-    std::string folder = Utf8(editPath->GetValue());
+    std::string folder = FolderInBox(Utf8(editPath->GetValue()), strGiven);
     if (!RunFolderDialog(dlg, folder))
         return;
     strPath = folder;
@@ -51,7 +43,7 @@ void CFolderDlg::OnBrowse(wxCommandEvent&)
 
 void CFolderDlg::OnOK(wxCommandEvent&)
 {
-    strPath = Utf8(editPath->GetValue());
+    strPath = FolderInBox(Utf8(editPath->GetValue()), strGiven);
     if (!CheckTypedFolder(strPath, get_string(STR_NO_SUCH_FOLDER), MB_OK))
         return;
     Finish(wxID_OK);

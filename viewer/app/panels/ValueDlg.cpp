@@ -1,6 +1,7 @@
 #include "ValueDlg.h"
 
 #include "DialogChoices.h"
+#include "WorkArea.h"
 
 #include <wx/display.h>
 #include <wx/stattext.h>
@@ -47,7 +48,7 @@ void CValueDlg::PlaceAtStoredPosition()
     const wxSize size = GetSize();
     if (ptPos != wxPoint(UNPLACED, UNPLACED) &&
         placement_on_desktop(ptPos.x, ptPos.y, size.x, size.y, Desktop()))
-        Move(ptPos);
+        MoveInsideWorkArea(*this, ptPos);
     else
         ptPos = GetPosition();
 }

@@ -1,0 +1,202 @@
+// Quarnomesh's dialogs with real keys under a window manager, on a display
+// of the test's own: Return on the element type list and on the material
+// list presses the dialog's "Aceptar" ("Validar"), Alt+Down still opens the
+// type list; the point-force dialog of a node at the screen's bottom right
+// stands wholly inside the work area.
+#include "EditBar.h"
+#include "LibraryDialogs.h"
+#include "MeshMainFrame.h"
+#include "MeshSettings.h"
+#include "MeshText.h"
+#include "ModalScript.h"
+#include "Node.h"
+#include "ObjectDialogs.h"
+#include "OuterRect.h"
+#include "OwnDisplay.h"
+#include "QuarnomeshApp.h"
+#include "QuarnomeshView.h"
+#include "ScriptedPrompt.h"
+#include "WaitUntil.h"
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/display.h>
+
+#include <X11/keysym.h>
+
+#include <memory>
+
+namespace {
+
+const char* const kInnerRun = "QD_MESH_DIALOG_KEYS_RUN";
+
+class UnderWindowManagerKeys : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::getenv(kInnerRun))
+            GTEST_SKIP() << "runs on the display that DialogKeysOnItsOwnDisplay starts";
+        prompt.SetTable(QuarnomeshString);
+        app = GetMeshApp();
+        ASSERT_TRUE(app->InitInstance(ParseMeshCommandLine({"quarnomesh", "--nosplash"})));
+        frame = app->GetMainFrame();
+        ASSERT_NE(frame, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (app)
+            app->ShutDown();
+    }
+
+    // The main window with the keys, standing still.
+    CModalScript::Step MainWindowReady()
+    {
+        return {"main window active", [this, last = wxRect(), still = 0]() mutable {
+                    const wxRect r = frame->IsActive() ? frame->GetScreenRect() : wxRect();
+                    still = !r.IsEmpty() && r == last ? still + 1 : 0;
+                    last = r;
+                    return still >= 4;
+                }};
+    }
+
+    // The modal dialog of type Dialog up and active, the keys on its list.
+    template <class Dialog>
+    CModalScript::Step KeysOnTheList(const char* name)
+    {
+        return {name, [] {
+                    auto* d = dynamic_cast<Dialog*>(ModalDialogUp());
+                    if (!d || !d->IsShownOnScreen() || !d->IsActive())
+                        return false;
+                    if (wxWindow::FindFocus() != d->box)
+                        d->box->SetFocus();
+                    return wxWindow::FindFocus() == d->box;
+                }};
+    }
+
+    static CModalScript::Step Key(const char* name, unsigned long keysym, std::vector<unsigned long> held = {})
+    {
+        return {name, [keysym, held] {
+                    SendKey(keysym, held);
+                    return true;
+                }};
+    }
+
+    CScriptedPrompt prompt;
+    CQuarnomeshApp* app = nullptr;
+    CMeshMainFrame* frame = nullptr;
+};
+
+// Ctrl+E, Down, Down, Return: "Cuadrilátero 4 nodos" is the new elements'
+// type and the edit bar shows it. Ctrl+E, Alt+Down opens the list, Escape
+// closes it and Escape again cancels the dialog.
+TEST_F(UnderWindowManagerKeys, ReturnOnTheElementTypeListPressesAceptar)
+{
+    GetMeshSettings()->m_elementType = "TRI3";
+    const auto selected = [](int index) {
+        auto* d = dynamic_cast<CElementTypeDlg*>(ModalDialogUp());
+        return d && d->box->GetSelection() == index;
+    };
+    CModalScript accept({
+        MainWindowReady(),
+        Key("Ctrl+E", XK_e, {XK_Control_L}),
+        KeysOnTheList<CElementTypeDlg>("type dialog shown with the keys on its list"),
+        Key("Down", XK_Down),
+        {"Triángulo 6 nodos", [&] { return selected(1); }},
+        Key("Down", XK_Down),
+        {"Cuadrilátero 4 nodos", [&] { return selected(2); }},
+        Key("Return", XK_Return),
+        {"dialog ended", [] { return ModalDialogUp() == nullptr; }},
+    });
+    accept.Start();
+    EXPECT_TRUE(WaitUntil([&] { return accept.Ended(); }));
+    EXPECT_EQ(accept.failed, "");
+    EXPECT_EQ(GetMeshSettings()->m_elementType.GetText(), "QU4");
+    EXPECT_EQ(frame->GetEditBar()->boxType->GetSelection(), 2);
+
+    bool listWasOpen = false;
+    CModalScript open({
+        MainWindowReady(),
+        Key("Ctrl+E", XK_e, {XK_Control_L}),
+        KeysOnTheList<CElementTypeDlg>("type dialog shown with the keys on its list"),
+        Key("Alt+Down", XK_Down, {XK_Alt_L}),
+        {"list open", [&] {
+             auto* d = dynamic_cast<CElementTypeDlg*>(ModalDialogUp());
+             return listWasOpen = d && ListOpen(d->box);
+         }},
+        Key("Escape", XK_Escape),
+        {"list closed", [] {
+             auto* d = dynamic_cast<CElementTypeDlg*>(ModalDialogUp());
+             return d && !ListOpen(d->box) && d->IsActive();
+         }},
+        Key("Escape", XK_Escape),
+        {"dialog ended", [] { return ModalDialogUp() == nullptr; }},
+    });
+    open.Start();
+    EXPECT_TRUE(WaitUntil([&] { return open.Ended(); }));
+    EXPECT_EQ(open.failed, "");
+    EXPECT_TRUE(listWasOpen);
+    EXPECT_EQ(GetMeshSettings()->m_elementType.GetText(), "QU4");
+}
+
+// Ctrl+M, Return: the material dialog ends through "Validar".
+TEST_F(UnderWindowManagerKeys, ReturnOnTheMaterialListPressesValidar)
+{
+    bool validated = false;
+    CModalScript script({
+        MainWindowReady(),
+        Key("Ctrl+M", XK_m, {XK_Control_L}),
+        KeysOnTheList<CMaterialLibraryDlg>("material dialog shown with the keys on its list"),
+        {"Return", [&] {
+             ModalDialogUp()->Bind(wxEVT_BUTTON, [&](wxCommandEvent& e) {
+                 validated = true;
+                 e.Skip();
+             }, wxID_OK);
+             SendKey(XK_Return);
+             return true;
+         }},
+        {"dialog ended", [] { return ModalDialogUp() == nullptr; }},
+    });
+    script.Start();
+    EXPECT_TRUE(WaitUntil([&] { return script.Ended(); }));
+    EXPECT_EQ(script.failed, "");
+    EXPECT_TRUE(validated);
+}
+
+// The point-force dialog of a node a few pixels from the bottom-right corner
+// of the screen stands wholly inside the work area, frame included; Escape
+// ends it.
+TEST_F(UnderWindowManagerKeys, PointForceDialogOfANodeAtTheScreenCornerStandsInside)
+{
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    CNode node;
+    CPointForceDlg dlg(frame->GetView(), &node, area.GetBottomRight() - wxPoint(5, 5));
+    wxRect shown;
+    CModalScript script({
+        {"dialog shown and still", [&, last = wxRect(), still = 0]() mutable {
+             const wxRect r = dlg.IsShownOnScreen() && dlg.IsActive() ? OuterRect(dlg) : wxRect();
+             still = !r.IsEmpty() && r == last ? still + 1 : 0;
+             last = shown = r;
+             return still >= 4;
+         }},
+        Key("Escape", XK_Escape),
+        {"dialog ended", [&] { return !dlg.IsModal(); }},
+    });
+    script.Start();
+    dlg.ShowModal();
+    EXPECT_EQ(script.failed, "");
+    EXPECT_TRUE(area.Contains(shown)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height
+                                      << " in " << area.width << "x" << area.height;
+}
+
+} // namespace
+
+// The tests above, in a process of their own on a display with a window
+// manager.
+TEST(ProgramOnItsOwnDisplay, DialogKeysAndPlacesUnderAWindowManager)
+{
+    std::unique_ptr<COwnDisplay> display;
+    if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
+        GTEST_SKIP() << skip;
+    own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManagerKeys.*", "Quarnomesh's dialog keys");
+}

@@ -1,0 +1,205 @@
+// A dialog's keys and place under a window manager, with real key events on
+// a display of the test's own: Return on a closed drop-down list presses the
+// dialog's default button, while Space and Alt+Down still open the list and
+// Return in the open list still chooses an entry; a dialog placed at a
+// screen corner stands inside the work area, its frame included.
+#include "DropDownReturn.h"
+#include "ModalScript.h"
+#include "OuterRect.h"
+#include "OwnDisplay.h"
+#include "WorkArea.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/display.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include <X11/keysym.h>
+
+#include <memory>
+
+namespace {
+
+const char* const kInnerRun = "QD_PLATFORM_WINDOW_MANAGER_RUN";
+
+// A list of four entries with the keys, a text box, "Aceptar" (the default
+// button) and "Cancelar".
+class CListDialog : public wxDialog {
+public:
+    CListDialog() : wxDialog(nullptr, wxID_ANY, "Lista")
+    {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        const wxString entries[] = {"uno", "dos", "tres", "cuatro"};
+        list = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 4, entries);
+        list->SetSelection(0);
+        column->Add(list, 0, wxALL | wxEXPAND, 8);
+        column->Add(new wxTextCtrl(this, wxID_ANY), 0, wxALL | wxEXPAND, 8);
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        ok = new wxButton(this, wxID_OK, "Aceptar");
+        row->Add(ok, 0, wxALL, 8);
+        row->Add(new wxButton(this, wxID_CANCEL, "Cancelar"), 0, wxALL, 8);
+        column->Add(row);
+        SetSizerAndFit(column);
+        ok->SetDefault();
+    }
+
+    wxChoice* list;
+    wxButton* ok;
+};
+
+// Shown, active, standing still, and the keys on the list.
+CModalScript::Step KeysOnTheList(CListDialog& d)
+{
+    return {"dialog shown with the keys on the list", [&d, last = wxRect(), still = 0]() mutable {
+                if (!d.IsShownOnScreen() || !d.IsActive()) {
+                    still = 0;
+                    return false;
+                }
+                if (wxWindow::FindFocus() != d.list)
+                    d.list->SetFocus();
+                still = d.GetScreenRect() == last ? still + 1 : 0;
+                last = d.GetScreenRect();
+                return still >= 4 && wxWindow::FindFocus() == d.list;
+            }};
+}
+
+CModalScript::Step Press(const char* name, unsigned long keysym, std::vector<unsigned long> held = {})
+{
+    return {name, [keysym, held] {
+                SendKey(keysym, held);
+                return true;
+            }};
+}
+
+CModalScript::Step Until(const char* name, std::function<bool()> done)
+{
+    return {name, std::move(done)};
+}
+
+class UnderWindowManager : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::getenv(kInnerRun))
+            GTEST_SKIP() << "runs on the display that DialogKeys starts";
+    }
+};
+
+// Return, or the keypad's Enter, on the closed list ends the dialog through
+// "Aceptar", with the entry that Down chose.
+TEST_F(UnderWindowManager, ReturnOnAClosedListPressesTheDefaultButton)
+{
+    for (unsigned long enter : {XK_Return, XK_KP_Enter}) {
+        SCOPED_TRACE(enter);
+        CListDialog d;
+        CModalScript script({
+            KeysOnTheList(d),
+            Press("Down", XK_Down),
+            Until("the next entry chosen", [&] { return d.list->GetSelection() == 1; }),
+            Press("Return", enter),
+            Until("the dialog ended", [&] { return !d.IsModal(); }),
+        });
+        script.Start();
+        const int code = d.ShowModal();
+        EXPECT_EQ(script.failed, "");
+        EXPECT_EQ(code, wxID_OK);
+        EXPECT_EQ(d.list->GetSelection(), 1);
+    }
+}
+
+// Space and Alt+Down open the list; in the open list Down and Return choose
+// the next entry and close the list, the dialog staying; Escape closes it
+// with the entry kept. Return then presses "Aceptar".
+TEST_F(UnderWindowManager, SpaceAndAltDownOpenTheListAndReturnThereChoosesAnEntry)
+{
+    struct Case {
+        const char* name;
+        unsigned long key, held;
+        unsigned long close;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"Space, Down, Return", XK_space, 0, XK_Return, 1},
+        {"Alt+Down, Down, Return", XK_Down, XK_Alt_L, XK_Return, 1},
+        {"Alt+Down, Down, Escape", XK_Down, XK_Alt_L, XK_Escape, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CListDialog d;
+        bool modalWithTheListClosed = false;
+        CModalScript script({
+            KeysOnTheList(d),
+            Press("open", c.key, c.held ? std::vector<unsigned long>{c.held} : std::vector<unsigned long>{}),
+            Until("the list open", [&] { return ListOpen(d.list); }),
+            Press("Down in the list", XK_Down),
+            Press("close", c.close),
+            Until("the list closed", [&] {
+                modalWithTheListClosed = d.IsModal();
+                return !ListOpen(d.list);
+            }),
+            Until("the keys back on the list", [&] { return d.IsActive() && wxWindow::FindFocus() == d.list; }),
+            Press("Return", XK_Return),
+            Until("the dialog ended", [&] { return !d.IsModal(); }),
+        });
+        script.Start();
+        const int code = d.ShowModal();
+        EXPECT_EQ(script.failed, "");
+        EXPECT_TRUE(modalWithTheListClosed);
+        EXPECT_EQ(code, wxID_OK);
+        EXPECT_EQ(d.list->GetSelection(), c.chosen);
+    }
+}
+
+// A dialog placed with its corner at the bottom right of the screen, and
+// one placed above and left of it, stand wholly inside the work area once
+// shown, title bar and borders included.
+TEST_F(UnderWindowManager, ADialogPlacedAtAScreenCornerStandsInsideTheWorkArea)
+{
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    for (const wxPoint wanted : {area.GetBottomRight() - wxPoint(20, 20), area.GetTopLeft() - wxPoint(300, 300)}) {
+        SCOPED_TRACE(wanted.x);
+        CListDialog d;
+        MoveInsideWorkArea(d, wanted);
+        wxRect shown;
+        CModalScript script({
+            Until("dialog shown and still", [&, last = wxRect(), still = 0]() mutable {
+                const wxRect r = d.IsShownOnScreen() ? OuterRect(d) : wxRect();
+                still = !r.IsEmpty() && r == last ? still + 1 : 0;
+                last = r;
+                shown = r;
+                return still >= 4;
+            }),
+            Until("ended", [&] {
+                d.EndModal(wxID_CANCEL);
+                return true;
+            }),
+        });
+        script.Start();
+        d.ShowModal();
+        EXPECT_EQ(script.failed, "");
+        EXPECT_TRUE(area.Contains(shown)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+    }
+}
+
+} // namespace
+
+TEST(WorkArea, KeptInsideMovesARectangleOnlyAsFarAsItMust)
+{
+    const wxRect area(0, 30, 1280, 994);
+    EXPECT_EQ(KeptInside(area, wxPoint(100, 200), wxSize(300, 200)), wxPoint(100, 200));
+    EXPECT_EQ(KeptInside(area, wxPoint(1200, 1000), wxSize(300, 200)), wxPoint(980, 824));
+    EXPECT_EQ(KeptInside(area, wxPoint(-50, 0), wxSize(300, 200)), wxPoint(0, 30));
+    // Larger than the area: its top-left corner at the area's.
+    EXPECT_EQ(KeptInside(area, wxPoint(500, 500), wxSize(1400, 1100)), wxPoint(0, 30));
+}
+
+// The cases above, run on a display of their own with a window manager.
+TEST(DialogKeys, ReturnListKeysAndPlacesUnderAWindowManager)
+{
+    std::unique_ptr<COwnDisplay> display;
+    if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
+        GTEST_SKIP() << skip;
+    own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManager.*", "the dialogs' keys");
+}

@@ -1,0 +1,118 @@
+// Real keys into the modal dialogs of the program under test. A dialog's
+// modal run holds the call that opened it, so the test plays its steps from
+// a timer that ticks inside the run. Every step has a deadline: one that
+// misses it is named in failed, and every modal dialog still up is ended,
+// so that the run the test opened always ends.
+#pragma once
+
+#include "Deadlines.h"
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include <dlfcn.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CModalScript {
+public:
+    struct Step {
+        std::string name;
+        std::function<bool()> done;  // true when done; asked again at the next tick
+    };
+
+    explicit CModalScript(std::vector<Step> steps) : steps(std::move(steps))
+    {
+        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
+    }
+
+    // Starts the ticks (every 50 ms); the test then opens the dialog, or
+    // lets a step's key open it.
+    void Start()
+    {
+        since = std::chrono::steady_clock::now();
+        timer.Start(50);
+    }
+
+    // Every step done, or one missed its deadline.
+    bool Ended() const { return next >= steps.size(); }
+
+    std::string failed;  // the step that missed its deadline, or empty
+
+private:
+    void Tick()
+    {
+        if (Ended())
+            return;
+        if (steps[next].done()) {
+            ++next;
+            since = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(deadlines::kStateSeconds)) {
+            failed = steps[next].name;
+            next = steps.size();
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal())
+                    d->EndModal(wxID_ABORT);
+        }
+        if (Ended())
+            timer.Stop();
+    }
+
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    wxTimer timer;
+    std::chrono::steady_clock::time_point since;
+};
+
+// The modal dialog up now (the innermost when runs nest), or null.
+inline wxDialog* ModalDialogUp()
+{
+    wxDialog* found = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal())
+            found = d;
+    return found;
+}
+
+// A key (an X keysym) pressed and let go with the modifiers (keysyms too:
+// XK_Alt_L, XK_Control_L) held, as the keyboard sends it. Sent straight to
+// the display: the toolkit's input simulator runs the event loop while it
+// sends, and a key that opens a modal dialog would then start its run inside
+// the script's own tick, where the timer no longer ticks.
+inline void SendKey(unsigned long keysym, const std::vector<unsigned long>& modifiers = {})
+{
+    using Display = void;
+    using KeycodeFn = unsigned char (*)(Display*, unsigned long);
+    using FakeFn = int (*)(Display*, unsigned, int, unsigned long);
+    using FlushFn = int (*)(Display*);
+    static const auto keycode = reinterpret_cast<KeycodeFn>(dlsym(RTLD_DEFAULT, "XKeysymToKeycode"));
+    static const auto fake = reinterpret_cast<FakeFn>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
+    static const auto flush = reinterpret_cast<FlushFn>(dlsym(RTLD_DEFAULT, "XFlush"));
+    Display* display = wxGetDisplayInfo().dpy;
+    if (!keycode || !fake || !flush || !display)
+        return;
+    for (unsigned long m : modifiers)
+        fake(display, keycode(display, m), 1, 0);
+    fake(display, keycode(display, keysym), 1, 0);
+    fake(display, keycode(display, keysym), 0, 0);
+    for (unsigned long m : modifiers)
+        fake(display, keycode(display, m), 0, 0);
+    flush(display);
+}
+
+// Whether the drop-down list (a wxChoice: GTK's combo box) shows its entries.
+inline bool ListOpen(wxWindow* list)
+{
+    using GetFn = void (*)(void*, const char*, ...);
+    static const auto get = reinterpret_cast<GetFn>(dlsym(RTLD_DEFAULT, "g_object_get"));
+    int shown = 0;  // a gboolean
+    if (get && list && list->GetHandle())
+        get(list->GetHandle(), "popup-shown", &shown, nullptr);
+    return shown != 0;
+}
