@@ -1159,14 +1159,16 @@ TEST_F(Program, ARefusedCommandLineFileLeavesWhatAbrirLeavesUnderTheFirstUntitle
         EXPECT_FALSE(doc->IsModified());
         EXPECT_EQ(held(), kept);
         EXPECT_EQ(doc->GetIncompleteSource(), c.read ? c.file : std::string());
-        if (!c.read)
+        if (!c.read) {
             EXPECT_TRUE(doc->m_nodes.empty());
-        else if (c.file != broken)
+        } else if (c.file != broken) {
             EXPECT_FALSE(doc->m_nodes.empty());
+        }
         // The edit bar offers the problem's first material, when the
         // reading got to one.
-        if (!doc->m_materials.empty())
+        if (!doc->m_materials.empty()) {
             EXPECT_EQ(materialBox(), wxString::FromUTF8(doc->m_materials.front()->m_name.GetText()));
+        }
     }
 }
 
