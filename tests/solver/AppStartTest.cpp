@@ -770,8 +770,9 @@ TEST_F(AppStart, AProblemTheUserMayNotReadIsToldWithTheSystemsReason)
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         const bool started = std::string(way.name) == "command line";
-        if (!started)
+        if (!started) {
             ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", path})));
+        }
         prompt.shown.clear();
         // "Leave the example under way?": yes.
         if (!started)
