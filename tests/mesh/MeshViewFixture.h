@@ -36,8 +36,11 @@ protected:
     void TearDown() override
     {
         SetModalResponder({});
-        if (frame)
-            frame->Destroy();
+        // Deleted at once, not at the next idle time: its view draws from
+        // the model and the settings, which end with the test, and a frame
+        // left for later was painted by the next test's event loop.
+        delete frame;
+        frame = nullptr;
         SetMeshSettings(nullptr);
     }
 

@@ -30,7 +30,8 @@ CMeshPage::CMeshPage() : parts(std::make_unique<CParts>())
 
 CMeshPage::~CMeshPage()
 {
-    parts->frame->Destroy();
+    // At once: the view draws from the model and the settings, which end here.
+    delete parts->frame;
     SetMeshSettings(nullptr);
 }
 
