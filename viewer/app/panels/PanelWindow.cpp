@@ -1,6 +1,7 @@
 #include "PanelWindow.h"
 
 #include "FileNames.h"
+#include "WorkArea.h"
 #include "drawlib_wx.h"
 
 #include <wx/dcclient.h>
@@ -151,9 +152,10 @@ void CPanelWindow::Place()
     // A view that runs past the screen's edge (a small screen) keeps the
     // panel, title bar included, on the screen.
     const int titleBar = std::max(0, GetSize().y - GetClientSize().y);
-    at.x = std::max(screen.GetLeft(), std::min(at.x, screen.GetRight() + 1 - size.x));
-    at.y = std::max(screen.GetTop() + titleBar, std::min(at.y, screen.GetBottom() + 1 - size.y));
-    Move(at);
+    wxRect below = screen;
+    below.y += titleBar;
+    below.height -= titleBar;
+    Move(KeptInside(below, at, size));
 }
 
 void CPanelWindow::OnCharHook(wxKeyEvent& event)
