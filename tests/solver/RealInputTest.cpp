@@ -28,6 +28,7 @@
 #include "NodeInfoDlg.h"
 #include "OwnDisplay.h"
 #include "QuarnoCommands.h"
+#include "ProgramFaults.h"
 #include "ScratchFolder.h"
 #include "ShellFixture.h"
 #include "ShowMatriuDlg.h"
@@ -36,6 +37,7 @@
 #include "StepMaps.h"
 #include "StrainMatrixDlg.h"
 #include "StepDialogs.h"
+#include "StderrCapture.h"
 #include "StiffnessAssemblyDlg.h"
 #include "StringTable.h"
 #include "WaitUntil.h"
@@ -58,6 +60,7 @@
 #include "TimedScript.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -73,6 +76,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <tuple>
 #include <string>
 #include <thread>
@@ -604,6 +608,9 @@ TEST_F(UnderWindowManagerFrame, QuarnomeshStartedByNuevoComesToTheFront)
     ClickAt(Centre(frame->GetMeshCanvas()));
     ASSERT_TRUE(WaitUntil([&] { return input.Clicks(frame->GetMeshCanvas()) > 0; }))
         << "the click never reached the mesh view";
+    // Quarnomesh writes where Quarno does: a fault either writes fails the
+    // test.
+    StderrCapture errors;
     wxUIActionSimulator().Char('n', wxMOD_CONTROL);
     ASSERT_TRUE(WaitUntil([&] { return input.Count('N') > 0; })) << "Ctrl+N never reached Quarno";
 
@@ -625,6 +632,7 @@ TEST_F(UnderWindowManagerFrame, QuarnomeshStartedByNuevoComesToTheFront)
     // one of them could take the keyboard.
     struct Stop {
         long pid;
+        StderrCapture& errors;
         ~Stop()
         {
             const auto gone = [this] {
@@ -638,8 +646,12 @@ TEST_F(UnderWindowManagerFrame, QuarnomeshStartedByNuevoComesToTheFront)
                 ::kill(pid_t(pid), SIGKILL);
                 EXPECT_TRUE(WaitUntil(gone)) << "Quarnomesh's windows stayed after it was killed";
             }
+            const std::string text = errors.Text();
+            std::fputs(text.c_str(), stderr);
+            const std::string faults = FaultsWritten(text);
+            EXPECT_EQ(faults, "") << "Quarno or Quarnomesh wrote of a fault on standard error";
         }
-    } stop{started.pid};
+    } stop{started.pid, errors};
     const auto quarnoAt = [&](const std::vector<ManagedWindow>& order) {
         for (const ManagedWindow& w : order)
             if (w.title == quarno)
@@ -662,24 +674,40 @@ namespace {
 // ends before it (pid 0 once the test has seen it end).
 struct CQuarnoInHome {
     pid_t pid;
-    explicit CQuarnoInHome(const std::string& home, const char* problem = nullptr)
+    std::string errorsPath;  // its standard error
+    explicit CQuarnoInHome(const std::string& home, const char* problem = nullptr) : errorsPath(home + "/.stderr")
     {
         const std::string homeVar = "HOME=" + home;
+        const int errorsFd = ::open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        std::fflush(nullptr);
         pid = ::fork();
         if (pid == 0) {
+            if (errorsFd >= 0)
+                ::dup2(errorsFd, 2);
             ::putenv(const_cast<char*>(homeVar.c_str()));
             ::unsetenv("XDG_CONFIG_HOME");
             ::unsetenv("XDG_DATA_HOME");
             ::execl(QD_QUARNO_PROGRAM, QD_QUARNO_PROGRAM, problem, static_cast<char*>(nullptr));
             ::_exit(127);
         }
+        if (errorsFd >= 0)
+            ::close(errorsFd);
     }
+    // Whatever way it ended, what it wrote goes to the test's own output, and
+    // a fault written there (a failed toolkit assertion, a sanitizer's
+    // report) fails the test.
     ~CQuarnoInHome()
     {
         if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
             ::kill(pid, SIGTERM);
             ::waitpid(pid, nullptr, 0);
         }
+        std::ifstream in(errorsPath);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::fputs(text.str().c_str(), stderr);
+        const std::string faults = FaultsWritten(text.str());
+        EXPECT_EQ(faults, "") << "Quarno wrote of a fault on standard error";
     }
     CQuarnoInHome(const CQuarnoInHome&) = delete;
     CQuarnoInHome& operator=(const CQuarnoInHome&) = delete;

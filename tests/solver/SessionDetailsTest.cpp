@@ -12,6 +12,7 @@
 #include "Pictures.h"
 #include "QuarnoView.h"
 #include "SolverPictureIds.h"
+#include "StderrCapture.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -145,46 +146,6 @@ TEST_F(SessionDetails, MeshViewCursorsArePictures)
 }
 
 namespace {
-
-// What the process writes to stderr (where the toolkit's warnings go) while
-// the object lives.
-class StderrCapture {
-public:
-    StderrCapture()
-    {
-        std::fflush(stderr);
-        file = std::tmpfile();
-        saved = ::dup(2);
-        if (file)
-            ::dup2(::fileno(file), 2);
-    }
-    ~StderrCapture() { Restore(); }
-    std::string Text()
-    {
-        Restore();
-        std::string text;
-        if (!file)
-            return text;
-        std::rewind(file);
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-            text.append(buffer, n);
-        return text;
-    }
-
-private:
-    void Restore()
-    {
-        if (saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(saved, 2);
-        ::close(saved);
-        saved = -1;
-    }
-    std::FILE* file = nullptr;
-    int saved = -1;
-};
 
 void Pump()
 {
