@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "CenterDialog.h"
+#include "ControlWithKeyboard.h"
 #include "DetailRules.h"
 #include "FemProblem.h"
 #include "HelpViewer.h"
@@ -167,13 +168,15 @@ int ScrollCommand(wxEventType t)
 namespace {
 
 // Activation without a window of ours before it: the control that had the
-// keyboard keeps it, else the dialog takes it.
-void RegainKeyboard(wxWindow& dialog)
+// keyboard keeps it, else the dialog takes it. The toolkit is asked, not
+// FindFocus, which does not know a drop-down list with the keyboard: the
+// list's open popup deactivates the dialog, and at each choice the dialog's
+// SetFocus would give the keyboard to the control that FindFocus knew last
+// ("Cancelar", focused at the start).
+void RegainKeyboard(wxDialog& dialog)
 {
-    wxWindow* focus = wxWindow::FindFocus();
-    if (focus && focus != &dialog && wxGetTopLevelParent(focus) == &dialog)
-        return;
-    dialog.SetFocus();
+    if (!ControlWithKeyboard(dialog))
+        dialog.SetFocus();
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // a display of the test's own: Return on a closed drop-down list presses the
 // dialog's default button, while Space and Alt+Down still open the list and
 // Return in the open list still chooses an entry; a dialog placed at a
-// screen corner stands inside the work area, its frame included.
+// screen corner stands inside the work area, its frame included; the control
+// with the keyboard is found where the toolkit has put it.
+#include "ControlWithKeyboard.h"
 #include "DropDownReturn.h"
 #include "ModalScript.h"
 #include "OuterRect.h"
@@ -150,6 +152,47 @@ TEST_F(UnderWindowManager, SpaceAndAltDownOpenTheListAndReturnThereChoosesAnEntr
         EXPECT_EQ(code, wxID_OK);
         EXPECT_EQ(d.list->GetSelection(), c.chosen);
     }
+}
+
+// Shift+Tab from the text box gives the keyboard to the list: the control
+// with the keyboard is the list then, and stays the list while its open
+// popup holds the dialog inactive; the text box before.
+TEST_F(UnderWindowManager, TheControlWithTheKeyboardIsTheListWhileItsPopupIsOpen)
+{
+    CListDialog d;
+    wxWindow* text = d.list->GetNextSibling();
+    wxWindow *before = nullptr, *onTheList = nullptr, *whileOpen = nullptr;
+    CModalScript script({
+        Until("dialog shown with the keys on the text box", [&, still = 0]() mutable {
+            if (wxWindow::FindFocus() != text)
+                text->SetFocus();
+            still = d.IsActive() && wxWindow::FindFocus() == text ? still + 1 : 0;
+            before = ControlWithKeyboard(d);
+            return still >= 4;
+        }),
+        Press("Shift+Tab", XK_Tab, {XK_Shift_L}),
+        Until("the keys moved", [&] {
+            onTheList = ControlWithKeyboard(d);
+            return onTheList != text;
+        }),
+        Press("Alt+Down", XK_Down, {XK_Alt_L}),
+        Until("the list open, the dialog inactive", [&] {
+            whileOpen = ControlWithKeyboard(d);
+            return ListOpen(d.list) && !d.IsActive();
+        }),
+        Press("Escape", XK_Escape),
+        Until("the list closed", [&] { return !ListOpen(d.list); }),
+        Until("ended", [&] {
+            d.EndModal(wxID_CANCEL);
+            return true;
+        }),
+    });
+    script.Start();
+    d.ShowModal();
+    EXPECT_EQ(script.failed, "");
+    EXPECT_EQ(before, text);
+    EXPECT_EQ(onTheList, d.list);
+    EXPECT_EQ(whileOpen, d.list);
 }
 
 // A dialog placed with its corner at the bottom right of the screen, and

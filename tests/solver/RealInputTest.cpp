@@ -12,6 +12,7 @@
 #include "AppSettings.h"
 #include "BoundaryCondDlg.h"
 #include "CalcFlow.h"
+#include "ControlWithKeyboard.h"
 #include "DetailDlg.h"
 #include "ElementTypes.h"
 #include "ElemNodeInfoDlg.h"
@@ -57,6 +58,7 @@
 #include <X11/keysym.h>
 
 #include "IgnoredXErrors.h"
+#include "ModalScript.h"
 #include "TimedScript.h"
 
 #include <dlfcn.h>
@@ -1412,6 +1414,174 @@ TEST_F(UnderWindowManager, ReturnAfterANodeWindowClosedActsInTheStepDialog)
         EXPECT_TRUE(marked);
         EXPECT_FALSE(reopened);
         EXPECT_NE(c.state(), before) << "Return did nothing";
+    }
+}
+
+namespace {
+
+// The drop-down list of dialog whose first entry reads first, or null.
+wxChoice* ListStartingWith(wxWindow& dialog, const char* first)
+{
+    for (wxWindow* w : dialog.GetChildren())
+        if (auto* list = dynamic_cast<wxChoice*>(w);
+            list && list->GetCount() > 0 && list->GetString(0) == wxString::FromUTF8(first))
+            return list;
+    return nullptr;
+}
+
+// The control with the keyboard, named for a failure.
+std::string FocusName(const wxWindow* w)
+{
+    if (!w)
+        return "the dialog itself";
+    const wxString label = w->GetLabel().empty() ? wxString(w->GetClassInfo()->GetClassName()) : w->GetLabel();
+    return "\"" + label.utf8_string() + "\"";
+}
+
+}  // namespace
+
+// Exercise mode: the second entry of a step dialog's drop-down list, chosen
+// with the keys (Alt+Down, Down, Return) or with the mouse alone (a click
+// opens the list, a click on the entry chooses it), leaves the keyboard on
+// the list: Return there leaves the dialog running, as it does before any
+// choice, and Alt+Down opens the list again.
+TEST_F(UnderWindowManager, AChoiceInAStepDialogsListLeavesTheKeyboardOnTheList)
+{
+    CStepDialogArgs args;
+    args.pDoc = &doc;
+    args.nNumber = 1;
+    auto strip = [&](EStepFamily family) {
+        return [&, family]() -> wxDialog* {
+            Open("strip.gen", StripProblem(true));
+            args.pProblem = doc.pProblem;
+            return MakeStepDialog(family, ELEM_QU4, args);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<wxDialog*()> make;
+        const char* first;  // the list's first entry
+    } cases[] = {
+        {"stiffness", strip(FAMILY_STIFFNESS), "Punto de Gauss 1, 1"},
+        {"strains, nodes", strip(FAMILY_STRAIN), "Nodo 1"},
+        {"strains, Gauss points", strip(FAMILY_STRAIN), "Punto de Gauss 1, 1"},
+        {"stresses, nodes", strip(FAMILY_STRESS), "Nodo 1"},
+        {"self weight", strip(FAMILY_SELF_WEIGHT), "Punto de Gauss 1, 1"},
+        // A side of three nodes: two Gauss points.
+        {"side load", [&]() -> wxDialog* {
+             if (!doc.OnOpenDocument(Example("plate_tri6.gen")))
+                 return nullptr;
+             const int side = doc.NextLoadedSide(13, 1);
+             return side > 0 ? doc.CreateSideLoadDialog(13, side) : nullptr;
+         },
+         "Punto de Gauss 1"},
+    };
+    for (const auto& c : cases) {
+        for (bool mouse : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (mouse ? ", by the mouse" : ", by the keys"));
+            std::unique_ptr<wxDialog> d(c.make());
+            ASSERT_TRUE(d);
+            wxChoice* list = ListStartingWith(*d, c.first);
+            ASSERT_TRUE(list && list->IsEnabled() && list->GetCount() > 1);
+            CInputSeen input;
+            std::size_t returns = 0;
+            int tabs = 0;
+            bool settled = false;
+            wxWindow* focusAfterChoice = nullptr;
+            auto dialogWindow = [&] { return ManagedWindowOf(d.get()); };
+            auto sendReturn = [&] {
+                returns = input.Count(WXK_RETURN);
+                SendKey(XK_Return);
+                return true;
+            };
+            auto returnSeen = [&] { return input.Count(WXK_RETURN) > returns; };
+            std::vector<TimedScript::Step> steps = {
+                {"dialog shown with the display's keyboard",
+                 [&, ready = ReadyForKeys(dialogWindow)]() mutable { return ready() && d->IsActive(); }},
+            };
+            if (mouse) {
+                steps.insert(steps.end(), {
+                    {"click on the list", [&] { ClickAt(Centre(list)); return true; }},
+                    {"the list open and still",
+                     [&, last = wxRect(), still = 0]() mutable {
+                         const wxRect r = ListEntryRect(list, 1);
+                         still = !r.IsEmpty() && r == last ? still + 1 : 0;
+                         last = r;
+                         return still >= 4;
+                     }},
+                    {"click on the second entry",
+                     [&] {
+                         const wxRect r = ListEntryRect(list, 1);
+                         ClickAt(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+                         return true;
+                     }},
+                });
+            } else {
+                steps.insert(steps.end(), {
+                    // As the student does from "Cancelar", each press once
+                    // the one before it has moved the keyboard.
+                    {"Shift+Tab until the list has the keyboard",
+                     [&, last = static_cast<wxWindow*>(nullptr)]() mutable {
+                         wxWindow* holder = ControlWithKeyboard(*d);
+                         if (holder == list)
+                             return true;
+                         if (tabs == 0 || holder != last) {
+                             last = holder;
+                             ++tabs;
+                             SendKey(XK_Tab, {XK_Shift_L});
+                         }
+                         return false;
+                     },
+                     deadlines::kStateSeconds,
+                     [&] { return tabs > 40 ? "40 presses never reached the list" : std::string(); }},
+                    {"Return before any choice", sendReturn},
+                    {"that Return seen", returnSeen},
+                    {"Alt+Down", [&] { SendKey(XK_Down, {XK_Alt_L}); return true; }},
+                    {"the list open", [&] { return ListOpen(list); }},
+                    {"Down, Return in the list",
+                     [&] {
+                         SendKey(XK_Down);
+                         SendKey(XK_Return);
+                         return true;
+                     }},
+                });
+            }
+            steps.insert(steps.end(), {
+                {"the second entry chosen, the list closed",
+                 [&] { return !ListOpen(list) && list->GetSelection() == 1; }},
+                // The dialog has the display's keyboard again and its focus
+                // stands still.
+                {"the keyboard settled",
+                 [&, ready = ReadyForKeys(dialogWindow), last = static_cast<wxWindow*>(nullptr),
+                  still = 0]() mutable {
+                     wxWindow* focus = ControlWithKeyboard(*d);
+                     still = focus == last ? still + 1 : 0;
+                     last = focus;
+                     if (!ready() || !d->IsActive() || still < 4)
+                         return false;
+                     settled = true;
+                     focusAfterChoice = focus;
+                     return focus == list;
+                 },
+                 deadlines::kStateSeconds,
+                 [&] {
+                     return settled && focusAfterChoice != list
+                                ? "the keyboard went to " + FocusName(focusAfterChoice)
+                                : std::string();
+                 }},
+                {"Return after the choice", sendReturn},
+                {"that Return seen", returnSeen},
+                {"Alt+Down", [&] { SendKey(XK_Down, {XK_Alt_L}); return true; }},
+                {"the list open again", [&] { return ListOpen(list); }},
+                {"Escape closes the list", [&] { SendKey(XK_Escape); return true; }},
+                {"the list closed", [&] { return !ListOpen(list); }},
+            });
+            TimedScript script(std::move(steps));
+            script.RunIn(*d);
+            EXPECT_EQ(script.failed, "");
+            // Still running when the script ended it: no Return ended it.
+            EXPECT_EQ(d->GetReturnCode(), -7);
+        }
     }
 }
 
