@@ -18,10 +18,27 @@ bool PrintWithRunSetup(wxWindow* parent, wxPrintout& printout)
     return true;
 }
 
+namespace {
+
+// The preview's own print button prints on the run's page set-up and keeps
+// what the dialog returns, as the programs' print command does.
+class CRunPreview : public wxPrintPreview {
+public:
+    using wxPrintPreview::wxPrintPreview;
+
+    bool Print(bool) override
+    {
+        wxPrintout* printout = GetPrintoutForPrinting();
+        return printout && PrintWithRunSetup(GetFrame(), *printout);
+    }
+};
+
+}  // namespace
+
 wxPrintPreview* NewRunPreview(wxPrintout* preview, wxPrintout* print)
 {
     wxPrintDialogData data(RunPageSetup().GetPrintData());
-    auto* result = new wxPrintPreview(preview, print, &data);
+    auto* result = new CRunPreview(preview, print, &data);
     if (!result->IsOk()) {
         delete result;
         return nullptr;
