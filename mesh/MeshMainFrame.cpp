@@ -7,6 +7,7 @@
 #include "MeshDialogs.h"
 #include "MeshPictureIds.h"
 #include "MeshPrintout.h"
+#include "PageSetup.h"
 #include "MeshProgramStrings.h"
 #include "MeshSettings.h"
 #include "MeshSplash.h"
@@ -384,9 +385,8 @@ void CMeshMainFrame::OnShowFirst()
 
 void CMeshMainFrame::OnPrint()
 {
-    wxPrinter printer;
     CMeshPrintout printout(pView);
-    printer.Print(this, &printout, true);
+    PrintWithRunSetup(this, printout);
 }
 
 void CMeshMainFrame::OnPrintPreview()
@@ -397,10 +397,9 @@ void CMeshMainFrame::OnPrintPreview()
         pane.Hide();
         UpdateDocking();
     }
-    auto* preview = new wxPrintPreview(new CMeshPrintout(pView), new CMeshPrintout(pView));
-    if (!preview->IsOk()) {
+    wxPrintPreview* preview = NewRunPreview(new CMeshPrintout(pView), new CMeshPrintout(pView));
+    if (!preview) {
         // The toolkit could set up no page: no preview, and the bar comes back at once.
-        delete preview;
         EndPreview();
         return;
     }

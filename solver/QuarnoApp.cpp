@@ -13,6 +13,7 @@
 #include "MainFrm.h"
 #include "MessageDlg.h"
 #include "ModalRun.h"
+#include "PageSetup.h"
 #include "PartialYield.h"
 #include "QuarnoDoc.h"
 #include "QuarnoView.h"
@@ -30,6 +31,7 @@
 
 #include <wx/cmdline.h>
 #include <wx/filedlg.h>
+#include <wx/print.h>
 #include <wx/translation.h>
 #include <wx/time.h>
 
@@ -53,6 +55,11 @@ public:
         Initialize();
         Bind(wxEVT_MENU, &CQuarnoDocManager::OnOpen, this, wxID_OPEN);
         Bind(wxEVT_MENU, &CQuarnoDocManager::OnRecent, this, wxID_FILE1, wxID_FILE9);
+        // The manager's own printing would forget the page set-up the print
+        // dialog returns: these print on the run's.
+        Bind(wxEVT_MENU, &CQuarnoDocManager::OnPrintPage, this, wxID_PRINT);
+        Bind(wxEVT_MENU, &CQuarnoDocManager::OnPreviewPage, this, wxID_PREVIEW);
+        Bind(wxEVT_MENU, [](wxCommandEvent&) { RunPrinterSetup(wxTheApp->GetTopWindow()); }, wxID_PRINT_SETUP);
     }
 
     wxFileHistory* OnCreateFileHistory() override { return new CRecentFiles("Quarnodel"); }
@@ -73,6 +80,29 @@ private:
         std::string path;
         if (RunFileDialog(dialog, path))
             app->OpenDocumentFile(path);
+    }
+
+    void OnPrintPage(wxCommandEvent&)
+    {
+        wxView* view = GetAnyUsableView();
+        std::unique_ptr<wxPrintout> printout(view ? view->OnCreatePrintout() : nullptr);
+        if (printout)
+            PrintWithRunSetup(view->GetFrame(), *printout);
+    }
+
+    void OnPreviewPage(wxCommandEvent&)
+    {
+        wxView* view = GetAnyUsableView();
+        wxPrintout* printout = view ? view->OnCreatePrintout() : nullptr;
+        if (!printout)
+            return;
+        wxPrintPreview* preview = NewRunPreview(printout, view->OnCreatePrintout());
+        if (!preview)
+            return;
+        wxPreviewFrame* frame = CreatePreviewFrame(preview, wxTheApp->GetTopWindow(), _("Print Preview"));
+        frame->Centre(wxBOTH);
+        frame->Initialize();
+        frame->Show(true);
     }
 
     void OnRecent(wxCommandEvent& event)

@@ -54,6 +54,7 @@ CPrintedPage CMeshPage::Page()
         return page;
     view.OnInitialUpdate();
     page.printout = std::make_unique<CMeshPrintout>(&view);
+    page.another = [&view] { return new CMeshPrintout(&view); };
     page.picture = view.GetClientSize();
     const wxColour text = MeshColour(settings.crText);
     for (const auto& n : model.m_nodes) {

@@ -6,6 +6,7 @@
 #include <wx/gdicmn.h>
 #include <wx/print.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ struct CPrintedFill {
 struct CPrintedPage {
     std::string program;
     std::unique_ptr<wxPrintout> printout;
+    // Another printout of the same page, for a preview to own.
+    std::function<wxPrintout*()> another;
     wxSize picture;
     std::vector<CPrintedNumber> numbers;
     std::vector<CPrintedFill> fills;

@@ -1,13 +1,18 @@
 // The page each program prints, printed to a PDF file through the toolkit's
-// GTK printer device as "Imprimir a un archivo" prints it and rendered with
-// Ghostscript: every number prints in its text colour, those beside the
-// mesh black on the white paper, and the elements keep their fill.
+// GTK printer device as "Imprimir a un archivo" prints it, on A4 and Letter
+// sheets upright and landscape, and rendered with Ghostscript: the picture
+// lies in the sheet's printable area, fitted with its aspect from the
+// area's corner, and nothing is drawn outside it; every number prints in
+// its text colour, those beside the mesh black on the white paper, and the
+// elements keep their fill.
 #include "ShellFixture.h"
 
 #include "PageCases.h"
 #include "PrintedPage.h"
 #include "QuarnoView.h"
 #include "ScratchFolder.h"
+
+#include <wx/dcmemory.h>
 
 #include <algorithm>
 #include <memory>
@@ -35,6 +40,22 @@ int NumberPixels(const wxImage& page, const CPageScale& scale, const CPrintedNum
                 Near(page, x, y, number.colour, 60))
                 ++count;
     return count;
+}
+
+// Where the picture's ink lies, drawn by the printout at its own size on
+// white.
+wxRect PictureInk(wxPrintout& printout, const wxSize& picture)
+{
+    wxBitmap bitmap(picture.x, picture.y, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        printout.SetDC(&dc);
+        printout.OnPrintPage(1);
+        printout.SetDC(nullptr);
+    }
+    return InkBounds(bitmap.ConvertToImage());
 }
 
 // Quarno's view of a strip of two elements (Quarnomesh's view of a plate
@@ -76,26 +97,38 @@ protected:
     }
 };
 
-TEST_F(PrintedColours, NumbersPrintInTheirTextColourAndElementsInTheirFill)
+TEST_F(PrintedColours, PicturesFitThePrintableAreaAndKeepTheirColours)
 {
     CScratchFolder folder;
     CMeshPage mesh;
     CPrintedPage pages[] = {QuarnoPage(), mesh.Page()};
+    constexpr int dpi = 100;
     for (CPrintedPage& page : pages) {
-        SCOPED_TRACE(page.program);
-        ASSERT_TRUE(page.printout);
-        ASSERT_GE(page.numbers.size(), 4u);
-        const std::string pdf = folder.File(page.program + ".pdf");
-        ASSERT_TRUE(PrintToPdf(*page.printout, pdf));
-        const wxImage printed = RenderPdf(pdf, 100);
-        ASSERT_TRUE(printed.IsOk());
-        const CPageScale scale(page.picture, printed);
-        ASSERT_GT(scale.Scale(), 0.5);  // digits of several pixels
-        for (const CPrintedNumber& number : page.numbers)
-            EXPECT_GE(NumberPixels(printed, scale, number), 6) << number.what << "'s number";
-        for (const CPrintedFill& fill : page.fills) {
-            const wxPoint at = scale(fill.at);
-            EXPECT_TRUE(Near(printed, at.x, at.y, fill.colour, 8)) << fill.what << "'s fill";
+        ASSERT_TRUE(page.printout) << page.program;
+        ASSERT_GE(page.numbers.size(), 4u) << page.program;
+        for (const CSheet& sheet : Sheets()) {
+            SCOPED_TRACE(page.program + " on " + sheet.name);
+            const std::string pdf = folder.File(page.program + ".pdf");
+            ASSERT_TRUE(PrintToPdf(*page.printout, pdf, sheet));
+            const wxImage printed = RenderPdf(pdf, dpi);
+            ASSERT_TRUE(printed.IsOk());
+            const CPageScale scale(page.picture, sheet, dpi);
+            ASSERT_GT(scale.Scale(), 0.5);  // digits of several pixels
+            EXPECT_TRUE(InkInsidePicture(printed, scale, sheet, dpi));
+            // The drawing's extent where the picture's puts it.
+            const wxRect expected = scale(PictureInk(*page.printout, page.picture));
+            const wxRect ink = InkBounds(printed);
+            const int near = 2 + int(scale.Scale());
+            EXPECT_NEAR(ink.GetLeft(), expected.GetLeft(), near);
+            EXPECT_NEAR(ink.GetTop(), expected.GetTop(), near);
+            EXPECT_NEAR(ink.GetRight(), expected.GetRight(), near);
+            EXPECT_NEAR(ink.GetBottom(), expected.GetBottom(), near);
+            for (const CPrintedNumber& number : page.numbers)
+                EXPECT_GE(NumberPixels(printed, scale, number), 6) << number.what << "'s number";
+            for (const CPrintedFill& fill : page.fills) {
+                const wxPoint at = scale(fill.at);
+                EXPECT_TRUE(Near(printed, at.x, at.y, fill.colour, 8)) << fill.what << "'s fill";
+            }
         }
     }
 }

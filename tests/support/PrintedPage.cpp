@@ -23,6 +23,7 @@ namespace {
 // The export's page, as the toolkit's GTK printer sets it up for a printout.
 struct CExportJob {
     wxPrintout* printout = nullptr;
+    const CSheet* sheet = nullptr;
     std::unique_ptr<wxPrinterDC> dc;
     bool drawn = false;
 };
@@ -36,6 +37,8 @@ void BeginPrint(GtkPrintOperation* operation, GtkPrintContext* context, gpointer
     auto* job = static_cast<CExportJob*>(data);
     wxPrintData print;
     print.SetQuality(kResolution);
+    print.SetPaperId(job->sheet->paper);
+    print.SetOrientation(job->sheet->orientation);
     static_cast<wxGtkPrintNativeData*>(print.GetNativeData())->SetPrintContext(context);
     job->dc = std::make_unique<wxPrinterDC>(print);
     if (!job->dc->IsOk())
@@ -73,11 +76,44 @@ void DrawPage(GtkPrintOperation*, GtkPrintContext*, gint, gpointer data)
 
 }  // namespace
 
-::testing::AssertionResult PrintToPdf(wxPrintout& printout, const std::string& pdf)
+const std::vector<CSheet>& Sheets()
+{
+    constexpr double inch = 72, quarter = inch / 4, foot = 0.56 * inch;
+    static const std::vector<CSheet> sheets = {
+        {"A4 portrait", wxPAPER_A4, wxPORTRAIT, 595.276, 841.89,
+         wxRect2DDouble(quarter, quarter, 595.276 - 2 * quarter, 841.89 - quarter - foot)},
+        {"A4 landscape", wxPAPER_A4, wxLANDSCAPE, 841.89, 595.276,
+         wxRect2DDouble(foot, quarter, 841.89 - quarter - foot, 595.276 - 2 * quarter)},
+        {"Letter portrait", wxPAPER_LETTER, wxPORTRAIT, 612, 792,
+         wxRect2DDouble(quarter, quarter, 612 - 2 * quarter, 792 - quarter - foot)},
+        {"Letter landscape", wxPAPER_LETTER, wxLANDSCAPE, 792, 612,
+         wxRect2DDouble(foot, quarter, 792 - quarter - foot, 612 - 2 * quarter)},
+    };
+    return sheets;
+}
+
+::testing::AssertionResult PrintToPdf(wxPrintout& printout, const std::string& pdf, const CSheet& sheet)
 {
     CExportJob job;
     job.printout = &printout;
+    job.sheet = &sheet;
+    // The sheet reaches GTK as the toolkit's printer hands it the user's:
+    // the print data's paper and orientation made a page set-up with the
+    // paper's default margins.
+    wxPrintData data;
+    data.SetPaperId(sheet.paper);
+    data.SetOrientation(sheet.orientation);
+    data.ConvertToNative();
+    GtkPrintSettings* settings = static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->GetPrintConfig();
+    GtkPageSetup* setup = gtk_page_setup_new();
+    gtk_page_setup_set_orientation(setup, gtk_print_settings_get_orientation(settings));
+    if (GtkPaperSize* paper = gtk_print_settings_get_paper_size(settings)) {
+        gtk_page_setup_set_paper_size_and_default_margins(setup, paper);
+        gtk_paper_size_free(paper);
+    }
     GtkPrintOperation* operation = gtk_print_operation_new();
+    gtk_print_operation_set_default_page_setup(operation, setup);
+    g_object_unref(setup);
     gtk_print_operation_set_export_filename(operation, pdf.c_str());
     gtk_print_operation_set_n_pages(operation, 1);
     g_signal_connect(operation, "begin-print", G_CALLBACK(BeginPrint), &job);
@@ -135,15 +171,18 @@ wxImage RenderPdf(const std::string& pdf, int dpi)
     return page;
 }
 
-CPageScale::CPageScale(const wxSize& picture, const wxImage& page)
-    : scale(std::min(double(page.GetWidth()) / std::max(1, picture.x),
-                     double(page.GetHeight()) / std::max(1, picture.y)))
+CPageScale::CPageScale(const wxSize& picture_, const CSheet& sheet, int dpi) : picture(picture_)
 {
+    const double k = dpi / 72.0;
+    const wxRect2DDouble& area = sheet.printable;
+    printable = wxRect(int(std::lround(area.m_x * k)), int(std::lround(area.m_y * k)),
+                       int(std::lround(area.m_width * k)), int(std::lround(area.m_height * k)));
+    scale = std::min(area.m_width * k / std::max(1, picture.x), area.m_height * k / std::max(1, picture.y));
 }
 
 wxPoint CPageScale::operator()(const wxPoint& p) const
 {
-    return wxPoint(int(std::lround(p.x * scale)), int(std::lround(p.y * scale)));
+    return wxPoint(printable.x + int(std::lround(p.x * scale)), printable.y + int(std::lround(p.y * scale)));
 }
 
 wxRect CPageScale::operator()(const wxRect& r) const
@@ -151,4 +190,35 @@ wxRect CPageScale::operator()(const wxRect& r) const
     const wxPoint from = (*this)(r.GetTopLeft());
     const wxPoint to = (*this)(wxPoint(r.x + r.width, r.y + r.height));
     return wxRect(from, wxSize(to.x - from.x, to.y - from.y));
+}
+
+wxRect InkBounds(const wxImage& page)
+{
+    int left = page.GetWidth(), top = page.GetHeight(), right = -1, bottom = -1;
+    for (int y = 0; y < page.GetHeight(); ++y)
+        for (int x = 0; x < page.GetWidth(); ++x)
+            if (page.GetRed(x, y) + page.GetGreen(x, y) + page.GetBlue(x, y) < 3 * 230) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+::testing::AssertionResult InkInsidePicture(const wxImage& page, const CPageScale& scale, const CSheet& sheet, int dpi)
+{
+    const wxSize expected(int(std::lround(sheet.width * dpi / 72)), int(std::lround(sheet.height * dpi / 72)));
+    if (std::abs(page.GetWidth() - expected.x) > 1 || std::abs(page.GetHeight() - expected.y) > 1)
+        return ::testing::AssertionFailure() << "a page of " << page.GetWidth() << " x " << page.GetHeight()
+                                             << " pixels for a sheet of " << expected.x << " x " << expected.y;
+    const wxRect ink = InkBounds(page);
+    wxRect allowed = scale.Picture();
+    allowed.Inflate(1);
+    if (ink.IsEmpty() || !allowed.Contains(ink))
+        return ::testing::AssertionFailure()
+               << "ink from (" << ink.x << ", " << ink.y << ") to (" << ink.GetRight() << ", " << ink.GetBottom()
+               << ") outside the picture's place from (" << allowed.x << ", " << allowed.y << ") to ("
+               << allowed.GetRight() << ", " << allowed.GetBottom() << ")";
+    return ::testing::AssertionSuccess();
 }

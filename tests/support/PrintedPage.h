@@ -10,29 +10,61 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <wx/cmndata.h>
+#include <wx/geometry.h>
 #include <wx/image.h>
 #include <wx/print.h>
 
 #include <string>
+#include <vector>
 
-// Prints page 1 of printout into the PDF file pdf (letter or A4 paper, as
-// the locale gives).
-::testing::AssertionResult PrintToPdf(wxPrintout& printout, const std::string& pdf);
+// A sheet to print on, and where the print dialog's page set-up leaves the
+// printable area on it: the paper's default margins, a quarter inch and
+// 0.56 inch at the foot of the upright sheet (the foot lies on the left of a
+// landscape sheet). Sizes in points, from the sheet's top-left corner as it
+// is read.
+struct CSheet {
+    const char* name;
+    wxPaperSize paper;
+    wxPrintOrientation orientation;
+    double width, height;
+    wxRect2DDouble printable;
+};
+
+// A4 and US Letter, portrait and landscape.
+const std::vector<CSheet>& Sheets();
+
+// Prints page 1 of printout into the PDF file pdf on sheet.
+::testing::AssertionResult PrintToPdf(wxPrintout& printout, const std::string& pdf, const CSheet& sheet);
 
 // Page 1 of the PDF file at dpi pixels to the inch; an invalid image when
 // Ghostscript cannot render it.
 wxImage RenderPdf(const std::string& pdf, int dpi);
 
 // The printed picture's pixels: where a pixel of a picture of size picture
-// (fitted to the paper with its aspect, from the paper's top-left corner,
-// as the printouts fit it) lies on the rendered page.
+// lies on the sheet rendered at dpi, the picture fitted with its aspect into
+// the sheet's printable area from the area's top-left corner.
 class CPageScale {
 public:
-    CPageScale(const wxSize& picture, const wxImage& page);
+    CPageScale(const wxSize& picture, const CSheet& sheet, int dpi);
     wxPoint operator()(const wxPoint& p) const;
     wxRect operator()(const wxRect& r) const;
     double Scale() const { return scale; }
+    // The printable area and the whole picture in the page's pixels.
+    wxRect Printable() const { return printable; }
+    wxRect Picture() const { return (*this)(wxRect(wxPoint(0, 0), picture)); }
 
 private:
+    wxSize picture;
+    wxRect printable;
     double scale;
 };
+
+// The smallest rectangle holding every pixel of page darker than a light
+// grey; empty for a blank page.
+wxRect InkBounds(const wxImage& page);
+
+// Expects the page rendered from sheet at dpi to be the sheet's size, and
+// its ink inside the picture fitted into the printable area (within a pixel
+// for lines on its edges).
+::testing::AssertionResult InkInsidePicture(const wxImage& page, const CPageScale& scale, const CSheet& sheet, int dpi);

@@ -9,6 +9,8 @@
 #include "MainFrame.h"
 #include "ModelDrawing.h"
 #include "Modelo.h"
+#include "PagePrintout.h"
+#include "PageSetup.h"
 #include "QuarnoviewApp.h"
 #include "QuarnoviewDoc.h"
 #include "ResultsReader.h"
@@ -25,7 +27,6 @@
 #include <wx/dcmemory.h>
 #include <wx/fontdlg.h>
 #include <wx/image.h>
-#include <wx/printdlg.h>
 #include <wx/prntbase.h>
 
 #include <cmath>
@@ -37,33 +38,6 @@ namespace {
 bool ModelLoaded()
 {
     return modelo && !modelo->file_name.empty() && !modelo->puntos.empty();
-}
-
-// Draws the picture with its corner at the logical origin, one logical unit
-// a pixel. A device that gets it smaller than its size (the preview at its
-// zoom) would pick some of its pixels and drop the others, one-pixel lines
-// among them; it gets the picture already shrunk to its size in device
-// pixels by averaging, so that thin lines come out lighter but all there.
-void DrawPicture(wxDC& dc, const wxBitmap& picture)
-{
-    const wxPoint from = dc.LogicalToDevice(0, 0);
-    const wxPoint to = dc.LogicalToDevice(picture.GetWidth(), picture.GetHeight());
-    const int width = to.x - from.x;
-    const int height = to.y - from.y;
-    if (width >= picture.GetWidth() && height >= picture.GetHeight()) {
-        dc.DrawBitmap(picture, 0, 0);
-        return;
-    }
-    if (width <= 0 || height <= 0)
-        return;
-    const wxBitmap shrunk(picture.ConvertToImage().Scale(width, height, wxIMAGE_QUALITY_BOX_AVERAGE));
-    double userX = 1, userY = 1, logicalX = 1, logicalY = 1;
-    dc.GetUserScale(&userX, &userY);
-    dc.GetLogicalScale(&logicalX, &logicalY);
-    // One logical unit a device pixel while the shrunk picture is drawn.
-    dc.SetUserScale(1 / logicalX, 1 / logicalY);
-    dc.DrawBitmap(shrunk, dc.DeviceToLogical(from));
-    dc.SetUserScale(userX, userY);
 }
 
 bool ResultsLoaded()
@@ -189,9 +163,7 @@ void CQuarnoviewView::BindCommands(CMainFrame& frame)
     command(wxID_PRINT, [this] { OnPrint(false); }, always);
     command(wxID_PREVIEW, [this] { OnPrint(true); }, always);
     command(wxID_PRINT_SETUP, [this] {
-        wxPageSetupDialog dialog(wxGetTopLevelParent(this), &ViewPageSetupData());
-        if (dialog.ShowModal() == wxID_OK)
-            ViewPageSetupData() = dialog.GetPageSetupData();
+        RunPrinterSetup(wxGetTopLevelParent(this));
     }, always);
     frame.Bind(wxEVT_MENU, [](wxCommandEvent&) { SendMail(DocumentPath()); }, ID_FILE_SEND);
     frame.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(CanSendMail(DocumentPath())); },
@@ -341,7 +313,7 @@ void CQuarnoviewView::PrintPage(wxDC& dc)
     const int ch = bmpPrint.IsOk() ? bmpPrint.GetHeight() : 1;
     dc.SetBackground(*wxWHITE_BRUSH);
     if (bmpPrint.IsOk())
-        DrawPicture(dc, bmpPrint);
+        DrawPictureBitmap(dc, bmpPrint);
     dc.SetPen(*wxBLACK_PEN);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     const wxRect strip(0, ch, cw, s);

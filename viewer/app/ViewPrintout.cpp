@@ -4,6 +4,7 @@
 #include "FrameHooks.h"
 #include "HelpViewer.h"
 #include "MainFrame.h"
+#include "PageSetup.h"
 #include "QuarnoviewView.h"
 #include "ViewerUtil.h"
 
@@ -21,19 +22,10 @@ void CViewPrintout::DrawPicture(wxDC& dc)
     view.PrintPage(dc);
 }
 
-wxPageSetupDialogData& ViewPageSetupData()
-{
-    static wxPageSetupDialogData data;
-    return data;
-}
-
 void RunViewPrint(CMainFrame& frame, CQuarnoviewView& view)
 {
-    wxPrintDialogData data(ViewPageSetupData().GetPrintData());
-    wxPrinter printer(&data);
     CViewPrintout printout(view);
-    if (printer.Print(&frame, &printout, true))
-        ViewPageSetupData().SetPrintData(printer.GetPrintDialogData().GetPrintData());
+    PrintWithRunSetup(&frame, printout);
 }
 
 namespace {
@@ -61,10 +53,8 @@ private:
 
 void ShowViewPreview(CMainFrame& frame, CQuarnoviewView& view)
 {
-    wxPrintDialogData data(ViewPageSetupData().GetPrintData());
-    auto* preview = new wxPrintPreview(new CViewPrintout(view), new CViewPrintout(view), &data);
-    if (!preview->IsOk()) {
-        delete preview;
+    wxPrintPreview* preview = NewRunPreview(new CViewPrintout(view), new CViewPrintout(view));
+    if (!preview) {
         view.bPreview = 0;
         return;
     }

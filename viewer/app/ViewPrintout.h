@@ -4,8 +4,6 @@
 
 #include "PagePrintout.h"
 
-#include <wx/cmndata.h>
-
 class CMainFrame;
 class CQuarnoviewView;
 
@@ -21,8 +19,6 @@ private:
     CQuarnoviewView& view;
 };
 
-// The page set-up of the run (printer, paper, orientation).
-wxPageSetupDialogData& ViewPageSetupData();
 void RunViewPrint(CMainFrame& frame, CQuarnoviewView& view);
 // The preview window; the values panel steps aside while it is open.
 void ShowViewPreview(CMainFrame& frame, CQuarnoviewView& view);
