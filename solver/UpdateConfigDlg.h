@@ -32,7 +32,7 @@ public:
     static bool bWaits;
 
 private:
-    // Gives the line id at least the size that its text takes in font.
+    // Gives the line id at least the size that its text takes in widest.
     void ReserveRoom(int id, const wxFont& widest);
     void Mark(unsigned minWaitMs, int lineBack, int lineBold);
     void OnShowWindow(wxShowEvent& event);
