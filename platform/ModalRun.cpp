@@ -1,6 +1,7 @@
 #include "ModalRun.h"
 
 #include "DropDownReturn.h"
+#include "InputBeforeShow.h"
 #include "UserPrompt.h"
 
 #include <wx/dialog.h>
@@ -14,7 +15,8 @@ ModalResponder g_responder;
 int g_responding = 0;
 
 // The dialogs that the toolkit runs modally now. Each one's drop-down lists
-// leave Return to its default button from the start of its run.
+// leave Return to its default button from the start of its run, and no key
+// or click pressed before it is on the screen answers it.
 class CModalWatch : public wxModalDialogHook {
 public:
     CModalWatch() { Register(); }
@@ -25,9 +27,14 @@ protected:
     {
         dialogs.insert(dialog);
         ReturnInDropDownsPressesDefault(*dialog);
+        DropInputUntilShown(*dialog);
         return wxID_NONE;
     }
-    void Exit(wxDialog* dialog) override { dialogs.erase(dialog); }
+    void Exit(wxDialog* dialog) override
+    {
+        StopDroppingInputFor(*dialog);
+        dialogs.erase(dialog);
+    }
 
 private:
     std::set<wxDialog*> dialogs;

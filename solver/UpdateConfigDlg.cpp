@@ -51,12 +51,19 @@ bool CUpdateConfigDlg::Create(wxWindow* parent)
     fontBold = fontDialog.Bold();
     fontHeading = fontBold;
     fontHeading.SetPointSize(static_cast<int>(fontDialog.GetPointSize() * 1.2));
+    // GTK measures a line in the font set on it only once the window is on
+    // the screen; before that it gives the dialog font's size, and the window
+    // would be mapped too small and grow while it shows. Each line is given
+    // the room that its widest face takes (the step lines turn bold in turn),
+    // as measured here, so that the window is laid out at its final size
+    // before it is shown and keeps that size.
+    ReserveRoom(IDC_HEADING, fontHeading);
+    for (const auto& l : kLines)
+        ReserveRoom(l.id, fontBold);
     FindWindow(IDC_HEADING)->SetFont(fontHeading);
     FindWindow(IDC_STEP1)->SetFont(fontBold);
     nBoldLine = IDC_STEP1;
     SetSizerAndFit(top);
-    // Fonts change the lines' sizes: room for the bold ones too.
-    SetMinSize(GetSize());
 
     Bind(wxEVT_SHOW, &CUpdateConfigDlg::OnShowWindow, this);
     dwLastTick = static_cast<std::uint64_t>(wxGetLocalTimeMillis().GetValue());
@@ -64,6 +71,15 @@ bool CUpdateConfigDlg::Create(wxWindow* parent)
     Show();
     PaintNow(this);
     return true;
+}
+
+void CUpdateConfigDlg::ReserveRoom(int id, const wxFont& widest)
+{
+    auto* line = static_cast<wxStaticText*>(FindWindow(id));
+    int width = 0, height = 0;
+    line->GetTextExtent(line->GetLabel(), &width, &height, nullptr, nullptr, &widest);
+    // GTK rounds a label's width up to whole pixels after measuring.
+    line->SetMinSize(wxSize(width + kRoundingPixels, height));
 }
 
 void CUpdateConfigDlg::OnShowWindow(wxShowEvent& event)

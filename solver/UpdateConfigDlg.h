@@ -32,8 +32,12 @@ public:
     static bool bWaits;
 
 private:
+    // Gives the line id at least the size that its text takes in widest.
+    void ReserveRoom(int id, const wxFont& widest);
     void Mark(unsigned minWaitMs, int lineBack, int lineBold);
     void OnShowWindow(wxShowEvent& event);
+
+    static constexpr int kRoundingPixels = 2;
 
     wxFont fontBold;
     wxFont fontHeading;   // bold, 1.2 times the dialog font's height

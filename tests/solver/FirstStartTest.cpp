@@ -1,26 +1,30 @@
 // The first start from the desktop, as a student makes it: no file named,
 // no settings yet. The student clicks the splash away, and the welcome
 // dialog that the session start opens is answered from the keyboard; the
-// program must go on answering afterwards. Real pointer and key events
-// under a window manager: the test starts a display of its own with
-// openbox and runs the UnderWindowManagerFirstStart tests of this program
-// there, in a process of their own whose end it checks.
+// program must go on answering afterwards. The set-up window of the first
+// start shows at its final size. Real pointer and key events under a window
+// manager: the test starts a display of its own with openbox and runs the
+// UnderWindowManagerFirstStart tests of this program there, in a process of
+// their own whose end it checks.
 #include "MainFrm.h"
 #include "OwnDisplay.h"
 #include "QuarnoView.h"
 #include "ShellFixture.h"
 #include "SplashWnd.h"
 #include "TimedScript.h"
+#include "UpdateConfigDlg.h"
 #include "WaitUntil.h"
 #include "WelcomeDlg.h"
 
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/radiobut.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -40,7 +44,7 @@ wxDialog* ModalTitled(const char* title)
     return nullptr;
 }
 
-class UnderWindowManagerFirstStart : public ShellTest, public ::testing::WithParamInterface<int> {
+class UnderWindowManagerFirstStartWindows : public ShellTest {
 protected:
     void SetUp() override
     {
@@ -52,6 +56,29 @@ protected:
         SetModalResponder({});
         CUpdateConfigDlg::bWaits = true;
     }
+};
+
+class UnderWindowManagerFirstStart : public UnderWindowManagerFirstStartWindows,
+                                     public ::testing::WithParamInterface<int> {};
+
+// The client sizes that a window has had at each of its size events, from
+// its first layout on.
+class CClientSizes : public wxEventFilter {
+public:
+    CClientSizes() { wxEvtHandler::AddFilter(this); }
+    ~CClientSizes() override { wxEvtHandler::RemoveFilter(this); }
+    CClientSizes(const CClientSizes&) = delete;
+    CClientSizes& operator=(const CClientSizes&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_SIZE && window && event.GetEventObject() == window)
+            sizes.push_back(window->GetClientSize());
+        return Event_Skip;
+    }
+
+    wxWindow* window = nullptr;
+    std::vector<wxSize> sizes;
 };
 
 } // namespace
@@ -127,11 +154,64 @@ INSTANTIATE_TEST_SUITE_P(, UnderWindowManagerFirstStart, ::testing::Values(int(W
                              return info.param == WXK_RETURN ? std::string("Return") : std::string("Escape");
                          });
 
+// The set-up window of the first start, over the main window as the session
+// start opens it, is laid out at its final size before it shows: from its
+// first layout to its end its client area keeps one size, and each line has
+// the room that GTK gives its text once the window is on the screen (the
+// heading large and bold, each step line bold in turn).
+TEST_F(UnderWindowManagerFirstStartWindows, TheSetUpWindowShowsAtItsFinalSize)
+{
+    // Without the splash, whose end would start the session (and its own
+    // set-up window) meanwhile.
+    ASSERT_TRUE(app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})));
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(WaitUntil(Settled(frame)));
+    CClientSizes sizes;
+    auto* setUp = new CUpdateConfigDlg;
+    sizes.window = setUp;
+    ASSERT_TRUE(setUp->Create(frame));
+    ASSERT_TRUE(WaitUntil(Settled(setUp)));
+    const auto eachLineHasItsRoom = [setUp](const char* when) {
+        const wxSize client = setUp->GetClientSize();
+        for (int id : {int(CUpdateConfigDlg::IDC_HEADING), int(CUpdateConfigDlg::IDC_STEP1),
+                       int(CUpdateConfigDlg::IDC_STEP2), int(CUpdateConfigDlg::IDC_STEP3)}) {
+            wxWindow* line = setUp->FindWindow(id);
+            ASSERT_NE(line, nullptr);
+            line->InvalidateBestSize();
+            const wxSize needed = line->GetBestSize();
+            const wxRect got = line->GetRect();
+            EXPECT_GE(got.width, needed.x) << id << " " << when;
+            EXPECT_GE(got.height, needed.y) << id << " " << when;
+            EXPECT_LE(got.GetRight(), client.x - 1) << id << " " << when;
+            EXPECT_LE(got.GetBottom(), client.y - 1) << id << " " << when;
+        }
+    };
+    eachLineHasItsRoom("on show");
+    setUp->MarkRegistryRead();
+    eachLineHasItsRoom("at the second step");
+    setUp->MarkDefaultsSet();
+    eachLineHasItsRoom("at the third step");
+    setUp->MarkRegistryWritten();
+    eachLineHasItsRoom("at the end");
+    ASSERT_FALSE(sizes.sizes.empty());
+    std::string had;
+    for (const wxSize& s : sizes.sizes)
+        had += " " + std::to_string(s.x) + "x" + std::to_string(s.y);
+    EXPECT_TRUE(std::all_of(sizes.sizes.begin(), sizes.sizes.end(),
+                            [&](const wxSize& s) { return s == sizes.sizes.front(); }))
+        << "the set-up window changed its size while it showed:" << had;
+    sizes.window = nullptr;
+    setUp->Destroy();
+    frame->Close(true);
+    Settle(200);
+}
+
 // The outer run: a display with a window manager, the first starts on it.
-TEST(FirstStart, ClickedSplashThenTheWelcomeAnsweredFromTheKeyboard)
+TEST(FirstStart, SplashWelcomeAndSetUpWindowUnderAWindowManager)
 {
     std::unique_ptr<COwnDisplay> display;
     if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
         GTEST_SKIP() << skip;
-    own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManagerFirstStart.*", "the first starts");
+    own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManagerFirstStart*", "the first starts");
 }

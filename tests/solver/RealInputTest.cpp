@@ -1791,6 +1791,6 @@ TEST(RealInput, ClicksAndKeysUnderAWindowManager)
     std::unique_ptr<COwnDisplay> display;
     if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
         GTEST_SKIP() << skip;
-    own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManager*.*:-UnderWindowManagerFirstStart.*",
+    own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManager*.*:-UnderWindowManagerFirstStart*",
                                       "the inner run");
 }

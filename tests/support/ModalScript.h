@@ -84,18 +84,20 @@ inline wxDialog* ModalDialogUp()
 // XK_Alt_L, XK_Control_L) held, as the keyboard sends it. Sent straight to
 // the display: the toolkit's input simulator runs the event loop while it
 // sends, and a key that opens a modal dialog would then start its run inside
-// the script's own tick, where the timer no longer ticks.
+// the script's own tick, where the timer no longer ticks. Returns once the
+// display has taken the key: when a window of this program has the
+// keyboard, the press waits in its queue even while it dispatches nothing.
 inline void SendKey(unsigned long keysym, const std::vector<unsigned long>& modifiers = {})
 {
     using Display = void;
     using KeycodeFn = unsigned char (*)(Display*, unsigned long);
     using FakeFn = int (*)(Display*, unsigned, int, unsigned long);
-    using FlushFn = int (*)(Display*);
+    using SyncFn = int (*)(Display*, int);
     static const auto keycode = reinterpret_cast<KeycodeFn>(dlsym(RTLD_DEFAULT, "XKeysymToKeycode"));
     static const auto fake = reinterpret_cast<FakeFn>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
-    static const auto flush = reinterpret_cast<FlushFn>(dlsym(RTLD_DEFAULT, "XFlush"));
+    static const auto sync = reinterpret_cast<SyncFn>(dlsym(RTLD_DEFAULT, "XSync"));
     Display* display = wxGetDisplayInfo().dpy;
-    if (!keycode || !fake || !flush || !display)
+    if (!keycode || !fake || !sync || !display)
         return;
     for (unsigned long m : modifiers)
         fake(display, keycode(display, m), 1, 0);
@@ -103,7 +105,7 @@ inline void SendKey(unsigned long keysym, const std::vector<unsigned long>& modi
     fake(display, keycode(display, keysym), 0, 0);
     for (unsigned long m : modifiers)
         fake(display, keycode(display, m), 0, 0);
-    flush(display);
+    sync(display, 0);
 }
 
 // Whether the drop-down list (a wxChoice: GTK's combo box) shows its entries.
