@@ -94,6 +94,14 @@ struct Mswin {
     int quiet_looks = 0;
     int last_key = 0;       // what the last checkkey reported
     int last_buttons = 0;   // what the last locator reported (not for the pointer alone)
+    // A press or a typed key came in the look under way (checkkey and the
+    // locator after it are one look): the input queued behind it waits for
+    // the next look. The driver holds one press and one typed key, and the
+    // button bar one pending press, so a second click handed over in the
+    // same look would take the first one's place before the program had
+    // read it.
+    bool input_came = false;
+    bool look_open = false;  // checkkey has pumped; its locator has not yet
 };
 
 Mswin& M()
@@ -164,10 +172,13 @@ bool mustwait()
     return M().quiet_looks >= 2;
 }
 
-void pumpall(bool wait)
+// fresh: a new look, which may take the next press or key.
+void pumpall(bool wait, bool fresh)
 {
     if (!wxTheApp)
         return;
+    if (fresh)
+        M().input_came = false;
     withloop([&](wxEventLoopBase& loop) {
         auto idle = [&loop] { return !loop.Pending() && !wxTheApp->HasPendingEvents(); };
         if (!loop.IsRunning()) {
@@ -190,7 +201,9 @@ void pumpall(bool wait)
             if (idle())
                 loop.Dispatch();
         }
-        while (loop.Pending())
+        // One toolkit event a dispatch: the pump stops after the event that
+        // brought a press or a key.
+        while (!M().input_came && loop.Pending())
             loop.Dispatch();
         wxTheApp->ProcessPendingEvents();
     });
@@ -394,7 +407,8 @@ int w_checkkey()
         m.stale = false;
     showfinished();
     // A redraw owed is reported at once.
-    pumpall(m.pending_event == 0 && mustwait());
+    pumpall(m.pending_event == 0 && mustwait(), true);
+    m.look_open = true;
     takeclose();
     int k = m.pending_event ? m.pending_event : (m.held_key ? m.held_key : m.typed_key);
     // A key held down is reported again and again, but is nothing new; its
@@ -556,7 +570,8 @@ int w_locator(int* x, int* y)
     Mswin& m = M();
     showfinished();
     // Asked for the pointer alone (getvaluator), it never waits.
-    pumpall(!vdevice.position_only && mustwait());
+    pumpall(!vdevice.position_only && mustwait(), !m.look_open);
+    m.look_open = false;
     takeclose();
     wxPoint at(m.mouse_x, m.mouse_y);
     if (vdevice.position_only) {
@@ -795,6 +810,7 @@ void press(int bit)
         m.press_at = wxPoint(m.mouse_x, m.mouse_y);
     m.pressed |= bit;
     m.quiet_looks = 0;
+    m.input_came = true;
 }
 
 // A button or key let go: the next looks report it without waiting for
@@ -841,6 +857,7 @@ void mswin_keydown(int character)
 {
     M().held_key = character;
     M().typed_key = character;
+    M().input_came = true;
 }
 
 void mswin_keyup(int keycode)

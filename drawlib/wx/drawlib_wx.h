@@ -31,7 +31,11 @@
 // 2. Input and commands are dispatched only in the waits: the device's
 //    checkkey, getkey and locator (hence qtest, qread, qreset, getvaluator).
 //    There a command handler may draw and run menu loops of its own: it runs
-//    between primitives, never inside one.
+//    between primitives, never inside one. A wait hands the queued input
+//    over up to the first press or typed key (a click on the button bar
+//    included): what was queued behind it waits for the next wait, so that
+//    two clicks made before the program looked are read one after the
+//    other, each by whoever waits then, not the second in the first's place.
 // 3. No sentinel message: a pump is a bounded yield, not a nested loop that
 //    waits for a message of its own, so a modal dialog cannot swallow what
 //    ends it.

@@ -4,6 +4,8 @@
 #include "ProgramFixture.h"
 
 #include "FrameLink.h"
+#include "MainFrame.h"
+#include "QuarnoviewView.h"
 #include "UserPrompt.h"
 
 #include <wx/defs.h>
@@ -123,6 +125,33 @@ TEST_F(ProgramTest, AnEscapeLetGoShowsTheMenuBeforeAtOnce)
     });
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("shown in the quiet")) << ::testing::PrintToString(out.log);
+}
+
+// Two bar buttons clicked one after the other before the program has looked
+// at either (a busy machine, a student who knows the menus): each click is
+// taken in its turn, the first by the menu up, the second by the menu that
+// the first opens, as when the program looks between them. "Tensiones" of
+// the results of Isoáreas, then the first of its components.
+TEST_F(ProgramTest, TwoBarClicksBeforeTheProgramLooksAreTakenInTurn)
+{
+    const std::string mesh = Example("cook_qu4");
+    const Outcome out = Run({"--nosplash", mesh}, {
+        WaitBar(1, "Postproceso"),
+        Click(1),
+        WaitBar(0, "Geometría"),
+        Click(7),
+        WaitBar(2, "Tensiones      "),
+        Do([](Script& s) {
+            s.ClickBar(2);
+            s.ClickBar(0);
+        }),
+        WaitBar(0, "Geometría"),
+        Do([](Script& s) { s.Log("drawn: " + s.Frame().GetView()->StripResultText()); }),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("drawn: Tensiones Sx")) << ::testing::PrintToString(out.log);
 }
 
 TEST_F(ProgramTest, ClosingInsideASubmenuExitsZeroWithTheSettingsWritten)
