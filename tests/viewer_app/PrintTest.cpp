@@ -104,7 +104,9 @@ TEST_F(ProgramTest, ThePrintedContoursFitEachSheetWithTheirLegendStripAndFrameBl
     const Outcome out = Run({"--nosplash", mesh}, {
         WaitBar(1, "Postproceso"), Click(1), WaitBar(0, "Geometría"),
         // Isoáreas of the step's nodal results, their first component.
-        Click(7), WaitBarNot(0, "Geometría"), Click(2), WaitBarNot(1, "Zoom"), Click(0),
+        // Each click once the menu it is meant for is up: the results, then
+        // the components of "Tensiones".
+        Click(7), WaitBar(0, "Desplazamientos"), Click(2), WaitBarNot(0, "Desplazamientos"), Click(0),
         WaitBar(0, "Geometría"),
         Do([&pdf](Script& s) {
             CQuarnoviewView& view = *s.Frame().GetView();
