@@ -44,6 +44,14 @@ CInfoPanel* Info()
     return frame ? frame->pInfoPanel : nullptr;
 }
 
+// A panel comes up without the keyboard: the window manager would give it
+// to a window that it maps, and the keys (Alt and a letter for the menus,
+// Esc for the running command) would no longer reach the main window.
+void ShowPanel(CPanelWindow& panel)
+{
+    panel.ShowWithoutActivating();
+}
+
 // The frame takes the focus back from a panel just shown: keys go on
 // reaching the view and its menus.
 void FocusBack()
@@ -68,7 +76,7 @@ template <class Panel> void TogglePanel(Panel* panel, int& want)
         panel->Hide();
         want = 0;
     } else {
-        panel->Show();
+        ShowPanel(*panel);
         want = 1;
     }
     FocusBack();
@@ -88,7 +96,7 @@ template <class Panel> void ShowWanted(Panel* panel, int want, int show)
 {
     panel->bShown = show;
     if (want && show && !panel->IsShown())
-        panel->Show();
+        ShowPanel(*panel);
     else if (want && !show && panel->IsShown())
         panel->Hide();
     if (show)
@@ -204,7 +212,7 @@ void PanelsPreview(CMainFrame& frame, bool entering)
         panel->Hide();
         frame.bWantValues = 0;
     } else if (frame.bValuesBeforePreview) {
-        panel->Show();
+        ShowPanel(*panel);
         frame.bWantValues = 1;
     }
 }
@@ -264,7 +272,7 @@ void info_show(int show)
     if (!panel)
         return;
     if (show) {
-        panel->Show();
+        ShowPanel(*panel);
         panel->Refresh(false);
         FocusBack();
     } else {
