@@ -15,6 +15,7 @@
 #include "QuarnomeshDoc.h"
 #include "QuarnomeshView.h"
 #include "Pictures.h"
+#include "PreviewFrame.h"
 #include "Registry.h"
 #include "StatusGauge.h"
 
@@ -404,7 +405,7 @@ void CMeshMainFrame::OnPrintPreview()
         EndPreview();
         return;
     }
-    auto* frame = new wxPreviewFrame(preview, this, wxString::FromUTF8("Presentación preliminar"));
+    auto* frame = new CPreviewFrame(preview, this, wxString::FromUTF8("Presentación preliminar"));
     frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         EndPreview();
         e.Skip();

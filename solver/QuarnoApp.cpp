@@ -14,6 +14,7 @@
 #include "MessageDlg.h"
 #include "ModalRun.h"
 #include "PartialYield.h"
+#include "PreviewFrame.h"
 #include "QuarnoDoc.h"
 #include "QuarnoView.h"
 #include "RecentFiles.h"
@@ -56,6 +57,12 @@ public:
     }
 
     wxFileHistory* OnCreateFileHistory() override { return new CRecentFiles("Quarnodel"); }
+    // The toolkit's preview, in front with the keyboard as it opens.
+    wxPreviewFrame* CreatePreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent,
+                                       const wxString& title) override
+    {
+        return new CPreviewFrame(preview, parent, title);
+    }
 
 private:
     void OnOpen(wxCommandEvent&)
