@@ -52,6 +52,12 @@ void ShowPanel(CPanelWindow& panel)
     panel.ShowWithoutActivating();
 }
 
+// Set while the frame waits for the keyboard to come back to it: a panel
+// shown just as the frame has given the keyboard up for a moment (to a
+// dialog that has just closed) is where the window manager may send it
+// back, the panel being the window mapped last beside the dialog.
+bool g_focusBack = false;
+
 // The frame takes the focus back from a panel just shown: keys go on
 // reaching the view and its menus.
 void FocusBack()
@@ -63,6 +69,8 @@ void FocusBack()
         frame->GetView()->SetFocus();
     else
         frame->SetFocus();
+    if (!frame->IsActive())
+        g_focusBack = true;
 }
 
 // "Valores numericos" and "Materiales" of the View menu: a panel that is
@@ -112,10 +120,24 @@ void PanelsCreate(CMainFrame& frame)
     frame.pValuesPanel = new CValuesPanel(&frame);
     frame.pInfoPanel = new CInfoPanel(&frame);
     frame.pMaterialsPanel = new CMaterialsPanel(&frame);
-    for (CPanelWindow* panel : std::initializer_list<CPanelWindow*>{
-             frame.pValuesPanel, frame.pInfoPanel, frame.pMaterialsPanel})
-        panel->SetAnchor(frame.GetView());
     CMainFrame* f = &frame;
+    for (CPanelWindow* panel : std::initializer_list<CPanelWindow*>{
+             frame.pValuesPanel, frame.pInfoPanel, frame.pMaterialsPanel}) {
+        panel->SetAnchor(frame.GetView());
+        // The keyboard handed to a panel before the frame had it back goes
+        // to the frame (on GTK a request to the window manager to activate
+        // it); a panel that the user clicks later keeps it.
+        panel->Bind(wxEVT_ACTIVATE, [f](wxActivateEvent& e) {
+            e.Skip();
+            if (e.GetActive() && g_focusBack)
+                f->Raise();
+        });
+    }
+    frame.Bind(wxEVT_ACTIVATE, [](wxActivateEvent& e) {
+        e.Skip();
+        if (e.GetActive())
+            g_focusBack = false;
+    });
     frame.pValuesPanel->SetClosed([f] {
         f->bWantValues = 0;
         f->pValuesPanel->Hide();
