@@ -202,38 +202,65 @@ TEST_F(ProgramUnderWindowManager, ReturnOnTheResultListPressesAceptar)
 }
 
 // Archivo > Presentación preliminar by the keyboard: the preview comes up
-// in front with the keyboard, and Esc closes it at once.
+// in front with the keyboard, and Esc closes it at once; so too over an
+// isoline picture, whose values panel steps aside for the preview and comes
+// back after it, the keyboard staying with the main window.
 TEST_F(ProgramUnderWindowManager, EscClosesThePreviewAsItOpens)
 {
     const std::string mesh = Example("cook_qu4");
-    const std::vector<Step> steps = {
-        WaitBar(1, "Postproceso"),
-        [](Script& s) { return s.Frame().IsActive(); },
-        Send(XK_a, {XK_Alt_L}),
-        Send(XK_l),
-        {"the preview up and active", [](Script& s) {
-             wxPreviewFrame* p = PreviewUp();
-             if (!p || !p->IsShownOnScreen() || !p->IsActive())
-                 return false;
-             s.Log("preview up");
-             return true;
-         }},
-        Send(XK_Escape),
-        {"the preview closed by Esc", [](Script& s) {
-             if (PreviewUp())
-                 return false;
-             s.Log("preview closed");
-             return true;
-         }},
-        [](Script& s) { return s.Frame().IsActive(); },
-        Close(),
-        Answer(kAskQuit, IDYES),
+    const auto previewAndEsc = [](const std::string& picture) {
+        return std::vector<Step>{
+            [](Script& s) { return s.Frame().IsActive(); },
+            Send(XK_a, {XK_Alt_L}),
+            Send(XK_l),
+            {"the preview up and active", [picture](Script& s) {
+                 wxPreviewFrame* p = PreviewUp();
+                 if (!p || !p->IsShownOnScreen() || !p->IsActive())
+                     return false;
+                 s.Log(picture + ": preview up");
+                 return true;
+             }},
+            Send(XK_Escape),
+            {"the preview closed by Esc", [picture](Script& s) {
+                 if (PreviewUp())
+                     return false;
+                 s.Log(picture + ": preview closed");
+                 return true;
+             }},
+        };
     };
-    const Outcome out = Run({"--nosplash", mesh}, steps);
+    // The model's own picture.
+    std::vector<Step> steps = {WaitBar(1, "Postproceso")};
+    for (Step& step : previewAndEsc("mesh"))
+        steps.push_back(std::move(step));
+    steps.insert(steps.end(), std::initializer_list<Step>{Close(), Answer(kAskQuit, IDYES)});
+    Outcome out = Run({"--nosplash", mesh}, steps);
     EXPECT_TRUE(out.exited);
     EXPECT_EQ(0, out.status);
-    EXPECT_TRUE(out.Logged("preview up")) << ::testing::PrintToString(out.log);
-    EXPECT_TRUE(out.Logged("preview closed")) << ::testing::PrintToString(out.log);
+    for (const char* line : {"mesh: preview up", "mesh: preview closed"})
+        EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
+
+    // Isolines, their values panel up.
+    steps = {
+        WaitBar(1, "Postproceso"),
+        [](Script& s) { return s.Frame().IsActive(); },
+        Send(XK_l, {XK_Control_L}),
+        ResultListReady("isolíneas"),
+        Send(XK_Return),
+        [](Script&) { return ResultDialog() == nullptr; },
+        [](Script& s) { return s.Frame().pValuesPanel->IsShownOnScreen(); },
+    };
+    for (Step& step : previewAndEsc("isolines"))
+        steps.push_back(std::move(step));
+    steps.push_back([](Script& s) { return s.Frame().pValuesPanel->IsShownOnScreen(); });
+    for (Step& step : MenuByKeys(XK_v, "after the preview"))
+        steps.push_back(std::move(step));
+    steps.insert(steps.end(), std::initializer_list<Step>{Send(XK_Escape), Close(), Answer(kAskQuit, IDYES)});
+    out = Run({"--nosplash", mesh}, steps);
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    for (const char* line : {"isolines: preview up", "isolines: preview closed", "after the preview: menu"})
+        EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
 }
 
 // The main window dragged by its title bar until it runs past the bottom of

@@ -58,12 +58,28 @@ void ShowPanel(CPanelWindow& panel)
 // back, the panel being the window mapped last beside the dialog.
 bool g_focusBack = false;
 
+// The program's window that is shown and has the keyboard, or null (none
+// has it, as while a dialog that has just closed gives it back).
+wxTopLevelWindow* ActiveWindow()
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* top = dynamic_cast<wxTopLevelWindow*>(w); top && top->IsShown() && top->IsActive())
+            return top;
+    return nullptr;
+}
+
 // The frame takes the focus back from a panel just shown: keys go on
-// reaching the view and its menus.
+// reaching the view and its menus. Only from a panel: a window in front
+// that is no panel keeps the keyboard (the print preview, whose picture is
+// drawn again as it opens; a dialog asking for a value), where the toolkit
+// would make the frame the active window again.
 void FocusBack()
 {
     CMainFrame* frame = GetViewFrame();
     if (!frame)
+        return;
+    wxTopLevelWindow* active = ActiveWindow();
+    if (active && active != frame && !dynamic_cast<CPanelWindow*>(active))
         return;
     if (frame->GetView())
         frame->GetView()->SetFocus();
@@ -236,6 +252,8 @@ void PanelsPreview(CMainFrame& frame, bool entering)
     } else if (frame.bValuesBeforePreview) {
         ShowPanel(*panel);
         frame.bWantValues = 1;
+        // The preview closing gives up the keyboard as the panel comes.
+        FocusBack();
     }
 }
 
