@@ -16,6 +16,7 @@
 #include "QuarnomeshDoc.h"
 #include "QuarnomeshView.h"
 #include "Pictures.h"
+#include "PreviewFrame.h"
 #include "Registry.h"
 #include "StatusGauge.h"
 
@@ -403,7 +404,7 @@ void CMeshMainFrame::OnPrintPreview()
         EndPreview();
         return;
     }
-    auto* frame = new wxPreviewFrame(preview, this, wxString::FromUTF8("Presentación preliminar"));
+    auto* frame = new CPreviewFrame(preview, this, wxString::FromUTF8("Presentación preliminar"));
     frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         EndPreview();
         e.Skip();

@@ -1,11 +1,11 @@
 #include "HelpViewer.h"
 
+#include "OuterRect.h"
 #include "WorkArea.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
-#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -29,18 +29,20 @@ wxDialog* ActiveModalDialog()
 }
 
 // Moves window beside other (to its right, else to its left), or keeps its
-// place, and then wholly onto the display that shows it.
-void PlaceOnScreen(wxWindow* window, wxWindow* other)
+// place, and then wholly onto the work area of the screen there; frames
+// included.
+void PlaceOnScreen(wxTopLevelWindow& window, wxWindow* other)
 {
-    const int index = wxDisplay::GetFromWindow(other ? other : window);
-    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
-    wxRect r = window->GetRect();
-    if (other) {
-        const wxRect o = other->GetRect();
-        r.x = o.GetRight() + 8 + r.width <= area.GetRight() ? o.GetRight() + 8 : o.x - 8 - r.width;
-        r.y = o.y;
+    wxPoint at = OuterRect(window).GetPosition();
+    auto* owner = other ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(other)) : nullptr;
+    if (owner) {
+        const wxRect o = OuterRect(*owner);
+        const wxRect area = WorkAreaOf(*owner);
+        const int width = OuterSize(window).x;
+        at.x = o.GetRight() + 8 + width <= area.GetRight() ? o.GetRight() + 8 : o.x - 8 - width;
+        at.y = o.y;
     }
-    window->Move(KeptInside(area, r.GetPosition(), r.GetSize()));
+    MoveInsideWorkArea(window, at);
 }
 
 } // namespace
@@ -70,7 +72,7 @@ void ShowHelpTopic(unsigned topic, const std::string& caption)
         sizer->Add(text, 1, wxEXPAND | wxALL, 6);
         sizer->Add(new wxButton(&help, wxID_OK, wxString::FromUTF8("Cerrar")), 0, wxALIGN_RIGHT | wxALL, 6);
         help.SetSizer(sizer);
-        PlaceOnScreen(&help, modal);
+        PlaceOnScreen(help, modal);
         help.ShowModal();
         return;
     }
@@ -96,7 +98,7 @@ void ShowHelpTopic(unsigned topic, const std::string& caption)
     }
     g_text->SetValue(wxString::FromUTF8(HelpTopicText(topic, caption)));
     if (!g_viewer->IsShown())
-        PlaceOnScreen(g_viewer, g_viewer->GetParent());
+        PlaceOnScreen(*g_viewer, g_viewer->GetParent());
     g_viewer->Show();
     g_viewer->Raise();
 }

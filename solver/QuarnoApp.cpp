@@ -15,6 +15,7 @@
 #include "ModalRun.h"
 #include "PageSetup.h"
 #include "PartialYield.h"
+#include "PreviewFrame.h"
 #include "QuarnoDoc.h"
 #include "QuarnoView.h"
 #include "RecentFiles.h"
@@ -63,6 +64,12 @@ public:
     }
 
     wxFileHistory* OnCreateFileHistory() override { return new CRecentFiles("Quarnodel"); }
+    // The toolkit's preview, in front with the keyboard as it opens.
+    wxPreviewFrame* CreatePreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent,
+                                       const wxString& title) override
+    {
+        return new CPreviewFrame(preview, parent, title);
+    }
 
 private:
     void OnOpen(wxCommandEvent&)
@@ -99,7 +106,7 @@ private:
         wxPrintPreview* preview = NewRunPreview(printout, view->OnCreatePrintout());
         if (!preview)
             return;
-        wxPreviewFrame* frame = CreatePreviewFrame(preview, wxTheApp->GetTopWindow(), _("Print Preview"));
+        wxPreviewFrame* frame = CreatePreviewFrame(preview, wxTheApp->GetTopWindow(), wxString::FromUTF8("Presentación preliminar"));
         frame->Centre(wxBOTH);
         frame->Initialize();
         frame->Show(true);

@@ -9,9 +9,9 @@
 #include "SolverStringIds.h"
 #include "StepWalk.h"
 #include "UserPrompt.h"
+#include "WorkArea.h"
 
 #include <wx/button.h>
-#include <wx/display.h>
 #include <wx/stattext.h>
 
 namespace {
@@ -93,9 +93,11 @@ CLoadTypeDlg::CLoadTypeDlg(CLoadTracker* tracker, wxWindow* parent)
     // Centred on the screen, and the kinds not pending greyed on every show.
     Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
         e.Skip();
-        const wxRect screen = wxDisplay(this).GetGeometry();
-        const wxSize size = GetSize();
-        Move(screen.x + (screen.width - size.x) / 2, screen.y + (screen.height - size.y) / 2);
+        const wxRect now = GetScreenRect();
+        const wxRect screen = ScreenAt(wxPoint(now.x + now.width / 2, now.y + now.height / 2));
+        const wxSize size = OuterSize(*this);
+        MoveInsideWorkArea(*this, wxPoint(screen.x + (screen.width - size.x) / 2,
+                                          screen.y + (screen.height - size.y) / 2));
         ShowPending();
     });
 }

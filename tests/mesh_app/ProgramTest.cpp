@@ -19,6 +19,7 @@
 #include "OtherUser.h"
 #include "OwnDisplay.h"
 #include "PaintRecorder.h"
+#include "PreviewUp.h"
 #include "Node.h"
 #include "QuarnomeshApp.h"
 #include "QuarnomeshDoc.h"
@@ -1388,6 +1389,47 @@ TEST(UnderWindowManagerSplash, AClickOnTheSplashThenKeysAndAClick)
     for (int i = 0; i < 20; ++i)
         wxYield();
     app->ShutDown();
+}
+
+// Archivo > Presentación preliminar by the keyboard: the preview comes up
+// in front with the keyboard, and Esc closes it at once.
+TEST(UnderWindowManagerPreview, EscClosesThePreviewAsItOpens)
+{
+    if (!std::getenv(kInnerRun))
+        GTEST_SKIP() << "runs on the display that ProgramOnItsOwnDisplay starts";
+    CScriptedPrompt prompt;
+    prompt.SetTable(QuarnomeshString);
+    CQuarnomeshApp* app = GetMeshApp();
+    ASSERT_TRUE(app->InitInstance(ParseMeshCommandLine({"quarnomesh", "--nosplash"})));
+    CMeshMainFrame* frame = app->GetMainFrame();
+    ASSERT_TRUE(WaitUntil([&] { return frame->IsActive(); })) << "the main window did not get the keys";
+    bool menuOpen = false;
+    frame->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& e) {
+        menuOpen = true;
+        e.Skip();
+    });
+    wxUIActionSimulator sim;
+    sim.Char('a', wxMOD_ALT);
+    ASSERT_TRUE(WaitUntil([&] { return menuOpen; })) << "Alt+A opened no menu";
+    sim.Char('l');
+    EXPECT_TRUE(WaitUntil([] { return PreviewUp() && PreviewUp()->IsActive(); }))
+        << "the preview did not come in front with the keys";
+    sim.Char(WXK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "Esc left the preview open";
+    if (wxPreviewFrame* left = PreviewUp())
+        left->Close(true);
+    frame->Close(true);
+    for (int i = 0; i < 20; ++i)
+        wxYield();
+    app->ShutDown();
+}
+
+TEST(ProgramOnItsOwnDisplay, EscClosesThePreviewAsItOpens)
+{
+    std::unique_ptr<COwnDisplay> display;
+    if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
+        GTEST_SKIP() << skip;
+    own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManagerPreview.*", "the preview's run");
 }
 
 // The splash's run above, in a process of its own on a display with a window

@@ -28,6 +28,7 @@
 #include "NotAFiles.h"
 #include "NodeInfoDlg.h"
 #include "OwnDisplay.h"
+#include "PreviewUp.h"
 #include "QuarnoCommands.h"
 #include "ProgramFaults.h"
 #include "ScratchFolder.h"
@@ -1730,6 +1731,28 @@ TEST_F(UnderWindowManagerFrame, AFileChangedWhileACommandWaitsIsAskedAboutAfterT
 // splash has gone, the welcome dialog shows and takes the keys, as on any
 // first start; answered by Return too, it gives them to the main window,
 // whose "Archivo" menu then ends the program from the keyboard (Alt+A, S).
+// Archivo > Presentación preliminar by the keyboard: the preview comes up
+// in front with the keyboard, and Esc closes it at once.
+TEST_F(UnderWindowManagerFrame, EscClosesThePreviewAsItOpens)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    app->EnsureSettings().nMode = MODE_EXAMPLE;
+    ASSERT_NE(app->OpenDocumentFile(Problem("viga.gen", StripProblem(true))), nullptr);
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return ManagedWindowOf(frame); })))
+        << "the main window did not get the keys (they are in " << KeyboardHolder() << ")";
+    wxUIActionSimulator sim;
+    sim.Char('a', wxMOD_ALT);
+    ASSERT_TRUE(WaitUntil(KeyboardGrabbed)) << "Alt+A opened no menu";
+    sim.Char('m');
+    EXPECT_TRUE(WaitUntil([] { return PreviewUp() && PreviewUp()->IsActive(); }))
+        << "the preview did not come with the keys (they are in " << KeyboardHolder() << ")";
+    sim.Char(WXK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "Esc left the preview open";
+    if (wxPreviewFrame* left = PreviewUp())
+        left->Close(true);
+}
+
 TEST_F(UnderWindowManagerFrame, AfterTheUnreadableSettingsBoxTheWelcomeShowsAndTakesTheKeys)
 {
     CScratchFolder home;

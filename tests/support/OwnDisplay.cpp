@@ -236,7 +236,7 @@ std::string LastWords(int fd)
 // same ends it at once, and the next number is tried, until the deadline of
 // a state. Its output goes to a file of its own, read only when no number
 // could be had: a server turned away prints a complaint that is no fault.
-COwnDisplay::COwnDisplay(bool windowManager)
+COwnDisplay::COwnDisplay(bool windowManager, const std::string& screen)
 {
     using namespace own_display;
     const std::string xvfb = FindProgram("Xvfb");
@@ -261,7 +261,7 @@ COwnDisplay::COwnDisplay(bool windowManager)
             return;
         }
         const pid_t started = Start({xvfb, ":" + std::to_string(number), "-displayfd", std::to_string(pipeFd[1]),
-                                     "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                                     "-screen", "0", screen + "x24", "-nolisten", "tcp"},
                                     EnvironmentWith(":0"), pipeFd[1], fileno(output));
         close(pipeFd[1]);
         std::string told;

@@ -46,7 +46,9 @@ int WaitForProgram(pid_t pid, int seconds, const std::string& what);
 
 class COwnDisplay {
 public:
-    explicit COwnDisplay(bool windowManager = false);
+    // screen: "WIDTHxHEIGHT" in pixels (a small screen for windows that must
+    // stay on it).
+    explicit COwnDisplay(bool windowManager = false, const std::string& screen = "1280x1024");
     ~COwnDisplay();
     COwnDisplay(const COwnDisplay&) = delete;
     COwnDisplay& operator=(const COwnDisplay&) = delete;

@@ -44,17 +44,49 @@ CInfoPanel* Info()
     return frame ? frame->pInfoPanel : nullptr;
 }
 
+// A panel comes up without the keyboard: the window manager would give it
+// to a window that it maps, and the keys (Alt and a letter for the menus,
+// Esc for the running command) would no longer reach the main window.
+void ShowPanel(CPanelWindow& panel)
+{
+    panel.ShowWithoutActivating();
+}
+
+// Set while the frame waits for the keyboard to come back to it: a panel
+// shown just as the frame has given the keyboard up for a moment (to a
+// dialog that has just closed) is where the window manager may send it
+// back, the panel being the window mapped last beside the dialog.
+bool g_focusBack = false;
+
+// The program's window that is shown and has the keyboard, or null (none
+// has it, as while a dialog that has just closed gives it back).
+wxTopLevelWindow* ActiveWindow()
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* top = dynamic_cast<wxTopLevelWindow*>(w); top && top->IsShown() && top->IsActive())
+            return top;
+    return nullptr;
+}
+
 // The frame takes the focus back from a panel just shown: keys go on
-// reaching the view and its menus.
+// reaching the view and its menus. Only from a panel: a window in front
+// that is no panel keeps the keyboard (the print preview, whose picture is
+// drawn again as it opens; a dialog asking for a value), where the toolkit
+// would make the frame the active window again.
 void FocusBack()
 {
     CMainFrame* frame = GetViewFrame();
     if (!frame)
         return;
+    wxTopLevelWindow* active = ActiveWindow();
+    if (active && active != frame && !dynamic_cast<CPanelWindow*>(active))
+        return;
     if (frame->GetView())
         frame->GetView()->SetFocus();
     else
         frame->SetFocus();
+    if (!frame->IsActive())
+        g_focusBack = true;
 }
 
 // "Valores numericos" and "Materiales" of the View menu: a panel that is
@@ -68,7 +100,7 @@ template <class Panel> void TogglePanel(Panel* panel, int& want)
         panel->Hide();
         want = 0;
     } else {
-        panel->Show();
+        ShowPanel(*panel);
         want = 1;
     }
     FocusBack();
@@ -88,7 +120,7 @@ template <class Panel> void ShowWanted(Panel* panel, int want, int show)
 {
     panel->bShown = show;
     if (want && show && !panel->IsShown())
-        panel->Show();
+        ShowPanel(*panel);
     else if (want && !show && panel->IsShown())
         panel->Hide();
     if (show)
@@ -104,10 +136,24 @@ void PanelsCreate(CMainFrame& frame)
     frame.pValuesPanel = new CValuesPanel(&frame);
     frame.pInfoPanel = new CInfoPanel(&frame);
     frame.pMaterialsPanel = new CMaterialsPanel(&frame);
-    for (CPanelWindow* panel : std::initializer_list<CPanelWindow*>{
-             frame.pValuesPanel, frame.pInfoPanel, frame.pMaterialsPanel})
-        panel->SetAnchor(frame.GetView());
     CMainFrame* f = &frame;
+    for (CPanelWindow* panel : std::initializer_list<CPanelWindow*>{
+             frame.pValuesPanel, frame.pInfoPanel, frame.pMaterialsPanel}) {
+        panel->SetAnchor(frame.GetView());
+        // The keyboard handed to a panel before the frame had it back goes
+        // to the frame (on GTK a request to the window manager to activate
+        // it); a panel that the user clicks later keeps it.
+        panel->Bind(wxEVT_ACTIVATE, [f](wxActivateEvent& e) {
+            e.Skip();
+            if (e.GetActive() && g_focusBack)
+                f->Raise();
+        });
+    }
+    frame.Bind(wxEVT_ACTIVATE, [](wxActivateEvent& e) {
+        e.Skip();
+        if (e.GetActive())
+            g_focusBack = false;
+    });
     frame.pValuesPanel->SetClosed([f] {
         f->bWantValues = 0;
         f->pValuesPanel->Hide();
@@ -204,8 +250,10 @@ void PanelsPreview(CMainFrame& frame, bool entering)
         panel->Hide();
         frame.bWantValues = 0;
     } else if (frame.bValuesBeforePreview) {
-        panel->Show();
+        ShowPanel(*panel);
         frame.bWantValues = 1;
+        // The preview closing gives up the keyboard as the panel comes.
+        FocusBack();
     }
 }
 
@@ -264,7 +312,7 @@ void info_show(int show)
     if (!panel)
         return;
     if (show) {
-        panel->Show();
+        ShowPanel(*panel);
         panel->Refresh(false);
         FocusBack();
     } else {

@@ -5,6 +5,7 @@
 #include "HelpViewer.h"
 #include "MainFrame.h"
 #include "PageSetup.h"
+#include "PreviewFrame.h"
 #include "QuarnoviewView.h"
 #include "ViewerUtil.h"
 
@@ -31,10 +32,10 @@ void RunViewPrint(CMainFrame& frame, CQuarnoviewView& view)
 namespace {
 
 // The preview window: the values panel steps aside while it is open.
-class CViewPreviewFrame : public wxPreviewFrame {
+class CViewPreviewFrame : public CPreviewFrame {
 public:
     CViewPreviewFrame(wxPrintPreview* preview, CMainFrame& f)
-        : wxPreviewFrame(preview, &f, wxString::FromUTF8("Presentación preliminar")), frame(f)
+        : CPreviewFrame(preview, &f, wxString::FromUTF8("Presentación preliminar")), frame(f)
     {
         PanelsPreview(frame, true);
     }

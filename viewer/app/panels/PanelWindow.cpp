@@ -1,16 +1,14 @@
 #include "PanelWindow.h"
 
 #include "FileNames.h"
+#include "OuterRect.h"
 #include "WorkArea.h"
 #include "drawlib_wx.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
-
-#include <algorithm>
 
 CPanelWindow::CPanelWindow(wxWindow* parent, int id, const std::string& caption, int width,
                            int height, EPlace place)
@@ -120,9 +118,9 @@ void CPanelWindow::Place()
     if (!pAnchor)
         return;
     const wxRect view(pAnchor->GetScreenPosition(), pAnchor->GetClientSize());
-    const wxSize size = GetSize();
-    const int display = wxDisplay::GetFromWindow(pAnchor);
-    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    // Title bar and borders included: the panel is placed and kept on the
+    // work area by its frame's corner.
+    const wxSize size = OuterSize(*this);
     wxPoint at;
     switch (ePlace) {
     case PLACE_BOTTOM_RIGHT: {
@@ -130,8 +128,9 @@ void CPanelWindow::Place()
         // the screen has room, else left of it; else in the view's right
         // margin above its bottom strip, where the prompts and the export
         // confirmation are written (the button bar stays uncovered).
-        wxWindow* top = wxGetTopLevelParent(pAnchor);
-        const wxRect frame = top ? top->GetScreenRect() : view;
+        auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(pAnchor));
+        const wxRect frame = top ? OuterRect(*top) : view;
+        const wxRect screen = WorkAreaOf(top ? static_cast<wxWindow&>(*top) : *pAnchor);
         const int bottom = view.GetBottom() + 1 - size.y;
         if (frame.GetRight() + size.x < screen.GetRight()) {
             at = wxPoint(frame.GetRight() + 1, bottom);
@@ -149,13 +148,9 @@ void CPanelWindow::Place()
         at = wxPoint(view.GetLeft(), view.GetBottom() + 1 - size.y);
         break;
     }
-    // A view that runs past the screen's edge (a small screen) keeps the
-    // panel, title bar included, on the screen.
-    const int titleBar = std::max(0, GetSize().y - GetClientSize().y);
-    wxRect below = screen;
-    below.y += titleBar;
-    below.height -= titleBar;
-    Move(KeptInside(below, at, size));
+    // A view that runs past the screen's edge (a small screen, or a main
+    // window moved partly off it) keeps the panel on the work area.
+    MoveInsideWorkArea(*this, at);
 }
 
 void CPanelWindow::OnCharHook(wxKeyEvent& event)
