@@ -8,6 +8,7 @@
 #include "PageLines.h"
 #include "PageSetup.h"
 #include "PagePrintout.h"
+#include "QuarnoPage.h"
 #include "QuarnoView.h"
 
 #include <wx/dcmemory.h>
@@ -20,24 +21,7 @@ namespace {
 class PreviewLines : public ShellTest {
 protected:
     // Quarno's view of the plate of eight-node elements.
-    CPrintedPage QuarnoPlate()
-    {
-        CPrintedPage page;
-        page.program = "Quarno";
-        if (!app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", Example("plate_qu8.gen")})))
-            return page;
-        app->GetMainFrame()->SetSize(0, 0, 900, 640);
-        wxYield();
-        CQuarnoDoc* doc = app->GetActiveDocument();
-        CQuarnoView* view = doc ? doc->GetMainView() : nullptr;
-        if (!view)
-            return page;
-        view->OnInitialUpdate();
-        page.printout.reset(view->OnCreatePrintout());
-        page.another = [view] { return view->OnCreatePrintout(); };
-        page.picture = view->GetClientSize();
-        return page;
-    }
+    CPrintedPage QuarnoPlate() { return QuarnoMeshPage(*app, Example("plate_qu8.gen")); }
 };
 
 // The page printout draws on dc (a page of its size in pixels, white).

@@ -9,6 +9,7 @@
 
 #include "PageCases.h"
 #include "PrintedPage.h"
+#include "QuarnoPage.h"
 #include "QuarnoView.h"
 #include "ScratchFolder.h"
 
@@ -66,20 +67,10 @@ protected:
     // below it; node 1 fixed, node 5 loaded downwards.
     CPrintedPage QuarnoPage()
     {
-        CPrintedPage page;
-        page.program = "Quarno";
-        const std::string path = Problem("tira.gen", StripProblem(true));
-        if (!app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash", path})))
-            return page;
-        app->GetMainFrame()->SetSize(0, 0, 900, 640);
-        wxYield();
-        CQuarnoDoc* doc = app->GetActiveDocument();
-        CQuarnoView* view = doc ? doc->GetMainView() : nullptr;
+        CQuarnoView* view = nullptr;
+        CPrintedPage page = QuarnoMeshPage(*app, Problem("tira.gen", StripProblem(true)), &view);
         if (!view)
             return page;
-        view->OnInitialUpdate();
-        page.printout.reset(view->OnCreatePrintout());
-        page.picture = view->GetClientSize();
         const CAppSettings& s = *app->settings;
         const int half = view->NodeLabelHalfSide();
         for (int n : {1, 3, 5}) {
