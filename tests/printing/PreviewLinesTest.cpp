@@ -8,6 +8,7 @@
 #include "PageLines.h"
 #include "PageSetup.h"
 #include "PagePrintout.h"
+#include "PrintedPage.h"
 #include "QuarnoPage.h"
 #include "QuarnoView.h"
 
@@ -24,20 +25,11 @@ protected:
     CPrintedPage QuarnoPlate() { return QuarnoMeshPage(*app, Example("plate_qu8.gen")); }
 };
 
-// The page printout draws on dc (a page of its size in pixels, white).
+// The page printout drawn on a white page of size pixels, and its printable
+// area there.
 wxImage Drawn(CPagePrintout& printout, const wxSize& size, wxRect* area)
 {
-    wxBitmap bitmap(size.x, size.y, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        printout.SetDC(&dc);
-        printout.OnPrintPage(1);
-        *area = printout.PrintableArea();
-        printout.SetDC(nullptr);
-    }
-    return bitmap.ConvertToImage();
+    return PrintedOnWhite(printout, size, [&] { *area = printout.PrintableArea(); });
 }
 
 TEST_F(PreviewLines, EveryMeshLineShowsAtEachZoom)

@@ -47,16 +47,7 @@ int NumberPixels(const wxImage& page, const CPageScale& scale, const CPrintedNum
 // white.
 wxRect PictureInk(wxPrintout& printout, const wxSize& picture)
 {
-    wxBitmap bitmap(picture.x, picture.y, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        printout.SetDC(&dc);
-        printout.OnPrintPage(1);
-        printout.SetDC(nullptr);
-    }
-    return InkBounds(bitmap.ConvertToImage());
+    return InkBounds(PrintedOnWhite(printout, picture));
 }
 
 // Quarno's view of a strip of two elements (Quarnomesh's view of a plate

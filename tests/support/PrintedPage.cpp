@@ -1,6 +1,7 @@
 #include "PrintedPage.h"
 
 #include <gtk/gtk.h>
+#include <wx/dcmemory.h>
 #include <wx/dcprint.h>
 #include <wx/gtk/print.h>
 #include <wx/log.h>
@@ -221,4 +222,20 @@ wxRect InkBounds(const wxImage& page)
                << ") outside the picture's place from (" << allowed.x << ", " << allowed.y << ") to ("
                << allowed.GetRight() << ", " << allowed.GetBottom() << ")";
     return ::testing::AssertionSuccess();
+}
+
+wxImage PrintedOnWhite(wxPrintout& printout, const wxSize& size, const std::function<void()>& onPage)
+{
+    wxBitmap bitmap(size.x, size.y, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        printout.SetDC(&dc);
+        printout.OnPrintPage(1);
+        if (onPage)
+            onPage();
+        printout.SetDC(nullptr);
+    }
+    return bitmap.ConvertToImage();
 }

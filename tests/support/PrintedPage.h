@@ -15,6 +15,7 @@
 #include <wx/image.h>
 #include <wx/print.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ const std::vector<CSheet>& Sheets();
 
 // Prints page 1 of printout into the PDF file pdf on sheet.
 ::testing::AssertionResult PrintToPdf(wxPrintout& printout, const std::string& pdf, const CSheet& sheet);
+
+// Page 1 of printout drawn on a white memory page of size pixels, as a
+// preview draws it; onPage runs while the printout still holds the page.
+wxImage PrintedOnWhite(wxPrintout& printout, const wxSize& size, const std::function<void()>& onPage = {});
 
 // Page 1 of the PDF file at dpi pixels to the inch; an invalid image when
 // Ghostscript cannot render it.
