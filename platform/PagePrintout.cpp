@@ -124,7 +124,10 @@ wxRect CPagePrintout::PrintableArea() const
     }
     // A preview's page: the device is the sheet the preview shows (its
     // size in millimetres the printout's), at the preview's zoom.
-    wxPrintPreview* preview = GetPreview();
+    // The toolkit hands the printout its own preview object (a
+    // wxPrintPreviewBase of the platform's, not the wxPrintPreview wrapping
+    // it) under the wrapper's type; it is used as what it is.
+    auto* preview = reinterpret_cast<wxPrintPreviewBase*>(GetPreview());
     int mmW = 0, mmH = 0;
     GetPageSizeMM(&mmW, &mmH);
     if (!preview || mmW <= 0 || mmH <= 0)
