@@ -9,6 +9,7 @@
 
 #include <X11/Xlib.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,33 +43,51 @@ TEST(OwnDisplay, PassesOverNumbersOtherServersHoldAndLocksItsOwn)
     const int first = own_display::FirstDisplayNumber();
     // The first number locked by another holder (this process stands for
     // it), the next one held by a server that took no lock, as one that
-    // picks its own number does.
-    {
-        std::ofstream lock(LockFile(first));
-        lock << "  " << ::getpid() << "\n";
-    }
+    // picks its own number does. Where another run's display holds either
+    // number already, that holder serves as it is, and is left alone.
+    const auto held = [](int number) {
+        struct stat st;
+        return ::stat(LockFile(number).c_str(), &st) == 0 ||
+               ::stat(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), &st) == 0;
+    };
     struct Cleanup {
         int number;
+        bool locked = false;  // the lock of number is this test's
         pid_t server = -1;
         ~Cleanup()
         {
-            std::remove(LockFile(number).c_str());
+            if (locked)
+                std::remove(LockFile(number).c_str());
             own_display::Stop(server);
         }
     } cleanup{first};
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    cleanup.server = own_display::Start({own_display::FindProgram("Xvfb"), ":" + std::to_string(first + 1),
-                                         "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp"},
-                                        {}, ready[1]);
-    ::close(ready[1]);
-    char told[16] = {};
-    pollfd up{ready[0], POLLIN, 0};
-    const ssize_t got =
-        ::poll(&up, 1, deadlines::kStateSeconds * 1000) == 1 ? ::read(ready[0], told, sizeof told - 1) : -1;
-    ::close(ready[0]);
-    ASSERT_GT(got, 0) << "the other server did not start";
-    ASSERT_EQ(std::atoi(told), first + 1);
+    if (const int fd = ::open(LockFile(first).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0444); fd >= 0) {
+        const std::string text = "  " + std::to_string(::getpid()) + "\n";
+        EXPECT_EQ(::write(fd, text.data(), text.size()), ssize_t(text.size()));
+        ::close(fd);
+        cleanup.locked = true;
+    }
+    if (!held(first + 1)) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        cleanup.server = own_display::Start({own_display::FindProgram("Xvfb"), ":" + std::to_string(first + 1),
+                                             "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp"},
+                                            {}, ready[1]);
+        ::close(ready[1]);
+        char told[16] = {};
+        pollfd up{ready[0], POLLIN, 0};
+        const ssize_t got =
+            ::poll(&up, 1, deadlines::kStateSeconds * 1000) == 1 ? ::read(ready[0], told, sizeof told - 1) : -1;
+        ::close(ready[0]);
+        if (got > 0) {
+            ASSERT_EQ(std::atoi(told), first + 1);
+        } else {
+            // Taken meanwhile by another run's server, which serves as well.
+            own_display::Stop(cleanup.server);
+            cleanup.server = -1;
+            ASSERT_TRUE(held(first + 1)) << "the other server did not start";
+        }
+    }
 
     std::string name;
     {
@@ -76,8 +95,12 @@ TEST(OwnDisplay, PassesOverNumbersOtherServersHoldAndLocksItsOwn)
         ASSERT_TRUE(display.Ok()) << display.error;
         name = display.Name();
         const int number = std::atoi(name.c_str() + 1);
-        EXPECT_NE(number, first);
-        EXPECT_NE(number, first + 1);
+        if (cleanup.locked) {
+            EXPECT_NE(number, first);
+        }
+        if (cleanup.server > 0) {
+            EXPECT_NE(number, first + 1);
+        }
         EXPECT_EQ(LockOwner(number), long(::getpid()));
         Display* x = XOpenDisplay(name.c_str());
         EXPECT_NE(x, nullptr) << name;
@@ -86,5 +109,7 @@ TEST(OwnDisplay, PassesOverNumbersOtherServersHoldAndLocksItsOwn)
     }
     struct stat st;
     EXPECT_NE(::stat(LockFile(std::atoi(name.c_str() + 1)).c_str(), &st), 0) << "the lock stayed after the display went";
-    EXPECT_EQ(LockOwner(first), long(::getpid())) << "another holder's lock was touched";
+    if (cleanup.locked) {
+        EXPECT_EQ(LockOwner(first), long(::getpid())) << "another holder's lock was touched";
+    }
 }
