@@ -16,7 +16,7 @@ int g_responding = 0;
 
 // The dialogs that the toolkit runs modally now. Each one's drop-down lists
 // leave Return to its default button from the start of its run, and no key
-// or click pressed before it is on the screen answers it.
+// or click that a long operation held back answers it (InputBeforeShow.h).
 class CModalWatch : public wxModalDialogHook {
 public:
     CModalWatch() { Register(); }
@@ -27,7 +27,7 @@ protected:
     {
         dialogs.insert(dialog);
         ReturnInDropDownsPressesDefault(*dialog);
-        DropInputUntilShown(*dialog);
+        DropHeldInputUntilShown(*dialog);
         return wxID_NONE;
     }
     void Exit(wxDialog* dialog) override
