@@ -4,8 +4,10 @@
 // dialog's buttons as they were, the keyboard comes back to a step dialog
 // after a detail window closed, Escape ends the detail windows, the
 // boundary dialog's "Aceptar" stays disabled after "No", a flow bar
-// floated in a saved layout comes back in front of the main window, and a
-// file changed during a command's wait is asked about after it. The test
+// floated in a saved layout comes back in front of the main window, a
+// file changed during a command's wait is asked about after it, and keys
+// typed at once (with the command that opens a dialog, or faster than the
+// detail windows come and go) reach the dialogs they are meant for. The test
 // starts a display of its own (Xvfb) with openbox on it and runs the
 // UnderWindowManager tests of this program there (COwnDisplay); run without that display
 // they are skipped.
@@ -41,6 +43,7 @@
 #include "StepDialogs.h"
 #include "StderrCapture.h"
 #include "StiffnessAssemblyDlg.h"
+#include "StiffnessDlg.h"
 #include "StringTable.h"
 #include "WaitUntil.h"
 #include "WxUserPrompt.h"
@@ -1199,6 +1202,23 @@ std::string LoadWalkState(CLoadStepDlg& d)
            std::to_string(w.IsWalkEnded()) + "," + std::to_string(d.AcceptPicture());
 }
 
+std::string StiffnessWalkState(const CStiffnessDlg& d)
+{
+    const CStepWalk& w = d.Walk();
+    return std::to_string(w.GetRow()) + "," + std::to_string(w.GetColumn()) + "," +
+           std::to_string(w.GetGaussPoint()) + "," + std::to_string(w.IsWalkEnded());
+}
+
+// The titles of the runs that ended, the step dialog's own left out.
+std::vector<std::string> WindowsInFront(const CModalEnds& ends, const wxDialog& step)
+{
+    std::vector<std::string> titles;
+    for (const CModalEnds::End& e : ends.ends)
+        if (e.title != step.GetTitle().utf8_string())
+            titles.push_back(e.title);
+    return titles;
+}
+
 } // namespace
 
 // Guided mode: "Aceptar" is pressed until the walk opens a detail window;
@@ -1274,6 +1294,87 @@ TEST_F(UnderWindowManager, EscapeAsksTheCancelQuestionAfterADetailWindowClosed)
         EXPECT_EQ(script.failed, "") << "after " << opened;
         EXPECT_TRUE(asked());
     }
+}
+
+// Guided mode: Returns typed at once walk the stiffness dialog as far as
+// the same Returns given one at a time, past its detail windows. Those
+// typed before the first window is asked for reach it as it comes (the
+// toolkit's grab hands them over before it is on the screen); those typed
+// while it is up (its numbers, its end, and on) reach, once it has gone, the
+// step dialog before the window manager has made it active again, and the
+// windows after it.
+TEST_F(UnderWindowManager, ReturnsTypedAtOnceWalkTheStiffnessDialogAsFarAsOneByOne)
+{
+    settings.nMode = MODE_EXAMPLE;
+    SetModalResponder({});  // the detail windows show for real
+    Open("strip.gen", StripProblem(true));
+    CStepDialogArgs args;
+    args.pDoc = &doc;
+    args.pProblem = doc.pProblem;
+    args.nNumber = 1;
+    const auto dialog = [&] {
+        return std::unique_ptr<CStiffnessDlg>(
+            static_cast<CStiffnessDlg*>(MakeStepDialog(FAMILY_STIFFNESS, ELEM_QU4, args)));
+    };
+
+    // One at a time, each once the one before has acted: where they lead.
+    std::vector<std::string> windows;
+    std::string state;
+    int presses = 0, beforeWindow = 0;  // all of them, those before the first window
+    {
+        const auto d = dialog();
+        ASSERT_TRUE(d);
+        CModalEnds ends;
+        CReturnWalk walk(*d, [&d] { return StiffnessWalkState(*d); }, 8, false, false);
+        TimedScript script({
+            {"dialog shown", [&, settled = Settled(d.get())] { return settled() && d->IsActive(); }},
+            {"Return one at a time",
+             [&] {
+                 if (!beforeWindow && OtherShownDialog(d.get()))
+                     beforeWindow = walk.nPresses;
+                 return walk() && walk.failed.empty();
+             },
+             deadlines::kInnerRunSeconds, [&] { return walk.failed; }},
+        });
+        script.RunIn(*d);
+        ASSERT_EQ(script.failed, "");
+        windows = WindowsInFront(ends, *d);
+        state = StiffnessWalkState(*d);
+        presses = walk.nPresses;
+    }
+    ASSERT_GE(windows.size(), 2u) << "the walk opened too few windows to tell";
+    ASSERT_GT(beforeWindow, 0);
+
+    // The same Returns at once: up to the first window, then the others
+    // while it is up with the keyboard.
+    const auto d = dialog();
+    ASSERT_TRUE(d);
+    CModalEnds ends;
+    const auto returns = [](int count) {
+        for (int k = 0; k < count; ++k)
+            SendKey(XK_Return);
+        return true;
+    };
+    TimedScript script({
+        {"dialog shown with the keyboard on Aceptar",
+         [&, settled = Settled(d.get())] {
+             return settled() && d->IsActive() && wxWindow::FindFocus() == d->GetDefaultItem();
+         }},
+        {"the Returns up to the first window at once", [&] { return returns(beforeWindow); }},
+        {"the first window up with the keyboard",
+         [&, settled = Settled([&] { return static_cast<wxWindow*>(OtherShownDialog(d.get())); })] {
+             return settled() && OtherShownDialog(d.get())->IsActive();
+         }},
+        {"the other Returns at once", [&] { return returns(presses - beforeWindow); }},
+        {"the same windows come and go, the walk where one at a time left it",
+         [&] {
+             return WindowsInFront(ends, *d) == windows && !OtherShownDialog(d.get()) &&
+                    StiffnessWalkState(*d) == state;
+         }},
+    });
+    script.RunIn(*d);
+    EXPECT_EQ(script.failed, "") << "the walk at " << StiffnessWalkState(*d) << ", one at a time at " << state;
+    EXPECT_EQ(WindowsInFront(ends, *d), windows);
 }
 
 // Guided mode, Return alone: the side-load dialog of the 6-node plate's
@@ -1724,6 +1825,40 @@ TEST_F(UnderWindowManagerFrame, AFileChangedWhileACommandWaitsIsAskedAboutAfterT
     ASSERT_NE(doc->pFlow, nullptr);
     EXPECT_EQ(doc->pFlow->nStep, STEP_NONE);
     EXPECT_EQ(doc->pFlow->bSolved, 0);
+}
+
+// Keys typed together with the command that opens a dialog, before the
+// program has handled the command, are that dialog's: Ctrl+S and Return at
+// once end "Sistema lineal global" through "Aceptar".
+TEST_F(UnderWindowManagerFrame, ReturnTypedWithCtrlSEndsTheGlobalSystemThroughAceptar)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    app->EnsureSettings().nMode = MODE_EXERCISE;
+    CQuarnoDoc* doc = app->OpenDocumentFile(Problem("viga.gen", StripProblem(true)));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(doc->pFlow, nullptr);
+    // Up to the solution: Ctrl+S opens the global system with no question.
+    doc->pFlow->CompleteUpToSolve();
+    SetModalResponder({});
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return ManagedWindowOf(frame); })))
+        << "the main window did not get the keys (they are in " << KeyboardHolder() << ")";
+    CModalEnds ends;
+    TimedScript script({
+        {"Ctrl+S and Return at once",
+         [] {
+             SendKey(XK_s, {XK_Control_L});
+             SendKey(XK_Return);
+             return true;
+         }},
+        {"the global system ended", [&] { return !ends.ends.empty() && ModalRuns().Dialogs().empty(); }},
+    });
+    script.Start();
+    EXPECT_TRUE(WaitUntil([&] { return script.Done(); }, deadlines::kInnerRunSeconds));
+    EXPECT_EQ(script.failed, "");
+    ASSERT_EQ(ends.ends.size(), 1u);
+    EXPECT_EQ(ends.ends[0].title, "Sistema lineal global");
+    EXPECT_EQ(ends.ends[0].code, IDOK);
 }
 
 // The built Quarno started in a fresh home whose settings file's name is

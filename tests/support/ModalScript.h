@@ -108,6 +108,27 @@ inline void SendKey(unsigned long keysym, const std::vector<unsigned long>& modi
     sync(display, 0);
 }
 
+// Types text (printable ASCII, each character its own keysym) key by key as
+// the keyboard gives it, Shift held for a character that its key gives only
+// with Shift (capitals, "_"), each key taken by the display when this returns.
+inline void TypeText(const std::string& text)
+{
+    using Display = void;
+    using KeycodeFn = unsigned char (*)(Display*, unsigned long);
+    using KeysymFn = unsigned long (*)(Display*, unsigned char, int, int);
+    static const auto keycode = reinterpret_cast<KeycodeFn>(dlsym(RTLD_DEFAULT, "XKeysymToKeycode"));
+    static const auto keysym = reinterpret_cast<KeysymFn>(dlsym(RTLD_DEFAULT, "XkbKeycodeToKeysym"));
+    const unsigned long shift = 0xffe1;  // XK_Shift_L
+    Display* display = wxGetDisplayInfo().dpy;
+    if (!keycode || !keysym || !display)
+        return;
+    for (const unsigned char c : text) {
+        const unsigned long sym = c;
+        const bool shifted = keysym(display, keycode(display, sym), 0, 0) != sym;
+        SendKey(sym, shifted ? std::vector<unsigned long>{shift} : std::vector<unsigned long>{});
+    }
+}
+
 // Whether the drop-down list (a wxChoice: GTK's combo box) shows its entries.
 inline bool ListOpen(wxWindow* list)
 {
