@@ -23,6 +23,7 @@
 #include "LoadStepDlg.h"
 #include "MainFrm.h"
 #include "QuarnoView.h"
+#include "ResultVectorDlg.h"
 #include "Registry.h"
 #include "ModalRun.h"
 #include "NotAFiles.h"
@@ -37,6 +38,7 @@
 #include "SolverPictureIds.h"
 #include "SolverStringIds.h"
 #include "StepMaps.h"
+#include "StiffnessDlg.h"
 #include "StrainMatrixDlg.h"
 #include "StepDialogs.h"
 #include "StderrCapture.h"
@@ -1439,13 +1441,51 @@ std::string FocusName(const wxWindow* w)
     return "\"" + label.utf8_string() + "\"";
 }
 
+// Where node 1 shows in the global picture of a step dialog (client point).
+wxPoint FirstNodeInGlobalPicture(wxDialog& d)
+{
+    if (auto* s = dynamic_cast<CStiffnessDlg*>(&d))
+        return s->GlobalNodePoint(1);
+    if (auto* r = dynamic_cast<CResultVectorDlg*>(&d))
+        return r->GlobalNodePoint(1);
+    if (auto* l = dynamic_cast<CLoadStepDlg*>(&d))
+        return l->GlobalNodePoint(1);
+    return wxDefaultPosition;
+}
+
+// A client point of window that none of its controls covers, shown or
+// standing hidden for a picture: its bare background.
+wxPoint BackgroundPoint(const wxWindow& window)
+{
+    const wxSize size = window.GetClientSize();
+    for (int y = 2; y < size.y; y += 4)
+        for (int x = 2; x < size.x; x += 4) {
+            bool bare = true;
+            for (const wxWindow* c : window.GetChildren())
+                bare = bare && !c->GetRect().Inflate(2).Contains(x, y);
+            if (bare)
+                return wxPoint(x, y);
+        }
+    return wxDefaultPosition;
+}
+
+// The first label of window that shows a text.
+wxWindow* ShownLabel(const wxWindow& window)
+{
+    for (wxWindow* c : window.GetChildren())
+        if (dynamic_cast<wxStaticText*>(c) && c->IsShown() && !c->GetLabel().empty())
+            return c;
+    return nullptr;
+}
+
 }  // namespace
 
 // Exercise mode: the second entry of a step dialog's drop-down list, chosen
 // with the keys (Alt+Down, Down, Return) or with the mouse alone (a click
 // opens the list, a click on the entry chooses it), leaves the keyboard on
-// the list: Return there leaves the dialog running, as it does before any
-// choice, and Alt+Down opens the list again.
+// the list, and so do clicks after it on node 1 of the global picture, on a
+// label and on the dialog's bare background: Return there leaves the dialog
+// running, as it does before any choice, and Alt+Down opens the list again.
 TEST_F(UnderWindowManager, AChoiceInAStepDialogsListLeavesTheKeyboardOnTheList)
 {
     CStepDialogArgs args;
@@ -1487,8 +1527,6 @@ TEST_F(UnderWindowManager, AChoiceInAStepDialogsListLeavesTheKeyboardOnTheList)
             CInputSeen input;
             std::size_t returns = 0;
             int tabs = 0;
-            bool settled = false;
-            wxWindow* focusAfterChoice = nullptr;
             auto dialogWindow = [&] { return ManagedWindowOf(d.get()); };
             auto sendReturn = [&] {
                 returns = input.Count(WXK_RETURN);
@@ -1496,6 +1534,30 @@ TEST_F(UnderWindowManager, AChoiceInAStepDialogsListLeavesTheKeyboardOnTheList)
                 return true;
             };
             auto returnSeen = [&] { return input.Count(WXK_RETURN) > returns; };
+            // The dialog has the display's keyboard and its focus stands
+            // still: on the list, else the step fails naming the holder.
+            auto keyboardOnList = [&](const std::string& name) {
+                auto settled = std::make_shared<wxWindow*>(nullptr);
+                auto seen = std::make_shared<bool>(false);
+                return TimedScript::Step{
+                    name,
+                    [&, settled, seen, ready = ReadyForKeys(dialogWindow), last = static_cast<wxWindow*>(nullptr),
+                     still = 0]() mutable {
+                        wxWindow* focus = ControlWithKeyboard(*d);
+                        still = focus == last ? still + 1 : 0;
+                        last = focus;
+                        if (!ready() || !d->IsActive() || still < 4)
+                            return false;
+                        *seen = true;
+                        *settled = focus;
+                        return focus == list;
+                    },
+                    deadlines::kStateSeconds,
+                    [settled, seen, list] {
+                        return *seen && *settled != list ? "the keyboard went to " + FocusName(*settled)
+                                                         : std::string();
+                    }};
+            };
             std::vector<TimedScript::Step> steps = {
                 {"dialog shown with the display's keyboard",
                  [&, ready = ReadyForKeys(dialogWindow)]() mutable { return ready() && d->IsActive(); }},
@@ -1550,27 +1612,37 @@ TEST_F(UnderWindowManager, AChoiceInAStepDialogsListLeavesTheKeyboardOnTheList)
             steps.insert(steps.end(), {
                 {"the second entry chosen, the list closed",
                  [&] { return !ListOpen(list) && list->GetSelection() == 1; }},
-                // The dialog has the display's keyboard again and its focus
-                // stands still.
-                {"the keyboard settled",
-                 [&, ready = ReadyForKeys(dialogWindow), last = static_cast<wxWindow*>(nullptr),
-                  still = 0]() mutable {
-                     wxWindow* focus = ControlWithKeyboard(*d);
-                     still = focus == last ? still + 1 : 0;
-                     last = focus;
-                     if (!ready() || !d->IsActive() || still < 4)
-                         return false;
-                     settled = true;
-                     focusAfterChoice = focus;
-                     return focus == list;
-                 },
-                 deadlines::kStateSeconds,
-                 [&] {
-                     return settled && focusAfterChoice != list
-                                ? "the keyboard went to " + FocusName(focusAfterChoice)
-                                : std::string();
-                 }},
+                keyboardOnList("the keyboard settled"),
                 {"Return after the choice", sendReturn},
+                {"that Return seen", returnSeen},
+            });
+            wxWindow* label = ShownLabel(*d);
+            ASSERT_TRUE(label);
+            const struct {
+                const char* name;
+                wxWindow* window;  // the window the click lands in
+                wxPoint at;        // client point of window
+            } clicks[] = {
+                {"node 1 of the global picture", d.get(), FirstNodeInGlobalPicture(*d)},
+                {"a label", label, wxPoint(label->GetSize().x / 2, label->GetSize().y / 2)},
+                {"the background", d.get(), BackgroundPoint(*d)},
+            };
+            std::size_t clicksBefore = 0;
+            for (const auto& click : clicks) {
+                ASSERT_NE(click.at, wxDefaultPosition) << click.name;
+                steps.insert(steps.end(), {
+                    {std::string("click on ") + click.name,
+                     [&] {
+                         clicksBefore = input.Clicks(click.window);
+                         ClickAt(click.window->ClientToScreen(click.at));
+                         return true;
+                     }},
+                    {"that click seen", [&] { return input.Clicks(click.window) > clicksBefore; }},
+                    keyboardOnList(std::string("the keyboard still on the list after the click on ") + click.name),
+                });
+            }
+            steps.insert(steps.end(), {
+                {"Return after the clicks", sendReturn},
                 {"that Return seen", returnSeen},
                 {"Alt+Down", [&] { SendKey(XK_Down, {XK_Alt_L}); return true; }},
                 {"the list open again", [&] { return ListOpen(list); }},
