@@ -368,6 +368,9 @@ bool CReplacingFile::Restore()
 
 bool ReplaceBoth(CReplacingFile& first, CReplacingFile& second, std::string& failedPath)
 {
+    // A signal that ends the program between the two would leave the new
+    // first file beside the earlier second one.
+    const CHeldEndingSignals held;
     if (!first.Replace(true)) {
         failedPath = first.GetTarget();
         return false;

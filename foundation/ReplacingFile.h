@@ -81,8 +81,9 @@ private:
 
 // Puts first and then second in place so that both change or neither does:
 // when the second fails, the first target gets its earlier content back (or
-// goes, when it had none). False on failure, with failedPath the target that
-// failed.
+// goes, when it had none). A signal that ends the program (SIGTERM, SIGHUP,
+// SIGINT) meanwhile waits until both are in place or the first is back.
+// False on failure, with failedPath the target that failed.
 bool ReplaceBoth(CReplacingFile& first, CReplacingFile& second, std::string& failedPath);
 
 // Writes text as the file at path through a CReplacingFile. Returns an empty
