@@ -383,13 +383,14 @@ bool ReplaceBoth(CReplacingFile& first, CReplacingFile& second, std::string& fai
     return true;
 }
 
-std::string ReplaceFileText(const std::string& path, const std::string& text)
+std::string ReplaceFileText(const std::string& path, const std::string& text,
+                            const std::function<bool()>& mayReplace)
 {
     CReplacingFile file(path);
     if (file.Open()) {
         if (std::fwrite(text.data(), 1, text.size(), file.Get()) != text.size())
             file.Fail(errno);
-        if (file.Finish())
+        if (file.Finish() && (!mayReplace || mayReplace()))
             file.Replace();
     }
     return file.GetErrorText();

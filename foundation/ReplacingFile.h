@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
@@ -87,5 +88,8 @@ private:
 bool ReplaceBoth(CReplacingFile& first, CReplacingFile& second, std::string& failedPath);
 
 // Writes text as the file at path through a CReplacingFile. Returns an empty
-// text on success, else the system's reason.
-std::string ReplaceFileText(const std::string& path, const std::string& text);
+// text on success, else the system's reason. A given mayReplace is asked
+// once the text is written and synced, right before it takes path's place:
+// false leaves path as it was (and an empty reason).
+std::string ReplaceFileText(const std::string& path, const std::string& text,
+                            const std::function<bool()>& mayReplace = {});
