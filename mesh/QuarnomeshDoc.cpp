@@ -133,7 +133,7 @@ bool CQuarnomeshDoc::OfferSaveElsewhere()
 {
     bSaveMetOutsideVersion = false;
     // Return alone keeps both, as at the close: the edits go to a new file.
-    const std::string question = strOutsideVersion + ":\n\n" + MeshText(MSTR_SAVED_ELSEWHERE_OR_NOT);
+    const std::string question = strOutsideVersion + ":\n\n" + MeshText(MSTR_OFFER_SAVE_ELSEWHERE);
     return AppMessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON1) == IDYES && SaveElsewhere();
 }
 

@@ -41,8 +41,8 @@ enum : unsigned {
     MSTR_POISSON_STRAIN = 9602,    // %s set name, %s its Poisson's ratio (0.5)
     MSTR_POISSON_STRESS = 9603,    // %s set name, %s its Poisson's ratio, refused in plane stress
     MSTR_ASK_SAVE_ELSEWHERE = 9610,  // after the file's name and ":\n\n"
-    MSTR_SAVED_ELSEWHERE_OR_NOT = 9613,  // the same, for "Guardar": "No" keeps the changes here
     MSTR_READING = 9611,           // "Leyendo..."
     MSTR_HELP_PROMPT = 9612,       // "Para ayuda, Pulse F1"
+    MSTR_OFFER_SAVE_ELSEWHERE = 9613,  // as 9610, for "Guardar": "No" keeps the changes unsaved
     MSTR_TITLE = 57344,            // "Quarnodel PreProceso"
 };

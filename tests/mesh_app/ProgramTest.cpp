@@ -586,7 +586,7 @@ TEST_F(Program, AFileWrittenOutsideJustBeforeOrDuringTheSaveIsNeverWrittenOver)
         for (const auto& shown : prompt.shown)
             texts.push_back(shown.text);
         const std::string warning =
-            path + ":\n\n" + MeshText(c.way == EWay::Guardar ? MSTR_SAVED_ELSEWHERE_OR_NOT : MSTR_ASK_SAVE_ELSEWHERE);
+            path + ":\n\n" + MeshText(c.way == EWay::Guardar ? MSTR_OFFER_SAVE_ELSEWHERE : MSTR_ASK_SAVE_ELSEWHERE);
         EXPECT_EQ(texts.size(), c.whileAsking ? 2u : 1u) << ::testing::PrintToString(texts);
         EXPECT_EQ(texts.empty() ? std::string() : texts.back(), warning);
         EXPECT_EQ(offered, "plate - copia.gen");

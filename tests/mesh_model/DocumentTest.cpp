@@ -232,7 +232,7 @@ TEST_F(Document, ASaveLeavesAFileWrittenOutsideAsItsWriterLeftIt)
             prompt.Answer(IDNO);
             EXPECT_FALSE(throughLink ? doc.SaveAsFile(link) : doc.Save());
             ASSERT_EQ(prompt.shown.size(), 1u);
-            EXPECT_EQ(prompt.shown[0].text, path + ":\n\n" + MeshText(MSTR_SAVED_ELSEWHERE_OR_NOT));
+            EXPECT_EQ(prompt.shown[0].text, path + ":\n\n" + MeshText(MSTR_OFFER_SAVE_ELSEWHERE));
             EXPECT_EQ(prompt.shown[0].style & MB_DEFMASK, unsigned(MB_DEFBUTTON1));
             EXPECT_EQ(ReadText(path), other);
             EXPECT_TRUE(doc.IsModified());
