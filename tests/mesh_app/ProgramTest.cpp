@@ -17,6 +17,7 @@
 #include "MeshText.h"
 #include "ModalRun.h"
 #include "OtherUser.h"
+#include "OutsideWrite.h"
 #include "OwnDisplay.h"
 #include "PaintRecorder.h"
 #include "PreviewUp.h"
@@ -498,6 +499,99 @@ TEST_F(Program, AFailedReloadAnsweredWithReturnLeavesTheOtherProgramsFile)
         for (const auto& shown : prompt.shown)
             EXPECT_EQ(shown.text.find("Do you want"), std::string::npos) << shown.text;
         prompt.shown.clear();
+    }
+}
+
+// Another program writes the open file, which holds edits not saved, a
+// moment before the student closes the window or leaves the problem (no
+// activation has told of it yet), or while the question to save, or another
+// question of the save, is up: in place, renamed over it, or deleted and
+// written again, its modification time kept. Every box is answered as
+// Return answers it. The other program's file stays byte for byte as it
+// wrote it: instead of the write comes the warning that another program
+// changed it, and Return saves the edits under a new name beside it.
+TEST_F(Program, AFileWrittenOutsideJustBeforeOrDuringTheSaveIsNeverWrittenOver)
+{
+    enum class EWay { Close, New, Open, Guardar };
+    const struct {
+        const char* what;
+        EWay way;
+        bool whileAsking;   // written while the first box is up, else before
+        EOutsideWrite how;
+    } cases[] = {
+        {"closed a moment after", EWay::Close, false, EOutsideWrite::InPlace},
+        {"closed, written while asking", EWay::Close, true, EOutsideWrite::InPlace},
+        {"closed, deleted and written again while asking", EWay::Close, true, EOutsideWrite::DeletedAndWritten},
+        {"Nuevo, renamed over while asking", EWay::New, true, EOutsideWrite::Renamed},
+        {"Abrir a moment after", EWay::Open, false, EOutsideWrite::Renamed},
+        {"Guardar, written while the free nodes are asked about", EWay::Guardar, true, EOutsideWrite::InPlace},
+    };
+    const std::string original = ReadText(path);
+    std::string other = original;
+    ASSERT_NE(other.find("Placa"), std::string::npos);
+    other.replace(other.find("Placa"), 5, "PLACA");
+    const std::string copy = folder + "/plate - copia.gen";
+    const std::string another = folder + "/otro.gen";
+    std::filesystem::copy_file(path, another);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(copy);
+        WriteText(path, original);
+        ASSERT_TRUE(StartAgain({path}));
+        CNode* added = view->AddNodeAt(CPoint3D(1.5, 2.0, 0));
+        ASSERT_NE(added, nullptr);
+        added->bFixX = added->bFixY = 1;
+        // A node no element uses: the save asks about it first.
+        if (c.way == EWay::Guardar) {
+            ASSERT_NE(view->AddNodeAt(CPoint3D(1.5, 3.0, 0)), nullptr);
+        }
+        prompt.shown.clear();
+        prompt.AnswerWithReturn();
+        const auto write = [&] { EXPECT_TRUE(WriteAsOtherProgram(path, other, c.how)); };
+        if (c.whileAsking)
+            prompt.whileShown = write;
+        else
+            write();
+        wxString offered;
+        SetModalResponder([&](wxDialog& d) {
+            auto* files = dynamic_cast<wxFileDialog*>(&d);
+            if (!files)
+                return int(wxID_CANCEL);
+            Settle();
+            offered = files->GetFilename();
+            return int(wxID_OK);
+        });
+        switch (c.way) {
+        case EWay::Close:
+            frame->Close();
+            Settle();
+            break;
+        case EWay::New: {
+            wxCommandEvent command(wxEVT_MENU, wxID_NEW);
+            frame->ProcessWindowEvent(command);
+            Settle();
+            break;
+        }
+        case EWay::Open:
+            EXPECT_TRUE(app->OpenDocument(another));
+            break;
+        case EWay::Guardar:
+            Guardar();
+            break;
+        }
+        SetModalResponder({});
+        prompt.whileShown = nullptr;
+        EXPECT_TRUE(ReadText(path) == other) << "the other program's file was replaced";
+        std::vector<std::string> texts;
+        for (const auto& shown : prompt.shown)
+            texts.push_back(shown.text);
+        const std::string warning =
+            path + ":\n\n" + MeshText(c.way == EWay::Guardar ? MSTR_OFFER_SAVE_ELSEWHERE : MSTR_ASK_SAVE_ELSEWHERE);
+        EXPECT_EQ(texts.size(), c.whileAsking ? 2u : 1u) << ::testing::PrintToString(texts);
+        EXPECT_EQ(texts.empty() ? std::string() : texts.back(), warning);
+        EXPECT_EQ(offered, "plate - copia.gen");
+        EXPECT_NE(ReadText(copy).find("NPOIN=   16"), std::string::npos) << "the edits are kept";
+        EXPECT_EQ(app->GetMainFrame() == nullptr, c.way == EWay::Close);
     }
 }
 
