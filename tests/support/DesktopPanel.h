@@ -12,6 +12,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 class CDesktopPanel {
 public:
@@ -40,6 +41,11 @@ public:
                         PropModeReplace, reinterpret_cast<unsigned char*>(strut), 12);
         XChangeProperty(x, panel, XInternAtom(x, "_NET_WM_STRUT", False), XA_CARDINAL, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(strut), 4);
+        // Where it was made: a window manager places a window that does not say so.
+        XSizeHints hints{};
+        hints.flags = USPosition | PPosition;
+        hints.y = edge == TOP ? 0 : height - thickness;
+        XSetWMNormalHints(x, panel, &hints);
         XMapWindow(x, panel);
         XFlush(x);
         const wxRect screenRect = wxDisplay(0u).GetGeometry();
