@@ -19,6 +19,7 @@
 #include "PreviewFrame.h"
 #include "Registry.h"
 #include "StatusGauge.h"
+#include "WorkArea.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/artprov.h>
@@ -120,11 +121,6 @@ CMeshMainFrame::CMeshMainFrame(wxDocManager* manager)
     GetStatusBar()->SetStatusText(wxString::FromUTF8(MeshText(MSTR_HELP_PROMPT)), 0);
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         event.Skip();
-        if (szRestored != wxDefaultSize && IsShownOnScreen() && IsFramedByWindowManager()) {
-            if (GetSize() != szRestored && !IsMaximized())
-                SetSize(szRestored);
-            szRestored = wxDefaultSize;
-        }
         if (wxStatusBar* bar = GetStatusBar())
             ShowKeyLocks(bar, readKeyLocks ? readKeyLocks() : CKeyLocks());
     });
@@ -333,27 +329,10 @@ void CMeshMainFrame::RestorePlacement()
         return;
     const int top = RegReadDword(key, "Top"), width = RegReadDword(key, "Width"),
               height = RegReadDword(key, "Height");
-    if (left == -1 || top == -1 || left + width <= 0 || top + height <= 0)
+    const long long right = (long long)left + width, bottom = (long long)top + height;
+    if (left == -1 || top == -1 || right <= 0 || bottom <= 0)
         return;
-    const wxRect desk = wxDisplay().GetGeometry();
-    wxRect r(left, top, width, height);
-    r.Intersect(desk);
-    if (r.IsEmpty())
-        r = wxRect(0, 0, desk.width, desk.height);
-    SetSize(r);
-    // Until the window manager has framed the window, its decorations are
-    // not known and the toolkit adds them to this size once they are: it is
-    // set once more then.
-    szRestored = r.GetSize();
-}
-
-bool CMeshMainFrame::IsFramedByWindowManager() const
-{
-#ifdef __WXGTK__
-    return m_decorSize.left || m_decorSize.right || m_decorSize.top || m_decorSize.bottom;
-#else
-    return true;
-#endif
+    PlaceAtSavedRect(*this, SavedRectFromEdges(left, top, right, bottom));
 }
 
 void CMeshMainFrame::SavePlacement()

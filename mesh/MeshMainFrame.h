@@ -91,10 +91,4 @@ private:
     CEditBar* pEditBar = nullptr;
     int bFirstShow = 1;
     wxGauge* pReadGauge = nullptr;   // owned by the status bar while it shows
-    // True once the toolkit knows the size of the window manager's frame
-    // round the window (never without a window manager).
-    bool IsFramedByWindowManager() const;
-    // The stored size, set again once the window manager has framed the
-    // window; wxDefaultSize once done.
-    wxSize szRestored = wxDefaultSize;
 };

@@ -18,6 +18,7 @@
 #include "ShellStrings.h"
 #include "SplashWnd.h"
 #include "StatusGauge.h"
+#include "WorkArea.h"
 
 #include <wx/accel.h>
 #include <wx/artprov.h>
@@ -25,7 +26,6 @@
 #include <wx/aui/floatpane.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
-#include <wx/display.h>
 #include <wx/dnd.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
@@ -132,18 +132,6 @@ bool CBarDockManager::PullBarsIntoDocks()
         moved = true;
     }
     return moved;
-}
-
-CScreenRect PlaceSavedRect(const CScreenRect& saved, const CScreenRect& desktop)
-{
-    CScreenRect r;
-    r.left = std::max(saved.left, desktop.left);
-    r.top = std::max(saved.top, desktop.top);
-    r.right = std::min(saved.right, desktop.right);
-    r.bottom = std::min(saved.bottom, desktop.bottom);
-    if (r.left >= r.right || r.top >= r.bottom)
-        return desktop;
-    return r;
 }
 
 CMainFrame::CMainFrame(wxDocManager* manager)
@@ -499,14 +487,7 @@ void CMainFrame::RestorePosition()
     const int bottom = found ? RegReadDword(kPositionKey, "Bottom", &found) : -1;
     if (!found || left == -1 || top == -1 || right <= 0 || bottom <= 0)
         return;
-    const wxRect desk = wxDisplay(0u).GetGeometry();
-    const CScreenRect placed = PlaceSavedRect(
-        {left, top, right, bottom}, {desk.x, desk.y, desk.x + desk.width, desk.y + desk.height});
-    SetSize(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
-    // Until the window is shown, the window manager's decorations are not
-    // known and the toolkit adds them to this size: it is set once more when
-    // the window is up.
-    szRestored = wxSize(placed.right - placed.left, placed.bottom - placed.top);
+    PlaceAtSavedRect(*this, SavedRectFromEdges(left, top, right, bottom));
 }
 
 void CMainFrame::RestoreBarLayout()
@@ -680,11 +661,6 @@ void CMainFrame::OnUpdateViewFlowBar(wxUpdateUIEvent& event)
 void CMainFrame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
-    if (szRestored != wxDefaultSize && IsShown()) {
-        if (GetSize() != szRestored && !IsMaximized())
-            SetSize(szRestored);
-        szRestored = wxDefaultSize;
-    }
     wxStatusBar* bar = GetStatusBar();
     if (!bar)
         return;

@@ -28,12 +28,15 @@
 #include "RecentMenu.h"
 #include "Registry.h"
 #include "ScriptedPrompt.h"
+#include "SettledFrame.h"
 #include "Side.h"
 #include "TextFile.h"
 #include "TimedScript.h"
 #include "WaitUntil.h"
 
 #include <gtest/gtest.h>
+// The X11 headers come after GoogleTest, whose names their macros clash with.
+#include "DesktopPanel.h"
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
@@ -1534,6 +1537,55 @@ TEST(ProgramOnItsOwnDisplay, AClickOnTheSplashLeavesTheProgramAnswering)
     if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
         GTEST_SKIP() << skip;
     own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManagerSplash.*", "the start with the splash");
+}
+
+// A placement kept from a larger screen, or from before a panel came, brings
+// the main window back wholly on the work area, its frame included: one
+// under a panel along the bottom is clipped above the panel, one off the
+// screen takes the whole work area.
+TEST(UnderWindowManagerPlacement, APlacementOffTheScreenOrUnderAPanelComesUpOnTheWorkArea)
+{
+    if (!std::getenv(kInnerRun))
+        GTEST_SKIP() << "runs on the display that ProgramOnItsOwnDisplay starts";
+    const CDesktopPanel panel(CDesktopPanel::BOTTOM, 40);
+    ASSERT_TRUE(panel.Reserved()) << "the window manager kept no strip for the panel";
+    const wxRect area = panel.WorkArea();
+    CScriptedPrompt prompt;
+    prompt.SetTable(QuarnomeshString);
+    const std::string key = CMeshSettings::SectionKey("Window");
+    const struct {
+        const char* what;
+        wxRect saved, expected;
+    } cases[] = {
+        {"under the panel", wxRect(100, area.GetBottom() - 500, 900, 600),
+         wxRect(100, area.GetBottom() - 500, 900, 501)},
+        {"off the screen", wxRect(area.GetRight() + 400, 100, 900, 600), area},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RegWriteDword(key, "Left", c.saved.x);
+        RegWriteDword(key, "Top", c.saved.y);
+        RegWriteDword(key, "Width", c.saved.width);
+        RegWriteDword(key, "Height", c.saved.height);
+        CQuarnomeshApp* app = GetMeshApp();
+        ASSERT_TRUE(app->InitInstance(ParseMeshCommandLine({"quarnomesh", "--nosplash"})));
+        CMeshMainFrame* frame = app->GetMainFrame();
+        const wxRect shown = SettledOuterRect(*frame);
+        EXPECT_EQ(shown, c.expected) << "shown at (" << shown.x << ", " << shown.y << ") " << shown.width << "x"
+                                     << shown.height;
+        frame->Close(true);
+        for (int i = 0; i < 20; ++i)
+            wxYield();
+        app->ShutDown();
+    }
+}
+
+TEST(ProgramOnItsOwnDisplay, APlacementOffTheScreenOrUnderAPanelComesUpOnTheWorkArea)
+{
+    std::unique_ptr<COwnDisplay> display;
+    if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
+        GTEST_SKIP() << skip;
+    own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManagerPlacement.*", "the placements");
 }
 
 } // namespace

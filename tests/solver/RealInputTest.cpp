@@ -28,11 +28,13 @@
 #include "ModalRun.h"
 #include "NotAFiles.h"
 #include "NodeInfoDlg.h"
+#include "OuterRect.h"
 #include "OwnDisplay.h"
 #include "PreviewUp.h"
 #include "QuarnoCommands.h"
 #include "ProgramFaults.h"
 #include "ScratchFolder.h"
+#include "SettledFrame.h"
 #include "ShellFixture.h"
 #include "ShowMatriuDlg.h"
 #include "SolverPictureIds.h"
@@ -50,6 +52,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/choice.h>
 #include <wx/control.h>
+#include <wx/popupwin.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
@@ -60,6 +63,7 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include "DesktopPanel.h"
 #include "IgnoredXErrors.h"
 #include "ModalScript.h"
 #include "TimedScript.h"
@@ -837,6 +841,88 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
     EXPECT_EQ(saved, placed) << "saved (" << saved.x << ", " << saved.y << ") " << saved.width << "x" << saved.height
                              << ", the window's frame (" << placed.x << ", " << placed.y << ") " << placed.width
                              << "x" << placed.height;
+}
+
+namespace {
+
+// Quarno started with its main window's frame saved at saved (as the
+// window's close saves it), once the window manager has framed that window
+// and it has stood still for a while; null when it did not start.
+CMainFrame* StartAtSavedPosition(const std::function<CMainFrame*()>& start, const wxRect& saved)
+{
+    const char* const key = "Software\\Ostrelka\\Quarnodel\\Position";
+    RegWriteDword(key, "Left", saved.x);
+    RegWriteDword(key, "Top", saved.y);
+    RegWriteDword(key, "Right", saved.GetRight() + 1);
+    RegWriteDword(key, "Bottom", saved.GetBottom() + 1);
+    CMainFrame* frame = start();
+    if (frame)
+        EXPECT_FALSE(SettledOuterRect(*frame).IsEmpty()) << "the main window was not framed and still";
+    return frame;
+}
+
+}  // namespace
+
+// A position kept from a larger screen, or from before a panel came, brings
+// the main window back wholly on the work area, its frame included: one
+// under a panel along the top is clipped below the panel, one off the
+// screen takes the whole work area.
+TEST_F(UnderWindowManagerFrame, ASavedPositionOffTheScreenOrUnderAPanelComesUpOnTheWorkArea)
+{
+    const CDesktopPanel panel(CDesktopPanel::TOP, 40);
+    ASSERT_TRUE(panel.Reserved()) << "the window manager kept no strip for the panel";
+    const wxRect area = panel.WorkArea();
+    const struct {
+        const char* what;
+        wxRect saved, expected;
+    } cases[] = {
+        {"under the panel", wxRect(100, 10, 800, 600), wxRect(100, 40, 800, 570)},
+        {"off the screen", wxRect(area.GetRight() + 400, 100, 800, 600), area},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CMainFrame* frame = StartAtSavedPosition([this] { return Start(); }, c.saved);
+        ASSERT_NE(frame, nullptr);
+        const wxRect shown = OuterRect(*frame);
+        EXPECT_EQ(shown, c.expected) << "shown at (" << shown.x << ", " << shown.y << ") " << shown.width << "x"
+                                     << shown.height;
+        frame->Close(true);
+        app->ShutDown();
+        app->settings.reset();
+    }
+}
+
+// The coordinate read-out, held up by the right button near the foot of the
+// mesh view of a main window that stands on a panel along the bottom, rises
+// to stand whole above the panel.
+TEST_F(UnderWindowManagerFrame, TheCoordinateReadOutAboveAPanelStandsWholeAboveIt)
+{
+    const CDesktopPanel panel(CDesktopPanel::BOTTOM, 40);
+    ASSERT_TRUE(panel.Reserved()) << "the window manager kept no strip for the panel";
+    const wxRect area = panel.WorkArea();
+    CMainFrame* frame =
+        StartAtSavedPosition([this] { return Start(); }, wxRect(100, area.GetBottom() - 500, 800, 501));
+    ASSERT_NE(frame, nullptr);
+    const wxRect canvas = frame->GetMeshCanvas()->GetScreenRect();
+    const wxPoint cursor(canvas.x + 40, canvas.GetBottom() - 4);
+    ASSERT_GT(cursor.y, area.GetBottom() - 100) << "the view ends far above the panel";
+    wxUIActionSimulator sim;
+    sim.MouseMove(cursor);
+    Settle(200);
+    sim.MouseDown(wxMOUSE_BTN_RIGHT);
+    CQuarnoView* view = frame->GetMeshCanvas()->GetView();
+    const auto popup = [view]() -> wxWindow* {
+        CCoordPopup* p = view ? view->GetCoordPopup() : nullptr;
+        return p && p->GetWindow() && p->GetWindow()->IsShownOnScreen() ? p->GetWindow() : nullptr;
+    };
+    const bool shown = WaitUntil([&] { return popup() != nullptr; });
+    const wxRect r = shown ? popup()->GetScreenRect() : wxRect();
+    sim.MouseUp(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(shown) << "the right button showed no read-out";
+    EXPECT_EQ(r.x, cursor.x);
+    EXPECT_EQ(r.GetBottom(), area.GetBottom()) << "the read-out stands at (" << r.x << ", " << r.y << ") "
+                                               << r.width << "x" << r.height;
+    EXPECT_TRUE(WaitUntil([&] { return popup() == nullptr; }));
 }
 
 // Exercise mode, stiffness assembly of a 4-node element: "Num." opens the
