@@ -172,9 +172,7 @@ void CQuarnoviewView::BindCommands(CMainFrame& frame)
     frame.Bind(wxEVT_MENU, [](wxCommandEvent&) { SendMail(DocumentPath()); }, ID_FILE_SEND);
     frame.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(CanSendMail(DocumentPath())); },
                ID_FILE_SEND);
-    for (int id : {static_cast<int>(wxID_HELP_CONTENTS), static_cast<int>(ID_HELP_USING),
-                   static_cast<int>(ID_HELP_CONTEXT)})
-        command(id, [] { ShowViewerHelp(); }, always);
+    command(ID_HELP_USING, [] { ShowViewerHelp(); }, always);
 }
 
 void CQuarnoviewView::OnGeometry()
