@@ -24,7 +24,6 @@
 #include <wx/aui/auibar.h>
 #include <wx/artprov.h>
 #include <wx/choice.h>
-#include <wx/cshelp.h>
 #include <wx/display.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
@@ -456,12 +455,9 @@ void CMeshMainFrame::BindCommands()
         if (onAbout)
             onAbout();
     });
-    // "Indice" opens the contents; the context-help button turns the cursor
-    // into a question until a click, and the window clicked asks for its
-    // topic: a command's own (0x10000 + its id), else the main window's.
-    on(wxID_HELP_CONTENTS, [] { ShowHelpTopic(0, "Quarnomesh"); });
-    on(wxID_HELP_CONTEXT, [this] { wxContextHelp ask(this); });
-    Bind(wxEVT_HELP, [](wxHelpEvent& e) { ShowHelpTopic(MeshHelpTopic(e.GetId()), "Quarnomesh"); });
+    // The window clicked in the context help asks for its topic: a
+    // command's own (0x10000 + its id), else the main window's.
+    BindFrameHelp(*this, wxID_HELP_CONTENTS, wxID_HELP_CONTEXT, "Quarnomesh", MeshHelpTopic);
     pEditBar->boxType->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnElementTypeBox(); });
     pEditBar->boxMaterial->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
         pView->OnMaterialChanged(e.GetSelection());

@@ -25,7 +25,7 @@ unsigned MeshHelpTopic(int windowId);
 
 class CMeshMainFrame : public wxDocParentFrame {
 public:
-    // The main window's resource, whose help topic F1 opens.
+    // The main window's resource, whose help topic the context help gives.
     enum { IDR_MAINFRAME = 2 };
 
     explicit CMeshMainFrame(wxDocManager* manager);

@@ -4,6 +4,7 @@
 // viewer shows the topic's number and the caption of the window that asked.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class wxFrame;
@@ -27,3 +28,12 @@ void ShowHelpTopic(unsigned topic, const std::string& caption);
 // The help window while it is open, else null.
 wxFrame* GetHelpViewer();
 void CloseHelpViewer();
+
+// The help commands of a program's main frame, and its help keys (the
+// frame's accelerator table is these two keys). The command index, and F1,
+// open the help's contents; the command context, and Shift+F1, turn the
+// pointer into a question mark until the next click, and the window clicked,
+// wherever it stands, asks for its topic: topicOf(the window's id). caption
+// names the program in the help window.
+void BindFrameHelp(wxFrame& frame, int index, int context, const std::string& caption,
+                   std::function<unsigned(int windowId)> topicOf);
