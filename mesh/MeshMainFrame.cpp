@@ -457,7 +457,7 @@ void CMeshMainFrame::BindCommands()
     });
     // The window clicked in the context help asks for its topic: a
     // command's own (0x10000 + its id), else the main window's.
-    BindFrameHelp(*this, wxID_HELP_CONTENTS, wxID_HELP_CONTEXT, "Quarnomesh", MeshHelpTopic);
+    BindFrameHelp(*this, {wxID_HELP_CONTENTS, wxID_HELP, wxID_HELP_CONTEXT}, "Quarnomesh", MeshHelpTopic);
     pEditBar->boxType->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnElementTypeBox(); });
     pEditBar->boxMaterial->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
         pView->OnMaterialChanged(e.GetSelection());

@@ -160,12 +160,16 @@ void CloseHelpViewer()
     }
 }
 
-void BindFrameHelp(wxFrame& frame, int index, int context, const std::string& caption,
-                   std::function<unsigned(int windowId)> topicOf)
+void BindFrameHelp(wxFrame& frame, const CFrameHelpCommands& commands, const std::string& caption,
+                   std::function<unsigned(int windowId)> topicOf, const std::vector<wxAcceleratorEntry>& otherKeys)
 {
-    frame.Bind(wxEVT_MENU, [caption](wxCommandEvent&) { ShowHelpTopic(0, caption); }, index);
+    frame.Bind(wxEVT_MENU, [caption](wxCommandEvent&) { ShowHelpTopic(0, caption); }, commands.index);
+    frame.Bind(wxEVT_MENU, [&frame, caption, topicOf](wxCommandEvent&) { ShowHelpTopic(topicOf(frame.GetId()), caption); },
+               commands.current);
     frame.Bind(wxEVT_MENU, [&frame, caption, topicOf](wxCommandEvent&) { AskContextHelp(frame, caption, topicOf); },
-               context);
-    wxAcceleratorEntry keys[] = {{wxACCEL_NORMAL, WXK_F1, index}, {wxACCEL_SHIFT, WXK_F1, context}};
-    frame.SetAcceleratorTable(wxAcceleratorTable(2, keys));
+               commands.context);
+    std::vector<wxAcceleratorEntry> keys = {{wxACCEL_NORMAL, WXK_F1, commands.current},
+                                            {wxACCEL_SHIFT, WXK_F1, commands.context}};
+    keys.insert(keys.end(), otherKeys.begin(), otherKeys.end());
+    frame.SetAcceleratorTable(wxAcceleratorTable(int(keys.size()), keys.data()));
 }

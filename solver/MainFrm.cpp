@@ -160,10 +160,6 @@ CMainFrame::CMainFrame(wxDocManager* manager)
         CallAfter(&CMainFrame::KeepDockedBarsInFrame);
     });
 
-    // The help index opens the contents; F1 the main window's own topic.
-    Bind(wxEVT_MENU, [](wxCommandEvent&) { ShowHelpTopic(0, "Quarnodel"); }, wxID_HELP_INDEX);
-    Bind(wxEVT_MENU, [](wxCommandEvent&) { ShowHelpTopic(HelpTopicForTemplate(IDR_MAINFRAME), "Quarnodel"); },
-         wxID_HELP);
     UpdateTitle();
 }
 
@@ -218,9 +214,12 @@ void CMainFrame::CreateMenus()
     // frame's accelerator table; the menu shows them as "-" and "+".
     ShowMenuKeyText(control->Append(ID_STEP_BACK, U8("&Anterior")), 0x2d);
     ShowMenuKeyText(control->Append(ID_STEP_FORWARD, U8("&Siguiente")), 0x2b);
-    wxAcceleratorEntry keypad[] = {{wxACCEL_NORMAL, WXK_NUMPAD_SUBTRACT, ID_STEP_BACK},
-                                   {wxACCEL_NORMAL, WXK_NUMPAD_ADD, ID_STEP_FORWARD}};
-    SetAcceleratorTable(wxAcceleratorTable(2, keypad));
+    // The help commands with F1 and Shift+F1. The windows of the main frame
+    // have no help topics of their own: the context help gives the main
+    // window's.
+    BindFrameHelp(*this, {wxID_HELP_INDEX, wxID_HELP, wxID_HELP_CONTEXT}, "Quarnodel",
+                  [](int) { return HelpTopicForTemplate(IDR_MAINFRAME); },
+                  {{wxACCEL_NORMAL, WXK_NUMPAD_SUBTRACT, ID_STEP_BACK}, {wxACCEL_NORMAL, WXK_NUMPAD_ADD, ID_STEP_FORWARD}});
     control->Append(ID_THEORY, U8("&Teoría"));
     control->Append(ID_FLOW_DIAGRAM, U8("&Diagrama"));
 
@@ -292,7 +291,7 @@ void CMainFrame::CreateToolBarButtons()
     tool(ID_POSTPROCESS, "Postproceso", art(wxART_EXECUTABLE_FILE));
     bar->AddSeparator();
     tool(wxID_HELP_INDEX, "Índice ayuda", art(wxART_HELP_BOOK));
-    tool(wxID_HELP, "Ayuda", art(wxART_HELP));
+    tool(wxID_HELP_CONTEXT, "Ayuda", art(wxART_HELP));
     bar->Realize();
     bar->SetName(U8(ShellText(STR_TOOLBAR_TITLE)));
     // No command shows the tool bar again: floating, it has no close box.

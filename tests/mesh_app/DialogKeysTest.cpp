@@ -192,16 +192,16 @@ TEST_F(UnderWindowManagerKeys, PointForceDialogOfANodeAtTheScreenCornerStandsIns
                                       << " in " << area.width << "x" << area.height;
 }
 
-// F1 opens the help's contents, as "Indice" does; Shift+F1 turns the pointer
-// into the question, as the tool bar's "Ayuda" does, and a click on the
-// drawing opens the main window's topic.
+// F1 opens the topic of the window in front, the main window's; Shift+F1
+// turns the pointer into the question, as the tool bar's "Ayuda" does, and a
+// click on the drawing opens the main window's topic too.
 TEST_F(UnderWindowManagerKeys, F1AndShiftF1AskForHelp)
 {
-    std::string contents, context;
+    std::string current, context;
     CModalScript script({
         MainWindowReady(),
         Key("F1", XK_F1),
-        {"the help window", [&] { return !(contents = HelpShown()).empty(); }},
+        {"the help window", [&] { return !(current = HelpShown()).empty(); }},
         {"the help window closed", [] {
              CloseHelpViewer();
              return true;
@@ -232,7 +232,7 @@ TEST_F(UnderWindowManagerKeys, F1AndShiftF1AskForHelp)
     ended.Start(50);
     loop.Run();
     EXPECT_EQ(script.failed, "");
-    EXPECT_EQ(contents.substr(0, contents.find('\n')), "Tema de ayuda 0x00000");
+    EXPECT_EQ(current.substr(0, current.find('\n')), "Tema de ayuda 0x20002");
     EXPECT_EQ(context.substr(0, context.find('\n')), "Tema de ayuda 0x20002");
 }
 

@@ -16,12 +16,14 @@
 #include "DetailDlg.h"
 #include "ElementTypes.h"
 #include "ElemNodeInfoDlg.h"
+#include "HelpShown.h"
 #include "FlowBar.h"
 #include "GlobalSystemDlg.h"
 #include "ImageButton.h"
 #include "Launcher.h"
 #include "LoadStepDlg.h"
 #include "MainFrm.h"
+#include "ModalScript.h"
 #include "QuarnoView.h"
 #include "ResultVectorDlg.h"
 #include "Registry.h"
@@ -49,8 +51,10 @@
 #include "WaitUntil.h"
 #include "WxUserPrompt.h"
 
+#include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 #include <wx/choice.h>
+#include <wx/evtloop.h>
 #include <wx/control.h>
 #include <wx/popupwin.h>
 #include <wx/stattext.h>
@@ -1909,6 +1913,75 @@ TEST_F(UnderWindowManagerFrame, EscClosesThePreviewAsItOpens)
     EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "Esc left the preview open";
     if (wxPreviewFrame* left = PreviewUp())
         left->Close(true);
+}
+
+// F1 opens the topic of the window in front, the main window's, as Ayuda >
+// Ayuda does; Shift+F1 and the tool bar's "Ayuda" turn the pointer into the
+// question, and a click on the mesh then opens the main window's topic.
+TEST_F(UnderWindowManagerFrame, F1AndShiftF1AndTheToolBarsHelpAskForHelp)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(app->OpenDocumentFile(Problem("viga.gen", StripProblem(true))), nullptr);
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return ManagedWindowOf(frame); })))
+        << "the main window did not get the keys (they are in " << KeyboardHolder() << ")";
+    wxUIActionSimulator sim;
+    std::vector<std::string> shown;  // the first line of each help window
+    const auto helpShown = [&shown] {
+        const std::string text = HelpShown();
+        if (text.empty())
+            return false;
+        shown.push_back(text.substr(0, text.find('\n')));
+        CloseHelpViewer();
+        return true;
+    };
+    const auto mainActive = [frame] { return frame->IsActive() && !GetHelpViewer(); };
+    // Each click on another spot of the mesh: two at one spot a moment
+    // apart are a double click, whose second press does not answer.
+    int clicks = 0;
+    const auto clickMesh = [frame, &sim, &clicks] {
+        const wxRect r = frame->GetMeshCanvas()->GetScreenRect();
+        ++clicks;
+        sim.MouseMove(r.x + r.width * clicks / 4, r.y + r.height * clicks / 4);
+        sim.MouseClick();
+        return true;
+    };
+    const auto question = [frame] { return wxWindow::GetCapture() == frame; };
+    CModalScript script({
+        {"F1", [&sim] { sim.KeyDown(WXK_F1); sim.KeyUp(WXK_F1); return true; }},
+        {"the help window after F1", helpShown},
+        {"the main window active", mainActive},
+        {"Shift+F1", [&sim] { sim.KeyDown(WXK_F1, wxMOD_SHIFT); sim.KeyUp(WXK_F1, wxMOD_SHIFT); return true; }},
+        {"the question after Shift+F1", question},
+        {"a click on the mesh", clickMesh},
+        {"the help window after Shift+F1", helpShown},
+        {"the main window active again", mainActive},
+        {"a click on the tool bar's Ayuda", [frame, &sim] {
+             wxAuiToolBar* bar = frame->GetMainToolBar();
+             const wxRect r = bar->GetToolRect(wxID_HELP_CONTEXT);
+             const wxPoint at = bar->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+             sim.MouseMove(at);
+             sim.MouseClick();
+             return true;
+         }},
+        {"the question after the tool", question},
+        {"another click on the mesh", clickMesh},
+        {"the help window after the tool", helpShown},
+    });
+    script.Start();
+    // The question runs a loop of its own until the click: the wait is a
+    // loop too, as the program's main loop is.
+    wxGUIEventLoop loop;
+    wxTimer ended;
+    ended.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (script.Ended())
+            loop.Exit();
+    });
+    ended.Start(50);
+    loop.Run();
+    EXPECT_EQ(script.failed, "");
+    const std::string mainTopic = "Tema de ayuda 0x20002";
+    EXPECT_EQ(shown, std::vector<std::string>(3, mainTopic));
 }
 
 TEST_F(UnderWindowManagerFrame, AfterTheUnreadableSettingsBoxTheWelcomeShowsAndTakesTheKeys)

@@ -599,10 +599,10 @@ wxRect ToolRect(wxToolBar& bar, int id)
 
 }  // namespace
 
-// Ayuda > Índice by the keyboard, then F1: both open the help window on its
-// contents. The tool bar's context-help button clicked, then Shift+F1: both
-// turn the pointer into the question, and a click on the drawing opens the
-// main window's topic.
+// Ayuda > Índice by the keyboard opens the help window on its contents; F1
+// on the topic of the window in front, the main window's. The tool bar's
+// context-help button clicked, then Shift+F1: both turn the pointer into the
+// question, and a click on the drawing opens the main window's topic.
 TEST_F(ProgramUnderWindowManager, F1AndShiftF1AskForHelpAsTheMenuAndTheToolBarDo)
 {
     const std::string mesh = Example("cook_qu4");
@@ -662,7 +662,7 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1AskForHelpAsTheMenuAndTheToolBarDo
     const Outcome out = Run({"--nosplash", mesh}, steps);
     EXPECT_TRUE(out.exited);
     EXPECT_EQ(0, out.status);
-    for (const char* line : {"Ayuda > Índice: Tema de ayuda 0x00000", "F1: Tema de ayuda 0x00000",
+    for (const char* line : {"Ayuda > Índice: Tema de ayuda 0x00000", "F1: Tema de ayuda 0x20080",
                              "the tool bar's button: question", "the tool bar's button: Tema de ayuda 0x20080",
                              "Shift+F1: question", "Shift+F1: Tema de ayuda 0x20080"})
         EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);

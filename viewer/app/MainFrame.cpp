@@ -117,7 +117,7 @@ CMainFrame::CMainFrame(CQuarnoviewDoc* document)
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(InfoPanelVisible(*this)); }, ID_VIEW_INFO);
     // The windows of the post-processor have no help topics of their own:
     // the context help gives the main window's.
-    BindFrameHelp(*this, wxID_HELP_CONTENTS, ID_HELP_CONTEXT, get_string(STR_PROGRAM_TITLE),
+    BindFrameHelp(*this, {wxID_HELP_CONTENTS, wxID_HELP, ID_HELP_CONTEXT}, get_string(STR_PROGRAM_TITLE),
                   [](int) { return HelpTopicForTemplate(IDR_MAINFRAME); });
     // The application's commands.
     Bind(wxEVT_MENU, [](wxCommandEvent&) { GetViewApp()->OnFileOpen(); }, wxID_OPEN);
