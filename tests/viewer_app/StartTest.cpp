@@ -448,7 +448,8 @@ TEST_F(ProgramTest, AMeshFileTheUserMayNotReadIsToldWithTheSystemsReason)
 
 // A start under a window manager that reports its decoration sizes (as the
 // desktops of the lab do) lays the tool bar out at a real width: the toolkit
-// writes no complaint to stderr.
+// writes no complaint to stderr (a critical message fails every run already,
+// a warning fails this one).
 TEST_F(ProgramTest, AStartUnderAWindowManagerWritesNoToolkitComplaints)
 {
     // The window manager sometimes fails to reach a display that has just
@@ -462,7 +463,6 @@ TEST_F(ProgramTest, AStartUnderAWindowManagerWritesNoToolkitComplaints)
     const Outcome out = Run({"--nosplash", mesh}, OpenedModelSteps());
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("model " + mesh)) << ::testing::PrintToString(out.log);
-    EXPECT_EQ(std::string::npos, out.errors.find("Gtk-CRITICAL")) << out.errors;
     EXPECT_EQ(std::string::npos, out.errors.find("Gtk-WARNING")) << out.errors;
 }
 
