@@ -1,6 +1,7 @@
 #include "OwnDisplay.h"
 
 #include "Deadlines.h"
+#include "ProgramFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -348,9 +349,21 @@ void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, cons
     ASSERT_TRUE(display.Ok()) << display.error;
     const std::string self = SelfPath();
     ASSERT_FALSE(self.empty());
-    const pid_t inner =
-        Start({self, "--gtest_filter=" + filter}, EnvironmentFor(display.Name(), {std::string(innerRun) + "=1"}));
+    // Its standard error is read at its end for the faults that fail any
+    // program run whole, and passed on to this one's.
+    std::unique_ptr<FILE, int (*)(FILE*)> errors(std::tmpfile(), std::fclose);
+    ASSERT_TRUE(errors) << "no file for the inner run's standard error";
+    const pid_t inner = Start({self, "--gtest_filter=" + filter},
+                              EnvironmentFor(display.Name(), {std::string(innerRun) + "=1"}), -1, fileno(errors.get()));
     const int status = WaitForProgram(inner, deadlines::kInnerRunSeconds, what);
+    std::string written;
+    std::rewind(errors.get());
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, errors.get())) > 0;)
+        written.append(buffer, n);
+    std::fputs(written.c_str(), stderr);
+    std::fflush(stderr);
+    EXPECT_EQ(FaultsWritten(written), "") << what << " wrote of a fault on standard error";
     ASSERT_NE(status, -1) << what << " did not end";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << what << " failed (its output is above)";
 }

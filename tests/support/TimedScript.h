@@ -5,6 +5,7 @@
 
 #include "Deadlines.h"
 #include "ModalRuns.h"
+#include "PointerMove.h"
 
 #include <wx/dialog.h>
 #include <wx/eventfilter.h>
@@ -198,9 +199,8 @@ private:
 
 inline void ClickAt(const wxPoint& screen)
 {
-    wxUIActionSimulator sim;
-    sim.MouseMove(screen);
-    sim.MouseClick();
+    MovePointer(screen);
+    wxUIActionSimulator().MouseClick();
 }
 
 inline wxPoint Centre(const wxWindow* w)
