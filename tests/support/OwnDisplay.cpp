@@ -237,6 +237,11 @@ std::string LastWords(int fd)
 // same ends it at once, and the next number is tried, until the deadline of
 // a state. Its output goes to a file of its own, read only when no number
 // could be had: a server turned away prints a complaint that is no fault.
+// The server does not reset when its last client leaves (-noreset): a reset
+// drops every client that has connected but is not yet served, and a test
+// that runs one program after another on a display without a window manager
+// starts the next while the server may still be taking leave of the one
+// before, which is then refused ("Unable to initialize GTK+").
 COwnDisplay::COwnDisplay(bool windowManager, const std::string& screen)
 {
     using namespace own_display;
@@ -262,7 +267,7 @@ COwnDisplay::COwnDisplay(bool windowManager, const std::string& screen)
             return;
         }
         const pid_t started = Start({xvfb, ":" + std::to_string(number), "-displayfd", std::to_string(pipeFd[1]),
-                                     "-screen", "0", screen + "x24", "-nolisten", "tcp"},
+                                     "-screen", "0", screen + "x24", "-nolisten", "tcp", "-noreset"},
                                     EnvironmentWith(":0"), pipeFd[1], fileno(output));
         close(pipeFd[1]);
         std::string told;
