@@ -18,6 +18,7 @@
 #include "SplashWnd.h"
 #include "UserPrompt.h"
 #include "ViewerUtil.h"
+#include "WaitUntil.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -404,12 +405,13 @@ TEST_F(ProgramTest, AMeshFileTheUserMayNotReadIsToldWithTheSystemsReason)
                  auto* files = dynamic_cast<wxFileDialog*>(&d);
                  if (!files)
                      return int(wxID_CANCEL);
-                 // The chooser takes the name while its events run.
+                 // The chooser takes the name while its events run, the
+                 // folder's reading first: the program reads it from there.
                  for (int i = 0; i < 20; ++i)
                      wxYield();
-                 files->SetPath(wxString::FromUTF8(locked));
-                 for (int i = 0; i < 20; ++i)
-                     wxYield();
+                 const wxString name = wxString::FromUTF8(locked);
+                 files->SetPath(name);
+                 WaitUntil([&] { return files->GetPath() == name; });
                  return int(wxID_OK);
              });
              wxPostEvent(&s.Frame(), wxCommandEvent(wxEVT_MENU, wxID_OPEN));
