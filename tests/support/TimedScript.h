@@ -199,8 +199,9 @@ private:
 
 inline void ClickAt(const wxPoint& screen)
 {
+    wxUIActionSimulator sim;
     MovePointer(screen);
-    wxUIActionSimulator().MouseClick();
+    sim.MouseClick();
 }
 
 inline wxPoint Centre(const wxWindow* w)
