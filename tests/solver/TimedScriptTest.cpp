@@ -8,6 +8,7 @@
 #include <wx/dialog.h>
 
 #include <chrono>
+#include <vector>
 
 TEST(TimedScript, AFailedStepEndsEveryRunInFrontOfItsDialog)
 {
@@ -41,22 +42,41 @@ TEST(TimedScript, AFailedStepEndsEveryRunInFrontOfItsDialog)
 
 // A script whose steps all came about, ending while a window still runs in
 // front of its dialog, says so, and ends that window's run with the
-// dialog's.
+// dialog's. A window whose run the last step has ended is leaving, though
+// its run unwinds only after the tick: the script says nothing of it.
 TEST(TimedScript, AnEndWithAWindowInFrontIsAFailureThatEndsIt)
 {
-    wxDialog dialog(nullptr, wxID_ANY, "Paso");
-    wxDialog window(&dialog, wxID_ANY, "Detalle");
-    int windowResult = 0;
-    TimedScript script({
-        {"window opened",
-         [&] {
-             dialog.CallAfter([&] { windowResult = window.ShowModal(); });
-             return true;
-         }},
-        {"window shown", [&] { return window.IsModal(); }},
-    });
-    script.RunIn(dialog);
-    EXPECT_EQ(script.failed, "the script ended with \"Detalle\" in front");
-    EXPECT_EQ(windowResult, wxID_CANCEL);
-    EXPECT_EQ(dialog.GetReturnCode(), -7);
+    const struct {
+        const char* name;
+        bool lastStepEndsIt;
+        const char* failed;
+        int windowResult;
+    } cases[] = {
+        {"left running", false, "the script ended with \"Detalle\" in front", wxID_CANCEL},
+        {"ended by the last step", true, "", wxID_OK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wxDialog dialog(nullptr, wxID_ANY, "Paso");
+        wxDialog window(&dialog, wxID_ANY, "Detalle");
+        int windowResult = 0;
+        std::vector<TimedScript::Step> steps = {
+            {"window opened",
+             [&] {
+                 dialog.CallAfter([&] { windowResult = window.ShowModal(); });
+                 return true;
+             }},
+            {"window shown", [&] { return window.IsModal(); }},
+        };
+        if (c.lastStepEndsIt)
+            steps.push_back({"window ended", [&] {
+                                 window.EndModal(wxID_OK);
+                                 return true;
+                             }});
+        TimedScript script(steps);
+        script.RunIn(dialog);
+        EXPECT_EQ(script.failed, c.failed);
+        EXPECT_EQ(windowResult, c.windowResult);
+        EXPECT_EQ(dialog.GetReturnCode(), -7);
+    }
 }

@@ -95,7 +95,7 @@ private:
                 ending = true;
                 clock = now;
                 const std::size_t own = depth + (pDialog ? 1 : 0);
-                if (failed.empty() && ModalRuns().Dialogs().size() > own)
+                if (failed.empty() && ModalRuns().GoingAbove(own))
                     failed = "the script ended with " + ModalRuns().Titles(own) + " in front";
             }
         }
