@@ -5,9 +5,12 @@
 #include "TimedScript.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/sizer.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 TEST(TimedScript, AFailedStepEndsEveryRunInFrontOfItsDialog)
@@ -79,4 +82,47 @@ TEST(TimedScript, AnEndWithAWindowInFrontIsAFailureThatEndsIt)
         EXPECT_EQ(windowResult, c.windowResult);
         EXPECT_EQ(dialog.GetReturnCode(), -7);
     }
+}
+
+// A click sent by a step, which opens a window's modal run: the run starts
+// where the program takes the click, not inside the step, so the script's
+// ticks go on inside it and the next steps see the window and end it. A
+// run started inside the step would hold the ticks (the timer does not
+// fire again inside its own handler) until the guard ends it. Real input:
+// on the display of the real-input run.
+TEST(UnderWindowManagerScript, AClickThatOpensAWindowLeavesTheTicksGoing)
+{
+    if (!std::getenv("QD_REAL_INPUT_RUN"))
+        GTEST_SKIP() << "runs on the display that RealInput starts";
+    wxDialog dialog(nullptr, wxID_ANY, "Paso");
+    auto* open = new wxButton(&dialog, wxID_ANY, "Abrir");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(open, 0, wxALL, 40);
+    dialog.SetSizerAndFit(sizer);
+    wxDialog window(&dialog, wxID_ANY, "Detalle", wxDefaultPosition, wxSize(200, 100));
+    int windowResult = 0;
+    open->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { windowResult = window.ShowModal(); });
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (window.IsModal())
+            window.EndModal(-8);
+    });
+    guard.StartOnce(deadlines::kStateSeconds * 1000);
+    TimedScript script({
+        {"button on the screen", Settled(open)},
+        {"click on the button",
+         [&] {
+             ClickAt(Centre(open));
+             return true;
+         }},
+        {"window shown", [&] { return window.IsModal(); }},
+        {"window ended",
+         [&] {
+             window.EndModal(wxID_OK);
+             return true;
+         }},
+    });
+    script.RunIn(dialog);
+    EXPECT_EQ(script.failed, "");
+    EXPECT_EQ(windowResult, wxID_OK) << "the window's run held the script's ticks";
 }
