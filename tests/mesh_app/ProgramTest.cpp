@@ -621,8 +621,10 @@ TEST_F(Program, AFileTheUserMayNotReadIsToldWithTheSystemsReason)
                  if (!files)
                      return int(wxID_CANCEL);
                  Settle();
+                 // The chooser takes the name once it has read the folder:
+                 // the program reads it from there.
                  files->SetPath(ToolkitFileName(locked));
-                 Settle();
+                 WaitUntil([&] { return files->GetPath() == ToolkitFileName(locked); });
                  return int(wxID_OK);
              });
              wxCommandEvent open(wxEVT_MENU, wxID_OPEN);
