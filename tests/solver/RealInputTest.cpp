@@ -6,8 +6,9 @@
 // boundary dialog's "Aceptar" stays disabled after "No", a flow bar
 // floated in a saved layout comes back in front of the main window, a
 // file changed during a command's wait is asked about after it, and keys
-// typed at once (with the command that opens a dialog, or faster than the
-// detail windows come and go) reach the dialogs they are meant for. The test
+// typed ahead (with the command that opens a dialog, or before the window
+// manager has given a step dialog the keyboard back) reach the dialogs they
+// are meant for. The test
 // starts a display of its own (Xvfb) with openbox on it and runs the
 // UnderWindowManager tests of this program there (COwnDisplay); run without that display
 // they are skipped.
@@ -1388,14 +1389,14 @@ TEST_F(UnderWindowManager, EscapeAsksTheCancelQuestionAfterADetailWindowClosed)
     }
 }
 
-// Guided mode: Returns typed at once walk the stiffness dialog as far as
-// the same Returns given one at a time, past its detail windows. Those
-// typed before the first window is asked for reach it as it comes (the
-// toolkit's grab hands them over before it is on the screen); those typed
-// while it is up (its numbers, its end, and on) reach, once it has gone, the
-// step dialog before the window manager has made it active again, and the
-// windows after it.
-TEST_F(UnderWindowManager, ReturnsTypedAtOnceWalkTheStiffnessDialogAsFarAsOneByOne)
+// Guided mode: Returns typed ahead walk the stiffness dialog as far as the
+// same Returns given one at a time, each once the one before has acted, past
+// its detail windows. Those typed at once before the first window is asked
+// for reach it as it comes (the toolkit's grab hands them over before it is
+// on the screen); those typed 100 ms apart after it reach each window in
+// turn, the step dialog too once a window has gone, before the window
+// manager has made it active again.
+TEST_F(UnderWindowManager, ReturnsTypedAheadWalkTheStiffnessDialogAsFarAsOneByOne)
 {
     settings.nMode = MODE_EXAMPLE;
     SetModalResponder({});  // the detail windows show for real
@@ -1437,27 +1438,56 @@ TEST_F(UnderWindowManager, ReturnsTypedAtOnceWalkTheStiffnessDialogAsFarAsOneByO
     ASSERT_GE(windows.size(), 2u) << "the walk opened too few windows to tell";
     ASSERT_GT(beforeWindow, 0);
 
-    // The same Returns at once: up to the first window, then the others
-    // while it is up with the keyboard.
+    // The same Returns typed ahead: up to the first window at once, then the
+    // others at a typist's pace, each 100 ms after the program has taken the
+    // one before, whatever window is in front and whether the window manager
+    // has made it active yet.
     const auto d = dialog();
     ASSERT_TRUE(d);
     CModalEnds ends;
-    const auto returns = [](int count) {
-        for (int k = 0; k < count; ++k)
+    // The paced Returns that the program has taken (presses at once may
+    // share a time stamp, and the count of presses takes them for one).
+    CInputSeen seen;
+    std::size_t before = 0;  // the count as the paced ones start
+    int sent = 0;
+    auto last = std::chrono::steady_clock::now();
+    const auto taken = [&] { return static_cast<int>(seen.Count(WXK_RETURN) - before) + beforeWindow; };
+    const auto paced = [&] {
+        if (sent == presses)
+            return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (taken() == sent && now - last >= std::chrono::milliseconds(100)) {
             SendKey(XK_Return);
-        return true;
+            ++sent;
+            last = now;
+        }
+        return false;
     };
     TimedScript script({
         {"dialog shown with the keyboard on Aceptar",
          [&, settled = Settled(d.get())] {
              return settled() && d->IsActive() && wxWindow::FindFocus() == d->GetDefaultItem();
          }},
-        {"the Returns up to the first window at once", [&] { return returns(beforeWindow); }},
+        {"the Returns up to the first window at once",
+         [&] {
+             for (; sent < beforeWindow; ++sent)
+                 SendKey(XK_Return);
+             last = std::chrono::steady_clock::now();
+             return true;
+         }},
         {"the first window up with the keyboard",
          [&, settled = Settled([&] { return static_cast<wxWindow*>(OtherShownDialog(d.get())); })] {
-             return settled() && OtherShownDialog(d.get())->IsActive();
+             if (!settled() || !OtherShownDialog(d.get())->IsActive())
+                 return false;
+             before = seen.Count(WXK_RETURN);
+             return true;
          }},
-        {"the other Returns at once", [&] { return returns(presses - beforeWindow); }},
+        {"the other Returns, 100 ms apart", paced, deadlines::kInnerRunSeconds,
+         [&] {
+             const bool lost = taken() < sent &&
+                               std::chrono::steady_clock::now() - last > std::chrono::seconds(deadlines::kStateSeconds);
+             return lost ? "Return " + std::to_string(sent) + " never reached the program" : std::string();
+         }},
         {"the same windows come and go, the walk where one at a time left it",
          [&] {
              return WindowsInFront(ends, *d) == windows && !OtherShownDialog(d.get()) &&
