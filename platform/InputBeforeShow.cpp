@@ -1,93 +1,154 @@
 #include "InputBeforeShow.h"
 
 #include <wx/dialog.h>
-#include <wx/eventfilter.h>
-
-#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <vector>
 
+#include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
+
 namespace {
 
-class CInputBeforeShow : public wxEventFilter {
-public:
-    // Never destroyed: a run may still wait for its map when the program
-    // ends, and the toolkit's filter list must not hold a freed filter.
-    static CInputBeforeShow& Instance()
-    {
-        static auto* instance = new CInputBeforeShow;
-        return *instance;
+// Whether a partial yield held input back that no box has dropped since, and
+// the command it ran under: the time of the input event that the toolkit was
+// handling, GDK_CURRENT_TIME when none (start-up, idle time, a timer).
+bool g_held = false;
+guint32 g_heldUnder = GDK_CURRENT_TIME;
+
+struct CUnshown {
+    wxDialog* dialog;
+    gulong mapped;   // its map-event handler
+    gulong pressed;  // its event handler
+    // Presses up to upTo (X server time) are dropped; every press when the
+    // display could not tell the time.
+    bool everything;
+    guint32 upTo;
+};
+
+std::vector<CUnshown> g_unshown;  // modal runs begun, dialogs not yet mapped
+
+// Whether server time a is later than b (the times wrap around).
+bool Later(guint32 a, guint32 b)
+{
+    return static_cast<gint32>(a - b) > 0;
+}
+
+// The display's window of a top-level window, null while it has none.
+GdkWindow* Realized(GtkWidget* window)
+{
+    return window && gtk_widget_get_realized(window) ? gtk_widget_get_window(window) : nullptr;
+}
+
+// The X server's time now, asked through a window of the program's on the
+// display: the dialog's own when it has been shown before, else its parent,
+// else any. False when there is none or the display is not an X display.
+bool ServerTimeNow(GtkWidget* dialog, guint32& now)
+{
+#ifdef GDK_WINDOWING_X11
+    if (!GDK_IS_X11_DISPLAY(gdk_display_get_default()))
+        return false;
+    GdkWindow* window = Realized(dialog);
+    if (!window && GTK_IS_WINDOW(dialog))
+        window = Realized(GTK_WIDGET(gtk_window_get_transient_for(GTK_WINDOW(dialog))));
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* t = toplevels; t && !window; t = t->next)
+        if (gtk_window_get_window_type(GTK_WINDOW(t->data)) == GTK_WINDOW_TOPLEVEL)
+            window = Realized(GTK_WIDGET(t->data));
+    g_list_free(toplevels);
+    if (!window)
+        return false;
+    now = gdk_x11_get_server_time(window);
+    return true;
+#else
+    (void)dialog;
+    (void)now;
+    return false;
+#endif
+}
+
+std::vector<CUnshown>::iterator Find(wxDialog* dialog)
+{
+    return std::find_if(g_unshown.begin(), g_unshown.end(), [dialog](const CUnshown& u) { return u.dialog == dialog; });
+}
+
+void Forget(wxDialog& dialog)
+{
+    auto found = Find(&dialog);
+    if (found == g_unshown.end())
+        return;
+    if (void* widget = dialog.GetHandle()) {
+        g_signal_handler_disconnect(widget, found->mapped);
+        g_signal_handler_disconnect(widget, found->pressed);
     }
+    g_unshown.erase(found);
+}
 
-    void Add(wxDialog& dialog)
-    {
-        Remove(dialog);
-        auto* widget = static_cast<GtkWidget*>(dialog.GetHandle());
-        if (!widget)
-            return;
-        // A dialog made modal while it is on the screen already.
-        GdkWindow* window = gtk_widget_get_window(widget);
-        if (gtk_widget_get_mapped(widget) && window && gdk_window_is_viewable(window))
-            return;
-        const gulong handler = g_signal_connect(widget, "map-event", G_CALLBACK(&OnMapped), &dialog);
-        if (waiting.empty())
-            wxEvtHandler::AddFilter(this);
-        waiting.push_back({&dialog, handler});
-    }
+gboolean OnMapped(GtkWidget*, GdkEvent*, gpointer dialog)
+{
+    Forget(*static_cast<wxDialog*>(dialog));
+    return FALSE;
+}
 
-    void Remove(wxDialog& dialog)
-    {
-        auto found = std::find_if(waiting.begin(), waiting.end(),
-                                  [&dialog](const CUnshown& u) { return u.dialog == &dialog; });
-        if (found == waiting.end())
-            return;
-        if (dialog.GetHandle())
-            g_signal_handler_disconnect(dialog.GetHandle(), found->handler);
-        waiting.erase(found);
-        if (waiting.empty())
-            wxEvtHandler::RemoveFilter(this);
-    }
-
-    int FilterEvent(wxEvent& event) override
-    {
-        // A key press reaches the program first as a hook event, then (when
-        // the hook lets it go on) as a press and a character. Taken as
-        // processed here, it goes neither to the program nor back to GTK,
-        // whose default handling would press the focused button.
-        static const wxEventType kPresses[] = {
-            wxEVT_CHAR_HOOK,    wxEVT_KEY_DOWN,     wxEVT_CHAR,         wxEVT_LEFT_DOWN,   wxEVT_LEFT_DCLICK,
-            wxEVT_MIDDLE_DOWN,  wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DOWN,  wxEVT_RIGHT_DCLICK, wxEVT_AUX1_DOWN,
-            wxEVT_AUX1_DCLICK,  wxEVT_AUX2_DOWN,    wxEVT_AUX2_DCLICK,
-        };
-        const wxEventType type = event.GetEventType();
-        return std::find(std::begin(kPresses), std::end(kPresses), type) != std::end(kPresses) ? Event_Processed
-                                                                                               : Event_Skip;
-    }
-
-private:
-    struct CUnshown {
-        wxDialog* dialog;
-        gulong handler;  // its map-event handler
-    };
-
-    static gboolean OnMapped(GtkWidget*, GdkEvent*, gpointer dialog)
-    {
-        Instance().Remove(*static_cast<wxDialog*>(dialog));
+// Until the dialog is mapped, every key and pointer-button press that the
+// program gets reaches the dialog's own window first: the toolkit's grab
+// hands it those made at the program's other windows. Taken as handled
+// here, a press reaches neither the dialog's controls nor the program's
+// handlers (the toolkit's own file choosers included).
+gboolean OnEvent(GtkWidget*, GdkEvent* event, gpointer dialog)
+{
+    switch (event->type) {
+    case GDK_KEY_PRESS:
+    case GDK_BUTTON_PRESS:
+    case GDK_2BUTTON_PRESS:
+    case GDK_3BUTTON_PRESS:
+    case GDK_TOUCH_BEGIN:
+        break;
+    default:
         return FALSE;
     }
-
-    std::vector<CUnshown> waiting;  // entered, not yet mapped
-};
+    auto found = Find(static_cast<wxDialog*>(dialog));
+    if (found == g_unshown.end())
+        return FALSE;
+    return found->everything || !Later(gdk_event_get_time(event), found->upTo);
+}
 
 }  // namespace
 
-void DropInputUntilShown(wxDialog& dialog)
+void NoteInputHeldBack()
 {
-    CInputBeforeShow::Instance().Add(dialog);
+    g_held = true;
+    g_heldUnder = gtk_get_current_event_time();
+}
+
+void DropHeldInputUntilShown(wxDialog& dialog)
+{
+    // A run that starts inside another of the same dialog (a file dialog's
+    // run enters twice) keeps what the first entry decided.
+    if (Find(&dialog) != g_unshown.end())
+        return;
+    if (!g_held || gtk_get_current_event_time() != g_heldUnder)
+        return;
+    auto* widget = static_cast<GtkWidget*>(dialog.GetHandle());
+    if (!widget)
+        return;
+    // What was held back is dropped here, before this dialog shows: a later
+    // box of the same command drops only what a later yield holds back.
+    g_held = false;
+    // A dialog made modal while it is on the screen already.
+    GdkWindow* window = gtk_widget_get_window(widget);
+    if (gtk_widget_get_mapped(widget) && window && gdk_window_is_viewable(window))
+        return;
+    CUnshown unshown{&dialog, 0, 0, true, 0};
+    unshown.everything = !ServerTimeNow(widget, unshown.upTo);
+    unshown.mapped = g_signal_connect(widget, "map-event", G_CALLBACK(&OnMapped), &dialog);
+    unshown.pressed = g_signal_connect(widget, "event", G_CALLBACK(&OnEvent), &dialog);
+    g_unshown.push_back(unshown);
 }
 
 void StopDroppingInputFor(wxDialog& dialog)
 {
-    CInputBeforeShow::Instance().Remove(dialog);
+    Forget(dialog);
 }

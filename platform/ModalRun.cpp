@@ -1,5 +1,6 @@
 #include "ModalRun.h"
 
+#include "ChooserReturn.h"
 #include "DropDownReturn.h"
 #include "InputBeforeShow.h"
 #include "UserPrompt.h"
@@ -15,8 +16,9 @@ ModalResponder g_responder;
 int g_responding = 0;
 
 // The dialogs that the toolkit runs modally now. Each one's drop-down lists
-// leave Return to its default button from the start of its run, and no key
-// or click pressed before it is on the screen answers it.
+// leave Return to its default button from the start of its run, a file
+// chooser takes Return typed right after a name, and no key or click that a
+// long operation held back answers it (InputBeforeShow.h).
 class CModalWatch : public wxModalDialogHook {
 public:
     CModalWatch() { Register(); }
@@ -27,7 +29,8 @@ protected:
     {
         dialogs.insert(dialog);
         ReturnInDropDownsPressesDefault(*dialog);
-        DropInputUntilShown(*dialog);
+        ReturnInChooserNameAccepts(*dialog);
+        DropHeldInputUntilShown(*dialog);
         return wxID_NONE;
     }
     void Exit(wxDialog* dialog) override

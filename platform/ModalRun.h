@@ -1,6 +1,9 @@
 // Modal runs of the programs' dialogs, with a seam for the tests. In every
 // dialog that the toolkit runs modally, Return on a closed drop-down list
-// presses the default button (ReturnInDropDownsPressesDefault).
+// presses the default button (ReturnInDropDownsPressesDefault), Return right
+// after a name typed into a file chooser accepts it
+// (ReturnInChooserNameAccepts), and presses that a long operation held back
+// answer nothing (InputBeforeShow.h).
 #pragma once
 
 #include <functional>

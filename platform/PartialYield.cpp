@@ -1,5 +1,6 @@
 #include "PartialYield.h"
 
+#include "InputBeforeShow.h"
 #include "ModalRun.h"
 
 #include <wx/app.h>
@@ -57,6 +58,7 @@ void YieldWithoutInput(wxEventLoopBase& loop, long categories)
 {
     const CYieldCount count;
     loop.YieldFor(categories & ~long(wxEVT_CATEGORY_USER_INPUT));
+    NoteInputHeldBack();
 }
 
 void YieldWithoutInput(long categories)

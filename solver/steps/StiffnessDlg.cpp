@@ -424,6 +424,14 @@ void CStiffnessDlg::UpdateButtons(bool active)
         button->Refresh();
 }
 
+void CStiffnessDlg::BackFromWindowInFront()
+{
+    if (IsActive())
+        return;
+    UpdateButtons(true);
+    KeyboardToDefaultButton(*this);
+}
+
 int CStiffnessDlg::ShownShapeNode() const
 {
     const int i = walk.GetRow(), j = walk.GetColumn();
@@ -467,6 +475,7 @@ void CStiffnessDlg::ApplyOutcome(const CStepOutcome& out)
                                                                : static_cast<unsigned>(out.nMessage);
         const std::string caption = wxTheApp ? wxTheApp->GetAppDisplayName().utf8_string() : std::string("Quarno");
         ShowOptionalMessage(out.nMessage, LoadResourceString(text), caption, MB_ICONINFORMATION);
+        BackFromWindowInFront();
     }
     Report(out.nScore);
     switch (out.effect) {
@@ -535,6 +544,7 @@ void CStiffnessDlg::OnTotal()
 {
     CElemMatrixDlg window(terms.ElementMatrix());
     RunModal(window);
+    BackFromWindowInFront();
 }
 
 void CStiffnessDlg::PressFormula(int id)
@@ -591,6 +601,7 @@ void CStiffnessDlg::PressFormula(int id)
     default:
         break;
     }
+    BackFromWindowInFront();
 }
 
 // ---- Exercise clicks -----------------------------------------------------------------------

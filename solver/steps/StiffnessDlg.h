@@ -127,6 +127,11 @@ private:
     void SyncGaussPair();
     void Changed();
     void UpdateButtons(bool active);
+    // A window that the dialog ran in front of itself (a detail window, a
+    // box) has gone: while the window manager has not yet activated the
+    // dialog again, its buttons and the keyboard come back now, so that a
+    // Return typed right after reaches "Aceptar" instead of a greyed one.
+    void BackFromWindowInFront();
     void UpdateFormulaTexts();
     void SetShapeText();
     int ShownShapeNode() const;

@@ -1,21 +1,26 @@
 // Quarnomesh's dialogs with real keys under a window manager, on a display
 // of the test's own: Return on the element type list and on the material
 // list presses the dialog's "Aceptar" ("Validar"), Alt+Down still opens the
-// type list; the point-force dialog of a node at the screen's bottom right
-// stands wholly inside the work area; F1 and Shift+F1 ask for help.
+// type list; keys typed together with the command that opens a dialog are
+// that dialog's; the point-force dialog of a node at the screen's bottom
+// right stands wholly inside the work area; F1 and Shift+F1 ask for help.
 #include "EditBar.h"
 #include "HelpShown.h"
 #include "LibraryDialogs.h"
 #include "MeshMainFrame.h"
 #include "MeshSettings.h"
+#include "FileNames.h"
 #include "MeshText.h"
+#include "ModalRuns.h"
 #include "ModalScript.h"
 #include "Node.h"
 #include "ObjectDialogs.h"
 #include "OuterRect.h"
 #include "OwnDisplay.h"
 #include "QuarnomeshApp.h"
+#include "QuarnomeshDoc.h"
 #include "QuarnomeshView.h"
+#include "ScratchFolder.h"
 #include "ScriptedPrompt.h"
 #include "WaitUntil.h"
 
@@ -27,6 +32,7 @@
 
 #include <X11/keysym.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -164,6 +170,44 @@ TEST_F(UnderWindowManagerKeys, ReturnOnTheMaterialListPressesValidar)
     EXPECT_TRUE(WaitUntil([&] { return script.Ended(); }));
     EXPECT_EQ(script.failed, "");
     EXPECT_TRUE(validated);
+}
+
+// Keys typed together with the command that opens a dialog, before the
+// program has handled the command, are that dialog's: GTK hands them to it
+// as it comes. Ctrl+M and Escape at once end the material library by its
+// cancel; Ctrl+A, a problem's path and Return at once open the problem.
+TEST_F(UnderWindowManagerKeys, KeysTypedWithTheCommandReachTheDialogItOpens)
+{
+    CScratchFolder folder;
+    const std::string problem = folder.File("placa.gen");
+    std::filesystem::copy_file(std::string(QD_SOURCE_DIR) + "/examples/plate_qu4.gen", problem);
+    CModalEnds ends;
+    CModalScript script({
+        MainWindowReady(),
+        {"Ctrl+M and Escape at once", [] {
+             SendKey(XK_m, {XK_Control_L});
+             SendKey(XK_Escape);
+             return true;
+         }},
+        {"the material library ended", [&] { return !ends.ends.empty() && !ModalDialogUp(); }},
+        MainWindowReady(),
+        {"Ctrl+A, the path and Return at once", [&] {
+             SendKey(XK_a, {XK_Control_L});
+             TypeKeys(problem);
+             SendKey(XK_Return);
+             return true;
+         }},
+        {"the problem read", [&] {
+             CQuarnomeshDoc* doc = app->GetDocument();
+             return !ModalDialogUp() && doc && FileSystemName(doc->GetFilename()) == problem;
+         }},
+    });
+    script.Start();
+    EXPECT_TRUE(WaitUntil([&] { return script.Ended(); }, deadlines::kInnerRunSeconds));
+    EXPECT_EQ(script.failed, "");
+    ASSERT_FALSE(ends.ends.empty());
+    EXPECT_EQ(ends.ends.front().title, "Biblioteca de materiales");
+    EXPECT_EQ(ends.ends.front().code, wxID_CANCEL);
 }
 
 // The point-force dialog of a node a few pixels from the bottom-right corner

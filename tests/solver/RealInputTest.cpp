@@ -4,8 +4,11 @@
 // dialog's buttons as they were, the keyboard comes back to a step dialog
 // after a detail window closed, Escape ends the detail windows, the
 // boundary dialog's "Aceptar" stays disabled after "No", a flow bar
-// floated in a saved layout comes back in front of the main window, and a
-// file changed during a command's wait is asked about after it. The test
+// floated in a saved layout comes back in front of the main window, a
+// file changed during a command's wait is asked about after it, and keys
+// typed ahead (with the command that opens a dialog, or before the window
+// manager has given a step dialog the keyboard back) reach the dialogs they
+// are meant for. The test
 // starts a display of its own (Xvfb) with openbox on it and runs the
 // UnderWindowManager tests of this program there (COwnDisplay); run without that display
 // they are skipped.
@@ -47,6 +50,7 @@
 #include "StepDialogs.h"
 #include "StderrCapture.h"
 #include "StiffnessAssemblyDlg.h"
+#include "StiffnessDlg.h"
 #include "StringTable.h"
 #include "WaitUntil.h"
 #include "WxUserPrompt.h"
@@ -1291,6 +1295,23 @@ std::string LoadWalkState(CLoadStepDlg& d)
            std::to_string(w.IsWalkEnded()) + "," + std::to_string(d.AcceptPicture());
 }
 
+std::string StiffnessWalkState(const CStiffnessDlg& d)
+{
+    const CStepWalk& w = d.Walk();
+    return std::to_string(w.GetRow()) + "," + std::to_string(w.GetColumn()) + "," +
+           std::to_string(w.GetGaussPoint()) + "," + std::to_string(w.IsWalkEnded());
+}
+
+// The titles of the runs that ended, the step dialog's own left out.
+std::vector<std::string> WindowsInFront(const CModalEnds& ends, const wxDialog& step)
+{
+    std::vector<std::string> titles;
+    for (const CModalEnds::End& e : ends.ends)
+        if (e.title != step.GetTitle().utf8_string())
+            titles.push_back(e.title);
+    return titles;
+}
+
 } // namespace
 
 // Guided mode: "Aceptar" is pressed until the walk opens a detail window;
@@ -1366,6 +1387,116 @@ TEST_F(UnderWindowManager, EscapeAsksTheCancelQuestionAfterADetailWindowClosed)
         EXPECT_EQ(script.failed, "") << "after " << opened;
         EXPECT_TRUE(asked());
     }
+}
+
+// Guided mode: Returns typed ahead walk the stiffness dialog as far as the
+// same Returns given one at a time, each once the one before has acted, past
+// its detail windows. Those typed at once before the first window is asked
+// for reach it as it comes (the toolkit's grab hands them over before it is
+// on the screen); those typed 100 ms apart after it reach each window in
+// turn, the step dialog too once a window has gone, before the window
+// manager has made it active again.
+TEST_F(UnderWindowManager, ReturnsTypedAheadWalkTheStiffnessDialogAsFarAsOneByOne)
+{
+    settings.nMode = MODE_EXAMPLE;
+    SetModalResponder({});  // the detail windows show for real
+    Open("strip.gen", StripProblem(true));
+    CStepDialogArgs args;
+    args.pDoc = &doc;
+    args.pProblem = doc.pProblem;
+    args.nNumber = 1;
+    const auto dialog = [&] {
+        return std::unique_ptr<CStiffnessDlg>(
+            static_cast<CStiffnessDlg*>(MakeStepDialog(FAMILY_STIFFNESS, ELEM_QU4, args)));
+    };
+
+    // One at a time, each once the one before has acted: where they lead.
+    std::vector<std::string> windows;
+    std::string state;
+    int presses = 0, beforeWindow = 0;  // all of them, those before the first window
+    {
+        const auto d = dialog();
+        ASSERT_TRUE(d);
+        CModalEnds ends;
+        CReturnWalk walk(*d, [&d] { return StiffnessWalkState(*d); }, 8, false, false);
+        TimedScript script({
+            {"dialog shown", [&, settled = Settled(d.get())] { return settled() && d->IsActive(); }},
+            {"Return one at a time",
+             [&] {
+                 if (!beforeWindow && OtherShownDialog(d.get()))
+                     beforeWindow = walk.nPresses;
+                 return walk() && walk.failed.empty();
+             },
+             deadlines::kInnerRunSeconds, [&] { return walk.failed; }},
+        });
+        script.RunIn(*d);
+        ASSERT_EQ(script.failed, "");
+        windows = WindowsInFront(ends, *d);
+        state = StiffnessWalkState(*d);
+        presses = walk.nPresses;
+    }
+    ASSERT_GE(windows.size(), 2u) << "the walk opened too few windows to tell";
+    ASSERT_GT(beforeWindow, 0);
+
+    // The same Returns typed ahead: up to the first window at once, then the
+    // others at a typist's pace, each 100 ms after the program has taken the
+    // one before, whatever window is in front and whether the window manager
+    // has made it active yet.
+    const auto d = dialog();
+    ASSERT_TRUE(d);
+    CModalEnds ends;
+    // The paced Returns that the program has taken (presses at once may
+    // share a time stamp, and the count of presses takes them for one).
+    CInputSeen seen;
+    std::size_t before = 0;  // the count as the paced ones start
+    int sent = 0;
+    auto last = std::chrono::steady_clock::now();
+    const auto taken = [&] { return static_cast<int>(seen.Count(WXK_RETURN) - before) + beforeWindow; };
+    const auto paced = [&] {
+        if (sent == presses)
+            return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (taken() == sent && now - last >= std::chrono::milliseconds(100)) {
+            SendKey(XK_Return);
+            ++sent;
+            last = now;
+        }
+        return false;
+    };
+    TimedScript script({
+        {"dialog shown with the keyboard on Aceptar",
+         [&, settled = Settled(d.get())] {
+             return settled() && d->IsActive() && wxWindow::FindFocus() == d->GetDefaultItem();
+         }},
+        {"the Returns up to the first window at once",
+         [&] {
+             for (; sent < beforeWindow; ++sent)
+                 SendKey(XK_Return);
+             last = std::chrono::steady_clock::now();
+             return true;
+         }},
+        {"the first window up with the keyboard",
+         [&, settled = Settled([&] { return static_cast<wxWindow*>(OtherShownDialog(d.get())); })] {
+             if (!settled() || !OtherShownDialog(d.get())->IsActive())
+                 return false;
+             before = seen.Count(WXK_RETURN);
+             return true;
+         }},
+        {"the other Returns, 100 ms apart", paced, deadlines::kInnerRunSeconds,
+         [&] {
+             const bool lost = taken() < sent &&
+                               std::chrono::steady_clock::now() - last > std::chrono::seconds(deadlines::kStateSeconds);
+             return lost ? "Return " + std::to_string(sent) + " never reached the program" : std::string();
+         }},
+        {"the same windows come and go, the walk where one at a time left it",
+         [&] {
+             return WindowsInFront(ends, *d) == windows && !OtherShownDialog(d.get()) &&
+                    StiffnessWalkState(*d) == state;
+         }},
+    });
+    script.RunIn(*d);
+    EXPECT_EQ(script.failed, "") << "the walk at " << StiffnessWalkState(*d) << ", one at a time at " << state;
+    EXPECT_EQ(WindowsInFront(ends, *d), windows);
 }
 
 // Guided mode, Return alone: the side-load dialog of the 6-node plate's
@@ -1886,6 +2017,40 @@ TEST_F(UnderWindowManagerFrame, AFileChangedWhileACommandWaitsIsAskedAboutAfterT
     ASSERT_NE(doc->pFlow, nullptr);
     EXPECT_EQ(doc->pFlow->nStep, STEP_NONE);
     EXPECT_EQ(doc->pFlow->bSolved, 0);
+}
+
+// Keys typed together with the command that opens a dialog, before the
+// program has handled the command, are that dialog's: Ctrl+S and Return at
+// once end "Sistema lineal global" through "Aceptar".
+TEST_F(UnderWindowManagerFrame, ReturnTypedWithCtrlSEndsTheGlobalSystemThroughAceptar)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    app->EnsureSettings().nMode = MODE_EXERCISE;
+    CQuarnoDoc* doc = app->OpenDocumentFile(Problem("viga.gen", StripProblem(true)));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(doc->pFlow, nullptr);
+    // Up to the solution: Ctrl+S opens the global system with no question.
+    doc->pFlow->CompleteUpToSolve();
+    SetModalResponder({});
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return ManagedWindowOf(frame); })))
+        << "the main window did not get the keys (they are in " << KeyboardHolder() << ")";
+    CModalEnds ends;
+    TimedScript script({
+        {"Ctrl+S and Return at once",
+         [] {
+             SendKey(XK_s, {XK_Control_L});
+             SendKey(XK_Return);
+             return true;
+         }},
+        {"the global system ended", [&] { return !ends.ends.empty() && ModalRuns().Dialogs().empty(); }},
+    });
+    script.Start();
+    EXPECT_TRUE(WaitUntil([&] { return script.Done(); }, deadlines::kInnerRunSeconds));
+    EXPECT_EQ(script.failed, "");
+    ASSERT_EQ(ends.ends.size(), 1u);
+    EXPECT_EQ(ends.ends[0].title, "Sistema lineal global");
+    EXPECT_EQ(ends.ends[0].code, IDOK);
 }
 
 // The built Quarno started in a fresh home whose settings file's name is

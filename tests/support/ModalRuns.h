@@ -74,6 +74,27 @@ private:
     std::vector<wxDialog*> dialogs;
 };
 
+// The modal runs that end while it lives, in the order they end: each
+// dialog's title and the code its run ended with.
+class CModalEnds : public wxModalDialogHook {
+public:
+    struct End {
+        std::string title;
+        int code;
+    };
+
+    CModalEnds() { Register(); }
+    ~CModalEnds() override { Unregister(); }
+    CModalEnds(const CModalEnds&) = delete;
+    CModalEnds& operator=(const CModalEnds&) = delete;
+
+    std::vector<End> ends;
+
+protected:
+    int Enter(wxDialog*) override { return wxID_NONE; }
+    void Exit(wxDialog* dialog) override { ends.push_back({dialog->GetTitle().utf8_string(), dialog->GetReturnCode()}); }
+};
+
 inline CModalRuns& ModalRuns()
 {
     static CModalRuns runs;

@@ -3,8 +3,9 @@
 // "Isolíneas" (Ctrl+L) alike, while Space still opens the list; the print
 // preview takes the keyboard as it opens; the panels come up on the screen,
 // mapped at their place, and leave the keyboard to the main window; the
-// information panel follows the model opened; F1 and Shift+F1 ask for help
-// as the help menu and the tool bar do.
+// information panel follows the model opened; Ctrl+O, a path and Return
+// typed at once open the model; F1 and Shift+F1 ask for help as the help
+// menu and the tool bar do.
 #include "ProgramFixture.h"
 
 #include "HelpShown.h"
@@ -565,6 +566,52 @@ TEST_F(ProgramUnderWindowManager, TheInformationPanelFollowsTheModelOpened)
           "results: " + dam_lines + " | Analisis en activo: 'Analisis de carga'.",
           "unreadable: " + dam_lines + " | Analisis en activo: 'Analisis de carga'.", "model " + presa})
         EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
+}
+
+// Ctrl+O, a model's path and Return typed at once, before the chooser is on
+// the screen, as a user who knows the path types them: the model opens, at
+// each of a few fresh starts (the run's first chooser) and again over the
+// model shown (the question of leaving it comes after the chooser).
+TEST_F(ProgramUnderWindowManager, CtrlOAPathAndReturnTypedAtOnceOpenTheModel)
+{
+    const std::string cook = folder.File(Example("cook_qu4"));
+    const std::string leccion = folder.File("leccion1.dat");
+    WriteText(leccion, "# Quarnodel\n#\n#\n#\n#\n elementos puntos nodos\n1 4 4\n"
+                       " node_i coord_x coord_y\n1 0 0\n2 2 0\n3 2 1\n4 0 1\n"
+                       " elem_i node1 node2 node3 node4 material\n1 1 2 3 4 1\n");
+    const auto openAtOnce = [](const std::string& path) {
+        return Do([path](Script&) {
+            SendKey(XK_o, {XK_Control_L});
+            TypeKeys(path);
+            SendKey(XK_Return);
+        });
+    };
+    const auto shown = [](const std::string& path) {
+        return Step("the model " + path + " shown", [path](Script& s) {
+            if (s.Modal() || !modelo || modelo->file_name != path)
+                return false;
+            s.Log("model " + path);
+            return true;
+        });
+    };
+    for (int start = 1; start <= 6; ++start) {
+        const Outcome out = Run({"--nosplash"}, {
+            WaitBar(1, "Postproceso"),
+            [](Script& s) { return s.Frame().IsActive(); },
+            openAtOnce(cook),
+            shown(cook),
+            [](Script& s) { return s.Frame().IsActive(); },
+            openAtOnce(leccion),
+            Answer(kAskQuit, IDYES),
+            shown(leccion),
+            Close(),
+            Answer(kAskQuit, IDYES),
+        });
+        EXPECT_TRUE(out.exited) << "start " << start;
+        EXPECT_EQ(0, out.status) << "start " << start;
+        for (const std::string& path : {cook, leccion})
+            EXPECT_TRUE(out.Logged("model " + path)) << "start " << start << ": " << ::testing::PrintToString(out.log);
+    }
 }
 
 namespace {
