@@ -864,8 +864,9 @@ CMainFrame* StartAtSavedPosition(const std::function<CMainFrame*()>& start, cons
     RegWriteDword(key, "Right", saved.GetRight() + 1);
     RegWriteDword(key, "Bottom", saved.GetBottom() + 1);
     CMainFrame* frame = start();
-    if (frame)
+    if (frame) {
         EXPECT_FALSE(SettledOuterRect(*frame).IsEmpty()) << "the main window was not framed and still";
+    }
     return frame;
 }
 
