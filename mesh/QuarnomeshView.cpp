@@ -369,11 +369,14 @@ void CQuarnomeshView::DrawPicture(wxDC& dc, bool printing, bool feedbackOnly)
             DrawZoomBox(dc);
     }
 
-    if (bRulers) {
+    // On the page the rulers come last, inside the clipping of the page's
+    // printout (the view's rectangle): their runs of ticks start at the
+    // origin wherever it lies, beyond the view when a zoom or a resize left
+    // it outside.
+    if (bRulers && printing)
+        DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
+    else if (bRulers)
         dc.DestroyClippingRegion();
-        if (printing)
-            DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
-    }
     drawContext.SetTargetDC(nullptr);
 }
 
