@@ -278,7 +278,9 @@ void CQuarnomeshView::DrawPicture(wxDC& dc, bool printing, bool feedbackOnly)
         if (!feedbackOnly)
             DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
         dc.DestroyClippingRegion();
-        dc.SetClippingRegion(nRulerWidth, nRulerWidth, client.x - 2 * nRulerWidth, client.y - 2 * nRulerWidth);
+        // A view narrower than its two bands has no drawing area left.
+        dc.SetClippingRegion(nRulerWidth, nRulerWidth, std::max(0, client.x - 2 * nRulerWidth),
+                             std::max(0, client.y - 2 * nRulerWidth));
     }
     if (bGrid && !feedbackOnly)
         DrawGrid(dc, drawContext, client, bRulers ? nRulerWidth : 0, dGridX, dGridY, penGrid, nCrossX);
