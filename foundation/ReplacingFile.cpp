@@ -368,6 +368,9 @@ bool CReplacingFile::Restore()
 
 bool ReplaceBoth(CReplacingFile& first, CReplacingFile& second, std::string& failedPath)
 {
+    // A signal that ends the program between the two would leave the new
+    // first file beside the earlier second one.
+    const CHeldEndingSignals held;
     if (!first.Replace(true)) {
         failedPath = first.GetTarget();
         return false;
@@ -380,13 +383,14 @@ bool ReplaceBoth(CReplacingFile& first, CReplacingFile& second, std::string& fai
     return true;
 }
 
-std::string ReplaceFileText(const std::string& path, const std::string& text)
+std::string ReplaceFileText(const std::string& path, const std::string& text,
+                            const std::function<bool()>& mayReplace)
 {
     CReplacingFile file(path);
     if (file.Open()) {
         if (std::fwrite(text.data(), 1, text.size(), file.Get()) != text.size())
             file.Fail(errno);
-        if (file.Finish())
+        if (file.Finish() && (!mayReplace || mayReplace()))
             file.Replace();
     }
     return file.GetErrorText();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
@@ -81,10 +82,14 @@ private:
 
 // Puts first and then second in place so that both change or neither does:
 // when the second fails, the first target gets its earlier content back (or
-// goes, when it had none). False on failure, with failedPath the target that
-// failed.
+// goes, when it had none). A signal that ends the program (SIGTERM, SIGHUP,
+// SIGINT) meanwhile waits until both are in place or the first is back.
+// False on failure, with failedPath the target that failed.
 bool ReplaceBoth(CReplacingFile& first, CReplacingFile& second, std::string& failedPath);
 
 // Writes text as the file at path through a CReplacingFile. Returns an empty
-// text on success, else the system's reason.
-std::string ReplaceFileText(const std::string& path, const std::string& text);
+// text on success, else the system's reason. A given mayReplace is asked
+// once the text is written and synced, right before it takes path's place:
+// false leaves path as it was (and an empty reason).
+std::string ReplaceFileText(const std::string& path, const std::string& text,
+                            const std::function<bool()>& mayReplace = {});

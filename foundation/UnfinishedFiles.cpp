@@ -32,19 +32,56 @@ CNote g_notes[kNotes];
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
 
-// Guards the count of notes taken and the signals' actions.
+// Guards the count of notes and holds taken and the signals' actions.
 std::mutex g_notesMutex;
 int g_notesTaken = 0;
 bool g_caught[kSignalCount] = {};
 
 std::atomic<unsigned> g_serial{0};
 
-extern "C" void RemoveOnSignal(int signal)
+// The holds of CHeldEndingSignals that live, in steps of kHold, with kEnding
+// set once a signal has begun to end the process. A signal that comes while
+// a hold lives waits in g_heldSignal for the end of the hold.
+constexpr int kEnding = 1;
+constexpr int kHold = 2;
+std::atomic<int> g_holdState{0};
+std::atomic<int> g_heldSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler changes the hold state");
+
+sigset_t EndingSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : kSignals)
+        sigaddset(&set, signal);
+    return set;
+}
+
+// Removes the noted files and ends the process by signal, its default
+// action put back. Safe in a signal handler, where the signal, blocked
+// while the handler runs, ends the process as soon as it returns.
+void EndBySignal(int signal)
 {
     RemoveUnfinishedFiles();
-    // SA_RESETHAND has put the default action back; the signal, held back
-    // while this handler runs, ends the process as soon as it returns.
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(signal, &fallback, nullptr);
     ::raise(signal);
+}
+
+extern "C" void RemoveOnSignal(int signal)
+{
+    g_heldSignal.store(signal);
+    for (int state = g_holdState.load();;) {
+        // A hold lives (on another thread, or this one's signal came as its
+        // mask was put back): it ends the process as it goes.
+        if (state >= kHold)
+            return;
+        if (g_holdState.compare_exchange_weak(state, state | kEnding))
+            break;
+    }
+    EndBySignal(signal);
 }
 
 bool IsOurs(const struct sigaction& action)
@@ -52,7 +89,7 @@ bool IsOurs(const struct sigaction& action)
     return !(action.sa_flags & SA_SIGINFO) && action.sa_handler == &RemoveOnSignal;
 }
 
-// Under g_notesMutex, when the first note is taken.
+// Under g_notesMutex, when the first note or hold is taken.
 void CatchSignals()
 {
     for (int i = 0; i < kSignalCount; ++i) {
@@ -62,16 +99,16 @@ void CatchSignals()
             continue;
         struct sigaction ours {};
         ours.sa_handler = &RemoveOnSignal;
-        sigemptyset(&ours.sa_mask);
-        for (const int other : kSignals)
-            sigaddset(&ours.sa_mask, other);
-        ours.sa_flags = SA_RESETHAND | SA_RESTART;
+        ours.sa_mask = EndingSignals();
+        // Not reset as it is called: a signal kept for a hold leaves the
+        // handler in place for the next one.
+        ours.sa_flags = SA_RESTART;
         g_caught[i] = ::sigaction(kSignals[i], &ours, nullptr) == 0;
     }
 }
 
-// Under g_notesMutex, when the last note goes. An action the program set
-// meanwhile stays.
+// Under g_notesMutex, when the last note or hold goes. An action the
+// program set meanwhile stays.
 void ReleaseSignals()
 {
     for (int i = 0; i < kSignalCount; ++i) {
@@ -86,6 +123,22 @@ void ReleaseSignals()
         sigemptyset(&fallback.sa_mask);
         ::sigaction(kSignals[i], &fallback, nullptr);
     }
+}
+
+// A note or a hold is taken: the first catches the signals.
+void TakeSignals()
+{
+    const std::lock_guard<std::mutex> lock(g_notesMutex);
+    if (g_notesTaken++ == 0)
+        CatchSignals();
+}
+
+// A note or a hold goes: the last gives the signals their actions back.
+void GiveSignalsBack()
+{
+    const std::lock_guard<std::mutex> lock(g_notesMutex);
+    if (--g_notesTaken == 0)
+        ReleaseSignals();
 }
 
 // Reads at text a decimal number without leading zeros of at most
@@ -148,11 +201,7 @@ int NoteUnfinishedFile(const std::string& path)
         if (!g_notes[i].state.compare_exchange_strong(expected, kTaken))
             continue;
         std::memcpy(g_notes[i].path, absolute.c_str(), absolute.size() + 1);
-        {
-            const std::lock_guard<std::mutex> lock(g_notesMutex);
-            if (g_notesTaken++ == 0)
-                CatchSignals();
-        }
+        TakeSignals();
         g_notes[i].state.store(kReady);
         return i;
     }
@@ -164,9 +213,44 @@ void ForgetUnfinishedFile(int note)
     if (note < 0 || note >= kNotes)
         return;
     g_notes[note].state.store(kFree);
-    const std::lock_guard<std::mutex> lock(g_notesMutex);
-    if (--g_notesTaken == 0)
-        ReleaseSignals();
+    GiveSignalsBack();
+}
+
+CHeldEndingSignals::CHeldEndingSignals()
+{
+    for (int state = g_holdState.load();;) {
+        // Another thread's handler is ending the process: the step held
+        // never begins.
+        while (state & kEnding) {
+            ::pause();
+            state = g_holdState.load();
+        }
+        if (g_holdState.compare_exchange_weak(state, state + kHold))
+            break;
+    }
+    TakeSignals();
+    const sigset_t ending = EndingSignals();
+    ::pthread_sigmask(SIG_BLOCK, &ending, &earlierMask);
+}
+
+CHeldEndingSignals::~CHeldEndingSignals()
+{
+    g_holdState.fetch_sub(kHold);
+    // A signal sent to this thread, or to the process while no other thread
+    // took it, comes now and ends the process in the handler.
+    ::pthread_sigmask(SIG_SETMASK, &earlierMask, nullptr);
+    // One that another thread took waited for this moment.
+    if (const int held = g_heldSignal.load()) {
+        int state = 0;
+        if (g_holdState.compare_exchange_strong(state, kEnding)) {
+            sigset_t only;
+            sigemptyset(&only);
+            sigaddset(&only, held);
+            ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+            EndBySignal(held);
+        }
+    }
+    GiveSignalsBack();
 }
 
 void RemoveUnfinishedFiles()

@@ -7,6 +7,7 @@
 // writing process's and serial counting from 1 in each run.
 #pragma once
 
+#include <csignal>
 #include <string>
 #include <sys/types.h>
 
@@ -35,6 +36,25 @@ int NoteUnfinishedFile(const std::string& path);
 // place or is gone; -1 is no note. The signals go back to their default
 // action when no note is left.
 void ForgetUnfinishedFile(int note);
+
+// Holds SIGTERM, SIGHUP and SIGINT back while it lives, around a step that
+// must not be cut in two (the two renames that put a pair of files in
+// place): a signal that comes meanwhile ends the program, as it would have,
+// as soon as this object goes, the noted files removed first. The calling
+// thread blocks the signals; one that the process's other threads (the
+// toolkit's) take meanwhile is kept by the handler of NoteUnfinishedFile,
+// which is in place while any hold lives, until the hold goes. A program's
+// own handler is left to it. Not nested on one thread.
+class CHeldEndingSignals {
+public:
+    CHeldEndingSignals();
+    ~CHeldEndingSignals();
+    CHeldEndingSignals(const CHeldEndingSignals&) = delete;
+    CHeldEndingSignals& operator=(const CHeldEndingSignals&) = delete;
+
+private:
+    sigset_t earlierMask;
+};
 
 // Removes every noted file now: for a program that ends without running its
 // destructors (_Exit). Safe in a signal handler.

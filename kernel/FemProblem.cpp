@@ -2,6 +2,7 @@
 
 #include "FemElement.h"
 #include "FemTri3.h"
+#include "MemoryFigures.h"
 #include "ModelStrings.h"
 #include "UserPrompt.h"
 
@@ -311,9 +312,9 @@ int CFemProblem::CheckMemory() {
     const double available = AvailableMemory();
     if (available == 0.0 || needed <= available)
         return 1;
-    const double gigabyte = 1024.0 * 1024.0 * 1024.0;
-    SetErrorText(strError, IDS_ERROR_TOO_LARGE, nTotalDofs, GetBandWidth(), needed / gigabyte,
-                 available / gigabyte);
+    const CMemoryFigures shown = MemoryFigures(needed, available);
+    SetErrorText(strError, IDS_ERROR_TOO_LARGE, nTotalDofs, GetBandWidth(), shown.nDecimals, shown.dNeeded,
+                 shown.nDecimals, shown.dAvailable);
     bError = 1;
     return 0;
 }

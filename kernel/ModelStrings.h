@@ -35,7 +35,7 @@ enum : unsigned {
     IDS_ERROR_SUPPORT_CODE = 9414,         // %d code, %d node
     IDS_ERROR_LOAD_NODE = 9415,            // %d node, %d node count
     IDS_ERROR_NOT_FINITE = 9416,           // %s what, %d its number
-    IDS_ERROR_TOO_LARGE = 9418,            // %d equations, %d band width, %.1f GB, %.1f GB
+    IDS_ERROR_TOO_LARGE = 9418,            // %d equations, %d band width, %.*f GB, %.*f GB
     IDS_ERROR_NO_MEMORY = 9419,
     IDS_SOLVE_OVERFLOW = 9420,
     IDS_WHAT_NODE = 9421,                  // texts that fill IDS_ERROR_NOT_FINITE

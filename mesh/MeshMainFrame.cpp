@@ -19,11 +19,11 @@
 #include "PreviewFrame.h"
 #include "Registry.h"
 #include "StatusGauge.h"
+#include "WorkArea.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/artprov.h>
 #include <wx/choice.h>
-#include <wx/cshelp.h>
 #include <wx/display.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
@@ -124,11 +124,6 @@ CMeshMainFrame::CMeshMainFrame(wxDocManager* manager)
     GetStatusBar()->SetStatusText(wxString::FromUTF8(MeshText(MSTR_HELP_PROMPT)), 0);
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         event.Skip();
-        if (szRestored != wxDefaultSize && IsShownOnScreen() && IsFramedByWindowManager()) {
-            if (GetSize() != szRestored && !IsMaximized())
-                SetSize(szRestored);
-            szRestored = wxDefaultSize;
-        }
         if (wxStatusBar* bar = GetStatusBar())
             ShowKeyLocks(bar, readKeyLocks ? readKeyLocks() : CKeyLocks());
     });
@@ -337,27 +332,10 @@ void CMeshMainFrame::RestorePlacement()
         return;
     const int top = RegReadDword(key, "Top"), width = RegReadDword(key, "Width"),
               height = RegReadDword(key, "Height");
-    if (left == -1 || top == -1 || left + width <= 0 || top + height <= 0)
+    const long long right = (long long)left + width, bottom = (long long)top + height;
+    if (left == -1 || top == -1 || right <= 0 || bottom <= 0)
         return;
-    const wxRect desk = wxDisplay().GetGeometry();
-    wxRect r(left, top, width, height);
-    r.Intersect(desk);
-    if (r.IsEmpty())
-        r = wxRect(0, 0, desk.width, desk.height);
-    SetSize(r);
-    // Until the window manager has framed the window, its decorations are
-    // not known and the toolkit adds them to this size once they are: it is
-    // set once more then.
-    szRestored = r.GetSize();
-}
-
-bool CMeshMainFrame::IsFramedByWindowManager() const
-{
-#ifdef __WXGTK__
-    return m_decorSize.left || m_decorSize.right || m_decorSize.top || m_decorSize.bottom;
-#else
-    return true;
-#endif
+    PlaceAtSavedRect(*this, SavedRectFromEdges(left, top, right, bottom));
 }
 
 void CMeshMainFrame::SavePlacement()
@@ -481,12 +459,9 @@ void CMeshMainFrame::BindCommands()
         if (onAbout)
             onAbout();
     });
-    // "Indice" opens the contents; the context-help button turns the cursor
-    // into a question until a click, and the window clicked asks for its
-    // topic: a command's own (0x10000 + its id), else the main window's.
-    on(wxID_HELP_CONTENTS, [] { ShowHelpTopic(0, "Quarnomesh"); });
-    on(wxID_HELP_CONTEXT, [this] { wxContextHelp ask(this); });
-    Bind(wxEVT_HELP, [](wxHelpEvent& e) { ShowHelpTopic(MeshHelpTopic(e.GetId()), "Quarnomesh"); });
+    // The window clicked in the context help asks for its topic: a
+    // command's own (0x10000 + its id), else the main window's.
+    BindFrameHelp(*this, {wxID_HELP_CONTENTS, wxID_HELP, wxID_HELP_CONTEXT}, "Quarnomesh", MeshHelpTopic);
     pEditBar->boxType->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnElementTypeBox(); });
     pEditBar->boxMaterial->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
         pView->OnMaterialChanged(e.GetSelection());

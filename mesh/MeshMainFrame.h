@@ -25,7 +25,7 @@ unsigned MeshHelpTopic(int windowId);
 
 class CMeshMainFrame : public wxDocParentFrame {
 public:
-    // The main window's resource, whose help topic F1 opens.
+    // The main window's resource, whose help topic the context help gives.
     enum { IDR_MAINFRAME = 2 };
 
     explicit CMeshMainFrame(wxDocManager* manager);
@@ -91,10 +91,4 @@ private:
     CEditBar* pEditBar = nullptr;
     int bFirstShow = 1;
     wxGauge* pReadGauge = nullptr;   // owned by the status bar while it shows
-    // True once the toolkit knows the size of the window manager's frame
-    // round the window (never without a window manager).
-    bool IsFramedByWindowManager() const;
-    // The stored size, set again once the window manager has framed the
-    // window; wxDefaultSize once done.
-    wxSize szRestored = wxDefaultSize;
 };

@@ -112,7 +112,7 @@ bool CQuarnomeshDoc::SaveAsFile(wxString file)
     if (wxFileName(file).GetExt().empty())
         file += ".gen";
     if (!OnSaveDocument(file))
-        return false;
+        return bSaveMetOutsideVersion && OfferSaveElsewhere();
     SetTitle(DisplayFileName(FileSystemName(wxFileNameFromPath(file))));
     SetFilename(file, true);
     if (wxDocManager* manager = GetDocumentManager())
@@ -120,9 +120,59 @@ bool CQuarnomeshDoc::SaveAsFile(wxString file)
     return true;
 }
 
+bool CQuarnomeshDoc::Save()
+{
+    CBusyScope busy(*this);
+    bSaveMetOutsideVersion = false;
+    if (wxDocument::Save())
+        return true;
+    return bSaveMetOutsideVersion && OfferSaveElsewhere();
+}
+
+bool CQuarnomeshDoc::OfferSaveElsewhere()
+{
+    bSaveMetOutsideVersion = false;
+    // Return alone keeps both, as at the close: the edits go to a new file.
+    const std::string question = strOutsideVersion + ":\n\n" + MeshText(MSTR_OFFER_SAVE_ELSEWHERE);
+    return AppMessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON1) == IDYES && SaveElsewhere();
+}
+
 bool CQuarnomeshDoc::HasOutsideVersion() const
 {
     return !strOutsideVersion.empty() && GetDocumentSaved() && strOutsideVersion == FileSystemName(GetFilename());
+}
+
+bool CQuarnomeshDoc::IsOwnFile(const std::string& path) const
+{
+    if (!GetDocumentSaved())
+        return false;
+    const std::string own = FileSystemName(GetFilename());
+    if (own.empty())
+        return false;
+    if (path == own)
+        return true;
+    struct stat named {}, ours {};
+    return ::stat(path.c_str(), &named) == 0 && ::stat(own.c_str(), &ours) == 0 && named.st_dev == ours.st_dev &&
+           named.st_ino == ours.st_ino;
+}
+
+bool CQuarnomeshDoc::TakeOutsideVersion()
+{
+    const std::string own = FileSystemName(GetFilename());
+    if (!GetDocumentSaved() || own.empty() || !HasOtherFileVersion(own))
+        return false;
+    // Told of once: the next activation does not ask to read it again.
+    RecordFileStatus(own);
+    strOutsideVersion = own;
+    return true;
+}
+
+bool CQuarnomeshDoc::MayReplaceFile(const std::string& path)
+{
+    if (!IsOwnFile(path) || !TakeOutsideVersion())
+        return true;
+    bSaveMetOutsideVersion = true;
+    return false;
 }
 
 bool CQuarnomeshDoc::OnSaveModified()
@@ -130,26 +180,36 @@ bool CQuarnomeshDoc::OnSaveModified()
     if (!IsModified())
         return true;
     CBusyScope busy(*this);
-    if (HasOutsideVersion()) {
-        // Return alone keeps both: the edits go to a new file, the other
-        // program's file stays as it wrote it.
-        const std::string question = strOutsideVersion + ":\n\n" + MeshText(MSTR_ASK_SAVE_ELSEWHERE);
-        switch (AppMessageBox(question, MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON1)) {
-        case IDYES:
-            return SaveElsewhere();
-        case IDNO:
-            Modify(false);
-            return true;
-        default:
-            return false;
-        }
-    }
+    // Written a moment ago, before any activation could tell of it.
+    TakeOutsideVersion();
+    if (HasOutsideVersion())
+        return AskSaveElsewhereOrDrop();
     // The toolkit's own question, asked through the program's prompt.
     const wxString question = wxString::Format(wxGetTranslation("Do you want to save changes to %s?"),
                                                GetUserReadableName());
     switch (AppMessageBox(question.utf8_string(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
-        return Save();
+        bSaveMetOutsideVersion = false;
+        if (wxDocument::Save())
+            return true;
+        // Written while the question was up: asked about as above.
+        return bSaveMetOutsideVersion && AskSaveElsewhereOrDrop();
+    case IDNO:
+        Modify(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CQuarnomeshDoc::AskSaveElsewhereOrDrop()
+{
+    // Return alone keeps both: the edits go to a new file, the other
+    // program's file stays as it wrote it.
+    const std::string question = strOutsideVersion + ":\n\n" + MeshText(MSTR_ASK_SAVE_ELSEWHERE);
+    switch (AppMessageBox(question, MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON1)) {
+    case IDYES:
+        return SaveElsewhere();
     case IDNO:
         Modify(false);
         return true;
@@ -177,6 +237,7 @@ bool CQuarnomeshDoc::DoOpenDocument(const wxString& file)
 bool CQuarnomeshDoc::DoSaveDocument(const wxString& file)
 {
     CBusyScope busy(*this);
+    bSaveMetOutsideVersion = false;
     const std::string path = FileSystemName(file);
     if (!CheckFreeNodes() || !SaveProblemFile(path))
         return false;

@@ -35,10 +35,22 @@ public:
     // Saves in file (".gen" added when it has no extension), which becomes
     // the document's file, name and latest recent file.
     bool SaveAsFile(wxString file);
+    // "Guardar": into the document's file, or through "Guardar como" for a
+    // problem never saved.
+    //
+    // Every save into the document's file (by "Guardar", the question
+    // below, or a name chosen that is the same file) looks at the file again
+    // right before it replaces it: when another program has written it since
+    // the model last read or wrote it, or since the user was last told,
+    // nothing is written over it. The user is told, in the words of the
+    // question below, and "Sí", the default, saves the changes under another
+    // name (SaveElsewhere); "No" writes nothing and keeps the edits.
+    bool Save() override;
     // Before the problem is replaced or the program ends: asks whether to
     // save the changes, naming the document; false on Cancel. When another
     // program has written the document's file since the model was read (the
-    // model was kept: "No" to reading it again, or a reading that failed),
+    // model was kept: "No" to reading it again, or a reading that failed; or
+    // the file was written a moment before, or while this question was up),
     // the question says so and its default, "Sí", saves the changes under
     // another name (SaveElsewhere); the other program's file is replaced
     // only by a name the user chooses.
@@ -92,10 +104,24 @@ public:
 protected:
     bool DoOpenDocument(const wxString& file) override;
     bool DoSaveDocument(const wxString& file) override;
+    // False, the file taken as told of, when path is the document's file in
+    // another program's version (HasOtherFileVersion).
+    bool MayReplaceFile(const std::string& path) override;
 
 private:
     // The "Guardar como" dialog started in folder with name (bytes).
     bool SaveAsFrom(const std::string& folder, const std::string& name);
+    // path names the document's file: its name, or the same file (links).
+    bool IsOwnFile(const std::string& path) const;
+    // When the document's file holds another program's version not yet told
+    // of, takes it as told of: the status recorded, the file the other
+    // program's (HasOutsideVersion). True when it did.
+    bool TakeOutsideVersion();
+    // The question of OnSaveModified about the other program's file.
+    bool AskSaveElsewhereOrDrop();
+    // After a save that left the other program's file alone: tells so and
+    // offers SaveElsewhere; true when the changes were saved there.
+    bool OfferSaveElsewhere();
 
     // Counts the nested operations that make the document busy.
     class CBusyScope {
@@ -113,6 +139,9 @@ private:
     // read from it, the model kept; empty once the document reads, saves or
     // takes another file.
     std::string strOutsideVersion;
+    // The last DoSaveDocument left the document's file alone for another
+    // program's version of it (MayReplaceFile).
+    bool bSaveMetOutsideVersion = false;
 
     wxDECLARE_DYNAMIC_CLASS(CQuarnomeshDoc);
 };

@@ -3,9 +3,12 @@
 #include "OuterRect.h"
 #include "WorkArea.h"
 
+#include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/cshelp.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -43,6 +46,45 @@ void PlaceOnScreen(wxTopLevelWindow& window, wxWindow* other)
         at.y = o.y;
     }
     MoveInsideWorkArea(window, at);
+}
+
+// The request for help of the window clicked in the context help. The
+// toolkit hands it to that window, and a request from a panel or a floating
+// bar (a window of its own) would stop there, never reaching the main frame.
+class CContextHelpRequest : public wxEventFilter {
+public:
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() != wxEVT_HELP)
+            return Event_Skip;
+        asked = true;
+        windowId = event.GetId();
+        return Event_Processed;
+    }
+
+    bool asked = false;
+    int windowId = wxID_ANY;
+};
+
+bool g_askingContext = false;
+
+void AskContextHelp(wxFrame& frame, const std::string& caption, const std::function<unsigned(int)>& topicOf)
+{
+    // The mode runs its own loop: Shift+F1 pressed again meanwhile starts
+    // no second one.
+    if (g_askingContext)
+        return;
+    g_askingContext = true;
+    CContextHelpRequest request;
+    wxEvtHandler::AddFilter(&request);
+    {
+        // Returns after the click, the window clicked asked.
+        wxContextHelp ask(&frame);
+    }
+    wxEvtHandler::RemoveFilter(&request);
+    g_askingContext = false;
+    if (request.asked)
+        ShowHelpTopic(topicOf(request.windowId), caption);
 }
 
 } // namespace
@@ -116,4 +158,18 @@ void CloseHelpViewer()
         g_text = nullptr;
         f->Destroy();
     }
+}
+
+void BindFrameHelp(wxFrame& frame, const CFrameHelpCommands& commands, const std::string& caption,
+                   std::function<unsigned(int windowId)> topicOf, const std::vector<wxAcceleratorEntry>& otherKeys)
+{
+    frame.Bind(wxEVT_MENU, [caption](wxCommandEvent&) { ShowHelpTopic(0, caption); }, commands.index);
+    frame.Bind(wxEVT_MENU, [&frame, caption, topicOf](wxCommandEvent&) { ShowHelpTopic(topicOf(frame.GetId()), caption); },
+               commands.current);
+    frame.Bind(wxEVT_MENU, [&frame, caption, topicOf](wxCommandEvent&) { AskContextHelp(frame, caption, topicOf); },
+               commands.context);
+    std::vector<wxAcceleratorEntry> keys = {{wxACCEL_NORMAL, WXK_F1, commands.current},
+                                            {wxACCEL_SHIFT, WXK_F1, commands.context}};
+    keys.insert(keys.end(), otherKeys.begin(), otherKeys.end());
+    frame.SetAcceleratorTable(wxAcceleratorTable(int(keys.size()), keys.data()));
 }

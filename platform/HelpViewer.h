@@ -4,7 +4,11 @@
 // viewer shows the topic's number and the caption of the window that asked.
 #pragma once
 
+#include <wx/accel.h>
+
+#include <functional>
 #include <string>
+#include <vector>
 
 class wxFrame;
 class wxWindow;
@@ -27,3 +31,21 @@ void ShowHelpTopic(unsigned topic, const std::string& caption);
 // The help window while it is open, else null.
 wxFrame* GetHelpViewer();
 void CloseHelpViewer();
+
+// The command ids of a main frame's help.
+struct CFrameHelpCommands {
+    int index;    // the help's contents
+    int current;  // the help of the current context, and F1
+    int context;  // the context help, and Shift+F1
+};
+
+// The help commands of a program's main frame, and its help keys. index
+// opens the help's contents; current, and F1, the topic of the window in
+// front, the main window's: topicOf(the frame's id); context, and Shift+F1,
+// turn the pointer into a question mark until the next click, and the window
+// clicked, wherever it stands, asks for its topic: topicOf(the window's id).
+// caption names the program in the help window. The frame's accelerator
+// table becomes the two help keys and otherKeys.
+void BindFrameHelp(wxFrame& frame, const CFrameHelpCommands& commands, const std::string& caption,
+                   std::function<unsigned(int windowId)> topicOf,
+                   const std::vector<wxAcceleratorEntry>& otherKeys = {});

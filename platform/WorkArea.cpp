@@ -54,6 +54,23 @@ wxRect WorkAreaOf(const wxWindow& window)
     return WorkAreaAt(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
 }
 
+wxRect DesktopRect()
+{
+    wxRect all;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
+        all.Union(wxDisplay(i).GetGeometry());
+    return all;
+}
+
+wxRect KeptOnArea(const wxRect& area, const wxRect& saved, const wxSize& least)
+{
+    wxRect r = saved.Intersects(area) ? saved.Intersect(area) : area;
+    r.SetSize(wxSize(std::min(area.width, std::max(r.width, least.x)),
+                     std::min(area.height, std::max(r.height, least.y))));
+    r.SetPosition(KeptInside(area, r.GetPosition(), r.GetSize()));
+    return r;
+}
+
 // As the display has it once the window is framed. Before that, the
 // toolkit's figure, which adds the frame it last saw round a window of this
 // kind; when it has seen none (a window made before any was framed, as the
@@ -73,4 +90,34 @@ wxSize OuterSize(const wxTopLevelWindow& window)
 void MoveInsideWorkArea(wxTopLevelWindow& window, const wxPoint& wanted)
 {
     window.Move(KeptInside(WorkAreaAt(wanted), wanted, OuterSize(window)));
+}
+
+wxRect SavedRectFromEdges(long long left, long long top, long long right, long long bottom)
+{
+    static constexpr long long kFar = 1 << 24;
+    const auto limited = [](long long edge) { return int(std::clamp(edge, -kFar, kFar)); };
+    return wxRect(wxPoint(limited(left), limited(top)),
+                  wxSize(limited(right) - limited(left), limited(bottom) - limited(top)));
+}
+
+void PlaceAtSavedRect(wxTopLevelWindow& window, const wxRect& saved)
+{
+    const wxPoint middle(saved.x + saved.width / 2, saved.y + saved.height / 2);
+    const wxRect placed = KeptOnArea(WorkAreaAt(middle), saved, window.GetMinSize());
+    window.SetSize(placed);
+    // Never framed without a window manager, where the size is right as given.
+    window.Bind(wxEVT_IDLE, [&window, placed, pending = true](wxIdleEvent& event) mutable {
+        event.Skip();
+#ifdef __WXGTK__
+        const auto& frame = window.m_decorSize;
+        const bool framed = frame.left || frame.right || frame.top || frame.bottom;
+#else
+        const bool framed = true;
+#endif
+        if (!pending || !window.IsShownOnScreen() || !framed)
+            return;
+        pending = false;
+        if (OuterRect(window) != placed && !window.IsMaximized())
+            window.SetSize(placed);
+    });
 }

@@ -90,9 +90,11 @@ QD_SKIPPED_NAMES=()
 # Each run has a display of its own: xvfb-run looks for a free number from a
 # start spread by the process id (the tests' own displays take theirs from
 # 1000 up), so that runs started at once seldom try the same one, and tries
-# the next when one is taken all the same.
+# the next when one is taken all the same. The server does not reset when
+# its last client leaves (-noreset): a reset drops the test programs that
+# connect meanwhile ("Unable to initialize GTK+").
 qd_ctest_run() {
-  GDK_BACKEND=x11 xvfb-run -n $((100 + ${BASHPID:-$$} % 800)) -a -s "-screen 0 1280x1024x24" \
+  GDK_BACKEND=x11 xvfb-run -n $((100 + ${BASHPID:-$$} % 800)) -a -s "-screen 0 1280x1024x24 -noreset" \
     ctest --test-dir "$@" --output-on-failure -j "$(qd_jobs)" 2>&1
 }
 QD_CTEST_SUMMARY='tests passed, [0-9]+ tests? failed out of [0-9]+'

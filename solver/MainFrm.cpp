@@ -18,6 +18,7 @@
 #include "ShellStrings.h"
 #include "SplashWnd.h"
 #include "StatusGauge.h"
+#include "WorkArea.h"
 
 #include <wx/accel.h>
 #include <wx/artprov.h>
@@ -25,7 +26,6 @@
 #include <wx/aui/floatpane.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
-#include <wx/display.h>
 #include <wx/dnd.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
@@ -134,18 +134,6 @@ bool CBarDockManager::PullBarsIntoDocks()
     return moved;
 }
 
-CScreenRect PlaceSavedRect(const CScreenRect& saved, const CScreenRect& desktop)
-{
-    CScreenRect r;
-    r.left = std::max(saved.left, desktop.left);
-    r.top = std::max(saved.top, desktop.top);
-    r.right = std::min(saved.right, desktop.right);
-    r.bottom = std::min(saved.bottom, desktop.bottom);
-    if (r.left >= r.right || r.top >= r.bottom)
-        return desktop;
-    return r;
-}
-
 CMainFrame::CMainFrame(wxDocManager* manager)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, "Quarnodel", wxDefaultPosition, wxSize(900, 640))
 {
@@ -172,10 +160,6 @@ CMainFrame::CMainFrame(wxDocManager* manager)
         CallAfter(&CMainFrame::KeepDockedBarsInFrame);
     });
 
-    // The help index opens the contents; F1 the main window's own topic.
-    Bind(wxEVT_MENU, [](wxCommandEvent&) { ShowHelpTopic(0, "Quarnodel"); }, wxID_HELP_INDEX);
-    Bind(wxEVT_MENU, [](wxCommandEvent&) { ShowHelpTopic(HelpTopicForTemplate(IDR_MAINFRAME), "Quarnodel"); },
-         wxID_HELP);
     UpdateTitle();
 }
 
@@ -230,9 +214,12 @@ void CMainFrame::CreateMenus()
     // frame's accelerator table; the menu shows them as "-" and "+".
     ShowMenuKeyText(control->Append(ID_STEP_BACK, U8("&Anterior")), 0x2d);
     ShowMenuKeyText(control->Append(ID_STEP_FORWARD, U8("&Siguiente")), 0x2b);
-    wxAcceleratorEntry keypad[] = {{wxACCEL_NORMAL, WXK_NUMPAD_SUBTRACT, ID_STEP_BACK},
-                                   {wxACCEL_NORMAL, WXK_NUMPAD_ADD, ID_STEP_FORWARD}};
-    SetAcceleratorTable(wxAcceleratorTable(2, keypad));
+    // The help commands with F1 and Shift+F1. The windows of the main frame
+    // have no help topics of their own: the context help gives the main
+    // window's.
+    BindFrameHelp(*this, {wxID_HELP_INDEX, wxID_HELP, wxID_HELP_CONTEXT}, "Quarnodel",
+                  [](int) { return HelpTopicForTemplate(IDR_MAINFRAME); },
+                  {{wxACCEL_NORMAL, WXK_NUMPAD_SUBTRACT, ID_STEP_BACK}, {wxACCEL_NORMAL, WXK_NUMPAD_ADD, ID_STEP_FORWARD}});
     control->Append(ID_THEORY, U8("&Teoría"));
     control->Append(ID_FLOW_DIAGRAM, U8("&Diagrama"));
 
@@ -304,7 +291,7 @@ void CMainFrame::CreateToolBarButtons()
     tool(ID_POSTPROCESS, "Postproceso", art(wxART_EXECUTABLE_FILE));
     bar->AddSeparator();
     tool(wxID_HELP_INDEX, "Índice ayuda", art(wxART_HELP_BOOK));
-    tool(wxID_HELP, "Ayuda", art(wxART_HELP));
+    tool(wxID_HELP_CONTEXT, "Ayuda", art(wxART_HELP));
     bar->Realize();
     bar->SetName(U8(ShellText(STR_TOOLBAR_TITLE)));
     // No command shows the tool bar again: floating, it has no close box.
@@ -488,14 +475,7 @@ void CMainFrame::RestorePosition()
     const int bottom = found ? RegReadDword(kPositionKey, "Bottom", &found) : -1;
     if (!found || left == -1 || top == -1 || right <= 0 || bottom <= 0)
         return;
-    const wxRect desk = wxDisplay(0u).GetGeometry();
-    const CScreenRect placed = PlaceSavedRect(
-        {left, top, right, bottom}, {desk.x, desk.y, desk.x + desk.width, desk.y + desk.height});
-    SetSize(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
-    // Until the window is shown, the window manager's decorations are not
-    // known and the toolkit adds them to this size: it is set once more when
-    // the window is up.
-    szRestored = wxSize(placed.right - placed.left, placed.bottom - placed.top);
+    PlaceAtSavedRect(*this, SavedRectFromEdges(left, top, right, bottom));
 }
 
 void CMainFrame::RestoreBarLayout()
@@ -669,11 +649,6 @@ void CMainFrame::OnUpdateViewFlowBar(wxUpdateUIEvent& event)
 void CMainFrame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
-    if (szRestored != wxDefaultSize && IsShown()) {
-        if (GetSize() != szRestored && !IsMaximized())
-            SetSize(szRestored);
-        szRestored = wxDefaultSize;
-    }
     wxStatusBar* bar = GetStatusBar();
     if (!bar)
         return;

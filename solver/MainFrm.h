@@ -56,18 +56,6 @@ protected:
 // changed on disk; the frame hands it to the active document.
 wxDECLARE_EVENT(wxEVT_FILE_CHANGED, wxCommandEvent);
 
-// Where a saved frame rectangle goes on a desktop: clipped to it, or the
-// whole desktop when the two do not meet. Rectangles as left, top, right,
-// bottom (right and bottom exclusive), screen pixels.
-struct CScreenRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool operator==(const CScreenRect& o) const
-    {
-        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
-    }
-};
-CScreenRect PlaceSavedRect(const CScreenRect& saved, const CScreenRect& desktop);
-
 class CMainFrame : public wxDocParentFrame {
 public:
     // Status-bar panes.
@@ -156,9 +144,6 @@ private:
     CInfoPane* pInfoPane = nullptr;
     wxAuiToolBar* wndToolBar = nullptr;  // "Barra de botones"
     CFlowBar* wndFlowBar = nullptr;      // "Flujo de cálculo"
-    // The size restored from the settings, applied again once the window
-    // manager has added its decorations.
-    wxSize szRestored = wxDefaultSize;
     int bProgress = 0;
     wxGauge* pProgress = nullptr;  // owned by the status bar while it exists
 

@@ -217,7 +217,12 @@ public:
 
     // The program around the document: the one set by SetShell, else the
     // program's own over the document's views (MakeViewShell). The document
-    // speaks to its windows only through it.
+    // reaches the frame, the flow bar, the flow diagram, the panes and the
+    // session through it, and tells its views of a change through the
+    // framework (UpdateAllViews). It builds and runs the step dialogs itself
+    // (the factories above, StepDialogs.h) and the file dialog of "Guardar
+    // como" (owned by the shell's DialogParent), and tells and asks the
+    // student through the message boxes of UserPrompt.h.
     CQuarnoShell& GetShell() const;
     // Borrowed; null goes back to the program's own.
     void SetShell(CQuarnoShell* shell) { pShell = shell; }

@@ -218,10 +218,6 @@ private:
     wxStaticText* pTexts[3] = {nullptr, nullptr, nullptr};
 };
 
-// Where a pop-up of size goes so that its top-left corner is at the cursor
-// and it stays whole on a screen of screen's size.
-wxPoint PlacePopup(const wxPoint& cursor, const wxSize& size, const wxSize& screen);
-
 // Registers the cursors of the zoom and picking modes.
 void RegisterViewCursors();
 

@@ -13,9 +13,9 @@
 #include "SolverPictureIds.h"
 #include "SolverPictures.h"
 #include "UserPrompt.h"
+#include "WorkArea.h"
 
 #include <wx/dcclient.h>
-#include <wx/display.h>
 #include <wx/popupwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -50,16 +50,6 @@ void RegisterViewCursors()
 {
     // Drawn as pictures (files NNN-cursor-...), hot spot in the centre.
     RegisterSolverPictures();
-}
-
-wxPoint PlacePopup(const wxPoint& cursor, const wxSize& size, const wxSize& screen)
-{
-    wxPoint at = cursor;
-    if (at.y + size.y > screen.y)
-        at.y = screen.y - size.y;
-    if (at.x + size.x > screen.x)
-        at.x = screen.x - size.x;
-    return at;
 }
 
 // ---- CCoordPopup ----------------------------------------------------------------
@@ -125,8 +115,10 @@ void CCoordPopup::Show(bool show)
     if (!pWnd)
         return;
     if (show) {
-        const wxRect screen = wxDisplay(0u).GetGeometry();
-        pWnd->Move(PlacePopup(wxPoint(screenX, screenY), pWnd->GetSize(), screen.GetSize()));
+        // Its top-left corner at the cursor, moved up and left as far as it
+        // takes to stand whole on the work area there.
+        const wxPoint cursor(screenX, screenY);
+        pWnd->Move(KeptInside(WorkAreaAt(cursor), cursor, pWnd->GetSize()));
     }
     pWnd->Show(show);
 }

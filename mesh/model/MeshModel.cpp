@@ -254,16 +254,31 @@ CMeshModel::CFileStatus StatusOf(const std::string& path)
     struct stat st {};
     if (path.empty() || stat(path.c_str(), &st) != 0)
         return status;
+    status.device = st.st_dev;
+    status.inode = st.st_ino;
     status.modified = st.st_mtim;
+    status.changed = st.st_ctim;
     status.size = static_cast<long long>(st.st_size);
     status.known = true;
     return status;
 }
 
+bool SameTime(const std::timespec& a, const std::timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The same content: the same file, written last at the same moment, of the
+// same size.
+bool SameContent(const CMeshModel::CFileStatus& a, const CMeshModel::CFileStatus& b)
+{
+    return a.known && b.known && a.device == b.device && a.inode == b.inode && SameTime(a.modified, b.modified) &&
+           a.size == b.size;
+}
+
 bool SameStatus(const CMeshModel::CFileStatus& a, const CMeshModel::CFileStatus& b)
 {
-    return a.known && b.known && a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec &&
-           a.size == b.size;
+    return SameContent(a, b) && SameTime(a.changed, b.changed);
 }
 
 } // namespace
@@ -278,15 +293,22 @@ bool CMeshModel::RecordFileStatus(const std::string& path)
 
 bool CMeshModel::HasFileChanged(const std::string& path)
 {
-    const CFileStatus seen = fileStatus;
-    if (!RecordFileStatus(path))
+    const CFileStatus now = StatusOf(path);
+    if (!now.known || SameContent(fileStatus, now))
         return false;
-    return !SameStatus(seen, fileStatus);
+    fileStatus = now;
+    return true;
 }
 
 bool CMeshModel::IsFileAsSeen(const std::string& path) const
 {
     return SameStatus(fileStatus, StatusOf(path));
+}
+
+bool CMeshModel::HasOtherFileVersion(const std::string& path) const
+{
+    const CFileStatus now = StatusOf(path);
+    return now.known && !SameStatus(fileStatus, now);
 }
 
 bool CMeshModel::HasFileGone(const std::string& path)

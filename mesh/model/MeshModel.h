@@ -92,13 +92,22 @@ public:
     bool NeedsRenumbering() const;
 
     // The file's status as last read or written; HasFileChanged reports
-    // each change of its content once. The content's modification time and
+    // each change of its content once. Another file in its place (device
+    // and inode), the content's modification time (to the nanosecond) and
     // the size tell a change: a new mode or owner alone (chmod, chown, which
-    // move only the status-change time) is none.
+    // move only the status-change time) is none, and is not recorded.
     bool RecordFileStatus(const std::string& path);
     bool HasFileChanged(const std::string& path);
-    // True when the file's status is the one recorded (it is still there).
+    // True when the file's status is the one recorded (it is still there),
+    // its status-change time included.
     bool IsFileAsSeen(const std::string& path) const;
+    // True when a file stands at path that is not the one last read,
+    // written or told of here: another file in its place, or a new content,
+    // size or status. The status-change time counts too, since content
+    // written under the earlier modification time (put back, or within the
+    // clock's step) moves it as well; a mode changed from outside then
+    // counts. False while no file stands there.
+    bool HasOtherFileVersion(const std::string& path) const;
     // True once when the file recorded is no longer there (deleted or moved
     // away); the status is then forgotten, so that a file that comes back in
     // its place counts as a change.
@@ -106,7 +115,10 @@ public:
     // The status recorded, handed from one model to another (a reading
     // that failed gives the earlier file's back).
     struct CFileStatus {
+        unsigned long long device = 0;
+        unsigned long long inode = 0;
         std::timespec modified{};
+        std::timespec changed{};   // the status-change time
         long long size = -1;
         bool known = false;
     };
@@ -220,6 +232,13 @@ private:
     bool WriteBoundary(CTextOut& file);
 
 protected:
+    // Asked by SaveProblemFile once the new text waits, written and synced,
+    // beside path, right before it takes path's place: false leaves path as
+    // it is, and the save answers false without a message (the caller tells
+    // why). The document refuses here its file when another program has
+    // changed it.
+    virtual bool MayReplaceFile(const std::string& path) { return true; }
+
     // Whether a reading that fails half-way keeps what it read (marked
     // incomplete, the user told so). A model read aside to replace another
     // only on success keeps nothing of a failed reading and says nothing of it.

@@ -63,7 +63,13 @@ bool CMeshModel::SaveProblemFile(const std::string& path)
     }
     WarnIncompressibleMaterials();
     const bool asSeen = IsFileAsSeen(path);
-    const std::string reason = ReplaceFileText(path, text.GetText());
+    bool refused = false;
+    const std::string reason = ReplaceFileText(path, text.GetText(), [&] {
+        refused = !MayReplaceFile(path);
+        return !refused;
+    });
+    if (refused)
+        return false;
     if (!reason.empty()) {
         // A failed save leaves the content as it was; where the file's time
         // could not be given back, the time it moved is this program's own

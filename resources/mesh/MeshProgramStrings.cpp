@@ -46,6 +46,9 @@ const CMeshStringEntry g_meshStrings[] = {
            "(El archivo del disco queda como lo dejó la otra aplicación. Si contesta No, se pierden los cambios.)"},
     {9611, "Leyendo..."},
     {9612, "Para ayuda, Pulse F1"},
+    {9613, "Otra aplicación ha modificado este archivo en el disco, y los cambios hechos aquí no se han guardado.\n\n"
+           "Desea guardarlos con otro nombre?\n"
+           "(El archivo del disco queda como lo dejó la otra aplicación.)"},
     {57344, "Quarnodel PreProceso"},
 };
 

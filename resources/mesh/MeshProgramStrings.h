@@ -43,5 +43,6 @@ enum : unsigned {
     MSTR_ASK_SAVE_ELSEWHERE = 9610,  // after the file's name and ":\n\n"
     MSTR_READING = 9611,           // "Leyendo..."
     MSTR_HELP_PROMPT = 9612,       // "Para ayuda, Pulse F1"
+    MSTR_OFFER_SAVE_ELSEWHERE = 9613,  // as 9610, for "Guardar": "No" keeps the changes unsaved
     MSTR_TITLE = 57344,            // "Quarnodel PreProceso"
 };

@@ -31,7 +31,7 @@ const CStringEntry g_stringsModel[] = {
     {9414, "Error en la lectura de datos:\nEl código de apoyo %d del nodo %d no es 01, 10 ni 11."},
     {9415, "Error en la lectura de datos:\nCarga puntual en el nodo %d, que no existe (el problema tiene %d nodos)."},
     {9416, "Error en la lectura de datos:\n%s %d tiene un valor que no es un número finito (NaN o infinito)."},
-    {9418, "El problema es demasiado grande para este equipo:\n%d ecuaciones con un ancho de banda de %d necesitan %.1f GB de memoria y el equipo dispone de %.1f GB.\nRenumere los nodos de forma que los nodos de cada elemento tengan números próximos: el ancho de banda y la memoria necesaria bajarán."},
+    {9418, "El problema es demasiado grande para este equipo:\n%d ecuaciones con un ancho de banda de %d necesitan %.*f GB de memoria y el equipo dispone de %.*f GB.\nRenumere los nodos de forma que los nodos de cada elemento tengan números próximos: el ancho de banda y la memoria necesaria bajarán."},
     {9419, "No hay memoria suficiente para el problema."},
     {9421, "El nodo"},
     {9422, "El material"},

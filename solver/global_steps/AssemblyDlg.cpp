@@ -123,10 +123,7 @@ void CAssemblyDlg::Init(unsigned captionString)
     Bind(wxEVT_PAINT, &CAssemblyDlg::OnPaint, this);
     Bind(wxEVT_BUTTON, &CAssemblyDlg::OnButton, this);
     Bind(wxEVT_CHAR_HOOK, &CAssemblyDlg::OnKey, this);
-    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
-        OnLButtonDown(e.GetPosition());
-        e.Skip();
-    });
+    BindAreaPresses(*this, [this](const wxPoint& p) { OnLButtonDown(p); });
     Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
         OnLButtonUp(e.GetPosition());
         e.Skip();

@@ -74,10 +74,7 @@ CBoundaryCondDlg::CBoundaryCondDlg(CFemProblem* problem, int node, const CBandMa
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveSelection(-1); }, SYS_ID_UP_LEFT);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveSelection(+1); }, SYS_ID_DOWN_RIGHT);
     BindCancel([this] { OnCancelPress(); });
-    BindClicks([this](const wxPoint& p, bool twice) {
-        ClickAt(p, twice);
-        return true;
-    });
+    BindClicks([this](const wxPoint& p, bool twice) { ClickAt(p, twice); });
 }
 
 long CBoundaryCondDlg::CellColour(int i, int j) const

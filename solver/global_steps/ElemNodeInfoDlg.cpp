@@ -1,5 +1,6 @@
 #include "ElemNodeInfoDlg.h"
 
+#include "DetailDlg.h"
 #include "DetailRules.h"
 #include "ElementTypes.h"
 #include "FemProblem.h"
@@ -133,13 +134,11 @@ void CElemNodeInfoDlg::Build()
     SetLocalWindow();
 
     Bind(wxEVT_PAINT, &CElemNodeInfoDlg::OnPaint, this);
-    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
-        const wxPoint p = e.GetPosition();
+    BindAreaPresses(*this, [this](const wxPoint& p) {
         if (ctxGlobal.rcDevice.Contains(p.x, p.y))
             OnClickGlobalView(p);
         else if (ctxLocal.rcDevice.Contains(p.x, p.y))
             OnClickLocalView(p);
-        e.Skip();
     });
     Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
         OnMouseAt(e.GetPosition());

@@ -58,10 +58,7 @@ CGlobalSystemDlg::CGlobalSystemDlg(CFemProblem* problem, wxWindow* parent)
         Bind(wxEVT_BUTTON, [this, d](wxCommandEvent&) { MoveSelection(d.x, d.y); }, a.id);
     }
     BindCancel([this] { EndWith(IDCANCEL); });
-    BindClicks([this](const wxPoint& p, bool twice) {
-        ClickAt(p, twice);
-        return true;
-    });
+    BindClicks([this](const wxPoint& p, bool twice) { ClickAt(p, twice); });
 }
 
 bool CGlobalSystemDlg::IsCellFilled(int i, int j) const

@@ -76,7 +76,7 @@ CReactionsDlg::CReactionsDlg(CFemProblem* problem, int node, const CBandMatrix* 
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnFormula(); }, SYS_ID_FORMULA);
     BindCancel([this] { OnCancelPress(); });
     // With the formula shown a click gets no default handling either.
-    BindClicks([this](const wxPoint& p, bool twice) { return ClickAt(p, twice); });
+    BindClicks([this](const wxPoint& p, bool twice) { ClickAt(p, twice); });
 }
 
 bool CReactionsDlg::IsCellFilled(int i, int column) const

@@ -38,6 +38,10 @@ CSystemDlg::CSystemDlg(wxWindow* parent, int templateId, const wxString& caption
             CenterDialog(this);
         e.Skip();
     });
+    BindAreaPresses(*this, [this](const wxPoint& p) {
+        if (areaClick)
+            areaClick(p, false);
+    });
 }
 
 CImageButton* CSystemDlg::AddButton(int id, const char* caption, int picture, int x, int y, int w, int h,
@@ -100,16 +104,10 @@ void CSystemDlg::BindCancel(std::function<void()> cancel)
     });
 }
 
-void CSystemDlg::BindClicks(std::function<bool(const wxPoint&, bool)> click)
+void CSystemDlg::BindClicks(std::function<void(const wxPoint&, bool)> click)
 {
-    Bind(wxEVT_LEFT_DOWN, [click](wxMouseEvent& e) {
-        if (click(e.GetPosition(), false))
-            e.Skip();
-    });
-    Bind(wxEVT_LEFT_DCLICK, [click](wxMouseEvent& e) {
-        if (click(e.GetPosition(), true))
-            e.Skip();
-    });
+    areaClick = click;
+    Bind(wxEVT_LEFT_DCLICK, [click](wxMouseEvent& e) { click(e.GetPosition(), true); });
 }
 
 void CSystemDlg::EndWith(int code)

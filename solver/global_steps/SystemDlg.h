@@ -63,8 +63,8 @@ protected:
     // Escape and the close box both call cancel.
     void BindCancel(std::function<void()> cancel);
     // Clicks and double clicks in the client area call click (point, double
-    // click); its true lets the default handling follow.
-    void BindClicks(std::function<bool(const wxPoint&, bool)> click);
+    // click).
+    void BindClicks(std::function<void(const wxPoint&, bool)> click);
     // Ends a modal run with code; a window shown without one (a test, a
     // screenshot) keeps the code and hides.
     void EndWith(int code);
@@ -74,4 +74,7 @@ protected:
     static bool ReadGuided();
 
     int nTemplate;
+
+private:
+    std::function<void(const wxPoint&, bool)> areaClick;  // null: presses only keep the keyboard
 };

@@ -44,6 +44,7 @@ CDetailDlg::CDetailDlg(wxWindow* parent, int templateId, const wxString& caption
             e.Skip();
     });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Cancel(); });
+    BindAreaPresses(*this);
 }
 
 void CDetailDlg::Cancel()
@@ -188,6 +189,14 @@ void KeyboardToDefaultButton(wxDialog& dialog)
         button->SetFocus();
     else
         dialog.SetFocusIgnoringChildren();
+}
+
+void BindAreaPresses(wxWindow& dialog, std::function<void(const wxPoint&)> press)
+{
+    dialog.Bind(wxEVT_LEFT_DOWN, [press](wxMouseEvent& e) {
+        if (press)
+            press(e.GetPosition());
+    });
 }
 
 void WatchStepKeyboard(wxDialog& dialog, wxWindow* defaultButton)

@@ -11,6 +11,7 @@
 
 #include <wx/dialog.h>
 
+#include <functional>
 #include <initializer_list>
 
 class CFemElement;
@@ -57,6 +58,15 @@ void WatchStepKeyboard(wxDialog& dialog, wxWindow* defaultButton);
 // A window that the dialog ran itself has gone: the keyboard goes to the
 // default button now, whether or not an activation follows.
 void KeyboardToDefaultButton(wxDialog& dialog);
+// Presses of the left button on the dialog's own area (a picture drawn on
+// it, a static, its background: no control of its own) go to press, when
+// given, with the client point, and end there: the control with the
+// keyboard keeps it. Left unhandled, a press makes wx give the keyboard to
+// the dialog, which hands it on to the control that wx saw with it last, or
+// to its first one; wx never sees the keyboard go into a drop-down list, so
+// a click in a picture took it from the list to "Cancelar", and the next
+// Return cancelled. A press on a control still gives it the keyboard.
+void BindAreaPresses(wxWindow& dialog, std::function<void(const wxPoint&)> press = nullptr);
 
 class CDetailDlg : public wxDialog {
 public:

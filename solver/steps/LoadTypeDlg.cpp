@@ -1,5 +1,6 @@
 #include "LoadTypeDlg.h"
 
+#include "DetailDlg.h"
 #include "HelpViewer.h"
 #include "ImageButton.h"
 #include "LoadTracker.h"
@@ -77,6 +78,7 @@ CLoadTypeDlg::CLoadTypeDlg(CLoadTracker* tracker, wxWindow* parent)
         ShowHelpTopic(HelpTopicForTemplate(IDD), GetTitle().utf8_string());
     }, ID_HELP);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { PressCancel(); });
+    BindAreaPresses(*this);
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
         // "Cancelar" is owner-drawn: the toolkit's Escape finds no button to press.
         if (e.GetKeyCode() == WXK_ESCAPE) {

@@ -1,6 +1,7 @@
 #include "LoadedSideDlg.h"
 
 #include "CenterDialog.h"
+#include "DetailDlg.h"
 #include "FemProblem.h"
 #include "HelpViewer.h"
 #include "LoadTracker.h"
@@ -58,6 +59,7 @@ CLoadedSideDlg::CLoadedSideDlg(CLoadTracker* tracker, const int* sideList, int* 
             EndModal(IDCANCEL);
     }, IDCANCEL);
     Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { PressAccept(); }, LOADED_SIDE_ID_LIST);
+    BindAreaPresses(*this);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         ShowHelpTopic(HelpTopicForTemplate(IDD), GetTitle().utf8_string());
     }, wxID_HELP);

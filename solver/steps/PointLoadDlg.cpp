@@ -1,5 +1,6 @@
 #include "PointLoadDlg.h"
 
+#include "DetailDlg.h"
 #include "DetailRules.h"
 #include "DrawContext.h"
 #include "ElemForceVectorDlg.h"
@@ -78,10 +79,7 @@ CPointLoadDlg::CPointLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element,
         wxPaintDC dc(this);
         Paint(dc);
     });
-    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
-        ClickAt(e.GetPosition());
-        e.Skip();
-    });
+    BindAreaPresses(*this, [this](const wxPoint& p) { ClickAt(p); });
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Refresh(); }, POINT_ID_FORMULA);
 }
 

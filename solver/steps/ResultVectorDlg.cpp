@@ -257,14 +257,13 @@ void CResultVectorDlg::Build()
         wxPaintDC dc(this);
         Paint(dc);
     });
-    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
-        if (!walk.IsGuided()) {
-            if (GlobalPicture().Contains(e.GetPosition()))
-                OnClickGlobalView(e.GetPosition());
-            else if (LocalPicture().Contains(e.GetPosition()))
-                OnClickLocalView(e.GetPosition());
-        }
-        e.Skip();
+    BindAreaPresses(*this, [this](const wxPoint& p) {
+        if (walk.IsGuided())
+            return;
+        if (GlobalPicture().Contains(p))
+            OnClickGlobalView(p);
+        else if (LocalPicture().Contains(p))
+            OnClickLocalView(p);
     });
     Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
         OnMouseMove(e.GetPosition());

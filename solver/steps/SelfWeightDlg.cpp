@@ -1,5 +1,6 @@
 #include "SelfWeightDlg.h"
 
+#include "DetailDlg.h"
 #include "DrawContext.h"
 #include "ElemForceVectorDlg.h"
 #include "FemElement.h"
@@ -209,10 +210,7 @@ CSelfWeightDlg::CSelfWeightDlg(CQuarnoDoc* doc, CFemProblem* problem, int elemen
         wxPaintDC dc(this);
         Paint(dc);
     });
-    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
-        ClickAt(e.GetPosition());
-        e.Skip();
-    });
+    BindAreaPresses(*this, [this](const wxPoint& p) { ClickAt(p); });
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ChooseGaussPoint(listGauss->GetSelection() + 1); }, SELF_ID_GAUSS);
 }
 

@@ -1,5 +1,6 @@
 #include "SideLoadDlg.h"
 
+#include "DetailDlg.h"
 #include "DetailRules.h"
 #include "DrawContext.h"
 #include "ElemForceVectorDlg.h"
@@ -153,10 +154,7 @@ CSideLoadDlg::CSideLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, i
         wxPaintDC dc(this);
         Paint(dc);
     });
-    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
-        ClickAt(e.GetPosition());
-        e.Skip();
-    });
+    BindAreaPresses(*this, [this](const wxPoint& p) { ClickAt(p); });
     Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
         ClickAt(e.GetPosition());
         e.Skip();

@@ -304,7 +304,7 @@ void CStiffnessDlg::Build()
     UpdateButtons(true);
 
     Bind(wxEVT_PAINT, &CStiffnessDlg::OnPaint, this);
-    Bind(wxEVT_LEFT_DOWN, &CStiffnessDlg::OnMouse, this);
+    BindAreaPresses(*this, [this](const wxPoint& p) { OnPress(p); });
     Bind(wxEVT_MOTION, &CStiffnessDlg::OnMouse, this);
     Bind(wxEVT_LEAVE_WINDOW, &CStiffnessDlg::OnMouse, this);
     Bind(wxEVT_CHAR_HOOK, &CStiffnessDlg::OnCharHook, this);
@@ -693,19 +693,22 @@ void CStiffnessDlg::ShowLocalCoords(const wxPoint& p)
 
 // ---- Events ------------------------------------------------------------------------------------------
 
+void CStiffnessDlg::OnPress(const wxPoint& p)
+{
+    if (dcGlobal.rcDevice.Contains(p.x, p.y))
+        OnClickGlobalView(p);
+    else if (dcLocal.rcDevice.Contains(p.x, p.y))
+        OnClickLocalView(p);
+    else if (GridRect().Contains(p))
+        OnClickGrid(p);
+}
+
 void CStiffnessDlg::OnMouse(wxMouseEvent& e)
 {
     const wxPoint p = e.GetPosition();
     const bool inGlobal = dcGlobal.rcDevice.Contains(p.x, p.y);
     const bool inLocal = dcLocal.rcDevice.Contains(p.x, p.y);
-    if (e.LeftDown()) {
-        if (inGlobal)
-            OnClickGlobalView(p);
-        else if (inLocal)
-            OnClickLocalView(p);
-        else if (GridRect().Contains(p))
-            OnClickGrid(p);
-    } else if (e.Moving() || e.Dragging() || e.Leaving()) {
+    if (e.Moving() || e.Dragging() || e.Leaving()) {
         ClearCursors();
         if (inGlobal && !e.Leaving()) {
             ShowGlobalCoords(p);

@@ -147,6 +147,7 @@ private:
                       const std::vector<CPoint3D>& gauss, const wxPoint& p);
 
     void OnPaint(wxPaintEvent&);
+    void OnPress(const wxPoint& p);
     void OnMouse(wxMouseEvent&);
     void OnCharHook(wxKeyEvent&);
     void OnActivate(wxActivateEvent&);

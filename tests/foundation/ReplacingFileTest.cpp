@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A volume without hard links (FAT, exFAT), for the tests that ask for one:
@@ -58,6 +59,20 @@ extern "C" int fchown(int fd, uid_t owner, gid_t group) noexcept
         return -1;
     }
     return ::fchownat(fd, "", owner, group, AT_EMPTY_PATH);
+}
+
+// Set in a child process: it sends itself this signal as soon as a file has
+// taken the name g_signalAfterRenameTo, as if the signal came at that moment
+// (between the two renames of a pair whose first file has that name).
+int g_signalAfterRename = 0;
+std::string g_signalAfterRenameTo;
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    const int result = ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+    if (result == 0 && g_signalAfterRename && to == g_signalAfterRenameTo)
+        ::kill(::getpid(), g_signalAfterRename);
+    return result;
 }
 
 extern "C" int ftruncate(int fd, off_t length) noexcept
@@ -129,20 +144,22 @@ auto UnderSizeLimit(rlim_t limit, Write write)
 }
 
 // Where a save in a child process stands when the signal comes: writing
-// both files of a pair, or with the first in its place (its earlier text
-// kept aside) and the second finished.
-enum class SaveMoment { Writing, FirstInPlace };
+// both files of a pair, or putting them in place, the first renamed and the
+// second not yet.
+enum class SaveMoment { Writing, BetweenRenames };
 
 volatile sig_atomic_t g_signalled = 0;
 
 void NoteSignal(int) { g_signalled = 1; }
 
-// Saves first and second as a pair in a child process, sends it signal when
-// the save stands at moment, and returns the child's wait status. With
+// Saves first and second as a pair in a child process, which is sent signal
+// when the save stands at moment, and returns the child's wait status. With
 // ownHandler the child handles the signal itself (a program that ends
-// cleanly on it) and finishes its save once the signal has come.
+// cleanly on it) and finishes its save once the signal has come. With
+// otherThread a second thread runs in the child that blocks no signal, as
+// the toolkit's own threads run beside a program's.
 int SignalledSave(const std::string& first, const std::string& second, SaveMoment moment, int signal,
-                  bool ownHandler)
+                  bool ownHandler, bool otherThread)
 {
     int ready[2];
     if (::pipe(ready) != 0)
@@ -158,6 +175,12 @@ int SignalledSave(const std::string& first, const std::string& second, SaveMomen
             sigemptyset(&own.sa_mask);
             ::sigaction(signal, &own, nullptr);
         }
+        if (otherThread) {
+            std::thread([] {
+                for (;;)
+                    ::pause();
+            }).detach();
+        }
         bool saved = false;
         {
             CReplacingFile a(first), b(second);
@@ -169,18 +192,20 @@ int SignalledSave(const std::string& first, const std::string& second, SaveMomen
                 std::fflush(a.Get());
                 std::fflush(b.Get());
             }
-            if (ok && moment == SaveMoment::FirstInPlace)
-                ok = a.Finish() && b.Finish() && a.Replace(true);
+            std::string failed;
+            if (ok && moment == SaveMoment::BetweenRenames) {
+                g_signalAfterRename = signal;
+                g_signalAfterRenameTo = first;
+                saved = a.Finish() && b.Finish() && ReplaceBoth(a, b, failed);
+                ::_exit(saved ? 0 : 1);
+            }
             const char state = ok ? 'y' : 'n';
             ok = ::write(ready[1], &state, 1) == 1 && ok;
             while (ok && !g_signalled)
                 ::usleep(1000);
             // Only a child that handles the signal comes here.
-            std::string failed;
-            if (ok && moment == SaveMoment::Writing)
+            if (ok)
                 saved = a.Finish() && b.Finish() && ReplaceBoth(a, b, failed);
-            else if (ok)
-                saved = b.Replace();
         }
         ::_exit(saved ? 0 : 1);
     }
@@ -483,9 +508,11 @@ TEST(ReplacingFile, AVolumeWithoutModesTakesEverySave)
 
 // A program ended by a signal in the middle of a save (SIGTERM as the
 // session ends, SIGHUP as its terminal goes, SIGINT from Ctrl+C) leaves no
-// file of its own beside the targets, and the targets as the save had left
-// them: both earlier, or the first new. A program that handles the signal
-// itself keeps its save, which it finishes.
+// file of its own beside the targets, and the targets both earlier or both
+// new: a signal that comes between the two renames of a pair ends the
+// program once both are in place, also when another thread of the program
+// takes it. A program that handles the signal itself keeps its save, which
+// it finishes.
 TEST(ReplacingFile, ASignalInTheMiddleOfASaveLeavesNoFileBehind)
 {
     const struct {
@@ -493,15 +520,21 @@ TEST(ReplacingFile, ASignalInTheMiddleOfASaveLeavesNoFileBehind)
         SaveMoment moment;
         int signal;
         bool ownHandler;
+        bool otherThread;
         const char* firstAfter;
-        const char* secondAfter;
+        const char* secondAfter;   // null: the new results
     } cases[] = {
-        {"SIGTERM while writing", SaveMoment::Writing, SIGTERM, false, "earlier mesh\n", "earlier results\n"},
-        {"SIGTERM with the first in place", SaveMoment::FirstInPlace, SIGTERM, false, "new mesh\n",
-         "earlier results\n"},
-        {"SIGHUP while writing", SaveMoment::Writing, SIGHUP, false, "earlier mesh\n", "earlier results\n"},
-        {"SIGINT while writing", SaveMoment::Writing, SIGINT, false, "earlier mesh\n", "earlier results\n"},
-        {"SIGTERM handled by the program", SaveMoment::Writing, SIGTERM, true, "new mesh\n", nullptr},
+        {"SIGTERM while writing", SaveMoment::Writing, SIGTERM, false, false, "earlier mesh\n", "earlier results\n"},
+        {"SIGHUP while writing", SaveMoment::Writing, SIGHUP, false, false, "earlier mesh\n", "earlier results\n"},
+        {"SIGINT while writing", SaveMoment::Writing, SIGINT, false, false, "earlier mesh\n", "earlier results\n"},
+        {"SIGTERM handled by the program", SaveMoment::Writing, SIGTERM, true, false, "new mesh\n", nullptr},
+        {"SIGTERM between the renames", SaveMoment::BetweenRenames, SIGTERM, false, false, "new mesh\n", nullptr},
+        {"SIGTERM between the renames, another thread", SaveMoment::BetweenRenames, SIGTERM, false, true,
+         "new mesh\n", nullptr},
+        {"SIGHUP between the renames, another thread", SaveMoment::BetweenRenames, SIGHUP, false, true,
+         "new mesh\n", nullptr},
+        {"SIGINT between the renames, another thread", SaveMoment::BetweenRenames, SIGINT, false, true,
+         "new mesh\n", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -509,7 +542,7 @@ TEST(ReplacingFile, ASignalInTheMiddleOfASaveLeavesNoFileBehind)
         const std::string first = folder.File("mesh.dat"), second = folder.File("mesh.res");
         WriteText(first, "earlier mesh\n");
         WriteText(second, "earlier results\n");
-        const int status = SignalledSave(first, second, c.moment, c.signal, c.ownHandler);
+        const int status = SignalledSave(first, second, c.moment, c.signal, c.ownHandler, c.otherThread);
         if (c.ownHandler) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         } else {
@@ -517,11 +550,9 @@ TEST(ReplacingFile, ASignalInTheMiddleOfASaveLeavesNoFileBehind)
         }
         EXPECT_EQ(folder.Files(), (std::vector<std::string>{"mesh.dat", "mesh.res"}));
         EXPECT_EQ(ReadText(first), c.firstAfter);
-        if (c.secondAfter) {
-            EXPECT_EQ(ReadText(second), c.secondAfter);
-        } else {
-            EXPECT_EQ(ReadText(second), std::string(100000, 'r'));
-        }
+        const std::string results = ReadText(second);
+        EXPECT_EQ(results == std::string(100000, 'r') ? "the new results" : results,
+                  c.secondAfter ? c.secondAfter : "the new results");
     }
     // Once a save is done, each signal has the program's own action again,
     // the default one or SIGHUP ignored.

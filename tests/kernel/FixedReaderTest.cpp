@@ -1,6 +1,7 @@
 // The fixed-column problem file: layout, questions, refusals.
 #include "FemLine2.h"
 #include "FemLine3.h"
+#include "MemoryFigures.h"
 #include "ModelStrings.h"
 #include "ModelTestSupport.h"
 #include "ScriptedPrompt.h"
@@ -11,7 +12,17 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QD_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QD_ADDRESS_SANITIZER 1
+#endif
+#endif
 
 using namespace modeltest;
 
@@ -451,12 +462,10 @@ TEST_F(FixedReader, ProblemTypeBeforeReading) {
 
 namespace {
 
-TEST_F(FixedReader, AProblemLargerThanTheMemoryIsRefusedBeforeAllocating) {
-    // A strip of two rows of n nodes, numbered row by row: every element
-    // spans n + 1 node numbers, so the band holds about 2n diagonals of 4n
-    // equations, four times over. n is chosen past this machine's memory.
-    const double memory = double(sysconf(_SC_PHYS_PAGES)) * double(sysconf(_SC_PAGESIZE));
-    const int n = static_cast<int>(std::sqrt(memory / 256.0) * 1.5) + 10;
+// A strip of two rows of n nodes, numbered row by row: every element spans
+// n + 1 node numbers, so the band holds 2n + 4 diagonals of 4n equations,
+// and the check counts it four times over: 128 n (2n + 4) bytes.
+std::string StripProblem(int n) {
     std::string text = "1\nTira\n" + std::to_string(2 * n) + " " + std::to_string(n - 1) +
                        " 2 1 1 4 2 1 4 0 2 3 0\n";
     for (int i = 1; i < n; ++i)
@@ -466,8 +475,14 @@ TEST_F(FixedReader, AProblemLargerThanTheMemoryIsRefusedBeforeAllocating) {
         text += std::to_string(i) + " " + std::to_string(i) + " 0\n";
     for (int i = 1; i <= n; ++i)
         text += std::to_string(n + i) + " " + std::to_string(i) + " 1\n";
-    text += "1 11\n" + std::to_string(n + 1) + " 11\n1 1000 0.25 1 0\nCargas\n0 0 0\n";
-    auto p = ReadFixed(text, 1);
+    return text + "1 11\n" + std::to_string(n + 1) + " 11\n1 1000 0.25 1 0\nCargas\n0 0 0\n";
+}
+
+TEST_F(FixedReader, AProblemLargerThanTheMemoryIsRefusedBeforeAllocating) {
+    // n is chosen past this machine's memory.
+    const double memory = double(sysconf(_SC_PHYS_PAGES)) * double(sysconf(_SC_PAGESIZE));
+    const int n = static_cast<int>(std::sqrt(memory / 256.0) * 1.5) + 10;
+    auto p = ReadFixed(StripProblem(n), 1);
     ASSERT_EQ(p->bError, 1);
     const std::string error = p->GetErrorText().GetText();
     const std::string expected = "El problema es demasiado grande para este equipo:\n" +
@@ -478,5 +493,84 @@ TEST_F(FixedReader, AProblemLargerThanTheMemoryIsRefusedBeforeAllocating) {
     // Nothing of the size of the band was made.
     EXPECT_EQ(p->K.GetOrder(), 1);
 }
+
+// The figures as the refusal prints them ("%.*f"), need then room.
+std::pair<std::string, std::string> Printed(const CMemoryFigures& f) {
+    char need[64], room[64];
+    std::snprintf(need, sizeof need, "%.*f", f.nDecimals, f.dNeeded);
+    std::snprintf(room, sizeof room, "%.*f", f.nDecimals, f.dAvailable);
+    return {need, room};
+}
+
+TEST(MemoryFigures, ANeedLargerThanTheRoomNeverReadsAlike) {
+    const double MB = 1024.0 * 1024.0, GB = 1024.0 * MB;
+    const struct {
+        double need, room;  // bytes
+        const char* printedNeed;
+        const char* printedRoom;
+    } cases[] = {
+        {14.0 * GB, 1400 * MB, "14.0", "1.4"},       // apart at one decimal
+        {1.46 * GB, 1.44 * GB, "1.5", "1.4"},
+        {1.42 * GB, 1400 * MB, "1.42", "1.37"},      // ulimit -v 1400 MB: "1.4" both at one decimal
+        {1.25 * GB, 1.2 * GB, "1.25", "1.20"},       // a tie rounds to even: "1.2" both
+        {1.3681 * GB, 1400 * MB, "1.368", "1.367"},  // alike at two decimals
+        {2 * GB + MB, 2 * GB, "2.001", "2.000"},
+        {1400 * MB + 4096, 1400 * MB, "1.368", "1.367"},  // alike at three: need up, room down
+        {2 * GB + 32, 2 * GB, "2.001", "2.000"},
+        {0.9996 * GB, 0.9995 * GB, "1.000", "0.999"},
+        {0.04 * GB, 0.01 * GB, "0.04", "0.01"},
+    };
+    for (const auto& c : cases) {
+        const auto [need, room] = Printed(MemoryFigures(c.need, c.room));
+        EXPECT_EQ(need, c.printedNeed) << c.need << " > " << c.room;
+        EXPECT_EQ(room, c.printedRoom) << c.need << " > " << c.room;
+    }
+    // Rooms in steps of a quarter of a megabyte across several rounding
+    // edges, each with needs from a few bytes to some megabytes more.
+    for (double room = 1.0 * GB - 4 * MB; room < 1.0 * GB + 4 * MB; room += MB / 4)
+        for (double more : {8.0, 4096.0, MB / 2, MB, 5 * MB})
+            for (double shift : {0.0, 0.35 * GB, 1.25 * GB}) {
+                const auto [need, roomText] = Printed(MemoryFigures(room + shift + more, room + shift));
+                EXPECT_NE(need, roomText) << room + shift + more << " > " << room + shift;
+            }
+}
+
+// Under a real address-space limit of 1400 MB (ulimit -v), a problem that
+// needs 1.42 GB is refused with figures that tell the two apart. Not in
+// the sanitizer build, whose shadow memory cannot be mapped under a limit.
+#if !defined(QD_ADDRESS_SANITIZER)
+TEST(MemoryFigures, TheRefusalUnderAnAddressSpaceLimitShowsTheDifference) {
+    // 128 n (2n + 4) bytes = 1.4206 GB.
+    const int n = 2440;
+    const std::string file = StripProblem(n);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const rlimit limit{rlim_t(1400) << 20, rlim_t(1400) << 20};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(2);
+        CScriptedPrompt quiet;
+        quiet.SetTable(SolverString);
+        const std::string error = ReadFixed(file, 1)->GetErrorText().GetText();
+        const bool written = write(pipeEnds[1], error.data(), error.size()) == ssize_t(error.size());
+        _exit(written ? 0 : 3);
+    }
+    close(pipeEnds[1]);
+    std::string error;
+    char buffer[4096];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        error.append(buffer, size_t(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_NE(error.find("necesitan 1.42 GB de memoria y el equipo dispone de 1.37 GB."), std::string::npos)
+        << error;
+}
+#endif
 
 } // namespace

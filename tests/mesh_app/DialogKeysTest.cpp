@@ -2,8 +2,9 @@
 // of the test's own: Return on the element type list and on the material
 // list presses the dialog's "Aceptar" ("Validar"), Alt+Down still opens the
 // type list; the point-force dialog of a node at the screen's bottom right
-// stands wholly inside the work area.
+// stands wholly inside the work area; F1 and Shift+F1 ask for help.
 #include "EditBar.h"
+#include "HelpShown.h"
 #include "LibraryDialogs.h"
 #include "MeshMainFrame.h"
 #include "MeshSettings.h"
@@ -21,6 +22,8 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/display.h>
+#include <wx/evtloop.h>
+#include <wx/timer.h>
 
 #include <X11/keysym.h>
 
@@ -187,6 +190,50 @@ TEST_F(UnderWindowManagerKeys, PointForceDialogOfANodeAtTheScreenCornerStandsIns
     EXPECT_EQ(script.failed, "");
     EXPECT_TRUE(area.Contains(shown)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height
                                       << " in " << area.width << "x" << area.height;
+}
+
+// F1 opens the topic of the window in front, the main window's; Shift+F1
+// turns the pointer into the question, as the tool bar's "Ayuda" does, and a
+// click on the drawing opens the main window's topic too.
+TEST_F(UnderWindowManagerKeys, F1AndShiftF1AskForHelp)
+{
+    std::string current, context;
+    CModalScript script({
+        MainWindowReady(),
+        Key("F1", XK_F1),
+        {"the help window", [&] { return !(current = HelpShown()).empty(); }},
+        {"the help window closed", [] {
+             CloseHelpViewer();
+             return true;
+         }},
+        MainWindowReady(),
+        Key("Shift+F1", XK_F1, {XK_Shift_L}),
+        {"the question", [this] { return wxWindow::GetCapture() == frame; }},
+        {"a click on the drawing", [this] {
+             const wxRect r = frame->GetView()->GetScreenRect();
+             ClickPointer(wxPoint(r.x + r.width / 3, r.y + r.height / 3));
+             return true;
+         }},
+        {"the help window", [&] { return !(context = HelpShown()).empty(); }},
+        {"the help window closed", [] {
+             CloseHelpViewer();
+             return true;
+         }},
+    });
+    script.Start();
+    // The context help takes its turns of the event loop that runs: the
+    // wait is a loop of its own, as the program's main loop is.
+    wxGUIEventLoop loop;
+    wxTimer ended;
+    ended.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (script.Ended())
+            loop.Exit();
+    });
+    ended.Start(50);
+    loop.Run();
+    EXPECT_EQ(script.failed, "");
+    EXPECT_EQ(current.substr(0, current.find('\n')), "Tema de ayuda 0x20002");
+    EXPECT_EQ(context.substr(0, context.find('\n')), "Tema de ayuda 0x20002");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "MeshText.h"
 #include "ModalRun.h"
 #include "OtherUser.h"
+#include "OutsideWrite.h"
 #include "OwnDisplay.h"
 #include "PaintRecorder.h"
 #include "PreviewUp.h"
@@ -29,6 +30,7 @@
 #include "Registry.h"
 #include "ScratchFolder.h"
 #include "ScriptedPrompt.h"
+#include "SettledFrame.h"
 #include "Side.h"
 #include "StderrCapture.h"
 #include "TextFile.h"
@@ -37,6 +39,8 @@
 #include "WindowManagerSize.h"
 
 #include <gtest/gtest.h>
+// The X11 headers come after GoogleTest, whose names their macros clash with.
+#include "DesktopPanel.h"
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
@@ -505,6 +509,99 @@ TEST_F(Program, AFailedReloadAnsweredWithReturnLeavesTheOtherProgramsFile)
     }
 }
 
+// Another program writes the open file, which holds edits not saved, a
+// moment before the student closes the window or leaves the problem (no
+// activation has told of it yet), or while the question to save, or another
+// question of the save, is up: in place, renamed over it, or deleted and
+// written again, its modification time kept. Every box is answered as
+// Return answers it. The other program's file stays byte for byte as it
+// wrote it: instead of the write comes the warning that another program
+// changed it, and Return saves the edits under a new name beside it.
+TEST_F(Program, AFileWrittenOutsideJustBeforeOrDuringTheSaveIsNeverWrittenOver)
+{
+    enum class EWay { Close, New, Open, Guardar };
+    const struct {
+        const char* what;
+        EWay way;
+        bool whileAsking;   // written while the first box is up, else before
+        EOutsideWrite how;
+    } cases[] = {
+        {"closed a moment after", EWay::Close, false, EOutsideWrite::InPlace},
+        {"closed, written while asking", EWay::Close, true, EOutsideWrite::InPlace},
+        {"closed, deleted and written again while asking", EWay::Close, true, EOutsideWrite::DeletedAndWritten},
+        {"Nuevo, renamed over while asking", EWay::New, true, EOutsideWrite::Renamed},
+        {"Abrir a moment after", EWay::Open, false, EOutsideWrite::Renamed},
+        {"Guardar, written while the free nodes are asked about", EWay::Guardar, true, EOutsideWrite::InPlace},
+    };
+    const std::string original = ReadText(path);
+    std::string other = original;
+    ASSERT_NE(other.find("Placa"), std::string::npos);
+    other.replace(other.find("Placa"), 5, "PLACA");
+    const std::string copy = folder + "/plate - copia.gen";
+    const std::string another = folder + "/otro.gen";
+    std::filesystem::copy_file(path, another);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(copy);
+        WriteText(path, original);
+        ASSERT_TRUE(StartAgain({path}));
+        CNode* added = view->AddNodeAt(CPoint3D(1.5, 2.0, 0));
+        ASSERT_NE(added, nullptr);
+        added->bFixX = added->bFixY = 1;
+        // A node no element uses: the save asks about it first.
+        if (c.way == EWay::Guardar) {
+            ASSERT_NE(view->AddNodeAt(CPoint3D(1.5, 3.0, 0)), nullptr);
+        }
+        prompt.shown.clear();
+        prompt.AnswerWithReturn();
+        const auto write = [&] { EXPECT_TRUE(WriteAsOtherProgram(path, other, c.how)); };
+        if (c.whileAsking)
+            prompt.whileShown = write;
+        else
+            write();
+        wxString offered;
+        SetModalResponder([&](wxDialog& d) {
+            auto* files = dynamic_cast<wxFileDialog*>(&d);
+            if (!files)
+                return int(wxID_CANCEL);
+            Settle();
+            offered = files->GetFilename();
+            return int(wxID_OK);
+        });
+        switch (c.way) {
+        case EWay::Close:
+            frame->Close();
+            Settle();
+            break;
+        case EWay::New: {
+            wxCommandEvent command(wxEVT_MENU, wxID_NEW);
+            frame->ProcessWindowEvent(command);
+            Settle();
+            break;
+        }
+        case EWay::Open:
+            EXPECT_TRUE(app->OpenDocument(another));
+            break;
+        case EWay::Guardar:
+            Guardar();
+            break;
+        }
+        SetModalResponder({});
+        prompt.whileShown = nullptr;
+        EXPECT_TRUE(ReadText(path) == other) << "the other program's file was replaced";
+        std::vector<std::string> texts;
+        for (const auto& shown : prompt.shown)
+            texts.push_back(shown.text);
+        const std::string warning =
+            path + ":\n\n" + MeshText(c.way == EWay::Guardar ? MSTR_OFFER_SAVE_ELSEWHERE : MSTR_ASK_SAVE_ELSEWHERE);
+        EXPECT_EQ(texts.size(), c.whileAsking ? 2u : 1u) << ::testing::PrintToString(texts);
+        EXPECT_EQ(texts.empty() ? std::string() : texts.back(), warning);
+        EXPECT_EQ(offered, "plate - copia.gen");
+        EXPECT_NE(ReadText(copy).find("NPOIN=   16"), std::string::npos) << "the edits are kept";
+        EXPECT_EQ(app->GetMainFrame() == nullptr, c.way == EWay::Close);
+    }
+}
+
 // A problem file the user may not read, by each way in: the box names the
 // file and the system's reason, not the file's format, and the problem on
 // show stays (a start's own untitled one for the command line).
@@ -528,8 +625,10 @@ TEST_F(Program, AFileTheUserMayNotReadIsToldWithTheSystemsReason)
                  if (!files)
                      return int(wxID_CANCEL);
                  Settle();
+                 // The chooser takes the name once it has read the folder:
+                 // the program reads it from there.
                  files->SetPath(ToolkitFileName(locked));
-                 Settle();
+                 WaitUntil([&] { return files->GetPath() == ToolkitFileName(locked); });
                  return int(wxID_OK);
              });
              wxCommandEvent open(wxEVT_MENU, wxID_OPEN);
@@ -1586,6 +1685,55 @@ TEST(ProgramOnItsOwnDisplay, AClickOnTheSplashLeavesTheProgramAnswering)
     if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
         GTEST_SKIP() << skip;
     own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManagerSplash.*", "the start with the splash");
+}
+
+// A placement kept from a larger screen, or from before a panel came, brings
+// the main window back wholly on the work area, its frame included: one
+// under a panel along the bottom is clipped above the panel, one off the
+// screen takes the whole work area.
+TEST(UnderWindowManagerPlacement, APlacementOffTheScreenOrUnderAPanelComesUpOnTheWorkArea)
+{
+    if (!std::getenv(kInnerRun))
+        GTEST_SKIP() << "runs on the display that ProgramOnItsOwnDisplay starts";
+    const CDesktopPanel panel(CDesktopPanel::BOTTOM, 40);
+    ASSERT_TRUE(panel.Reserved()) << "the window manager kept no strip for the panel";
+    const wxRect area = panel.WorkArea();
+    CScriptedPrompt prompt;
+    prompt.SetTable(QuarnomeshString);
+    const std::string key = CMeshSettings::SectionKey("Window");
+    const struct {
+        const char* what;
+        wxRect saved, expected;
+    } cases[] = {
+        {"under the panel", wxRect(100, area.GetBottom() - 500, 900, 600),
+         wxRect(100, area.GetBottom() - 500, 900, 501)},
+        {"off the screen", wxRect(area.GetRight() + 400, 100, 900, 600), area},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RegWriteDword(key, "Left", c.saved.x);
+        RegWriteDword(key, "Top", c.saved.y);
+        RegWriteDword(key, "Width", c.saved.width);
+        RegWriteDword(key, "Height", c.saved.height);
+        CQuarnomeshApp* app = GetMeshApp();
+        ASSERT_TRUE(app->InitInstance(ParseMeshCommandLine({"quarnomesh", "--nosplash"})));
+        CMeshMainFrame* frame = app->GetMainFrame();
+        const wxRect shown = SettledOuterRect(*frame);
+        EXPECT_EQ(shown, c.expected) << "shown at (" << shown.x << ", " << shown.y << ") " << shown.width << "x"
+                                     << shown.height;
+        frame->Close(true);
+        for (int i = 0; i < 20; ++i)
+            wxYield();
+        app->ShutDown();
+    }
+}
+
+TEST(ProgramOnItsOwnDisplay, APlacementOffTheScreenOrUnderAPanelComesUpOnTheWorkArea)
+{
+    std::unique_ptr<COwnDisplay> display;
+    if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
+        GTEST_SKIP() << skip;
+    own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManagerPlacement.*", "the placements");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The document's binding to the framework: open, save, the modified flag,
 // the current material and outside changes to the open file.
+#include "MeshProgramStrings.h"
 #include "MeshTestSupport.h"
+#include "MeshText.h"
+#include "OutsideWrite.h"
 #include "QuarnomeshDoc.h"
 #include "TextFile.h"
 
@@ -8,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 using namespace mesh_test;
@@ -187,6 +191,56 @@ TEST_F(Document, AFailedReloadKeepsTheEditedModel)
         const size_t shown = prompt.shown.size();
         EXPECT_EQ(doc.CheckExternalChange(), CQuarnomeshDoc::EFileCheck::Unchanged);
         EXPECT_EQ(prompt.shown.size(), shown);
+    }
+}
+
+// A save into the document's file looks at the file again right before it
+// writes it: another program's version, however it was written and though
+// its modification time is the one the document saw, is left as that
+// program wrote it, by "Guardar" as by "Guardar como" through a link to the
+// same file. The user is told, "No" keeps the edits unsaved, and the
+// version counts as told of (no question to read it again). The program's
+// own save before it asked nothing.
+TEST_F(Document, ASaveLeavesAFileWrittenOutsideAsItsWriterLeftIt)
+{
+    const std::string link = folder.File("enlace.gen");
+    ASSERT_EQ(::symlink("doc.gen", link.c_str()), 0);
+    const struct {
+        const char* what;
+        EOutsideWrite how;
+    } ways[] = {
+        {"rewritten in place", EOutsideWrite::InPlace},
+        {"renamed over it", EOutsideWrite::Renamed},
+        {"deleted and written again", EOutsideWrite::DeletedAndWritten},
+    };
+    for (const auto& way : ways) {
+        for (const bool throughLink : {false, true}) {
+            SCOPED_TRACE(std::string(way.what) + (throughLink ? ", saved through a link" : ", Guardar"));
+            prompt.shown.clear();
+            ASSERT_TRUE(doc.OnOpenDocument(path));
+            doc.m_nodes.front()->dFx = 5;
+            doc.SetModifiedFlag();
+            ASSERT_TRUE(doc.Save());
+            EXPECT_TRUE(prompt.shown.empty());
+
+            doc.m_nodes.front()->dFx = 6;
+            doc.SetModifiedFlag();
+            std::string other = ReadText(path);
+            ASSERT_NE(other.find("FX=5"), std::string::npos);
+            other.replace(other.find("FX=5"), 4, "FX=7");
+            ASSERT_TRUE(WriteAsOtherProgram(path, other, way.how));
+            prompt.Answer(IDNO);
+            EXPECT_FALSE(throughLink ? doc.SaveAsFile(link) : doc.Save());
+            ASSERT_EQ(prompt.shown.size(), 1u);
+            EXPECT_EQ(prompt.shown[0].text, path + ":\n\n" + MeshText(MSTR_OFFER_SAVE_ELSEWHERE));
+            EXPECT_EQ(prompt.shown[0].style & MB_DEFMASK, unsigned(MB_DEFBUTTON1));
+            EXPECT_EQ(ReadText(path), other);
+            EXPECT_TRUE(doc.IsModified());
+            EXPECT_EQ(doc.m_nodes.front()->dFx, 6);
+            EXPECT_EQ(doc.GetFilename(), wxString(path));
+            EXPECT_EQ(doc.CheckExternalChange(), CQuarnomeshDoc::EFileCheck::Unchanged);
+            EXPECT_EQ(prompt.shown.size(), 1u);
+        }
     }
 }
 

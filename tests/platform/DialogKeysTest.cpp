@@ -238,6 +238,34 @@ TEST(WorkArea, KeptInsideMovesARectangleOnlyAsFarAsItMust)
     EXPECT_EQ(KeptInside(area, wxPoint(500, 500), wxSize(1400, 1100)), wxPoint(0, 30));
 }
 
+// A main window's rectangle kept from an earlier run, on a screen of
+// 1600 x 1200 whose panel takes its top 30 pixels.
+TEST(WorkArea, ASavedRectangleComesBackClippedToTheAreaAndNoSmallerThanTheWindowsLeast)
+{
+    const wxRect area(0, 30, 1600, 1170);
+    const wxSize least(300, 300);
+    const struct {
+        const char* what;
+        wxRect saved, expected;
+    } cases[] = {
+        {"inside: kept", wxRect(100, 100, 800, 600), wxRect(100, 100, 800, 600)},
+        {"overlapping the right edge: clipped", wxRect(1200, 100, 800, 600), wxRect(1200, 100, 400, 600)},
+        {"off the screen: all of the area", wxRect(2000, 100, 800, 600), area},
+        {"under the panel: clipped below it", wxRect(100, 0, 800, 600), wxRect(100, 30, 800, 570)},
+        {"wholly under the panel: all of the area", wxRect(100, 0, 800, 20), area},
+        {"a sliver on the area: grown to the least size inside it", wxRect(1590, 1190, 800, 600),
+         wxRect(1300, 900, 300, 300)},
+        {"larger than the area: the area", wxRect(-100, -100, 2000, 1500), area},
+        {"right and bottom before left and top: all of the area", wxRect(900, 700, -800, -600), area},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeptOnArea(area, c.saved, least), c.expected) << c.what;
+    // Edges of any size from a settings file written by hand.
+    EXPECT_EQ(KeptOnArea(area, SavedRectFromEdges(-3000000000LL, 100, 3000000000LL, 700), least),
+              wxRect(0, 100, 1600, 600));
+    EXPECT_EQ(KeptOnArea(area, SavedRectFromEdges(2147483000LL, 100, 2147483647LL, 700), least), area);
+}
+
 // The cases above, run on a display of their own with a window manager.
 TEST(DialogKeys, ReturnListKeysAndPlacesUnderAWindowManager)
 {

@@ -7,6 +7,7 @@
 // UnderWindowManagerFirstStart tests of this program there, in a process of
 // their own whose end it checks.
 #include "MainFrm.h"
+#include "ModalScript.h"
 #include "OwnDisplay.h"
 #include "QuarnoView.h"
 #include "ShellFixture.h"
@@ -20,7 +21,8 @@
 #include <wx/eventfilter.h>
 #include <wx/radiobut.h>
 #include <wx/timer.h>
-#include <wx/uiaction.h>
+
+#include <X11/keysym.h>
 
 #include <sys/wait.h>
 
@@ -126,7 +128,9 @@ TEST_P(UnderWindowManagerFirstStart, AClickedSplashThenTheWelcomeAnsweredByAKey)
              if (wxDialog* welcome = ModalTitled("Bienvenido a Quarnodel"))
                  if (auto* guided = dynamic_cast<wxRadioButton*>(welcome->FindWindow(CWelcomeDlg::IDC_EXAMPLE)))
                      guidedShown = guided->GetValue();
-             wxUIActionSimulator().Char(key);
+             // Straight to the display: the welcome's end may start the
+             // next window's run, which must not start inside this tick.
+             SendKey(key == WXK_RETURN ? XK_Return : XK_Escape);
              return true;
          }},
         {"welcome gone", [] { return ModalTitled("Bienvenido a Quarnodel") == nullptr; }},

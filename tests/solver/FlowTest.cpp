@@ -18,6 +18,7 @@
 #include "SplashWnd.h"
 #include "TimedScript.h"
 #include "WelcomeDlg.h"
+#include "WorkArea.h"
 
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
@@ -775,10 +776,32 @@ TEST_F(Flow, CoordPopupIsFramedAndSoIsEachText)
     }
 }
 
-TEST(CoordPopupPlace, StaysWholeOnTheScreen)
+// The pop-up's top-left corner is at the cursor; near the bottom-right
+// corner of the work area it moves up and left, as far as it takes to stand
+// whole on it and no further.
+TEST_F(Flow, CoordPopupStaysWholeOnTheWorkArea)
 {
-    EXPECT_EQ(PlacePopup({100, 100}, {150, 60}, {1280, 1024}), wxPoint(100, 100));
-    EXPECT_EQ(PlacePopup({1200, 1000}, {150, 60}, {1280, 1024}), wxPoint(1130, 964));
+    Open(MODE_EXERCISE);
+    // Made at the first right press.
+    view->OnRButtonDown(view->GetCanvas()->CalcScrolledPosition(view->NodePoint(3)));
+    view->OnRButtonUp();
+    CCoordPopup* popup = view->GetCoordPopup();
+    ASSERT_TRUE(popup && popup->GetWindow());
+    const wxRect area = WorkAreaAt(wxPoint(0, 0));
+    const wxSize size = popup->GetWindow()->GetSize();
+    const struct {
+        wxPoint cursor, expected;
+    } cases[] = {
+        {area.GetTopLeft() + wxPoint(100, 100), area.GetTopLeft() + wxPoint(100, 100)},
+        {area.GetBottomRight() - wxPoint(10, 10), area.GetBottomRight() + wxPoint(1, 1) - size},
+        {wxPoint(area.x + 100, area.GetBottom() - 10), wxPoint(area.x + 100, area.GetBottom() + 1 - size.y)},
+    };
+    for (const auto& c : cases) {
+        popup->Update(c.cursor, CPoint3D(), 3, 0);
+        popup->Show(true);
+        EXPECT_EQ(popup->GetWindow()->GetScreenPosition(), c.expected) << c.cursor.x << "," << c.cursor.y;
+        popup->Show(false);
+    }
 }
 
 // The mouse read-out goes with the model it read: a new session and a file

@@ -38,21 +38,6 @@ const char* const kBars = "Software\\Ostrelka\\Quarnodel\\Bars";
 
 }  // namespace
 
-TEST(FramePlacement, SavedRectangleIsClippedToTheDesktop)
-{
-    const CScreenRect desk{0, 0, 1600, 1200};
-    struct Case {
-        CScreenRect saved, expected;
-    } cases[] = {
-        {{100, 100, 900, 700}, {100, 100, 900, 700}},    // inside: kept
-        {{1200, 100, 2000, 700}, {1200, 100, 1600, 700}}, // overlapping: clipped
-        {{2000, 100, 2800, 700}, {0, 0, 1600, 1200}},     // off the desktop: all of it
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(PlaceSavedRect(c.saved, desk), c.expected)
-            << c.saved.left << "," << c.saved.top << "," << c.saved.right << "," << c.saved.bottom;
-}
-
 class Frame : public ShellTest {
 protected:
     void Start(const std::vector<std::string>& extra = {})

@@ -2,6 +2,7 @@
 // the displays of xvfb-run: a number that another server holds, by its lock
 // file or by its socket alone, is passed over without a failure, and the
 // number taken is locked as X servers lock theirs until the display goes.
+// A display serves one program after another.
 #include "Deadlines.h"
 #include "OwnDisplay.h"
 
@@ -11,7 +12,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -111,5 +114,45 @@ TEST(OwnDisplay, PassesOverNumbersOtherServersHoldAndLocksItsOwn)
     EXPECT_NE(::stat(LockFile(std::atoi(name.c_str() + 1)).c_str(), &st), 0) << "the lock stayed after the display went";
     if (cleanup.locked) {
         EXPECT_EQ(LockOwner(first), long(::getpid())) << "another holder's lock was touched";
+    }
+}
+
+// A program started as the one before it ends finds the display as that one
+// left it: its connection, made while the server takes leave of the last
+// client, is served. A server that reset as its last client left would drop
+// it, as it drops every client it has taken in and not yet served.
+TEST(OwnDisplay, AClientComingAsTheLastOneLeavesIsServed)
+{
+    COwnDisplay display;
+    ASSERT_TRUE(display.Ok()) << display.error;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "/tmp/.X11-unix/X%s", display.Name().c_str() + 1);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        Display* last = XOpenDisplay(display.Name().c_str());
+        ASSERT_NE(last, nullptr);
+        // The coming client: connected, its greeting not sent yet.
+        const int coming = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(coming, 0);
+        ASSERT_EQ(::connect(coming, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        // The server has taken the coming client in by the end of a round
+        // trip of the last one, which asked after it had connected.
+        XSync(last, False);
+        XCloseDisplay(last);
+        // A server that drops the coming client does so within a moment of
+        // the leave; one that keeps it leaves its connection quiet.
+        pollfd dropped{coming, POLLIN, 0};
+        ::poll(&dropped, 1, 1000);
+        // The greeting: byte order, protocol 11.0, no authorization. The
+        // first byte of the answer is 1 when the server serves the client.
+        const unsigned char greeting[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        const bool greeted = ::send(coming, greeting, sizeof greeting, MSG_NOSIGNAL) == ssize_t(sizeof greeting);
+        pollfd answered{coming, POLLIN, 0};
+        unsigned char answer = 0xff;
+        const bool read = greeted && ::poll(&answered, 1, deadlines::kStateSeconds * 1000) == 1 &&
+                          ::recv(coming, &answer, 1, 0) == 1;
+        ::close(coming);
+        EXPECT_TRUE(read && answer == 1) << "the server dropped a client that came as the last one left";
     }
 }

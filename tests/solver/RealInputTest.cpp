@@ -16,28 +16,34 @@
 #include "DetailDlg.h"
 #include "ElementTypes.h"
 #include "ElemNodeInfoDlg.h"
+#include "HelpShown.h"
 #include "FlowBar.h"
 #include "GlobalSystemDlg.h"
 #include "ImageButton.h"
 #include "Launcher.h"
 #include "LoadStepDlg.h"
 #include "MainFrm.h"
+#include "ModalScript.h"
 #include "QuarnoView.h"
+#include "ResultVectorDlg.h"
 #include "Registry.h"
 #include "ModalRun.h"
 #include "NotAFiles.h"
 #include "NodeInfoDlg.h"
+#include "OuterRect.h"
 #include "OwnDisplay.h"
 #include "PreviewUp.h"
 #include "PrintDialog.h"
 #include "QuarnoCommands.h"
 #include "ProgramFaults.h"
 #include "ScratchFolder.h"
+#include "SettledFrame.h"
 #include "ShellFixture.h"
 #include "ShowMatriuDlg.h"
 #include "SolverPictureIds.h"
 #include "SolverStringIds.h"
 #include "StepMaps.h"
+#include "StiffnessDlg.h"
 #include "StrainMatrixDlg.h"
 #include "StepDialogs.h"
 #include "StderrCapture.h"
@@ -47,9 +53,12 @@
 #include "WindowManagerSize.h"
 #include "WxUserPrompt.h"
 
+#include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 #include <wx/choice.h>
+#include <wx/evtloop.h>
 #include <wx/control.h>
+#include <wx/popupwin.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
@@ -60,6 +69,7 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include "DesktopPanel.h"
 #include "IgnoredXErrors.h"
 #include "ModalScript.h"
 #include "TimedScript.h"
@@ -872,6 +882,88 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
                              << "x" << placed.height;
 }
 
+namespace {
+
+// Quarno started with its main window's frame saved at saved (as the
+// window's close saves it), once the window manager has framed that window
+// and it has stood still for a while; null when it did not start.
+CMainFrame* StartAtSavedPosition(const std::function<CMainFrame*()>& start, const wxRect& saved)
+{
+    const char* const key = "Software\\Ostrelka\\Quarnodel\\Position";
+    RegWriteDword(key, "Left", saved.x);
+    RegWriteDword(key, "Top", saved.y);
+    RegWriteDword(key, "Right", saved.GetRight() + 1);
+    RegWriteDword(key, "Bottom", saved.GetBottom() + 1);
+    CMainFrame* frame = start();
+    if (frame)
+        EXPECT_FALSE(SettledOuterRect(*frame).IsEmpty()) << "the main window was not framed and still";
+    return frame;
+}
+
+}  // namespace
+
+// A position kept from a larger screen, or from before a panel came, brings
+// the main window back wholly on the work area, its frame included: one
+// under a panel along the top is clipped below the panel, one off the
+// screen takes the whole work area.
+TEST_F(UnderWindowManagerFrame, ASavedPositionOffTheScreenOrUnderAPanelComesUpOnTheWorkArea)
+{
+    const CDesktopPanel panel(CDesktopPanel::TOP, 40);
+    ASSERT_TRUE(panel.Reserved()) << "the window manager kept no strip for the panel";
+    const wxRect area = panel.WorkArea();
+    const struct {
+        const char* what;
+        wxRect saved, expected;
+    } cases[] = {
+        {"under the panel", wxRect(100, 10, 800, 600), wxRect(100, 40, 800, 570)},
+        {"off the screen", wxRect(area.GetRight() + 400, 100, 800, 600), area},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CMainFrame* frame = StartAtSavedPosition([this] { return Start(); }, c.saved);
+        ASSERT_NE(frame, nullptr);
+        const wxRect shown = OuterRect(*frame);
+        EXPECT_EQ(shown, c.expected) << "shown at (" << shown.x << ", " << shown.y << ") " << shown.width << "x"
+                                     << shown.height;
+        frame->Close(true);
+        app->ShutDown();
+        app->settings.reset();
+    }
+}
+
+// The coordinate read-out, held up by the right button near the foot of the
+// mesh view of a main window that stands on a panel along the bottom, rises
+// to stand whole above the panel.
+TEST_F(UnderWindowManagerFrame, TheCoordinateReadOutAboveAPanelStandsWholeAboveIt)
+{
+    const CDesktopPanel panel(CDesktopPanel::BOTTOM, 40);
+    ASSERT_TRUE(panel.Reserved()) << "the window manager kept no strip for the panel";
+    const wxRect area = panel.WorkArea();
+    CMainFrame* frame =
+        StartAtSavedPosition([this] { return Start(); }, wxRect(100, area.GetBottom() - 500, 800, 501));
+    ASSERT_NE(frame, nullptr);
+    const wxRect canvas = frame->GetMeshCanvas()->GetScreenRect();
+    const wxPoint cursor(canvas.x + 40, canvas.GetBottom() - 4);
+    ASSERT_GT(cursor.y, area.GetBottom() - 100) << "the view ends far above the panel";
+    wxUIActionSimulator sim;
+    sim.MouseMove(cursor);
+    Settle(200);
+    sim.MouseDown(wxMOUSE_BTN_RIGHT);
+    CQuarnoView* view = frame->GetMeshCanvas()->GetView();
+    const auto popup = [view]() -> wxWindow* {
+        CCoordPopup* p = view ? view->GetCoordPopup() : nullptr;
+        return p && p->GetWindow() && p->GetWindow()->IsShownOnScreen() ? p->GetWindow() : nullptr;
+    };
+    const bool shown = WaitUntil([&] { return popup() != nullptr; });
+    const wxRect r = shown ? popup()->GetScreenRect() : wxRect();
+    sim.MouseUp(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(shown) << "the right button showed no read-out";
+    EXPECT_EQ(r.x, cursor.x);
+    EXPECT_EQ(r.GetBottom(), area.GetBottom()) << "the read-out stands at (" << r.x << ", " << r.y << ") "
+                                               << r.width << "x" << r.height;
+    EXPECT_TRUE(WaitUntil([&] { return popup() == nullptr; }));
+}
+
 // Exercise mode, stiffness assembly of a 4-node element: "Num." opens the
 // element node window; a click on node 2 of its global picture shows the
 // node's numbers; Escape hides the window and the assembly goes on.
@@ -1474,13 +1566,51 @@ std::string FocusName(const wxWindow* w)
     return "\"" + label.utf8_string() + "\"";
 }
 
+// Where node 1 shows in the global picture of a step dialog (client point).
+wxPoint FirstNodeInGlobalPicture(wxDialog& d)
+{
+    if (auto* s = dynamic_cast<CStiffnessDlg*>(&d))
+        return s->GlobalNodePoint(1);
+    if (auto* r = dynamic_cast<CResultVectorDlg*>(&d))
+        return r->GlobalNodePoint(1);
+    if (auto* l = dynamic_cast<CLoadStepDlg*>(&d))
+        return l->GlobalNodePoint(1);
+    return wxDefaultPosition;
+}
+
+// A client point of window that none of its controls covers, shown or
+// standing hidden for a picture: its bare background.
+wxPoint BackgroundPoint(const wxWindow& window)
+{
+    const wxSize size = window.GetClientSize();
+    for (int y = 2; y < size.y; y += 4)
+        for (int x = 2; x < size.x; x += 4) {
+            bool bare = true;
+            for (const wxWindow* c : window.GetChildren())
+                bare = bare && !c->GetRect().Inflate(2).Contains(x, y);
+            if (bare)
+                return wxPoint(x, y);
+        }
+    return wxDefaultPosition;
+}
+
+// The first label of window that shows a text.
+wxWindow* ShownLabel(const wxWindow& window)
+{
+    for (wxWindow* c : window.GetChildren())
+        if (dynamic_cast<wxStaticText*>(c) && c->IsShown() && !c->GetLabel().empty())
+            return c;
+    return nullptr;
+}
+
 }  // namespace
 
 // Exercise mode: the second entry of a step dialog's drop-down list, chosen
 // with the keys (Alt+Down, Down, Return) or with the mouse alone (a click
 // opens the list, a click on the entry chooses it), leaves the keyboard on
-// the list: Return there leaves the dialog running, as it does before any
-// choice, and Alt+Down opens the list again.
+// the list, and so do clicks after it on node 1 of the global picture, on a
+// label and on the dialog's bare background: Return there leaves the dialog
+// running, as it does before any choice, and Alt+Down opens the list again.
 TEST_F(UnderWindowManager, AChoiceInAStepDialogsListLeavesTheKeyboardOnTheList)
 {
     CStepDialogArgs args;
@@ -1522,8 +1652,6 @@ TEST_F(UnderWindowManager, AChoiceInAStepDialogsListLeavesTheKeyboardOnTheList)
             CInputSeen input;
             std::size_t returns = 0;
             int tabs = 0;
-            bool settled = false;
-            wxWindow* focusAfterChoice = nullptr;
             auto dialogWindow = [&] { return ManagedWindowOf(d.get()); };
             auto sendReturn = [&] {
                 returns = input.Count(WXK_RETURN);
@@ -1531,6 +1659,30 @@ TEST_F(UnderWindowManager, AChoiceInAStepDialogsListLeavesTheKeyboardOnTheList)
                 return true;
             };
             auto returnSeen = [&] { return input.Count(WXK_RETURN) > returns; };
+            // The dialog has the display's keyboard and its focus stands
+            // still: on the list, else the step fails naming the holder.
+            auto keyboardOnList = [&](const std::string& name) {
+                auto settled = std::make_shared<wxWindow*>(nullptr);
+                auto seen = std::make_shared<bool>(false);
+                return TimedScript::Step{
+                    name,
+                    [&, settled, seen, ready = ReadyForKeys(dialogWindow), last = static_cast<wxWindow*>(nullptr),
+                     still = 0]() mutable {
+                        wxWindow* focus = ControlWithKeyboard(*d);
+                        still = focus == last ? still + 1 : 0;
+                        last = focus;
+                        if (!ready() || !d->IsActive() || still < 4)
+                            return false;
+                        *seen = true;
+                        *settled = focus;
+                        return focus == list;
+                    },
+                    deadlines::kStateSeconds,
+                    [settled, seen, list] {
+                        return *seen && *settled != list ? "the keyboard went to " + FocusName(*settled)
+                                                         : std::string();
+                    }};
+            };
             std::vector<TimedScript::Step> steps = {
                 {"dialog shown with the display's keyboard",
                  [&, ready = ReadyForKeys(dialogWindow)]() mutable { return ready() && d->IsActive(); }},
@@ -1585,27 +1737,37 @@ TEST_F(UnderWindowManager, AChoiceInAStepDialogsListLeavesTheKeyboardOnTheList)
             steps.insert(steps.end(), {
                 {"the second entry chosen, the list closed",
                  [&] { return !ListOpen(list) && list->GetSelection() == 1; }},
-                // The dialog has the display's keyboard again and its focus
-                // stands still.
-                {"the keyboard settled",
-                 [&, ready = ReadyForKeys(dialogWindow), last = static_cast<wxWindow*>(nullptr),
-                  still = 0]() mutable {
-                     wxWindow* focus = ControlWithKeyboard(*d);
-                     still = focus == last ? still + 1 : 0;
-                     last = focus;
-                     if (!ready() || !d->IsActive() || still < 4)
-                         return false;
-                     settled = true;
-                     focusAfterChoice = focus;
-                     return focus == list;
-                 },
-                 deadlines::kStateSeconds,
-                 [&] {
-                     return settled && focusAfterChoice != list
-                                ? "the keyboard went to " + FocusName(focusAfterChoice)
-                                : std::string();
-                 }},
+                keyboardOnList("the keyboard settled"),
                 {"Return after the choice", sendReturn},
+                {"that Return seen", returnSeen},
+            });
+            wxWindow* label = ShownLabel(*d);
+            ASSERT_TRUE(label);
+            const struct {
+                const char* name;
+                wxWindow* window;  // the window the click lands in
+                wxPoint at;        // client point of window
+            } clicks[] = {
+                {"node 1 of the global picture", d.get(), FirstNodeInGlobalPicture(*d)},
+                {"a label", label, wxPoint(label->GetSize().x / 2, label->GetSize().y / 2)},
+                {"the background", d.get(), BackgroundPoint(*d)},
+            };
+            std::size_t clicksBefore = 0;
+            for (const auto& click : clicks) {
+                ASSERT_NE(click.at, wxDefaultPosition) << click.name;
+                steps.insert(steps.end(), {
+                    {std::string("click on ") + click.name,
+                     [&] {
+                         clicksBefore = input.Clicks(click.window);
+                         ClickAt(click.window->ClientToScreen(click.at));
+                         return true;
+                     }},
+                    {"that click seen", [&] { return input.Clicks(click.window) > clicksBefore; }},
+                    keyboardOnList(std::string("the keyboard still on the list after the click on ") + click.name),
+                });
+            }
+            steps.insert(steps.end(), {
+                {"Return after the clicks", sendReturn},
                 {"that Return seen", returnSeen},
                 {"Alt+Down", [&] { SendKey(XK_Down, {XK_Alt_L}); return true; }},
                 {"the list open again", [&] { return ListOpen(list); }},
@@ -1761,11 +1923,6 @@ TEST_F(UnderWindowManagerFrame, AFileChangedWhileACommandWaitsIsAskedAboutAfterT
     EXPECT_EQ(doc->pFlow->bSolved, 0);
 }
 
-// The built Quarno started in a fresh home whose settings file's name is
-// taken by a folder: the box that says so is answered by Return; once the
-// splash has gone, the welcome dialog shows and takes the keys, as on any
-// first start; answered by Return too, it gives them to the main window,
-// whose "Archivo" menu then ends the program from the keyboard (Alt+A, S).
 // Archivo > Presentación preliminar by the keyboard: the preview comes up
 // in front with the keyboard, and Esc closes it at once.
 TEST_F(UnderWindowManagerFrame, EscClosesThePreviewAsItOpens)
@@ -1861,6 +2018,80 @@ TEST_F(UnderWindowManagerFrame, PreviewsWriteNothingOnStandardError)
     EXPECT_EQ(WithoutRecentFilesNotes(errors.Text()), "");
 }
 
+// F1 opens the topic of the window in front, the main window's, as Ayuda >
+// Ayuda does; Shift+F1 and the tool bar's "Ayuda" turn the pointer into the
+// question, and a click on the mesh then opens the main window's topic.
+TEST_F(UnderWindowManagerFrame, F1AndShiftF1AndTheToolBarsHelpAskForHelp)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(app->OpenDocumentFile(Problem("viga.gen", StripProblem(true))), nullptr);
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return ManagedWindowOf(frame); })))
+        << "the main window did not get the keys (they are in " << KeyboardHolder() << ")";
+    wxUIActionSimulator sim;
+    std::vector<std::string> shown;  // the first line of each help window
+    const auto helpShown = [&shown] {
+        const std::string text = HelpShown();
+        if (text.empty())
+            return false;
+        shown.push_back(text.substr(0, text.find('\n')));
+        CloseHelpViewer();
+        return true;
+    };
+    const auto mainActive = [frame] { return frame->IsActive() && !GetHelpViewer(); };
+    // Each click on another spot of the mesh: two at one spot a moment
+    // apart are a double click, whose second press does not answer.
+    int clicks = 0;
+    const auto clickMesh = [frame, &sim, &clicks] {
+        const wxRect r = frame->GetMeshCanvas()->GetScreenRect();
+        ++clicks;
+        sim.MouseMove(r.x + r.width * clicks / 4, r.y + r.height * clicks / 4);
+        sim.MouseClick();
+        return true;
+    };
+    const auto question = [frame] { return wxWindow::GetCapture() == frame; };
+    CModalScript script({
+        {"F1", [&sim] { sim.KeyDown(WXK_F1); sim.KeyUp(WXK_F1); return true; }},
+        {"the help window after F1", helpShown},
+        {"the main window active", mainActive},
+        {"Shift+F1", [&sim] { sim.KeyDown(WXK_F1, wxMOD_SHIFT); sim.KeyUp(WXK_F1, wxMOD_SHIFT); return true; }},
+        {"the question after Shift+F1", question},
+        {"a click on the mesh", clickMesh},
+        {"the help window after Shift+F1", helpShown},
+        {"the main window active again", mainActive},
+        {"a click on the tool bar's Ayuda", [frame, &sim] {
+             wxAuiToolBar* bar = frame->GetMainToolBar();
+             const wxRect r = bar->GetToolRect(wxID_HELP_CONTEXT);
+             const wxPoint at = bar->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+             sim.MouseMove(at);
+             sim.MouseClick();
+             return true;
+         }},
+        {"the question after the tool", question},
+        {"another click on the mesh", clickMesh},
+        {"the help window after the tool", helpShown},
+    });
+    script.Start();
+    // The question runs a loop of its own until the click: the wait is a
+    // loop too, as the program's main loop is.
+    wxGUIEventLoop loop;
+    wxTimer ended;
+    ended.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (script.Ended())
+            loop.Exit();
+    });
+    ended.Start(50);
+    loop.Run();
+    EXPECT_EQ(script.failed, "");
+    const std::string mainTopic = "Tema de ayuda 0x20002";
+    EXPECT_EQ(shown, std::vector<std::string>(3, mainTopic));
+}
+
+// The built Quarno started in a fresh home whose settings file's name is
+// taken by a folder: the box that says so is answered by Return; once the
+// splash has gone, the welcome dialog shows and takes the keys, as on any
+// first start; answered by Return too, it gives them to the main window,
+// whose "Archivo" menu then ends the program from the keyboard (Alt+A, S).
 TEST_F(UnderWindowManagerFrame, AfterTheUnreadableSettingsBoxTheWelcomeShowsAndTakesTheKeys)
 {
     CScratchFolder home;

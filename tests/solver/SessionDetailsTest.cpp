@@ -10,6 +10,7 @@
 #include "KeywordReaderSupport.h"
 #include "MainFrm.h"
 #include "Pictures.h"
+#include "ProgramFaults.h"
 #include "QuarnoView.h"
 #include "SolverPictureIds.h"
 #include "StderrCapture.h"
@@ -179,7 +180,7 @@ TEST_F(SessionDetails, ResizingAndWalkingTheFlowRaiseNoToolkitWarnings)
         Pump();
     }
     const std::string text = capture.Text();
-    EXPECT_EQ(text.find("CRITICAL"), std::string::npos) << text;
+    EXPECT_EQ(FaultsWritten(text), "") << text;
     EXPECT_EQ(text.find("Gtk-WARNING"), std::string::npos) << text;
     EXPECT_EQ(text.find("invalid rectangle"), std::string::npos) << text;
 }

@@ -5,9 +5,13 @@
 #include "TimedScript.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/sizer.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <vector>
 
 TEST(TimedScript, AFailedStepEndsEveryRunInFrontOfItsDialog)
 {
@@ -41,22 +45,84 @@ TEST(TimedScript, AFailedStepEndsEveryRunInFrontOfItsDialog)
 
 // A script whose steps all came about, ending while a window still runs in
 // front of its dialog, says so, and ends that window's run with the
-// dialog's.
+// dialog's. A window whose run the last step has ended is leaving, though
+// its run unwinds only after the tick: the script says nothing of it.
 TEST(TimedScript, AnEndWithAWindowInFrontIsAFailureThatEndsIt)
 {
+    const struct {
+        const char* name;
+        bool lastStepEndsIt;
+        const char* failed;
+        int windowResult;
+    } cases[] = {
+        {"left running", false, "the script ended with \"Detalle\" in front", wxID_CANCEL},
+        {"ended by the last step", true, "", wxID_OK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wxDialog dialog(nullptr, wxID_ANY, "Paso");
+        wxDialog window(&dialog, wxID_ANY, "Detalle");
+        int windowResult = 0;
+        std::vector<TimedScript::Step> steps = {
+            {"window opened",
+             [&] {
+                 dialog.CallAfter([&] { windowResult = window.ShowModal(); });
+                 return true;
+             }},
+            {"window shown", [&] { return window.IsModal(); }},
+        };
+        if (c.lastStepEndsIt)
+            steps.push_back({"window ended", [&] {
+                                 window.EndModal(wxID_OK);
+                                 return true;
+                             }});
+        TimedScript script(steps);
+        script.RunIn(dialog);
+        EXPECT_EQ(script.failed, c.failed);
+        EXPECT_EQ(windowResult, c.windowResult);
+        EXPECT_EQ(dialog.GetReturnCode(), -7);
+    }
+}
+
+// A click sent by a step, which opens a window's modal run: the run starts
+// where the program takes the click, not inside the step, so the script's
+// ticks go on inside it and the next steps see the window and end it. A
+// run started inside the step would hold the ticks (the timer does not
+// fire again inside its own handler) until the guard ends it. Real input:
+// on the display of the real-input run.
+TEST(UnderWindowManagerScript, AClickThatOpensAWindowLeavesTheTicksGoing)
+{
+    if (!std::getenv("QD_REAL_INPUT_RUN"))
+        GTEST_SKIP() << "runs on the display that RealInput starts";
     wxDialog dialog(nullptr, wxID_ANY, "Paso");
-    wxDialog window(&dialog, wxID_ANY, "Detalle");
+    auto* open = new wxButton(&dialog, wxID_ANY, "Abrir");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(open, 0, wxALL, 40);
+    dialog.SetSizerAndFit(sizer);
+    wxDialog window(&dialog, wxID_ANY, "Detalle", wxDefaultPosition, wxSize(200, 100));
     int windowResult = 0;
+    open->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { windowResult = window.ShowModal(); });
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (window.IsModal())
+            window.EndModal(-8);
+    });
+    guard.StartOnce(deadlines::kStateSeconds * 1000);
     TimedScript script({
-        {"window opened",
+        {"button on the screen", Settled(open)},
+        {"click on the button",
          [&] {
-             dialog.CallAfter([&] { windowResult = window.ShowModal(); });
+             ClickAt(Centre(open));
              return true;
          }},
         {"window shown", [&] { return window.IsModal(); }},
+        {"window ended",
+         [&] {
+             window.EndModal(wxID_OK);
+             return true;
+         }},
     });
     script.RunIn(dialog);
-    EXPECT_EQ(script.failed, "the script ended with \"Detalle\" in front");
-    EXPECT_EQ(windowResult, wxID_CANCEL);
-    EXPECT_EQ(dialog.GetReturnCode(), -7);
+    EXPECT_EQ(script.failed, "");
+    EXPECT_EQ(windowResult, wxID_OK) << "the window's run held the script's ticks";
 }

@@ -1,13 +1,17 @@
 // A program begun as the suite's programs begin (their main, their handler
 // of the toolkit's failed assertions) and reduced to one window, for the
-// tests of what a test that runs a whole program reports. With "--assert" it
-// trips one of the toolkit's own checks once its loop runs, as a fault in a
-// program would, and goes on until its window is closed.
+// tests of what a test that runs a whole program reports. With a switch it
+// trips one check once its loop runs, as a fault in a program would, and
+// goes on until its window is closed: "--assert" one of the toolkit's own,
+// "--gtk" one of GTK's (a critical message), "--critical" a critical
+// message of the program's own code, which names no domain.
 #include "CommandLine.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+
+#include <gtk/gtk.h>
 
 namespace {
 
@@ -18,8 +22,13 @@ public:
     bool OnInit() override
     {
         (new wxFrame(nullptr, wxID_ANY, "Prueba"))->Show();
-        if (argc > 1 && argv[1] == "--assert")
+        const wxString trip = argc > 1 ? argv[1] : wxString();
+        if (trip == "--assert")
             CallAfter([] { wxImage().GetWidth(); });
+        else if (trip == "--gtk")
+            CallAfter([] { gtk_widget_show(nullptr); });
+        else if (trip == "--critical")
+            CallAfter([] { g_critical("planted in the program"); });
         return true;
     }
 };

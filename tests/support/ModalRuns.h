@@ -32,6 +32,17 @@ public:
         return titles;
     }
 
+    // Whether a run deeper than depth goes on. A dialog whose run has been
+    // ended (EndModal) is leaving: its run unwinds once the turn of its loop
+    // that ended it is over, which may be the turn that asks.
+    bool GoingAbove(std::size_t depth) const
+    {
+        for (std::size_t k = depth; k < dialogs.size(); ++k)
+            if (dialogs[k]->IsModal())
+                return true;
+        return false;
+    }
+
     // Ends the innermost run when it is deeper than depth (its code, or
     // code for the others); true while such a run goes on. The code after
     // a run may start another (a box after a window): call again, each

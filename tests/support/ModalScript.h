@@ -14,7 +14,9 @@
 
 #include <dlfcn.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -105,6 +107,38 @@ inline void SendKey(unsigned long keysym, const std::vector<unsigned long>& modi
     fake(display, keycode(display, keysym), 0, 0);
     for (unsigned long m : modifiers)
         fake(display, keycode(display, m), 0, 0);
+    sync(display, 0);
+}
+
+// Text (printable ASCII) typed key by key as a US keyboard gives it, Shift
+// held for the capitals and the signs above the digits and punctuation.
+inline void TypeKeys(const std::string& text)
+{
+    constexpr unsigned long kShift = 0xffe1;  // XK_Shift_L
+    for (const char c : text) {
+        const bool shifted = std::isupper(static_cast<unsigned char>(c)) || std::strchr("~!@#$%^&*()_+{}|:\"<>?", c);
+        // The keysym of a printable ASCII character is its own code.
+        SendKey(static_cast<unsigned char>(c), shifted ? std::vector<unsigned long>{kShift} : std::vector<unsigned long>{});
+    }
+}
+
+// The pointer moved to a screen point and the left button pressed and let
+// go there, sent straight to the display as SendKey sends keys.
+inline void ClickPointer(const wxPoint& screen)
+{
+    using Display = void;
+    using MotionFn = int (*)(Display*, int, int, int, unsigned long);
+    using ButtonFn = int (*)(Display*, unsigned, int, unsigned long);
+    using SyncFn = int (*)(Display*, int);
+    static const auto motion = reinterpret_cast<MotionFn>(dlsym(RTLD_DEFAULT, "XTestFakeMotionEvent"));
+    static const auto button = reinterpret_cast<ButtonFn>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+    static const auto sync = reinterpret_cast<SyncFn>(dlsym(RTLD_DEFAULT, "XSync"));
+    Display* display = wxGetDisplayInfo().dpy;
+    if (!motion || !button || !sync || !display)
+        return;
+    motion(display, -1, screen.x, screen.y, 0);
+    button(display, 1, 1, 0);
+    button(display, 1, 0, 0);
     sync(display, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "OwnDisplay.h"
 
 #include "Deadlines.h"
+#include "ProgramFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,11 @@ std::string LastWords(int fd)
 // same ends it at once, and the next number is tried, until the deadline of
 // a state. Its output goes to a file of its own, read only when no number
 // could be had: a server turned away prints a complaint that is no fault.
+// The server does not reset when its last client leaves (-noreset): a reset
+// drops every client that has connected but is not yet served, and a test
+// that runs one program after another on a display without a window manager
+// starts the next while the server may still be taking leave of the one
+// before, which is then refused ("Unable to initialize GTK+").
 COwnDisplay::COwnDisplay(bool windowManager, const std::string& screen)
 {
     using namespace own_display;
@@ -261,7 +267,7 @@ COwnDisplay::COwnDisplay(bool windowManager, const std::string& screen)
             return;
         }
         const pid_t started = Start({xvfb, ":" + std::to_string(number), "-displayfd", std::to_string(pipeFd[1]),
-                                     "-screen", "0", screen + "x24", "-nolisten", "tcp"},
+                                     "-screen", "0", screen + "x24", "-nolisten", "tcp", "-noreset"},
                                     EnvironmentWith(":0"), pipeFd[1], fileno(output));
         close(pipeFd[1]);
         std::string told;
@@ -348,9 +354,21 @@ void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, cons
     ASSERT_TRUE(display.Ok()) << display.error;
     const std::string self = SelfPath();
     ASSERT_FALSE(self.empty());
-    const pid_t inner =
-        Start({self, "--gtest_filter=" + filter}, EnvironmentFor(display.Name(), {std::string(innerRun) + "=1"}));
+    // Its standard error is read at its end for the faults that fail any
+    // program run whole, and passed on to this one's.
+    std::unique_ptr<FILE, int (*)(FILE*)> errors(std::tmpfile(), std::fclose);
+    ASSERT_TRUE(errors) << "no file for the inner run's standard error";
+    const pid_t inner = Start({self, "--gtest_filter=" + filter},
+                              EnvironmentFor(display.Name(), {std::string(innerRun) + "=1"}), -1, fileno(errors.get()));
     const int status = WaitForProgram(inner, deadlines::kInnerRunSeconds, what);
+    std::string written;
+    std::rewind(errors.get());
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, errors.get())) > 0;)
+        written.append(buffer, n);
+    std::fputs(written.c_str(), stderr);
+    std::fflush(stderr);
+    EXPECT_EQ(FaultsWritten(written), "") << what << " wrote of a fault on standard error";
     ASSERT_NE(status, -1) << what << " did not end";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << what << " failed (its output is above)";
 }

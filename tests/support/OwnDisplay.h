@@ -77,7 +77,8 @@ std::string StartForOuterRun(const char* innerRun, std::unique_ptr<COwnDisplay>&
 // Runs this test program again on display with the tests that filter names
 // (a --gtest_filter pattern), innerRun set in its environment, and fails
 // the test unless that run passes (killed if it has not ended within
-// deadlines::kInnerRunSeconds); what names the run.
+// deadlines::kInnerRunSeconds) without writing of a fault on standard error
+// (see FaultsWritten); what names the run.
 void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, const std::string& filter,
                           const std::string& what);
 

@@ -1,9 +1,13 @@
 // What one of the suite's programs, run whole by a test, wrote on standard
 // error that fails the test however the program ended: a sanitizer's
-// report, undefined behaviour caught at run time, or a failed toolkit
-// assertion. The programs' assertion handler (platform/ToolkitAssertions.h)
-// writes a failed assertion on a line of its own and lets the program go
-// on, so the program's end alone does not show one.
+// report, undefined behaviour caught at run time, a failed toolkit
+// assertion, or a critical message of GTK, GDK or GLib ("Gtk-CRITICAL **",
+// "GLib-GObject-CRITICAL **", or "CRITICAL **" alone from code that names
+// no domain): a check that failed inside the libraries, which return
+// without doing what was asked and let the program go on. The programs'
+// assertion handler (platform/ToolkitAssertions.h) likewise writes a failed
+// assertion on a line of its own and lets the program go on, so the
+// program's end alone shows none of these.
 #pragma once
 
 #include <string>
@@ -12,7 +16,7 @@
 // when there is none.
 inline std::string FaultsWritten(const std::string& errors)
 {
-    static const char* const kMarks[] = {"Sanitizer", "runtime error:", ": toolkit assertion "};
+    static const char* const kMarks[] = {"Sanitizer", "runtime error:", ": toolkit assertion ", "CRITICAL **"};
     std::string faults;
     for (size_t at = 0; at < errors.size();) {
         const size_t newline = errors.find('\n', at);

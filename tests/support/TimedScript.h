@@ -10,7 +10,10 @@
 #include <wx/eventfilter.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 #include <wx/window.h>
+
+#include <dlfcn.h>
 
 #include <chrono>
 #include <cstdio>
@@ -23,8 +26,10 @@
 // done within its time, or that finds a failure itself, is recorded and the
 // script ends. The timer goes on
 // inside the runs that the steps cause (detail windows, boxes), and a step
-// that runs the event loop itself (a simulated pointer move is dispatched
-// at once) sees no tick inside it. At its end the script ends every modal
+// that runs the event loop itself (the toolkit's input simulator does) sees
+// no tick inside it: a run that the input starts there holds the script,
+// so steps send their input straight to the display (ClickAt; SendKey of
+// ModalScript.h) and the program takes it in its own loop. At its end the script ends every modal
 // run begun since it started (its dialog's, and any in front of it),
 // innermost first, and again as the program starts another, until none is
 // left.
@@ -94,7 +99,7 @@ private:
                 ending = true;
                 clock = now;
                 const std::size_t own = depth + (pDialog ? 1 : 0);
-                if (failed.empty() && ModalRuns().Dialogs().size() > own)
+                if (failed.empty() && ModalRuns().GoingAbove(own))
                     failed = "the script ended with " + ModalRuns().Titles(own) + " in front";
             }
         }
@@ -196,11 +201,37 @@ private:
     int lastKey = 0;
 };
 
+// The pointer moved to screen (the toolkit's screen pixels) and the left
+// button pressed and let go there, as the mouse sends them, through the X
+// server's test extension on the toolkit's connection. Returns once the
+// display has taken them, without running the event loop: the program takes
+// the click in its own loop. (The toolkit's input simulator runs the loop
+// while it sends, and asks its scale of the process's first window: GTK
+// writes a critical message when the process has none, as in a test that
+// drives another program's windows.)
 inline void ClickAt(const wxPoint& screen)
 {
-    wxUIActionSimulator sim;
-    sim.MouseMove(screen);
-    sim.MouseClick();
+    using Display = void;
+    using MotionFn = int (*)(Display*, int, int, int, unsigned long);
+    using ButtonFn = int (*)(Display*, unsigned, int, unsigned long);
+    using SyncFn = int (*)(Display*, int);
+    using RootFn = void* (*)();
+    using ScaleFn = int (*)(void*);
+    static const auto motion = reinterpret_cast<MotionFn>(dlsym(RTLD_DEFAULT, "XTestFakeMotionEvent"));
+    static const auto button = reinterpret_cast<ButtonFn>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+    static const auto sync = reinterpret_cast<SyncFn>(dlsym(RTLD_DEFAULT, "XSync"));
+    static const auto root = reinterpret_cast<RootFn>(dlsym(RTLD_DEFAULT, "gdk_get_default_root_window"));
+    static const auto scaleOf = reinterpret_cast<ScaleFn>(dlsym(RTLD_DEFAULT, "gdk_window_get_scale_factor"));
+    Display* display = wxGetDisplayInfo().dpy;
+    if (!motion || !button || !sync || !display)
+        return;
+    // X counts device pixels; the toolkit, pixels of the screen's scale.
+    void* screenRoot = root ? root() : nullptr;
+    const int scale = screenRoot && scaleOf ? scaleOf(screenRoot) : 1;
+    motion(display, -1, screen.x * scale, screen.y * scale, 0);
+    button(display, 1, 1, 0);
+    button(display, 1, 0, 0);
+    sync(display, 0);
 }
 
 inline wxPoint Centre(const wxWindow* w)

@@ -1,25 +1,40 @@
 // Quarnoview with real keys and pointer under a window manager: Return on
 // the result list presses "Aceptar", for "Vectores" (Ctrl+V) and
 // "Isolíneas" (Ctrl+L) alike, while Space still opens the list; the print
-// preview takes the keyboard as it opens; the panels come up on the screen
-// and leave the keyboard to the main window.
+// preview takes the keyboard as it opens; the panels come up on the screen,
+// mapped at their place, and leave the keyboard to the main window; the
+// information panel follows the model opened; F1 and Shift+F1 ask for help
+// as the help menu and the tool bar do.
 #include "ProgramFixture.h"
 
+#include "HelpShown.h"
+#include "HelpViewer.h"
 #include "InfoPanel.h"
 #include "MainFrame.h"
+#include "MaterialsPanel.h"
 #include "ModalScript.h"
+#include "Modelo.h"
 #include "OuterRect.h"
 #include "PreviewUp.h"
+#include "QuarnoviewApp.h"
+#include "QuarnoviewView.h"
+#include "RecentFiles.h"
 #include "ResultDlg.h"
+#include "TextFile.h"
 #include "UserPrompt.h"
 #include "ValuesPanel.h"
+#include "ViewCommands.h"
 #include "WorkArea.h"
 
 #include <wx/choice.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
+#include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include <X11/keysym.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -99,9 +114,23 @@ Step FrameStill()
     };
 }
 
+std::string Where(const wxRect& r)
+{
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+// Starts the script's watch of the window manager's frames.
+Step WatchFrames()
+{
+    return Do([](Script&) { Script::WatchFrames(); });
+}
+
 // Waits until panel is up, framed by the window manager and still, then
 // logs "<name> inside" when the whole of it, title bar and borders
-// included, lies on the work area, else where it lies.
+// included, lies on the work area, else where it lies; and, when the frames
+// are watched, "<name> mapped in place" when its frame was mapped where it
+// stands, else where it was mapped.
 Step PanelPlaced(const std::string& name, std::function<CPanelWindow*(CMainFrame&)> panel)
 {
     auto last = std::make_shared<wxRect>();
@@ -118,9 +147,11 @@ Step PanelPlaced(const std::string& name, std::function<CPanelWindow*(CMainFrame
         if (area.Contains(r))
             s.Log(name + " inside");
         else
-            s.Log(name + " at " + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) +
-                  "x" + std::to_string(r.height) + ", the work area " + std::to_string(area.x) + "," +
-                  std::to_string(area.y) + " " + std::to_string(area.width) + "x" + std::to_string(area.height));
+            s.Log(name + " at " + Where(r) + ", the work area " + Where(area));
+        wxRect mapped, now;
+        if (Script::FramePlaces(*p, mapped, now))
+            s.Log(mapped.GetPosition() == now.GetPosition() ? name + " mapped in place"
+                                                            : name + " mapped at " + Where(mapped) + ", now at " + Where(now));
         return true;
     }};
 }
@@ -266,13 +297,15 @@ TEST_F(ProgramUnderWindowManager, EscClosesThePreviewAsItOpens)
 // The main window dragged by its title bar until it runs past the bottom of
 // a small screen, as a user may leave it: the values panel (Ctrl+L, then
 // Return in "Selección de resultados") and the information panel (Ver >
-// Información) come up wholly on the screen, title bar included, from
-// their first showing, and the keys go on reaching the main window's menus.
+// Información) come up wholly on the screen, title bar included, mapped
+// there from their first showing, and the keys go on reaching the main
+// window's menus.
 TEST_F(SmallScreenUnderWindowManager, PanelsComeUpOnTheScreenAndLeaveTheKeysToTheMainWindow)
 {
     const std::string mesh = Example("cook_qu4");
     auto grip = std::make_shared<wxPoint>();
     std::vector<Step> steps = {
+        WatchFrames(),
         WaitBar(1, "Postproceso"),
         [](Script& s) { return s.Frame().IsActive(); },
         FrameStill(),
@@ -322,7 +355,315 @@ TEST_F(SmallScreenUnderWindowManager, PanelsComeUpOnTheScreenAndLeaveTheKeysToTh
     EXPECT_TRUE(out.exited);
     EXPECT_EQ(0, out.status);
     for (const char* line : {"main window past the bottom", "Aceptar: isolíneas", "values panel inside",
-                             "values panel up: menu", "information panel inside", "information panel up: menu",
-                             "done"})
+                             "values panel mapped in place", "values panel up: menu", "information panel inside",
+                             "information panel mapped in place", "information panel up: menu", "done"})
+        EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
+}
+
+// Each panel shown for the first time: the values panel (Ctrl+L, then
+// Return in "Selección de resultados"), the materials panel (Postproceso >
+// Geometría > Material, all materials) and the information panel (Ver >
+// Información). The window manager maps each frame where it then stays:
+// none comes up elsewhere (over the middle of the main window) to be moved
+// to its place a moment later.
+TEST_F(ProgramUnderWindowManager, EachPanelIsMappedAtItsPlaceTheFirstTime)
+{
+    const std::string mesh = Example("cook_qu4");
+    const struct {
+        const char* name;
+        std::vector<Step> show;
+        std::function<CPanelWindow*(CMainFrame&)> panel;
+    } panels[] = {
+        {"values panel",
+         {Send(XK_l, {XK_Control_L}), ResultListReady("isolíneas"), Send(XK_Return),
+          [](Script&) { return ResultDialog() == nullptr; }},
+         [](CMainFrame& f) -> CPanelWindow* { return f.pValuesPanel; }},
+        {"materials panel",
+         {Click(1), WaitBar(0, "Geometría"), Click(0), WaitBar(0, "Malla"), Click(1), Type("-1")},
+         [](CMainFrame& f) -> CPanelWindow* { return f.pMaterialsPanel; }},
+        {"information panel",
+         {Send(XK_v, {XK_Alt_L}), Send(XK_i)},
+         [](CMainFrame& f) -> CPanelWindow* { return f.pInfoPanel; }},
+    };
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.name);
+        std::vector<Step> steps = {
+            WatchFrames(),
+            WaitBar(1, "Postproceso"),
+            [](Script& s) { return s.Frame().IsActive(); },
+            FrameStill(),
+        };
+        steps.insert(steps.end(), p.show.begin(), p.show.end());
+        steps.insert(steps.end(), {PanelPlaced(p.name, p.panel), Close(), Answer(kAskQuit, IDYES)});
+        const Outcome out = Run({"--nosplash", mesh}, steps);
+        EXPECT_TRUE(out.exited);
+        EXPECT_EQ(0, out.status);
+        for (const std::string& line : {std::string(p.name) + " inside", std::string(p.name) + " mapped in place"})
+            EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
+    }
+}
+
+namespace {
+
+// The file chooser shown last ("Abrir", or the results file's) while it
+// lasts, taken as it shows: the toolkit's file dialogs are not among its
+// top-level windows.
+wxWeakRef<wxFileDialog> g_chooser;
+
+void TakeChoosers()
+{
+    OnBoxShown([](Script&, wxDialog& box) {
+        if (auto* chooser = dynamic_cast<wxFileDialog*>(&box))
+            g_chooser = chooser;
+    });
+}
+
+// Whether the toolkit's window has the keyboard (a file dialog's own window
+// tells the toolkit's frames nothing of it).
+bool HasKeyboard(wxWindow& window)
+{
+    using IsActiveFn = int (*)(void*);
+    static const auto isActive = reinterpret_cast<IsActiveFn>(dlsym(RTLD_DEFAULT, "gtk_window_is_active"));
+    return isActive && window.GetHandle() && isActive(window.GetHandle());
+}
+
+// The text of the entry that has the keyboard in the toolkit's window, or
+// empty.
+std::string FocusedEntryText(wxWindow& window)
+{
+    using FocusFn = void* (*)(void*);
+    using TypeFn = unsigned long (*)();
+    using IsAFn = int (*)(void*, unsigned long);
+    using TextFn = const char* (*)(void*);
+    static const auto focus = reinterpret_cast<FocusFn>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+    static const auto entryType = reinterpret_cast<TypeFn>(dlsym(RTLD_DEFAULT, "gtk_entry_get_type"));
+    static const auto isA = reinterpret_cast<IsAFn>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+    static const auto text = reinterpret_cast<TextFn>(dlsym(RTLD_DEFAULT, "gtk_entry_get_text"));
+    void* entry = focus && window.GetHandle() ? focus(window.GetHandle()) : nullptr;
+    if (!entry || !entryType || !isA || !text || !isA(entry, entryType()))
+        return std::string();
+    const char* shown = text(entry);
+    return shown ? shown : "";
+}
+
+// Whether the chooser's "Abrir" takes a press: the chooser greys it while it
+// changes over to its name field.
+bool ChooserAccepts(wxWindow& chooser)
+{
+    using ResponseWidgetFn = void* (*)(void*, int);
+    using SensitiveFn = int (*)(void*);
+    static const auto forResponse =
+        reinterpret_cast<ResponseWidgetFn>(dlsym(RTLD_DEFAULT, "gtk_dialog_get_widget_for_response"));
+    static const auto sensitive = reinterpret_cast<SensitiveFn>(dlsym(RTLD_DEFAULT, "gtk_widget_is_sensitive"));
+    constexpr int kAccept = -3;  // GTK_RESPONSE_ACCEPT
+    void* button = forResponse && chooser.GetHandle() ? forResponse(chooser.GetHandle(), kAccept) : nullptr;
+    return button && sensitive && sensitive(button);
+}
+
+// Waits for the file chooser to be up with the keys, types the path, and
+// once the chooser's name field holds it and its "Abrir" takes a press (the
+// chooser works on while the keys come), Return, as the user does.
+// TakeChoosers must have been called before Run.
+std::vector<Step> ChooseByKeys(const std::string& path)
+{
+    return {
+        {"the file chooser up and active", [](Script&) {
+             return g_chooser && g_chooser->IsShownOnScreen() && HasKeyboard(*g_chooser);
+         }},
+        Do([path](Script&) { TypeKeys(path); }),
+        {"the chooser's name field holding " + path, [path](Script&) {
+             return g_chooser && FocusedEntryText(*g_chooser) == path && ChooserAccepts(*g_chooser);
+         }},
+        Send(XK_Return),
+    };
+}
+
+// Logs the information panel's lines of the file, the counts and the
+// analysis as "<when>: <line 1> | <line 2> | <line 5>".
+Step LogInfoPanel(const std::string& when)
+{
+    return Do([when](Script& s) {
+        const std::vector<std::string>& lines = s.Frame().pInfoPanel->Lines();
+        std::string text = when + ":";
+        for (std::size_t i : {0, 1, 4})
+            text += (i ? " | " : " ") + (i < lines.size() ? lines[i] : std::string());
+        s.Log(text);
+    });
+}
+
+}  // namespace
+
+// "quarnoview leccion1.dat" (one quadrilateral over 4 points), Ver >
+// Información, then Ctrl+O of a dam's mesh and "Sí" to the question: the
+// panel, still up, names the dam with its counts. The dam's results added
+// (Opciones > Añadir resultados) name their analysis there. A file that
+// cannot be read leaves the dam in the window and in the panel.
+TEST_F(ProgramUnderWindowManager, TheInformationPanelFollowsTheModelOpened)
+{
+    WriteText(folder.File("leccion1.dat"), "# Quarnodel\n#\n#\n#\n#\n elementos puntos nodos\n1 4 4\n"
+                                           " node_i coord_x coord_y\n1 0 0\n2 2 0\n3 2 1\n4 0 1\n"
+                                           " elem_i node1 node2 node3 node4 material\n1 1 2 3 4 1\n");
+    // The dam's mesh without its results beside it; they are added later.
+    const std::string dam = Example("dam_qu4");
+    const std::string presa = folder.File("presa.dat"), results = folder.File("presa_resultados.res");
+    ASSERT_EQ(0, std::rename(folder.File(dam).c_str(), presa.c_str()));
+    ASSERT_EQ(0, std::rename(folder.File("dam_qu4.res").c_str(), results.c_str()));
+    WriteText(folder.File("rota.dat"), "# Quarnodel\n#\n#\n#\n#\n elementos puntos nodos\nveinte nodos\n");
+    const auto opened = [](const std::string& path) {
+        return Step("the open of " + path + " done", [path](Script&) {
+            CRecentFiles* recent = GetViewApp()->GetFileHistory();
+            return recent->GetCount() > 0 && recent->GetHistoryFile(0) == wxString::FromUTF8(path);
+        });
+    };
+    std::vector<Step> steps = {
+        WaitBar(1, "Postproceso"),
+        [](Script& s) { return s.Frame().IsActive(); },
+        Send(XK_v, {XK_Alt_L}),
+        Send(XK_i),
+        [](Script& s) { return s.Frame().pInfoPanel->IsShownOnScreen() && s.Frame().IsActive(); },
+        LogInfoPanel("first"),
+        Send(XK_o, {XK_Control_L}),
+    };
+    for (Step& step : ChooseByKeys(presa))
+        steps.push_back(std::move(step));
+    steps.insert(steps.end(), {
+        Answer(kAskQuit, IDYES),
+        opened(presa),
+        LogInfoPanel("dam"),
+        [](Script& s) { return s.Frame().IsActive() && !s.Modal(); },
+        Send(XK_o, {XK_Alt_L}),
+        Send(XK_a),
+    });
+    for (Step& step : ChooseByKeys(results))
+        steps.push_back(std::move(step));
+    steps.insert(steps.end(), {
+        {"the results added", [](Script&) { return modelo && modelo->results_loaded && modelo->cur_analysis == 0; }},
+        LogInfoPanel("results"),
+        [](Script& s) { return s.Frame().IsActive() && !s.Modal(); },
+        Send(XK_o, {XK_Control_L}),
+    });
+    for (Step& step : ChooseByKeys(folder.File("rota.dat")))
+        steps.push_back(std::move(step));
+    steps.insert(steps.end(), {
+        Answer(kAskQuit, IDYES),
+        Answer("de puntos y elementos", wxID_OK),
+        [](Script& s) { return !s.Modal(); },
+        LogInfoPanel("unreadable"),
+        Do([](Script& s) { s.Log("model " + modelo->file_name); }),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    TakeChoosers();
+    const Outcome out = Run({"--nosplash", "leccion1.dat"}, steps);
+    OnBoxShown(nullptr);
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    const std::string dam_lines = "Archivo: '" + presa + "'. | 28 Puntos y 18 Elementos";
+    for (const std::string& line :
+         {"first: Archivo: '" + folder.File("leccion1.dat") + "'. | 4 Puntos y 1 Elementos | No hay analisis cargado.",
+          "dam: " + dam_lines + " | No hay analisis cargado.",
+          "results: " + dam_lines + " | Analisis en activo: 'Analisis de carga'.",
+          "unreadable: " + dam_lines + " | Analisis en activo: 'Analisis de carga'.", "model " + presa})
+        EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
+}
+
+namespace {
+
+// The screen rectangle of the tool bar's button for the command id (the
+// toolkit's tool item at the tool's place), or empty.
+wxRect ToolRect(wxToolBar& bar, int id)
+{
+    struct Allocation {
+        int x, y, width, height;
+    };
+    using NthFn = void* (*)(void*, int);
+    using AllocationFn = void (*)(void*, Allocation*);
+    using WindowFn = void* (*)(void*);
+    using OriginFn = int (*)(void*, int*, int*);
+    static const auto nth = reinterpret_cast<NthFn>(dlsym(RTLD_DEFAULT, "gtk_toolbar_get_nth_item"));
+    static const auto allocation = reinterpret_cast<AllocationFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
+    static const auto window = reinterpret_cast<WindowFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto origin = reinterpret_cast<OriginFn>(dlsym(RTLD_DEFAULT, "gdk_window_get_origin"));
+    const int place = bar.GetToolPos(id);
+    void* item = nth && place != wxNOT_FOUND ? nth(bar.GTKGetToolbar(), place) : nullptr;
+    if (!item || !allocation || !window || !origin)
+        return wxRect();
+    // A tool item has no window of its own: its place is in the bar's.
+    Allocation a{};
+    allocation(item, &a);
+    int x = 0, y = 0;
+    if (void* w = window(item))
+        origin(w, &x, &y);
+    return wxRect(x + a.x, y + a.y, a.width, a.height);
+}
+
+}  // namespace
+
+// Ayuda > Índice by the keyboard opens the help window on its contents; F1
+// on the topic of the window in front, the main window's. The tool bar's
+// context-help button clicked, then Shift+F1: both turn the pointer into the
+// question, and a click on the drawing opens the main window's topic.
+TEST_F(ProgramUnderWindowManager, F1AndShiftF1AskForHelpAsTheMenuAndTheToolBarDo)
+{
+    const std::string mesh = Example("cook_qu4");
+    const struct {
+        const char* what;
+        std::vector<Step> ask;
+        bool context;  // the pointer asks which window
+    } ways[] = {
+        {"Ayuda > Índice", {Send(XK_u, {XK_Alt_L}), Send(XK_i)}, false},
+        {"F1", {Send(XK_F1)}, false},
+        {"the tool bar's button", {Do([](Script& s) {
+             const wxRect r = ToolRect(*s.Frame().GetToolBar(), ID_HELP_CONTEXT);
+             s.MovePointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+             s.LeftButton(true);
+             s.LeftButton(false);
+         })}, true},
+        {"Shift+F1", {Send(XK_F1, {XK_Shift_L})}, true},
+    };
+    std::vector<Step> steps = {WaitBar(1, "Postproceso")};
+    int asked = 0;  // clicks that answered the question
+    for (const auto& way : ways) {
+        const std::string what = way.what;
+        steps.push_back({"the main window active", [](Script& s) { return s.Frame().IsActive() && !GetHelpViewer(); }});
+        steps.insert(steps.end(), way.ask.begin(), way.ask.end());
+        if (way.context)
+            steps.insert(steps.end(), {
+                {"the question", [what](Script& s) {
+                     if (wxWindow::GetCapture() != &s.Frame())
+                         return false;
+                     s.Log(what + ": question");
+                     return true;
+                 }},
+                // Each click somewhere else on the drawing: two at one
+                // spot a moment apart are a double click to the toolkit,
+                // whose second press does not answer.
+                Do([k = ++asked](Script& s) {
+                    const wxWindow* view = s.Frame().GetView();
+                    const wxRect r(view->GetScreenPosition(), view->GetClientSize());
+                    s.MovePointer(wxPoint(r.x + r.width * k / 4, r.y + r.height * k / 4));
+                    s.LeftButton(true);
+                    s.LeftButton(false);
+                }),
+            });
+        steps.insert(steps.end(), {
+            {"the help window", [what](Script& s) {
+                 const std::string text = HelpShown();
+                 if (text.empty())
+                     return false;
+                 s.Log(what + ": " + text.substr(0, text.find('\n')));
+                 return true;
+             }},
+            // Closed as its close box closes it.
+            Do([](Script&) { CloseHelpViewer(); }),
+        });
+    }
+    steps.insert(steps.end(), {Close(), Answer(kAskQuit, IDYES)});
+    const Outcome out = Run({"--nosplash", mesh}, steps);
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    for (const char* line : {"Ayuda > Índice: Tema de ayuda 0x00000", "F1: Tema de ayuda 0x20080",
+                             "the tool bar's button: question", "the tool bar's button: Tema de ayuda 0x20080",
+                             "Shift+F1: question", "Shift+F1: Tema de ayuda 0x20080"})
         EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
 }

@@ -21,6 +21,8 @@ class CMainFrame;
 class wxDialog;
 class wxImage;
 class wxPoint;
+class wxRect;
+class wxWindow;
 
 namespace viewer_test {
 
@@ -49,6 +51,14 @@ public:
     void HoldKey(int key, bool down);
     // A key given as an X keysym, pressed and released.
     void SendKey(unsigned long keysym);
+    // The window manager's frames round the program's windows, watched by a
+    // client of the script's own from this call on: where each frame stood
+    // when it was first mapped, and where it stands now.
+    static void WatchFrames();
+    // The frame of window (title bar and borders included, screen pixels)
+    // as it was first mapped and as it is now; false while the watch has
+    // not seen it mapped.
+    static bool FramePlaces(wxWindow& window, wxRect& mapped, wxRect& now);
     // The window manager's close button on the main frame.
     void CloseBox();
     // The window manager's close request on the main frame, as X delivers

@@ -1,7 +1,8 @@
 // The script's pointer and keys: the X server's test extension, driven
 // through a connection of the script's own as a user's mouse and keyboard
-// drive it. Apart from the rest of the fixture because the X headers'
-// macros clash with GoogleTest's names.
+// drive it; and its watch of the window manager's frames, through another.
+// Apart from the rest of the fixture because the X headers' macros clash
+// with GoogleTest's names.
 #include "ProgramFixture.h"
 
 #include "ButtonBar.h"
@@ -13,6 +14,8 @@
 #include <wx/utils.h>
 
 #include <dlfcn.h>
+
+#include <map>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -57,6 +60,48 @@ unsigned long KeySymOf(int key)
     }
     // The printable characters of ASCII are their own key symbols.
     return static_cast<unsigned long>(key);
+}
+
+// The watch of the screen's top windows: the window manager's frames, each
+// with where it stood when first mapped and where it stands now.
+struct WatchedFrame {
+    wxRect now;
+    wxRect mapped;
+    bool seenMapped = false;
+};
+
+Display* g_watch = nullptr;
+std::map<Window, WatchedFrame> g_frames;
+
+// Takes in what the watch has been told since it last looked.
+void ReadWatch()
+{
+    while (g_watch && XPending(g_watch) > 0) {
+        XEvent e;
+        XNextEvent(g_watch, &e);
+        const Window root = DefaultRootWindow(g_watch);
+        switch (e.type) {
+        case CreateNotify:
+            if (e.xcreatewindow.parent == root)
+                g_frames[e.xcreatewindow.window].now = wxRect(e.xcreatewindow.x, e.xcreatewindow.y,
+                                                              e.xcreatewindow.width, e.xcreatewindow.height);
+            break;
+        case ConfigureNotify:
+            if (e.xconfigure.event == root)
+                g_frames[e.xconfigure.window].now =
+                    wxRect(e.xconfigure.x, e.xconfigure.y, e.xconfigure.width, e.xconfigure.height);
+            break;
+        case MapNotify:
+            if (e.xmap.event == root) {
+                WatchedFrame& f = g_frames[e.xmap.window];
+                if (!f.seenMapped) {
+                    f.seenMapped = true;
+                    f.mapped = f.now;
+                }
+            }
+            break;
+        }
+    }
 }
 
 }  // namespace
@@ -116,6 +161,49 @@ void Script::KeyEvent(unsigned long keysym, bool down)
         XSetInputFocus(Sender(), id, RevertToPointerRoot, CurrentTime);
     XTestFakeKeyEvent(Sender(), XKeysymToKeycode(Sender(), keysym), down ? True : False, CurrentTime);
     Sent();
+}
+
+}  // namespace viewer_test
+
+namespace viewer_test {
+
+void Script::WatchFrames()
+{
+    if (g_watch)
+        return;
+    g_watch = XOpenDisplay(nullptr);
+    if (!g_watch)
+        return;
+    XSelectInput(g_watch, DefaultRootWindow(g_watch), SubstructureNotifyMask);
+    XSync(g_watch, False);
+}
+
+bool Script::FramePlaces(wxWindow& window, wxRect& mapped, wxRect& now)
+{
+    ReadWatch();
+    unsigned long id = WindowId(window);
+    if (!g_watch || !id)
+        return false;
+    // Up from the window to the top window that holds it: its frame.
+    const Window root = DefaultRootWindow(g_watch);
+    for (;;) {
+        Window rootOut = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(g_watch, id, &rootOut, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        id = parent;
+    }
+    const auto found = g_frames.find(id);
+    if (found == g_frames.end() || !found->second.seenMapped)
+        return false;
+    mapped = found->second.mapped;
+    now = found->second.now;
+    return true;
 }
 
 }  // namespace viewer_test

@@ -18,6 +18,7 @@
 #include "SplashWnd.h"
 #include "UserPrompt.h"
 #include "ViewerUtil.h"
+#include "WaitUntil.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -404,12 +405,13 @@ TEST_F(ProgramTest, AMeshFileTheUserMayNotReadIsToldWithTheSystemsReason)
                  auto* files = dynamic_cast<wxFileDialog*>(&d);
                  if (!files)
                      return int(wxID_CANCEL);
-                 // The chooser takes the name while its events run.
+                 // The chooser takes the name while its events run, the
+                 // folder's reading first: the program reads it from there.
                  for (int i = 0; i < 20; ++i)
                      wxYield();
-                 files->SetPath(wxString::FromUTF8(locked));
-                 for (int i = 0; i < 20; ++i)
-                     wxYield();
+                 const wxString name = wxString::FromUTF8(locked);
+                 files->SetPath(name);
+                 WaitUntil([&] { return files->GetPath() == name; });
                  return int(wxID_OK);
              });
              wxPostEvent(&s.Frame(), wxCommandEvent(wxEVT_MENU, wxID_OPEN));
@@ -448,7 +450,8 @@ TEST_F(ProgramTest, AMeshFileTheUserMayNotReadIsToldWithTheSystemsReason)
 
 // A start under a window manager that reports its decoration sizes (as the
 // desktops of the lab do) lays the tool bar out at a real width: the toolkit
-// writes no complaint to stderr.
+// writes no complaint to stderr (a critical message fails every run already,
+// a warning fails this one).
 TEST_F(ProgramTest, AStartUnderAWindowManagerWritesNoToolkitComplaints)
 {
     // The window manager sometimes fails to reach a display that has just
@@ -462,7 +465,6 @@ TEST_F(ProgramTest, AStartUnderAWindowManagerWritesNoToolkitComplaints)
     const Outcome out = Run({"--nosplash", mesh}, OpenedModelSteps());
     EXPECT_EQ(0, out.status);
     EXPECT_TRUE(out.Logged("model " + mesh)) << ::testing::PrintToString(out.log);
-    EXPECT_EQ(std::string::npos, out.errors.find("Gtk-CRITICAL")) << out.errors;
     EXPECT_EQ(std::string::npos, out.errors.find("Gtk-WARNING")) << out.errors;
 }
 

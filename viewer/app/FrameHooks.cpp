@@ -369,8 +369,7 @@ bool RunLoadCaseDialog(CMainFrame& frame)
     if (RunModal(dlg) != wxID_OK)
         return false;
     // The information panel names the load case: it follows the choice.
-    if (modelo && modelo->show_info)
-        show_model_info();
+    refresh_model_info();
     return true;
 }
 

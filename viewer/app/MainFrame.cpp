@@ -4,6 +4,7 @@
 #include "ButtonBar.h"
 #include "Contours.h"
 #include "FrameHooks.h"
+#include "HelpViewer.h"
 #include "KeyLocks.h"
 #include "MenuTables.h"
 #include "Modelo.h"
@@ -114,6 +115,10 @@ CMainFrame::CMainFrame(CQuarnoviewDoc* document)
         request_postproceso();
     }, ID_VIEW_INFO);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Check(InfoPanelVisible(*this)); }, ID_VIEW_INFO);
+    // The windows of the post-processor have no help topics of their own:
+    // the context help gives the main window's.
+    BindFrameHelp(*this, {wxID_HELP_CONTENTS, wxID_HELP, ID_HELP_CONTEXT}, get_string(STR_PROGRAM_TITLE),
+                  [](int) { return HelpTopicForTemplate(IDR_MAINFRAME); });
     // The application's commands.
     Bind(wxEVT_MENU, [](wxCommandEvent&) { GetViewApp()->OnFileOpen(); }, wxID_OPEN);
     Bind(wxEVT_MENU, [](wxCommandEvent&) { GetViewApp()->OnAppAbout(); }, wxID_ABOUT);

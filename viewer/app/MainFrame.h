@@ -23,6 +23,9 @@ class wxToolBar;
 
 class CMainFrame : public wxFrame {
 public:
+    // The main window's resource, whose help topic the context help gives.
+    enum { IDR_MAINFRAME = 128 };
+
     explicit CMainFrame(CQuarnoviewDoc* document);
     ~CMainFrame() override;
 

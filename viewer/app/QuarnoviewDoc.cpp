@@ -2,6 +2,7 @@
 #include "ViewerStringIds.h"
 
 #include "InputFile.h"
+#include "MenuTables.h"
 #include "MeshReader.h"
 #include "Modelo.h"
 #include "QuarnoviewApp.h"
@@ -51,6 +52,9 @@ bool CQuarnoviewDoc::OnOpenDocument(const std::string& path)
     strResultsPath = ResultsFilePath(path);
     load_results(strResultsPath);
     bResultsFile = FileExists(strResultsPath) ? 1 : 0;
+    // The information window, while shown, follows the model: it named the
+    // one shown before.
+    refresh_model_info();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "FrameHooks.h"
 #include "Graf.h"
 #include "MainFrame.h"
+#include "MenuTables.h"
 #include "ModelDrawing.h"
 #include "Modelo.h"
 #include "PagePrintout.h"
@@ -116,7 +117,10 @@ void CQuarnoviewView::BindCommands(CMainFrame& frame)
     command(ID_VIEW_HOME, [] { zoom_home(); }, ModelLoaded);
     command(ID_VIEW_PREVIOUS, [] { zoom_previous(); }, ModelLoaded);
     command(ID_POST_LABELS, [this] { OnLabels(); }, ModelLoaded);
-    command(ID_OPT_ADD_RESULTS, [] { add_results(); }, ModelLoaded);
+    command(ID_OPT_ADD_RESULTS, [] {
+        add_results();
+        refresh_model_info();
+    }, ModelLoaded);
     command(ID_OPT_COLOR, [this] {
         CQuarnoviewApp* app = GetViewApp();
         wxColourData data;
@@ -168,9 +172,7 @@ void CQuarnoviewView::BindCommands(CMainFrame& frame)
     frame.Bind(wxEVT_MENU, [](wxCommandEvent&) { SendMail(DocumentPath()); }, ID_FILE_SEND);
     frame.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(CanSendMail(DocumentPath())); },
                ID_FILE_SEND);
-    for (int id : {static_cast<int>(wxID_HELP_CONTENTS), static_cast<int>(ID_HELP_USING),
-                   static_cast<int>(ID_HELP_CONTEXT)})
-        command(id, [] { ShowViewerHelp(); }, always);
+    command(ID_HELP_USING, [] { ShowViewerHelp(); }, always);
 }
 
 void CQuarnoviewView::OnGeometry()

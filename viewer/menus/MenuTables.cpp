@@ -306,6 +306,12 @@ void show_model_info()
         frame_link().refill_info(model_info_lines());
 }
 
+void refresh_model_info()
+{
+    if (modelo && modelo->show_info)
+        show_model_info();
+}
+
 void request_postproceso()
 {
     if (menus[POSTPROCESS_MENU])

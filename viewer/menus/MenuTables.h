@@ -59,6 +59,9 @@ int do_estado_carga();
 int toggle_info();
 // Writes the model's information lines into the information window.
 void show_model_info();
+// show_model_info while the information window is shown: after the model,
+// its results or its load case changed under it.
+void refresh_model_info();
 
 // Brings the "Postproceso" menu back: the loops running inside it leave and
 // it is shown again; when it is not running, every loop leaves and the main

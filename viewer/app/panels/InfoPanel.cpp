@@ -23,6 +23,7 @@ void CInfoPanel::Text(float a, float b, float c, const std::string& text)
 
 void CInfoPanel::SetLines(const std::vector<std::string>& lines)
 {
+    aLines = lines;
     Clear();
     for (const InfoLine& line : info_layout(lines))
         Text(line.y, INFO_TOP, INFO_BOTTOM, line.text);

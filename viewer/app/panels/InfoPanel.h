@@ -18,4 +18,9 @@ public:
     void Text(float a, float b, float c, const std::string& text);
     // Clears the panel and writes the lines; repaints when visible.
     void SetLines(const std::vector<std::string>& lines);
+    // The lines that SetLines wrote last.
+    const std::vector<std::string>& Lines() const { return aLines; }
+
+private:
+    std::vector<std::string> aLines;
 };

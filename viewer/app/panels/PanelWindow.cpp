@@ -22,7 +22,6 @@ CPanelWindow::CPanelWindow(wxWindow* parent, int id, const std::string& caption,
     ClearRect(wxRect(size));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CPanelWindow::OnPaint, this);
-    Bind(wxEVT_SHOW, &CPanelWindow::OnShow, this);
     Bind(wxEVT_CHAR_HOOK, &CPanelWindow::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CPanelWindow::OnClose, this);
     // A narrow panel ("Materiales") would have its caption cut.
@@ -104,13 +103,16 @@ void CPanelWindow::OnPaint(wxPaintEvent&)
     dc.DrawBitmap(bmpPanel, 0, 0);
 }
 
-void CPanelWindow::OnShow(wxShowEvent& event)
+bool CPanelWindow::Show(bool show)
 {
-    if (event.IsShown() && !bPlaced) {
+    // Placed before the window is mapped: placed from its show event, it
+    // would be mapped where the window manager puts a new window (over the
+    // middle of the main window) and jump to its place a moment later.
+    if (show && !bPlaced && !IsShown()) {
         bPlaced = 1;
         Place();
     }
-    event.Skip();
+    return wxDialog::Show(show);
 }
 
 void CPanelWindow::Place()

@@ -3,7 +3,7 @@
 // drawing code paints into the bitmap; a paint copies it to the screen, so
 // the panel keeps its last picture while hidden and after being covered.
 // Enter does nothing; Esc and the close box call Closed (the owner decides
-// what closing means). On its first showing the panel moves beside the view
+// what closing means). On its first showing the panel stands beside the view
 // given by SetAnchor.
 #pragma once
 
@@ -29,6 +29,8 @@ public:
     void SetAnchor(wxWindow* view) { pAnchor = view; }
     // Called on Esc or the close box.
     void SetClosed(std::function<void()> closed) { fnClosed = std::move(closed); }
+    // ShowWithoutActivating comes here too.
+    bool Show(bool show = true) override;
 
     const wxBitmap& GetPicture() const { return bmpPanel; }
     // The fill colour of the next band, line or box: entry index of the
@@ -53,7 +55,6 @@ protected:
 
 private:
     void OnPaint(wxPaintEvent& event);
-    void OnShow(wxShowEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
     void Place();

@@ -3,22 +3,8 @@
 #include "DialogChoices.h"
 #include "WorkArea.h"
 
-#include <wx/display.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-namespace {
-
-// The desktop: the box around every display.
-ScreenRect Desktop()
-{
-    wxRect all;
-    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
-        all.Union(wxDisplay(i).GetGeometry());
-    return ScreenRect{all.x, all.y, all.width, all.height};
-}
-
-} // namespace
 
 CValueDlg::CValueDlg(wxWindow* parent, const std::string& prompt, const wxPoint& position)
     : CViewerDialog(parent, IDD, "Introducción de valores", 230, 62),
@@ -45,9 +31,11 @@ void CValueDlg::OnShow(wxShowEvent& event)
 
 void CValueDlg::PlaceAtStoredPosition()
 {
-    const wxSize size = GetSize();
+    const wxSize size = OuterSize(*this);
+    const wxRect desktop = DesktopRect();
     if (ptPos != wxPoint(UNPLACED, UNPLACED) &&
-        placement_on_desktop(ptPos.x, ptPos.y, size.x, size.y, Desktop()))
+        placement_on_desktop(ptPos.x, ptPos.y, size.x, size.y,
+                             ScreenRect{desktop.x, desktop.y, desktop.width, desktop.height}))
         MoveInsideWorkArea(*this, ptPos);
     else
         ptPos = GetPosition();
