@@ -1652,19 +1652,12 @@ TEST(UnderWindowManagerPreview, PreviewsAndSmallWindowsWriteNothing)
         ASSERT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "preview " << i + 1 << " stayed";
         ASSERT_TRUE(WaitUntil([&] { return frame->IsActive(); }));
     }
-    // Dragged to a few pixels, as far as the window manager lets it.
-    const auto dragToAFewPixels = [](wxTopLevelWindow& window) {
-        const wxSize before = window.GetSize();
-        const bool smaller = AskWindowManagerForSize(window, 4, 4) && WaitUntil([&] { return window.GetSize() != before; });
-        Settle(300);
-        return smaller;
-    };
     wxPreviewFrame* preview = PreviewByKeys(frame);
     ASSERT_NE(preview, nullptr);
-    EXPECT_TRUE(dragToAFewPixels(*preview)) << "the preview kept its size";
+    EXPECT_TRUE(DragToAFewPixels(*preview)) << "the preview kept its size";
     SendKey(XK_Escape);
     ASSERT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; }));
-    EXPECT_TRUE(dragToAFewPixels(*frame)) << "the main window kept its size";
+    EXPECT_TRUE(DragToAFewPixels(*frame)) << "the main window kept its size";
     EndProgram(frame);
     EXPECT_EQ(errors.Text(), "");
 }

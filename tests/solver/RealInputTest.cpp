@@ -1993,15 +1993,15 @@ std::string WithoutRecentFilesNotes(const std::string& errors)
 
 }  // namespace
 
-// Previews opened by the keys and closed by Esc (GTK laid out every one but
-// the first at 2 x 1 pixels as it showed it), then one dragged to a few
-// pixels: nothing on standard error.
+// Twelve previews opened by the keys and closed by Esc (GTK laid out every
+// one but the first at 2 x 1 pixels as it showed it), then a preview and
+// the main window dragged to a few pixels: nothing on standard error.
 TEST_F(UnderWindowManagerFrame, PreviewsWriteNothingOnStandardError)
 {
     StderrCapture errors;
     CMainFrame* frame = StartOnAProblem();
     ASSERT_NE(frame, nullptr);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 12; ++i) {
         ASSERT_NE(PreviewByKeys(), nullptr) << "preview " << i + 1;
         SendKey(XK_Escape);
         ASSERT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "preview " << i + 1 << " stayed";
@@ -2009,12 +2009,10 @@ TEST_F(UnderWindowManagerFrame, PreviewsWriteNothingOnStandardError)
     }
     wxPreviewFrame* preview = PreviewByKeys();
     ASSERT_NE(preview, nullptr);
-    const wxSize before = preview->GetSize();
-    ASSERT_TRUE(AskWindowManagerForSize(*preview, 4, 4));
-    EXPECT_TRUE(WaitUntil([&] { return preview->GetSize() != before; })) << "the preview kept its size";
-    Settle(300);
+    EXPECT_TRUE(DragToAFewPixels(*preview)) << "the preview kept its size";
     preview->Close(true);
     EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; }));
+    EXPECT_TRUE(DragToAFewPixels(*frame)) << "the main window kept its size";
     EXPECT_EQ(WithoutRecentFilesNotes(errors.Text()), "");
 }
 

@@ -5,6 +5,8 @@
 // macros clash with GoogleTest's names).
 #pragma once
 
+#include "WaitUntil.h"
+
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -29,4 +31,14 @@ inline bool AskWindowManagerForSize(wxWindow& window, int width, int height)
     resize(display, xid(own), unsigned(width), unsigned(height));
     sync(display, 0);
     return true;
+}
+
+// Dragged to a few pixels, as far as the window manager lets it, and left
+// a moment at that size; false when its size did not change.
+inline bool DragToAFewPixels(wxWindow& window)
+{
+    const wxSize before = window.GetSize();
+    const bool smaller = AskWindowManagerForSize(window, 4, 4) && WaitUntil([&] { return window.GetSize() != before; });
+    Settle(300);
+    return smaller;
 }
