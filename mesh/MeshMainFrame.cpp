@@ -112,11 +112,15 @@ CMeshMainFrame::CMeshMainFrame(wxDocManager* manager)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, wxString::FromUTF8(MeshText(MSTR_TITLE)),
                        wxDefaultPosition, wxSize(1000, 720))
 {
+    // Dragged smaller, the docked bars would be laid out below their
+    // height, their lists and buttons at a few pixels.
+    SetMinSize(wxSize(300, 300));
     auiManager.SetManagedWindow(this);
     CreateMenus();
     CreateStatusBar(6);
-    const int eighth = std::max(60, wxDisplay().GetGeometry().width / 8);
-    SetLockPaneWidths(GetStatusBar(), {-1, eighth, eighth});
+    // Panes 1 and 2, the cursor's coordinates, are an eighth of the screen
+    // width each; a narrow window leaves the message pane its own width.
+    KeepCoordinatePaneWidths(GetStatusBar());
     GetStatusBar()->SetStatusText(wxString::FromUTF8(MeshText(MSTR_HELP_PROMPT)), 0);
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         event.Skip();

@@ -278,7 +278,9 @@ void CQuarnomeshView::DrawPicture(wxDC& dc, bool printing, bool feedbackOnly)
         if (!feedbackOnly)
             DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
         dc.DestroyClippingRegion();
-        dc.SetClippingRegion(nRulerWidth, nRulerWidth, client.x - 2 * nRulerWidth, client.y - 2 * nRulerWidth);
+        // A view narrower than its two bands has no drawing area left.
+        dc.SetClippingRegion(nRulerWidth, nRulerWidth, std::max(0, client.x - 2 * nRulerWidth),
+                             std::max(0, client.y - 2 * nRulerWidth));
     }
     if (bGrid && !feedbackOnly)
         DrawGrid(dc, drawContext, client, bRulers ? nRulerWidth : 0, dGridX, dGridY, penGrid, nCrossX);
@@ -369,11 +371,14 @@ void CQuarnomeshView::DrawPicture(wxDC& dc, bool printing, bool feedbackOnly)
             DrawZoomBox(dc);
     }
 
-    if (bRulers) {
+    // On the page the rulers come last, inside the clipping of the page's
+    // printout (the view's rectangle): their runs of ticks start at the
+    // origin wherever it lies, beyond the view when a zoom or a resize left
+    // it outside.
+    if (bRulers && printing)
+        DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
+    else if (bRulers)
         dc.DestroyClippingRegion();
-        if (printing)
-            DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
-    }
     drawContext.SetTargetDC(nullptr);
 }
 

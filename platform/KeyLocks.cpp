@@ -1,10 +1,13 @@
 #include "KeyLocks.h"
 
 #include <wx/dcclient.h>
+#include <wx/settings.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
 #include <X11/XKBlib.h>
+
+#include <algorithm>
 
 CKeyLocks ReadKeyLocks()
 {
@@ -35,6 +38,20 @@ void SetLockPaneWidths(wxStatusBar* bar, std::vector<int> leading)
     if (bar->HasFlag(wxSTB_SIZEGRIP))
         leading.back() += bar->GetSize().GetHeight();
     bar->SetStatusWidths(static_cast<int>(leading.size()), leading.data());
+}
+
+void KeepCoordinatePaneWidths(wxStatusBar* bar)
+{
+    const auto place = [bar] {
+        const int eighth = std::max(60, wxSystemSettings::GetMetric(wxSYS_SCREEN_X) / 8);
+        const int pane = std::clamp(bar->GetSize().GetWidth() / 6, 60, eighth);
+        SetLockPaneWidths(bar, {-1, pane, pane});
+    };
+    place();
+    bar->Bind(wxEVT_SIZE, [place](wxSizeEvent& e) {
+        e.Skip();
+        place();
+    });
 }
 
 void ShowKeyLocks(wxStatusBar* bar, const CKeyLocks& locks)

@@ -27,6 +27,13 @@ extern const char* const kKeyLockTexts[3];
 // drawn over its right end.
 void SetLockPaneWidths(wxStatusBar* bar, std::vector<int> leading);
 
+// The widths of a six-pane status bar whose panes 1 and 2 show the cursor's
+// coordinates, set now and again whenever the bar's width changes: panes 1
+// and 2 take an eighth of the screen width each as long as the message pane
+// keeps half of the bar; in a narrow window they give way, down to room for
+// a coordinate, so that the message pane keeps a width of its own.
+void KeepCoordinatePaneWidths(wxStatusBar* bar);
+
 // Shows locks in bar's last three panes: each its text of kKeyLockTexts
 // while its key is locked, empty otherwise. Only a changed pane is written,
 // so idle handlers call this freely.

@@ -1,5 +1,6 @@
 #include "PageSetup.h"
 
+#include <wx/frame.h>
 #include <wx/printdlg.h>
 
 wxPageSetupDialogData& RunPageSetup()
@@ -29,7 +30,14 @@ public:
     bool Print(bool) override
     {
         wxPrintout* printout = GetPrintoutForPrinting();
-        return printout && PrintWithRunSetup(GetFrame(), *printout);
+        const bool printed = printout && PrintWithRunSetup(GetFrame(), *printout);
+        // As GTK's print dialog goes, the window manager hands the keyboard
+        // to the window it falls back on, passing over the preview (a window
+        // kept out of the task bar): the main window, which the preview
+        // keeps disabled. The preview asks for it back, printed or not.
+        if (wxFrame* frame = GetFrame(); frame && frame->IsShown())
+            frame->Raise();
+        return printed;
     }
 };
 

@@ -1,8 +1,43 @@
 #include "PreviewFrame.h"
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
+
+namespace {
+
+// The smallest height GTK lays the scroll bars of window out at: the length
+// of the vertical one and the thickness of the horizontal one below it. 0
+// for a window that does not scroll.
+int ScrollBarsHeight(wxWindow& window)
+{
+    auto* scrolled = GTK_IS_SCROLLED_WINDOW(window.GetHandle()) ? GTK_SCROLLED_WINDOW(window.GetHandle()) : nullptr;
+    if (!scrolled)
+        return 0;
+    int total = 0;
+    for (GtkWidget* bar : {gtk_scrolled_window_get_vscrollbar(scrolled), gtk_scrolled_window_get_hscrollbar(scrolled)}) {
+        int minimum = 0;
+        if (bar)
+            gtk_widget_get_preferred_height(bar, &minimum, nullptr);
+        total += std::max(0, minimum);
+    }
+    return total;
+}
+
+}  // namespace
+
 CPreviewFrame::CPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title)
     : wxPreviewFrame(preview, parent, title)
 {
+    // The first show waits for nothing: when the toolkit waits for the
+    // window manager to tell the size of the frame's borders, it has made
+    // the window at a stand-in size of 2 x 1 pixels, and GTK lays the frame
+    // out at that size as it shows it (every preview but a run's first):
+    // the bar's buttons get a few pixels and the status bar asks for the
+    // repaint of a field of negative size, both reported on standard error.
+    // The frame is shown at its own size and its borders are learnt from
+    // the first configure instead.
+    m_deferShow = false;
     Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
         event.Skip();
         // On GTK a request to the window manager to activate the window,
@@ -10,4 +45,29 @@ CPreviewFrame::CPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, cons
         if (event.IsShown())
             Raise();
     });
+}
+
+void CPreviewFrame::Initialize()
+{
+    wxPreviewFrame::Initialize();
+    const wxSize bar = m_controlBar->GetBestSize();
+    szMinClient = wxSize(bar.x, bar.y + ScrollBarsHeight(*m_previewCanvas));
+    SetMinClientSize(szMinClient);
+}
+
+void CPreviewFrame::DoSetSizeHints(int minW, int minH, int maxW, int maxH, int incW, int incH)
+{
+    // The toolkit keeps the smallest size of the whole frame, borders
+    // included, and gives the window manager that size less the borders it
+    // knows at each call: none before the first configure, the window
+    // manager's once it has framed the window (it calls this again then,
+    // with the size kept). The smallest client size is turned into the
+    // frame's with the borders of the moment, so that the window manager
+    // never gets a size too small by the title bar.
+    if (szMinClient != wxDefaultSize) {
+        const wxSize least = ClientToWindowSize(szMinClient);
+        minW = std::max(minW, least.x);
+        minH = std::max(minH, least.y);
+    }
+    wxPreviewFrame::DoSetSizeHints(minW, minH, maxW, maxH, incW, incH);
 }

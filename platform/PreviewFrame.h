@@ -8,6 +8,9 @@
 // kind as it maps: the preview would stay behind the active main window,
 // which it has disabled, until clicked. It asks for the keyboard itself once
 // it is up.
+//
+// It is laid out only at sizes where its bar and the page's scroll bars
+// fit, from its first showing on and however small the user drags it.
 #pragma once
 
 #include <wx/prntbase.h>
@@ -16,4 +19,14 @@ class CPreviewFrame : public wxPreviewFrame {
 public:
     // Takes ownership of preview, as the toolkit's frame does.
     CPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title);
+
+    // The toolkit's set-up, then the smallest client size: the bar's, with
+    // room below it for the page's scroll bars.
+    void Initialize() override;
+
+protected:
+    void DoSetSizeHints(int minW, int minH, int maxW, int maxH, int incW, int incH) override;
+
+private:
+    wxSize szMinClient = wxDefaultSize;  // set by Initialize
 };

@@ -393,19 +393,8 @@ bool CMainFrame::IsFlowBarShown() const
 void CMainFrame::CreateStatusPanes()
 {
     wxStatusBar* bar = CreateStatusBar(6);
-    // Panes 1 and 2 are half of a plain pane, a quarter of the screen width,
-    // as long as the prompt keeps half of the bar: in a narrow window they
-    // give way, down to room for a coordinate.
-    const auto placePanes = [bar] {
-        const int screenHalf = std::max(60, wxSystemSettings::GetMetric(wxSYS_SCREEN_X) / 8);
-        const int half = std::clamp(bar->GetSize().GetWidth() / 6, 60, screenHalf);
-        SetLockPaneWidths(bar, {-1, half, half});
-    };
-    placePanes();
-    bar->Bind(wxEVT_SIZE, [placePanes](wxSizeEvent& e) {
-        e.Skip();
-        placePanes();
-    });
+    // Panes 1 and 2 are half of a plain pane, a quarter of the screen width.
+    KeepCoordinatePaneWidths(bar);
     const int styles[6] = {wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL};
     bar->SetStatusStyles(6, styles);
     SetStatusText(U8(ShellText(STR_HELP_PROMPT)), PANE_PROMPT);

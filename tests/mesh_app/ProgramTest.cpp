@@ -21,18 +21,22 @@
 #include "OwnDisplay.h"
 #include "PaintRecorder.h"
 #include "PreviewUp.h"
+#include "PrintDialog.h"
 #include "Node.h"
 #include "QuarnomeshApp.h"
 #include "QuarnomeshDoc.h"
 #include "QuarnomeshView.h"
 #include "RecentMenu.h"
 #include "Registry.h"
+#include "ScratchFolder.h"
 #include "ScriptedPrompt.h"
 #include "SettledFrame.h"
 #include "Side.h"
+#include "StderrCapture.h"
 #include "TextFile.h"
 #include "TimedScript.h"
 #include "WaitUntil.h"
+#include "WindowManagerSize.h"
 
 #include <gtest/gtest.h>
 // The X11 headers come after GoogleTest, whose names their macros clash with.
@@ -914,6 +918,29 @@ TEST_F(Program, StatusBarLockPanesHoldTheirTexts)
     }
 }
 
+// A narrow window keeps room in every pane of the status bar: the message
+// a quarter of the bar at least, the coordinates and the locks their own, down to
+// the window's smallest width. (A message pane of no width asks for the
+// repaint of a field of negative size whenever a menu writes its help.)
+TEST_F(Program, NarrowWindowKeepsRoomInEveryStatusPane)
+{
+    frame->Show();
+    wxStatusBar* bar = frame->GetStatusBar();
+    for (const int width : {1000, 600, 300}) {
+        SCOPED_TRACE(width);
+        frame->SetSize(width, 500);
+        Settle();
+        for (int pane = 0; pane < bar->GetFieldsCount(); ++pane) {
+            wxRect field;
+            ASSERT_TRUE(bar->GetFieldRect(pane, field));
+            EXPECT_TRUE(field.width > 0 && field.height > 0) << "pane " << pane;
+        }
+        wxRect message;
+        bar->GetFieldRect(0, message);
+        EXPECT_GE(message.width, bar->GetSize().x / 4);
+    }
+}
+
 // The lock panes show the keyboard's locks, read when the program is idle.
 TEST_F(Program, LockPanesShowTheKeyboardsLocks)
 {
@@ -1523,7 +1550,119 @@ TEST(UnderWindowManagerPreview, EscClosesThePreviewAsItOpens)
     app->ShutDown();
 }
 
-TEST(ProgramOnItsOwnDisplay, EscClosesThePreviewAsItOpens)
+// Quarnomesh started without a file, its main window holding the keys;
+// null when it did not start or never got them.
+CMeshMainFrame* StartWithTheKeys()
+{
+    CQuarnomeshApp* app = GetMeshApp();
+    if (!app->InitInstance(ParseMeshCommandLine({"quarnomesh", "--nosplash"})))
+        return nullptr;
+    CMeshMainFrame* frame = app->GetMainFrame();
+    return WaitUntil([&] { return frame->IsActive(); }) ? frame : nullptr;
+}
+
+// Archivo > Presentación preliminar by the keyboard (Alt+A, L): the preview
+// once it is up with the keys, else null.
+wxPreviewFrame* PreviewByKeys(CMeshMainFrame* frame)
+{
+    auto menuOpen = std::make_shared<bool>(false);
+    frame->Bind(wxEVT_MENU_OPEN, [menuOpen](wxMenuEvent& e) {
+        *menuOpen = true;
+        e.Skip();
+    });
+    wxUIActionSimulator sim;
+    sim.Char('a', wxMOD_ALT);
+    if (!WaitUntil([&] { return *menuOpen; }))
+        return nullptr;
+    sim.Char('l');
+    return WaitUntil([] { return PreviewUp() && PreviewUp()->IsActive(); }) ? PreviewUp() : nullptr;
+}
+
+void EndProgram(CMeshMainFrame* frame)
+{
+    if (wxPreviewFrame* left = PreviewUp())
+        left->Close(true);
+    frame->Close(true);
+    for (int i = 0; i < 20; ++i)
+        wxYield();
+    GetMeshApp()->ShutDown();
+}
+
+// The preview's own print button (it has the keys as the preview opens),
+// then GTK's print dialog cancelled, or printed to a file: the preview has
+// the keys again, not the main window that it keeps disabled; Esc closes
+// it, and so does its "Cerrar" by Alt+C.
+TEST(UnderWindowManagerPreview, AfterItsPrintButtonThePreviewHasTheKeys)
+{
+    if (!std::getenv(kInnerRun))
+        GTEST_SKIP() << "runs on the display that ProgramOnItsOwnDisplay starts";
+    CScriptedPrompt prompt;
+    prompt.SetTable(QuarnomeshString);
+    CMeshMainFrame* frame = StartWithTheKeys();
+    ASSERT_NE(frame, nullptr) << "the main window did not get the keys";
+    for (const CPrintDialogAnswer& answer : PrintDialogAnswers()) {
+        SCOPED_TRACE(answer.what);
+        // The file is printed into the working folder.
+        CScratchFolder folder;
+        char cwd[PATH_MAX];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        ASSERT_EQ(chdir(folder.path.c_str()), 0);
+        wxPreviewFrame* preview = PreviewByKeys(frame);
+        ASSERT_NE(preview, nullptr) << "the preview did not come up with the keys";
+        wxWindow* focus = wxWindow::FindFocus();
+        ASSERT_TRUE(focus && focus->GetId() == wxID_PREVIEW_PRINT) << "the print button has not the keys";
+        TimedScript script(AnswerPrintDialog(answer));
+        script.Start();
+        SendKey(XK_Return);
+        EXPECT_TRUE(WaitUntil([&] { return script.Done(); }));
+        EXPECT_EQ(script.failed, "");
+        EXPECT_TRUE(WaitUntil([&] { return PreviewUp() == preview && preview->IsActive(); }))
+            << "the keys did not come back to the preview";
+        if (answer.printed)
+            SendKey(XK_c, {XK_Alt_L});
+        else
+            SendKey(XK_Escape);
+        EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "the preview did not close by the keys";
+        EXPECT_EQ(PdfFilesIn(folder.path), answer.printed ? 1 : 0);
+        ASSERT_EQ(chdir(cwd), 0);
+        if (PreviewUp())
+            PreviewUp()->Close(true);
+        ASSERT_TRUE(WaitUntil([&] { return frame->IsActive(); }));
+    }
+    EndProgram(frame);
+}
+
+// Twelve previews opened by the keys and closed by Esc, then a preview and
+// the main window dragged to a few pixels: nothing on standard error, no
+// warning of GTK's on a widget laid out below its size and no invalid
+// rectangle. (GTK laid out every preview but the first at 2 x 1 pixels as
+// it showed it.)
+TEST(UnderWindowManagerPreview, PreviewsAndSmallWindowsWriteNothing)
+{
+    if (!std::getenv(kInnerRun))
+        GTEST_SKIP() << "runs on the display that ProgramOnItsOwnDisplay starts";
+    CScriptedPrompt prompt;
+    prompt.SetTable(QuarnomeshString);
+    StderrCapture errors;
+    CMeshMainFrame* frame = StartWithTheKeys();
+    ASSERT_NE(frame, nullptr) << "the main window did not get the keys";
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_NE(PreviewByKeys(frame), nullptr) << "preview " << i + 1 << " did not come up with the keys";
+        SendKey(XK_Escape);
+        ASSERT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "preview " << i + 1 << " stayed";
+        ASSERT_TRUE(WaitUntil([&] { return frame->IsActive(); }));
+    }
+    wxPreviewFrame* preview = PreviewByKeys(frame);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(DragToAFewPixels(*preview)) << "the preview kept its size";
+    SendKey(XK_Escape);
+    ASSERT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; }));
+    EXPECT_TRUE(DragToAFewPixels(*frame)) << "the main window kept its size";
+    EndProgram(frame);
+    EXPECT_EQ(errors.Text(), "");
+}
+
+TEST(ProgramOnItsOwnDisplay, PreviewsUnderAWindowManager)
 {
     std::unique_ptr<COwnDisplay> display;
     if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())

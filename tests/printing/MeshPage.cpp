@@ -35,6 +35,11 @@ CMeshPage::~CMeshPage()
     SetMeshSettings(nullptr);
 }
 
+CQuarnomeshView& CMeshPage::View()
+{
+    return *parts->view;
+}
+
 CPrintedPage CMeshPage::Page()
 {
     CPrintedPage page;

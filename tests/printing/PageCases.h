@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class CQuarnomeshView;
+
 // A number on the page: its label box in the picture's pixels, the node it
 // belongs to (its black circle is left out) and the colour it prints in.
 struct CPrintedNumber {
@@ -49,6 +51,8 @@ public:
 
     // The page; without a printout when the plate could not be drawn.
     CPrintedPage Page();
+    // The view the page prints, fitted to the plate once Page() has drawn it.
+    CQuarnomeshView& View();
 
 private:
     struct CParts;

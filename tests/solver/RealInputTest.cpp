@@ -36,6 +36,7 @@
 #include "OuterRect.h"
 #include "OwnDisplay.h"
 #include "PreviewUp.h"
+#include "PrintDialog.h"
 #include "QuarnoCommands.h"
 #include "ProgramFaults.h"
 #include "ScratchFolder.h"
@@ -53,6 +54,7 @@
 #include "StiffnessDlg.h"
 #include "StringTable.h"
 #include "WaitUntil.h"
+#include "WindowManagerSize.h"
 #include "WxUserPrompt.h"
 
 #include <wx/aui/auibar.h>
@@ -396,6 +398,39 @@ protected:
         if (!app->InitInstance(ParseQuarnoCommandLine({"quarno", "--nosplash"})))
             return nullptr;
         return app->GetMainFrame();
+    }
+
+    // Started on a beam problem, the main window holding the keys; null
+    // otherwise, the failure said.
+    CMainFrame* StartOnAProblem()
+    {
+        CMainFrame* frame = Start();
+        if (!frame)
+            return nullptr;
+        app->EnsureSettings().nMode = MODE_EXAMPLE;
+        if (!app->OpenDocumentFile(Problem("viga.gen", StripProblem(true))))
+            return nullptr;
+        if (WaitUntil(ReadyForKeys([&] { return ManagedWindowOf(frame); })))
+            return frame;
+        ADD_FAILURE() << "the main window did not get the keys (they are in " << KeyboardHolder() << ")";
+        return nullptr;
+    }
+
+    // Archivo > Presentación preliminar by the keyboard (Alt+A, M): the
+    // preview once it is up with the keys, else null, the failure said.
+    static wxPreviewFrame* PreviewByKeys()
+    {
+        wxUIActionSimulator sim;
+        sim.Char('a', wxMOD_ALT);
+        if (!WaitUntil(KeyboardGrabbed)) {
+            ADD_FAILURE() << "Alt+A opened no menu";
+            return nullptr;
+        }
+        sim.Char('m');
+        if (WaitUntil([] { return PreviewUp() && PreviewUp()->IsActive(); }))
+            return PreviewUp();
+        ADD_FAILURE() << "the preview did not come with the keys (they are in " << KeyboardHolder() << ")";
+        return nullptr;
     }
 
     // Starts the program, lets arrange place the bars of its window, closes
@@ -2054,31 +2089,97 @@ TEST_F(UnderWindowManagerFrame, ReturnTypedWithCtrlSEndsTheGlobalSystemThroughAc
     EXPECT_EQ(ends.ends[0].code, IDOK);
 }
 
-// The built Quarno started in a fresh home whose settings file's name is
-// taken by a folder: the box that says so is answered by Return; once the
-// splash has gone, the welcome dialog shows and takes the keys, as on any
-// first start; answered by Return too, it gives them to the main window,
-// whose "Archivo" menu then ends the program from the keyboard (Alt+A, S).
 // Archivo > Presentación preliminar by the keyboard: the preview comes up
 // in front with the keyboard, and Esc closes it at once.
 TEST_F(UnderWindowManagerFrame, EscClosesThePreviewAsItOpens)
 {
-    CMainFrame* frame = Start();
-    ASSERT_NE(frame, nullptr);
-    app->EnsureSettings().nMode = MODE_EXAMPLE;
-    ASSERT_NE(app->OpenDocumentFile(Problem("viga.gen", StripProblem(true))), nullptr);
-    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return ManagedWindowOf(frame); })))
-        << "the main window did not get the keys (they are in " << KeyboardHolder() << ")";
+    ASSERT_NE(StartOnAProblem(), nullptr);
+    ASSERT_NE(PreviewByKeys(), nullptr);
     wxUIActionSimulator sim;
-    sim.Char('a', wxMOD_ALT);
-    ASSERT_TRUE(WaitUntil(KeyboardGrabbed)) << "Alt+A opened no menu";
-    sim.Char('m');
-    EXPECT_TRUE(WaitUntil([] { return PreviewUp() && PreviewUp()->IsActive(); }))
-        << "the preview did not come with the keys (they are in " << KeyboardHolder() << ")";
     sim.Char(WXK_ESCAPE);
     EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "Esc left the preview open";
     if (wxPreviewFrame* left = PreviewUp())
         left->Close(true);
+}
+
+// The preview's own print button (it has the keys as the preview opens),
+// then GTK's print dialog cancelled, or printed to a file: the preview has
+// the keys again, not the main window that it keeps disabled; Esc closes
+// it, and so does its "Cerrar" by Alt+C.
+TEST_F(UnderWindowManagerFrame, AfterItsPrintButtonThePreviewHasTheKeys)
+{
+    CMainFrame* frame = StartOnAProblem();
+    ASSERT_NE(frame, nullptr);
+    for (const CPrintDialogAnswer& answer : PrintDialogAnswers()) {
+        SCOPED_TRACE(answer.what);
+        // The file is printed into the working folder.
+        CScratchFolder folder;
+        const std::string cwd = std::filesystem::current_path().string();
+        std::filesystem::current_path(folder.path);
+        wxPreviewFrame* preview = PreviewByKeys();
+        ASSERT_NE(preview, nullptr);
+        wxWindow* focus = wxWindow::FindFocus();
+        ASSERT_TRUE(focus && focus->GetId() == wxID_PREVIEW_PRINT) << "the print button has not the keys";
+        TimedScript script(AnswerPrintDialog(answer));
+        script.Start();
+        SendKey(XK_Return);
+        EXPECT_TRUE(WaitUntil([&] { return script.Done(); }));
+        EXPECT_EQ(script.failed, "");
+        EXPECT_TRUE(WaitUntil([&] { return PreviewUp() == preview && preview->IsActive(); }))
+            << "the keys did not come back to the preview (they are in " << KeyboardHolder() << ")";
+        if (answer.printed)
+            SendKey(XK_c, {XK_Alt_L});
+        else
+            SendKey(XK_Escape);
+        EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "the preview did not close by the keys";
+        EXPECT_EQ(PdfFilesIn(folder.path), answer.printed ? 1 : 0);
+        std::filesystem::current_path(cwd);
+        if (PreviewUp())
+            PreviewUp()->Close(true);
+        ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return ManagedWindowOf(frame); })));
+    }
+}
+
+namespace {
+
+// What a test wrote on standard error, less GTK's complaints that it could
+// not write its list of recent files (the problem opened, a page printed
+// to a file): GTK writes it a moment after each change into the data
+// folder it took at its first use, the home of an earlier test of this
+// program that is gone by then.
+std::string WithoutRecentFilesNotes(const std::string& errors)
+{
+    std::string kept;
+    std::istringstream lines(errors);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line.find("recently-used.xbel") == std::string::npos)
+            kept += line + "\n";
+    return kept;
+}
+
+}  // namespace
+
+// Twelve previews opened by the keys and closed by Esc (GTK laid out every
+// one but the first at 2 x 1 pixels as it showed it), then a preview and
+// the main window dragged to a few pixels: nothing on standard error.
+TEST_F(UnderWindowManagerFrame, PreviewsWriteNothingOnStandardError)
+{
+    StderrCapture errors;
+    CMainFrame* frame = StartOnAProblem();
+    ASSERT_NE(frame, nullptr);
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_NE(PreviewByKeys(), nullptr) << "preview " << i + 1;
+        SendKey(XK_Escape);
+        ASSERT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "preview " << i + 1 << " stayed";
+        ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return ManagedWindowOf(frame); })));
+    }
+    wxPreviewFrame* preview = PreviewByKeys();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(DragToAFewPixels(*preview)) << "the preview kept its size";
+    preview->Close(true);
+    EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; }));
+    EXPECT_TRUE(DragToAFewPixels(*frame)) << "the main window kept its size";
+    EXPECT_EQ(WithoutRecentFilesNotes(errors.Text()), "");
 }
 
 // F1 opens the topic of the window in front, the main window's, as Ayuda >
@@ -2150,6 +2251,11 @@ TEST_F(UnderWindowManagerFrame, F1AndShiftF1AndTheToolBarsHelpAskForHelp)
     EXPECT_EQ(shown, std::vector<std::string>(3, mainTopic));
 }
 
+// The built Quarno started in a fresh home whose settings file's name is
+// taken by a folder: the box that says so is answered by Return; once the
+// splash has gone, the welcome dialog shows and takes the keys, as on any
+// first start; answered by Return too, it gives them to the main window,
+// whose "Archivo" menu then ends the program from the keyboard (Alt+A, S).
 TEST_F(UnderWindowManagerFrame, AfterTheUnreadableSettingsBoxTheWelcomeShowsAndTakesTheKeys)
 {
     CScratchFolder home;

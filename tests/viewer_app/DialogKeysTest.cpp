@@ -1,7 +1,9 @@
 // Quarnoview with real keys and pointer under a window manager: Return on
 // the result list presses "Aceptar", for "Vectores" (Ctrl+V) and
 // "Isolíneas" (Ctrl+L) alike, while Space still opens the list; the print
-// preview takes the keyboard as it opens; the panels come up on the screen,
+// preview takes the keyboard as it opens and again after its print button,
+// and neither it nor the main window dragged small writes on standard
+// error; the panels come up on the screen,
 // mapped at their place, and leave the keyboard to the main window; the
 // information panel follows the model opened; Ctrl+O, a path and Return
 // typed at once open the model; F1 and Shift+F1 ask for help as the help
@@ -17,6 +19,7 @@
 #include "Modelo.h"
 #include "OuterRect.h"
 #include "PreviewUp.h"
+#include "PrintDialog.h"
 #include "QuarnoviewApp.h"
 #include "QuarnoviewView.h"
 #include "RecentFiles.h"
@@ -25,6 +28,7 @@
 #include "UserPrompt.h"
 #include "ValuesPanel.h"
 #include "ViewCommands.h"
+#include "WindowManagerSize.h"
 #include "WorkArea.h"
 
 #include <wx/choice.h>
@@ -293,6 +297,124 @@ TEST_F(ProgramUnderWindowManager, EscClosesThePreviewAsItOpens)
     EXPECT_EQ(0, out.status);
     for (const char* line : {"isolines: preview up", "isolines: preview closed", "after the preview: menu"})
         EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
+}
+
+// Archivo > Presentación preliminar by the keyboard, up with the keys on
+// its print button; logs "<what>: preview up".
+std::vector<Step> PreviewByKeys(const std::string& what)
+{
+    std::vector<Step> steps = MenuByKeys(XK_a, what);
+    steps.push_back(Send(XK_l));
+    steps.push_back({what + ": the preview up with the keys", [what](Script& s) {
+                         wxPreviewFrame* p = PreviewUp();
+                         wxWindow* focus = wxWindow::FindFocus();
+                         if (!p || !p->IsShownOnScreen() || !p->IsActive() || !focus ||
+                             focus->GetId() != wxID_PREVIEW_PRINT)
+                             return false;
+                         s.Log(what + ": preview up");
+                         return true;
+                     }});
+    return steps;
+}
+
+// Waits for the preview to have gone; logs "<what>: preview closed".
+Step PreviewClosed(const std::string& what)
+{
+    return {what + ": the preview closed", [what](Script& s) {
+                if (PreviewUp() || !s.Frame().IsActive())
+                    return false;
+                s.Log(what + ": preview closed");
+                return true;
+            }};
+}
+
+// The preview's own print button (it has the keys as the preview opens),
+// then GTK's print dialog cancelled, or printed to a file: the preview has
+// the keys again, not the main window that it keeps disabled; Esc closes
+// it, and so does its "Cerrar" by Alt+C.
+TEST_F(ProgramUnderWindowManager, AfterItsPrintButtonThePreviewHasTheKeys)
+{
+    const std::string mesh = Example("cook_qu4");
+    std::vector<Step> steps = {WaitBar(1, "Postproceso"), [](Script& s) { return s.Frame().IsActive(); }};
+    for (const CPrintDialogAnswer& answer : PrintDialogAnswers()) {
+        const std::string what = answer.what;
+        for (Step& step : PreviewByKeys(what))
+            steps.push_back(std::move(step));
+        steps.push_back(Send(XK_Return));
+        for (TimedScript::Step& step : AnswerPrintDialog(answer))
+            steps.push_back({what + ": " + step.name, [done = step.done](Script&) { return done(); }});
+        steps.push_back({what + ": the preview active again", [what](Script& s) {
+                             if (!PreviewUp() || !PreviewUp()->IsActive())
+                                 return false;
+                             s.Log(what + ": preview active");
+                             return true;
+                         }});
+        steps.push_back(answer.printed ? Send(XK_c, {XK_Alt_L}) : Send(XK_Escape));
+        steps.push_back(PreviewClosed(what));
+    }
+    steps.insert(steps.end(), std::initializer_list<Step>{Close(), Answer(kAskQuit, IDYES)});
+    const Outcome out = Run({"--nosplash", mesh}, steps);
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    for (const CPrintDialogAnswer& answer : PrintDialogAnswers())
+        for (const char* line : {": preview up", ": preview active", ": preview closed"})
+            EXPECT_TRUE(out.Logged(answer.what + std::string(line))) << answer.what << line << " in "
+                                                                      << ::testing::PrintToString(out.log);
+    // The page printed to a file, into the program's working folder (the
+    // examples' folder, which the program takes as its own at its start).
+    EXPECT_EQ(PdfFilesIn(folder.path) + PdfFilesIn(folder.File(".local/share/Quarnodel/ejemplos")), 1);
+}
+
+// Twelve previews opened by the keys and closed by Esc, then a preview and
+// the main window dragged to a few pixels: nothing on standard error.
+TEST_F(ProgramUnderWindowManager, PreviewsAndSmallWindowsWriteNothing)
+{
+    const std::string mesh = Example("cook_qu4");
+    std::vector<Step> steps = {WaitBar(1, "Postproceso"), [](Script& s) { return s.Frame().IsActive(); }};
+    for (int i = 1; i <= 13; ++i) {
+        const std::string what = "preview " + std::to_string(i);
+        for (Step& step : PreviewByKeys(what))
+            steps.push_back(std::move(step));
+        if (i == 13) {
+            // Dragged to a few pixels, as far as the window manager lets it.
+            auto before = std::make_shared<wxSize>();
+            steps.push_back({"the preview asked to shrink", [before](Script&) {
+                                 *before = PreviewUp()->GetSize();
+                                 return AskWindowManagerForSize(*PreviewUp(), 4, 4);
+                             }});
+            steps.push_back({"the preview shrunk", [before](Script& s) {
+                                 if (PreviewUp()->GetSize() == *before)
+                                     return false;
+                                 s.Log("preview shrunk");
+                                 return true;
+                             }});
+            steps.push_back(WaitMs(300));
+        }
+        steps.push_back(Send(XK_Escape));
+        steps.push_back(PreviewClosed(what));
+    }
+    auto before = std::make_shared<wxSize>();
+    steps.insert(steps.end(), std::initializer_list<Step>{
+        {"the main window asked to shrink", [before](Script& s) {
+             *before = s.Frame().GetSize();
+             return AskWindowManagerForSize(s.Frame(), 4, 4);
+         }},
+        {"the main window shrunk", [before](Script& s) {
+             if (s.Frame().GetSize() == *before)
+                 return false;
+             s.Log("main window shrunk");
+             return true;
+         }},
+        WaitMs(300),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    const Outcome out = Run({"--nosplash", mesh}, steps);
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    for (const char* line : {"preview 12: preview closed", "preview shrunk", "main window shrunk"})
+        EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
+    EXPECT_EQ(out.errors, "");
 }
 
 // The main window dragged by its title bar until it runs past the bottom of

@@ -1,0 +1,120 @@
+// GTK's own print dialog, which the toolkit's print command runs in a loop
+// of GTK's inside the command, outside the toolkit's windows; and how a
+// test answers it by the keyboard, from a timer that goes on ticking in that
+// loop. GTK is reached through the symbols the program has loaded, as
+// ModalScript.h reaches it.
+#pragma once
+
+#include "ModalScript.h"
+#include "TimedScript.h"
+
+#include <X11/keysym.h>
+
+#include <dlfcn.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// GTK's print dialog of this program while it is shown, or null; with
+// withKeys, only while it holds the keyboard.
+inline void* PrintDialogShown(bool withKeys = false)
+{
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    using ToplevelsFn = List* (*)();
+    using NameFn = const char* (*)(void*);
+    using TestFn = int (*)(void*);
+    using FreeFn = void (*)(List*);
+    static const auto toplevels = reinterpret_cast<ToplevelsFn>(dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
+    static const auto typeName = reinterpret_cast<NameFn>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
+    static const auto visible = reinterpret_cast<TestFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_visible"));
+    static const auto active = reinterpret_cast<TestFn>(dlsym(RTLD_DEFAULT, "gtk_window_is_active"));
+    static const auto release = reinterpret_cast<FreeFn>(dlsym(RTLD_DEFAULT, "g_list_free"));
+    if (!toplevels || !typeName || !visible || !active || !release)
+        return nullptr;
+    List* windows = toplevels();
+    void* shown = nullptr;
+    for (List* w = windows; w; w = w->next) {
+        const char* name = typeName(w->data);
+        if (name && std::strcmp(name, "GtkPrintUnixDialog") == 0 && visible(w->data) && (!withKeys || active(w->data)))
+            shown = w->data;
+    }
+    release(windows);
+    return shown;
+}
+
+// Whether the print dialog's "Imprimir" button can be pressed: a printer
+// is chosen and ready.
+inline bool PrintDialogCanPrint()
+{
+    using ButtonFn = void* (*)(void*, int);
+    using TestFn = int (*)(void*);
+    static const auto button = reinterpret_cast<ButtonFn>(dlsym(RTLD_DEFAULT, "gtk_dialog_get_widget_for_response"));
+    static const auto sensitive = reinterpret_cast<TestFn>(dlsym(RTLD_DEFAULT, "gtk_widget_is_sensitive"));
+    constexpr int kResponseOk = -5;  // GTK_RESPONSE_OK
+    void* dialog = PrintDialogShown(true);
+    void* print = dialog && button ? button(dialog, kResponseOk) : nullptr;
+    return print && sensitive && sensitive(print);
+}
+
+// A way to leave the print dialog by the keyboard: Esc cancels it; Down
+// picks the first printer of the list, "Imprimir a un archivo" where no
+// other printer is set up, and Return prints on it once it can, into a PDF
+// file in the program's working folder ("salida.pdf", named in GTK's
+// language).
+struct CPrintDialogAnswer {
+    const char* what;
+    bool printed;
+};
+
+inline const std::vector<CPrintDialogAnswer>& PrintDialogAnswers()
+{
+    static const std::vector<CPrintDialogAnswer> answers = {{"cancelled", false}, {"printed to a file", true}};
+    return answers;
+}
+
+// The steps of a timed script that answer the print dialog: up with the
+// keyboard, answered, gone. Made where the script starts.
+inline std::vector<TimedScript::Step> AnswerPrintDialog(const CPrintDialogAnswer& answer)
+{
+    std::vector<TimedScript::Step> steps = {
+        {"GTK's print dialog up with the keyboard", [] { return PrintDialogShown(true) != nullptr; }},
+    };
+    if (answer.printed) {
+        steps.push_back({"the first printer chosen", [] {
+                             SendKey(XK_Down);
+                             return true;
+                         }});
+        steps.push_back({"the print dialog ready to print", [] { return PrintDialogCanPrint(); }});
+        steps.push_back({"printed", [] {
+                             SendKey(XK_Return);
+                             return true;
+                         }});
+    } else {
+        steps.push_back({"cancelled", [] {
+                             SendKey(XK_Escape);
+                             return true;
+                         }});
+    }
+    // The toolkit's print command counts as a modal run until it returns,
+    // after GTK's dialog has gone (and the page has been printed).
+    const std::size_t depth = ModalRuns().Dialogs().size();
+    steps.push_back({"the print dialog gone and its command over",
+                     [depth] { return PrintDialogShown() == nullptr && ModalRuns().Dialogs().size() <= depth; }});
+    return steps;
+}
+
+// How many PDF files folder holds.
+inline int PdfFilesIn(const std::string& folder)
+{
+    std::error_code ignored;
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        count += entry.path().extension() == ".pdf";
+    return count;
+}
