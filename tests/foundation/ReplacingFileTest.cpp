@@ -181,7 +181,7 @@ int SignalledSave(const std::string& first, const std::string& second, SaveMomen
                     ::pause();
             }).detach();
         }
-        bool saved = false;
+        bool saved = false, renamed = false;
         {
             CReplacingFile a(first), b(second);
             bool ok = a.Open() && b.Open();
@@ -197,16 +197,23 @@ int SignalledSave(const std::string& first, const std::string& second, SaveMomen
                 g_signalAfterRename = signal;
                 g_signalAfterRenameTo = first;
                 saved = a.Finish() && b.Finish() && ReplaceBoth(a, b, failed);
-                ::_exit(saved ? 0 : 1);
+                renamed = true;
+            } else {
+                const char state = ok ? 'y' : 'n';
+                ok = ::write(ready[1], &state, 1) == 1 && ok;
+                while (ok && !g_signalled)
+                    ::usleep(1000);
+                // Only a child that handles the signal comes here.
+                if (ok)
+                    saved = a.Finish() && b.Finish() && ReplaceBoth(a, b, failed);
             }
-            const char state = ok ? 'y' : 'n';
-            ok = ::write(ready[1], &state, 1) == 1 && ok;
-            while (ok && !g_signalled)
-                ::usleep(1000);
-            // Only a child that handles the signal comes here.
-            if (ok)
-                saved = a.Finish() && b.Finish() && ReplaceBoth(a, b, failed);
         }
+        // A signal that came between the renames ends the program once the
+        // pair is in place; the other thread, when it took the signal, may
+        // run its handler only a moment after the save has returned. The
+        // program goes on meanwhile, as a program does after a save.
+        while (renamed && saved)
+            ::pause();
         ::_exit(saved ? 0 : 1);
     }
     ::close(ready[1]);
