@@ -264,17 +264,7 @@ TEST_F(UnderWindowManagerKeys, F1AndShiftF1AskForHelp)
              return true;
          }},
     });
-    script.Start();
-    // The context help takes its turns of the event loop that runs: the
-    // wait is a loop of its own, as the program's main loop is.
-    wxGUIEventLoop loop;
-    wxTimer ended;
-    ended.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (script.Ended())
-            loop.Exit();
-    });
-    ended.Start(50);
-    loop.Run();
+    script.RunToTheEnd();
     EXPECT_EQ(script.failed, "");
     EXPECT_EQ(current.substr(0, current.find('\n')), "Tema de ayuda 0x20002");
     EXPECT_EQ(context.substr(0, context.find('\n')), "Tema de ayuda 0x20002");

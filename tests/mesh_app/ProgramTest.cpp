@@ -1602,29 +1602,9 @@ TEST(UnderWindowManagerPreview, AfterItsPrintButtonThePreviewHasTheKeys)
     ASSERT_NE(frame, nullptr) << "the main window did not get the keys";
     for (const CPrintDialogAnswer& answer : PrintDialogAnswers()) {
         SCOPED_TRACE(answer.what);
-        // The file is printed into the working folder.
-        CScratchFolder folder;
-        char cwd[PATH_MAX];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        ASSERT_EQ(chdir(folder.path.c_str()), 0);
         wxPreviewFrame* preview = PreviewByKeys(frame);
         ASSERT_NE(preview, nullptr) << "the preview did not come up with the keys";
-        wxWindow* focus = wxWindow::FindFocus();
-        ASSERT_TRUE(focus && focus->GetId() == wxID_PREVIEW_PRINT) << "the print button has not the keys";
-        TimedScript script(AnswerPrintDialog(answer));
-        script.Start();
-        SendKey(XK_Return);
-        EXPECT_TRUE(WaitUntil([&] { return script.Done(); }));
-        EXPECT_EQ(script.failed, "");
-        EXPECT_TRUE(WaitUntil([&] { return PreviewUp() == preview && preview->IsActive(); }))
-            << "the keys did not come back to the preview";
-        if (answer.printed)
-            SendKey(XK_c, {XK_Alt_L});
-        else
-            SendKey(XK_Escape);
-        EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "the preview did not close by the keys";
-        EXPECT_EQ(PdfFilesIn(folder.path), answer.printed ? 1 : 0);
-        ASSERT_EQ(chdir(cwd), 0);
+        ExpectThePrintButtonGivesTheKeysBack(preview, answer);
         if (PreviewUp())
             PreviewUp()->Close(true);
         ASSERT_TRUE(WaitUntil([&] { return frame->IsActive(); }));

@@ -148,6 +148,18 @@ protected:
         if (!std::getenv(kInnerRun))
             GTEST_SKIP() << "runs on the display that RealInput starts";
     }
+
+    // The strip problem open, supported: what a step dialog of its element
+    // 1 is made with.
+    CStepDialogArgs OpenStripAtElementOne()
+    {
+        Open("strip.gen", StripProblem(true));
+        CStepDialogArgs args;
+        args.pDoc = &doc;
+        args.pProblem = doc.pProblem;
+        args.nNumber = 1;
+        return args;
+    }
 };
 
 // A window that the window manager manages, as the display describes it.
@@ -1048,11 +1060,7 @@ TEST_F(UnderWindowManager, NodeWindowCancelAndEscapeOnlyHideItWhileTheBoundaryDi
 // "Ayuda" stay enabled.
 TEST_F(UnderWindowManager, OpenComboListLeavesTheStepButtonsEnabled)
 {
-    Open("strip.gen", StripProblem(true));
-    CStepDialogArgs args;
-    args.pDoc = &doc;
-    args.pProblem = doc.pProblem;
-    args.nNumber = 1;
+    const CStepDialogArgs args = OpenStripAtElementOne();
     for (EStepFamily family : {FAMILY_STIFFNESS, FAMILY_SELF_WEIGHT, FAMILY_STRAIN}) {
         SCOPED_TRACE(family);
         std::unique_ptr<wxDialog> d(MakeStepDialog(family, ELEM_QU4, args));
@@ -1358,11 +1366,7 @@ TEST_F(UnderWindowManager, EscapeAsksTheCancelQuestionAfterADetailWindowClosed)
 {
     settings.nMode = MODE_EXAMPLE;
     SetModalResponder({});  // the detail windows show for real
-    Open("strip.gen", StripProblem(true));
-    CStepDialogArgs args;
-    args.pDoc = &doc;
-    args.pProblem = doc.pProblem;
-    args.nNumber = 1;
+    const CStepDialogArgs args = OpenStripAtElementOne();
     const struct {
         EStepFamily family;
         unsigned question;
@@ -1436,11 +1440,7 @@ TEST_F(UnderWindowManager, ReturnsTypedAheadWalkTheStiffnessDialogAsFarAsOneByOn
 {
     settings.nMode = MODE_EXAMPLE;
     SetModalResponder({});  // the detail windows show for real
-    Open("strip.gen", StripProblem(true));
-    CStepDialogArgs args;
-    args.pDoc = &doc;
-    args.pProblem = doc.pProblem;
-    args.nNumber = 1;
+    const CStepDialogArgs args = OpenStripAtElementOne();
     const auto dialog = [&] {
         return std::unique_ptr<CStiffnessDlg>(
             static_cast<CStiffnessDlg*>(MakeStepDialog(FAMILY_STIFFNESS, ELEM_QU4, args)));
@@ -2112,28 +2112,9 @@ TEST_F(UnderWindowManagerFrame, AfterItsPrintButtonThePreviewHasTheKeys)
     ASSERT_NE(frame, nullptr);
     for (const CPrintDialogAnswer& answer : PrintDialogAnswers()) {
         SCOPED_TRACE(answer.what);
-        // The file is printed into the working folder.
-        CScratchFolder folder;
-        const std::string cwd = std::filesystem::current_path().string();
-        std::filesystem::current_path(folder.path);
         wxPreviewFrame* preview = PreviewByKeys();
         ASSERT_NE(preview, nullptr);
-        wxWindow* focus = wxWindow::FindFocus();
-        ASSERT_TRUE(focus && focus->GetId() == wxID_PREVIEW_PRINT) << "the print button has not the keys";
-        TimedScript script(AnswerPrintDialog(answer));
-        script.Start();
-        SendKey(XK_Return);
-        EXPECT_TRUE(WaitUntil([&] { return script.Done(); }));
-        EXPECT_EQ(script.failed, "");
-        EXPECT_TRUE(WaitUntil([&] { return PreviewUp() == preview && preview->IsActive(); }))
-            << "the keys did not come back to the preview (they are in " << KeyboardHolder() << ")";
-        if (answer.printed)
-            SendKey(XK_c, {XK_Alt_L});
-        else
-            SendKey(XK_Escape);
-        EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "the preview did not close by the keys";
-        EXPECT_EQ(PdfFilesIn(folder.path), answer.printed ? 1 : 0);
-        std::filesystem::current_path(cwd);
+        ExpectThePrintButtonGivesTheKeysBack(preview, answer, KeyboardHolder);
         if (PreviewUp())
             PreviewUp()->Close(true);
         ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return ManagedWindowOf(frame); })));
@@ -2235,17 +2216,7 @@ TEST_F(UnderWindowManagerFrame, F1AndShiftF1AndTheToolBarsHelpAskForHelp)
         {"another click on the mesh", clickMesh},
         {"the help window after the tool", helpShown},
     });
-    script.Start();
-    // The question runs a loop of its own until the click: the wait is a
-    // loop too, as the program's main loop is.
-    wxGUIEventLoop loop;
-    wxTimer ended;
-    ended.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (script.Ended())
-            loop.Exit();
-    });
-    ended.Start(50);
-    loop.Run();
+    script.RunToTheEnd();
     EXPECT_EQ(script.failed, "");
     const std::string mainTopic = "Tema de ayuda 0x20002";
     EXPECT_EQ(shown, std::vector<std::string>(3, mainTopic));

@@ -8,6 +8,7 @@
 #include "Deadlines.h"
 
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -44,6 +45,22 @@ public:
 
     // Every step done, or one missed its deadline.
     bool Ended() const { return next >= steps.size(); }
+
+    // Started, then waited for in an event loop of its own, as the
+    // program's main loop would run: for steps that wait on a loop that
+    // runs (the context help's question, which ends at a click).
+    void RunToTheEnd()
+    {
+        Start();
+        wxGUIEventLoop loop;
+        wxTimer ended;
+        ended.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (Ended())
+                loop.Exit();
+        });
+        ended.Start(50);
+        loop.Run();
+    }
 
     std::string failed;  // the step that missed its deadline, or empty
 

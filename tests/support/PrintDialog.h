@@ -6,7 +6,12 @@
 #pragma once
 
 #include "ModalScript.h"
+#include "PreviewUp.h"
+#include "ScratchFolder.h"
 #include "TimedScript.h"
+#include "WaitUntil.h"
+
+#include <gtest/gtest.h>
 
 #include <X11/keysym.h>
 
@@ -14,6 +19,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,4 +123,35 @@ inline int PdfFilesIn(const std::string& folder)
     for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
         count += entry.path().extension() == ".pdf";
     return count;
+}
+
+// From a preview up with the keys on its own print button: Return presses
+// the button, GTK's print dialog is answered, and the keys come back to the
+// preview, not to the main window that it keeps disabled; the preview then
+// closes by the keys (Esc, or its "Cerrar" by Alt+C after a print), having
+// printed a page into the working folder (a scratch folder meanwhile) only
+// when the dialog printed. keysAt names the window that holds the keys, for
+// a failure.
+inline void ExpectThePrintButtonGivesTheKeysBack(wxPreviewFrame* preview, const CPrintDialogAnswer& answer,
+                                                 const std::function<std::string()>& keysAt = {})
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_TRUE(focus && focus->GetId() == wxID_PREVIEW_PRINT) << "the print button has not the keys";
+    CScratchFolder folder;
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
+    TimedScript script(AnswerPrintDialog(answer));
+    script.Start();
+    SendKey(XK_Return);
+    EXPECT_TRUE(WaitUntil([&] { return script.Done(); }));
+    EXPECT_EQ(script.failed, "");
+    EXPECT_TRUE(WaitUntil([&] { return PreviewUp() == preview && preview->IsActive(); }))
+        << "the keys did not come back to the preview" << (keysAt ? " (they are in " + keysAt() + ")" : "");
+    if (answer.printed)
+        SendKey(XK_c, {XK_Alt_L});
+    else
+        SendKey(XK_Escape);
+    EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "the preview did not close by the keys";
+    EXPECT_EQ(PdfFilesIn(folder.path), answer.printed ? 1 : 0);
+    std::filesystem::current_path(cwd);
 }
