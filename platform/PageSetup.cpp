@@ -12,32 +12,33 @@ wxPageSetupDialogData& RunPageSetup()
 
 namespace {
 
-void KeepOnePrinterChosen(GtkWidget* widget, gpointer)
-{
-    if (GTK_IS_TREE_VIEW(widget)) {
-        gtk_tree_view_set_enable_search(GTK_TREE_VIEW(widget), FALSE);
-        gtk_tree_selection_set_mode(gtk_tree_view_get_selection(GTK_TREE_VIEW(widget)), GTK_SELECTION_BROWSE);
-    } else if (GTK_IS_CONTAINER(widget)) {
-        gtk_container_forall(GTK_CONTAINER(widget), KeepOnePrinterChosen, nullptr);
-    }
-}
-
-gboolean OnWidgetMapped(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
-{
-    static const GType printDialog = g_type_from_name("GtkPrintUnixDialog");
-    GObject* widget = count > 0 && G_VALUE_HOLDS_OBJECT(&values[0]) ? G_OBJECT(g_value_get_object(&values[0])) : nullptr;
-    if (widget && printDialog && G_TYPE_CHECK_INSTANCE_TYPE(widget, printDialog))
-        KeepOnePrinterChosen(GTK_WIDGET(widget), nullptr);
-    return TRUE;
-}
-
 // GTK's print dialog drops the options of its printer as soon as no
 // printer is chosen in its list, while the drop-downs of its page set-up
 // (pages per sheet) stay tied to the last printer's: a change of one then
 // looks the options up on nothing, and the program ends on a fault. The
-// list loses its choice to its own search (a text typed there that names no
-// printer) and to a control-click. While the dialog runs, its list keeps a
-// printer chosen once one is: it has no search, and a choice only moves.
+// list loses its choice to its own search: a text typed there drops the
+// printer chosen before it looks for one the text names, and keeps none
+// when it names none. While the dialog runs, its list has no search; a
+// printer once chosen stays chosen until another is.
+void WithoutListSearch(GtkWidget* widget, gpointer)
+{
+    if (GTK_IS_TREE_VIEW(widget))
+        gtk_tree_view_set_enable_search(GTK_TREE_VIEW(widget), FALSE);
+    else if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(GTK_CONTAINER(widget), WithoutListSearch, nullptr);
+}
+
+gboolean OnWidgetMapped(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
+{
+    // Known by its name: GTK registers the type as the first such dialog is made.
+    const GType printDialog = g_type_from_name("GtkPrintUnixDialog");
+    GObject* widget = count > 0 && G_VALUE_HOLDS_OBJECT(&values[0]) ? G_OBJECT(g_value_get_object(&values[0])) : nullptr;
+    if (widget && printDialog && G_TYPE_CHECK_INSTANCE_TYPE(widget, printDialog))
+        WithoutListSearch(GTK_WIDGET(widget), nullptr);
+    return TRUE;
+}
+
+// Each print dialog shown while it lives gets a printer list without search.
 class CPrinterListGuard {
 public:
     CPrinterListGuard() : signal(g_signal_lookup("map", GTK_TYPE_WIDGET))
