@@ -4,6 +4,7 @@
 #include "FemTri3.h"
 #include "MemoryFigures.h"
 #include "ModelStrings.h"
+#include "ProcessMemory.h"
 #include "UserPrompt.h"
 
 #include <algorithm>
@@ -13,8 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <optional>
 
 CFemProblem::CFemProblem(const std::string& path, int format) {
     // Every matrix and vector member starts as its one-cell placeholder
@@ -284,35 +284,17 @@ int CFemProblem::CheckModel() {
     return 1;
 }
 
-namespace {
-
-// Bytes the process can be given: the machine's memory, or less when the
-// process is limited.
-double AvailableMemory() {
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    double bytes = pages > 0 && pageSize > 0 ? double(pages) * double(pageSize) : 0.0;
-    for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
-        struct rlimit limit {};
-        if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-            (bytes == 0.0 || double(limit.rlim_cur) < bytes))
-            bytes = double(limit.rlim_cur);
-    }
-    return bytes;
-}
-
-} // namespace
-
 int CFemProblem::CheckMemory() {
     // The band of K is held four times over at once: K itself, the
     // document's unconstrained copy, the solver's factor, and the document's
     // two integer maps of the band (half a double each).
     const double diagonals = std::min(GetBandWidth() - 1, nTotalDofs);
     const double needed = 4.0 * sizeof(double) * double(nTotalDofs) * diagonals;
-    const double available = AvailableMemory();
-    if (available == 0.0 || needed <= available)
+    // What the process can still be given now, beside all it already holds.
+    const std::optional<double> available = MemoryRoom();
+    if (!available || needed <= *available)
         return 1;
-    const CMemoryFigures shown = MemoryFigures(needed, available);
+    const CMemoryFigures shown = MemoryFigures(needed, *available);
     SetErrorText(strError, IDS_ERROR_TOO_LARGE, nTotalDofs, GetBandWidth(), shown.nDecimals, shown.dNeeded,
                  shown.nDecimals, shown.dAvailable);
     bError = 1;

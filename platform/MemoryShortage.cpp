@@ -1,5 +1,6 @@
 #include "MemoryShortage.h"
 
+#include "ProcessMemory.h"
 #include "UserPrompt.h"
 
 #include <sys/mman.h>
@@ -8,25 +9,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <new>
 #include <string>
 
 namespace {
-
-// The process's mapped address space now (VmSize), in bytes; 0 when unknown.
-std::size_t MappedBytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == "VmSize:") {
-            std::size_t kB = 0;
-            status >> kB;
-            return kB * 1024;
-        }
-    return 0;
-}
 
 void WriteLine(const std::string& text)
 {
@@ -53,10 +39,7 @@ void RefuseStartWithoutMemory(const char* program)
 {
     if (AddressSpaceAvailable(kProgramStartBytes))
         return;
-    rlimit limit{};
-    ::getrlimit(RLIMIT_AS, &limit);
-    const std::size_t used = MappedBytes();
-    const std::size_t left = limit.rlim_cur > used ? limit.rlim_cur - used : 0;
+    const std::size_t left = std::size_t(LimitRoom(RLIMIT_AS).value_or(0.0));
     WriteLine(SystemErrorText(ENOMEM) + " para iniciar " + program + ": el límite de memoria del proceso (ulimit -v) deja " +
               std::to_string(left >> 20) + " MB libres y el programa necesita " +
               std::to_string(kProgramStartBytes >> 20) + " MB.");

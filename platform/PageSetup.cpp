@@ -1,5 +1,6 @@
 #include "PageSetup.h"
 
+#include <gtk/gtk.h>
 #include <wx/frame.h>
 #include <wx/printdlg.h>
 
@@ -9,10 +10,57 @@ wxPageSetupDialogData& RunPageSetup()
     return data;
 }
 
+namespace {
+
+// GTK's print dialog drops the options of its printer as soon as no
+// printer is chosen in its list, while the drop-downs of its page set-up
+// (pages per sheet) stay tied to the last printer's: a change of one then
+// looks the options up on nothing, and the program ends on a fault. The
+// list loses its choice to its own search: a text typed there drops the
+// printer chosen before it looks for one the text names, and keeps none
+// when it names none. While the dialog runs, its list has no search; a
+// printer once chosen stays chosen until another is.
+void WithoutListSearch(GtkWidget* widget, gpointer)
+{
+    if (GTK_IS_TREE_VIEW(widget))
+        gtk_tree_view_set_enable_search(GTK_TREE_VIEW(widget), FALSE);
+    else if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(GTK_CONTAINER(widget), WithoutListSearch, nullptr);
+}
+
+gboolean OnWidgetMapped(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
+{
+    // Known by its name: GTK registers the type as the first such dialog is made.
+    const GType printDialog = g_type_from_name("GtkPrintUnixDialog");
+    GObject* widget = count > 0 && G_VALUE_HOLDS_OBJECT(&values[0]) ? G_OBJECT(g_value_get_object(&values[0])) : nullptr;
+    if (widget && printDialog && G_TYPE_CHECK_INSTANCE_TYPE(widget, printDialog))
+        WithoutListSearch(GTK_WIDGET(widget), nullptr);
+    return TRUE;
+}
+
+// Each print dialog shown while it lives gets a printer list without search.
+class CPrinterListGuard {
+public:
+    CPrinterListGuard() : signal(g_signal_lookup("map", GTK_TYPE_WIDGET))
+    {
+        hook = g_signal_add_emission_hook(signal, 0, OnWidgetMapped, nullptr, nullptr);
+    }
+    ~CPrinterListGuard() { g_signal_remove_emission_hook(signal, hook); }
+    CPrinterListGuard(const CPrinterListGuard&) = delete;
+    CPrinterListGuard& operator=(const CPrinterListGuard&) = delete;
+
+private:
+    guint signal;
+    gulong hook;
+};
+
+}  // namespace
+
 bool PrintWithRunSetup(wxWindow* parent, wxPrintout& printout)
 {
     wxPrintDialogData data(RunPageSetup().GetPrintData());
     wxPrinter printer(&data);
+    const CPrinterListGuard guard;
     if (!printer.Print(parent, &printout, true))
         return false;
     RunPageSetup().SetPrintData(printer.GetPrintDialogData().GetPrintData());

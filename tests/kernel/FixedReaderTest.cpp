@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -535,41 +538,93 @@ TEST(MemoryFigures, ANeedLargerThanTheRoomNeverReadsAlike) {
             }
 }
 
-// Under a real address-space limit of 1400 MB (ulimit -v), a problem that
-// needs 1.42 GB is refused with figures that tell the two apart. Not in
-// the sanitizer build, whose shadow memory cannot be mapped under a limit.
-#if !defined(QD_ADDRESS_SANITIZER)
-TEST(MemoryFigures, TheRefusalUnderAnAddressSpaceLimitShowsTheDifference) {
-    // 128 n (2n + 4) bytes = 1.4206 GB.
-    const int n = 2440;
-    const std::string file = StripProblem(n);
+// The address space this process maps now, in bytes (/proc/self/statm).
+double MappedNow() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages;
+    return pages * double(sysconf(_SC_PAGESIZE));
+}
+
+// A problem read in a child process under an address-space limit (ulimit
+// -v) of limitOf(mapped) bytes, mapped being what the child maps as the
+// limit is set: what the child mapped then, and the model's error.
+std::pair<double, std::string> ReadUnderALimit(const std::string& file, double (*limitOf)(double mapped)) {
     int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
+    if (pipe(pipeEnds) != 0)
+        return {};
     std::fflush(nullptr);
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
         close(pipeEnds[0]);
-        const rlimit limit{rlim_t(1400) << 20, rlim_t(1400) << 20};
+        const double mapped = MappedNow();
+        const rlim_t bytes = rlim_t(limitOf(mapped));
+        const rlimit limit{bytes, bytes};
         if (setrlimit(RLIMIT_AS, &limit) != 0)
             _exit(2);
         CScriptedPrompt quiet;
         quiet.SetTable(SolverString);
-        const std::string error = ReadFixed(file, 1)->GetErrorText().GetText();
-        const bool written = write(pipeEnds[1], error.data(), error.size()) == ssize_t(error.size());
+        const std::string report = std::to_string(mapped) + "\n" + ReadFixed(file, 1)->GetErrorText().GetText();
+        const bool written = write(pipeEnds[1], report.data(), report.size()) == ssize_t(report.size());
         _exit(written ? 0 : 3);
     }
     close(pipeEnds[1]);
-    std::string error;
+    std::string report;
     char buffer[4096];
     for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        error.append(buffer, size_t(got));
+        report.append(buffer, size_t(got));
     close(pipeEnds[0]);
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_NE(error.find("necesitan 1.42 GB de memoria y el equipo dispone de 1.37 GB."), std::string::npos)
-        << error;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const size_t line = report.find('\n');
+    if (line == std::string::npos)
+        return {};
+    return {std::stod(report.substr(0, line)), report.substr(line + 1)};
+}
+
+// Under a real address-space limit (ulimit -v), a problem that needs more
+// than the limit leaves beside what the process already maps is refused
+// with both figures, which tell the two apart, the room no larger than
+// that: also when the limit alone would hold the need, where the band's
+// allocation used to fail later with no figures, or the problem was taken.
+// Not in the sanitizer build, whose shadow memory cannot be mapped under a
+// limit.
+#if !defined(QD_ADDRESS_SANITIZER)
+TEST(MemoryFigures, TheRefusalUnderAnAddressSpaceLimitShowsBothFigures) {
+    // 128 n (2n + 4) bytes = 1.4206 GB.
+    const int n = 2440;
+    const double need = 128.0 * n * (2.0 * n + 4);
+    const double GB = 1024.0 * 1024.0 * 1024.0;
+    static double s_need;
+    s_need = need;
+    const struct {
+        const char* name;
+        double (*limitOf)(double mapped);
+    } cases[] = {
+        {"1400 MB, below the need", [](double) { return 1400.0 * 1024 * 1024; }},
+        {"the need and half of what is mapped", [](double mapped) { return s_need + mapped / 2; }},
+        {"the need and a little less than what is mapped", [](double mapped) { return s_need + mapped - 16.0 * 1024 * 1024; }},
+    };
+    const std::string file = StripProblem(n);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [mapped, error] = ReadUnderALimit(file, c.limitOf);
+        ASSERT_GT(mapped, 0.0);
+        const std::string sentence = "El problema es demasiado grande para este equipo:\n" + std::to_string(4 * n) +
+                                     " ecuaciones con un ancho de banda de " + std::to_string(2 * (n + 2) + 1) +
+                                     " necesitan ";
+        ASSERT_EQ(error.substr(0, sentence.size()), sentence) << error;
+        const size_t roomAt = error.find(" GB de memoria y el equipo dispone de ");
+        ASSERT_NE(roomAt, std::string::npos) << error;
+        const double shownNeed = std::stod(error.substr(sentence.size()));
+        const double shownRoom = std::stod(error.substr(roomAt + std::strlen(" GB de memoria y el equipo dispone de ")));
+        EXPECT_GT(shownNeed, shownRoom) << error;
+        EXPECT_NEAR(shownNeed, need / GB, 0.05) << error;
+        // At most the limit less what was mapped, give or take the rounding
+        // of one decimal.
+        EXPECT_LE(shownRoom, (c.limitOf(mapped) - mapped) / GB + 0.05) << error << "\n" << mapped << " bytes mapped";
+    }
 }
 #endif
 

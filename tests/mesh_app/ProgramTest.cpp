@@ -1446,22 +1446,17 @@ TEST(ProgramOnItsOwnDisplay, StartsUnderAWindowManagerKeepTheWindowSize)
     std::unique_ptr<COwnDisplay> display;
     if (const std::string skip = own_display::StartForOuterRun(kInnerRun, display); !skip.empty())
         GTEST_SKIP() << skip;
-    ASSERT_TRUE(display->Ok()) << display->error;
-    const std::string self = own_display::SelfPath();
-    ASSERT_FALSE(self.empty());
     char carried[] = "/tmp/quarnomesh_placement_XXXXXX";
     const int fd = ::mkstemp(carried);
     ASSERT_GE(fd, 0);
     ::close(fd);
     std::vector<std::pair<int, int>> sizes;   // width, height
     for (int start = 0; start < 4; ++start) {
-        const pid_t inner = own_display::Start(
-            {self, "--gtest_filter=UnderWindowManager.*"},
-            own_display::EnvironmentFor(display->Name(), {std::string(kInnerRun) + "=1",
-                                                         std::string(kPlacementFile) + "=" + carried}));
-        const int status = own_display::WaitForProgram(inner, deadlines::kInnerRunSeconds, "start " + std::to_string(start + 1));
-        ASSERT_NE(status, -1) << "start " << start + 1 << " did not end";
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "start " << start + 1 << " failed";
+        const std::string what = "start " + std::to_string(start + 1);
+        own_display::ExpectInnerRunPasses(*display, kInnerRun, "UnderWindowManager.*", what,
+                                          {std::string(kPlacementFile) + "=" + carried});
+        if (::testing::Test::HasFailure())
+            break;
         int left = 0, top = 0, width = 0, height = 0;
         std::ifstream in(carried);
         ASSERT_TRUE(in >> left >> top >> width >> height);

@@ -17,14 +17,20 @@
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/translation.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <libintl.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 TEST(Version, WordsAreWrittenAsTheAboutBoxShowsThem)
 {
@@ -192,6 +198,43 @@ TEST(SpanishInterface, ToolkitAndSystemDialogTextsAreSpanishUnderACLocale)
     EXPECT_STREQ(dgettext("gtk30", "_Cancel"), "_Cancelar");
     EXPECT_EQ(wxGetTranslation("Cancel").utf8_string(), "Cancelar");
     EXPECT_EQ(std::localeconv()->decimal_point[0], '.');
+}
+
+// The system's own texts (the C library's error messages, as the toolkit's
+// error boxes show them) keep their accented letters whatever locale the
+// environment names; numbers keep the C locale's decimal point.
+TEST(SpanishInterface, SystemTextsKeepTheirAccentsInEveryLocale)
+{
+    const char* const kept[] = {"LANG", "LC_ALL", "LC_CTYPE"};
+    std::vector<std::pair<std::string, const char*>> before;
+    for (const char* name : kept) {
+        const char* value = std::getenv(name);
+        before.emplace_back(value ? value : "", value ? name : nullptr);
+    }
+    for (const char* lang : {"", "C", "POSIX", "C.UTF-8", "en_US.UTF-8"}) {
+        SCOPED_TRACE(std::string("LANG=") + lang);
+        unsetenv("LC_ALL");
+        unsetenv("LC_CTYPE");
+        if (*lang)
+            setenv("LANG", lang, 1);
+        else
+            unsetenv("LANG");
+        // As the toolkit leaves it at the start.
+        std::setlocale(LC_ALL, "C");
+        UseSpanishInterface();
+        EXPECT_EQ(std::string(std::strerror(EPERM)), "Operación no permitida");
+        EXPECT_EQ(wxSysErrorMsgStr(EPERM).utf8_string(), "Operación no permitida");
+        EXPECT_EQ(std::localeconv()->decimal_point[0], '.');
+        char number[32];
+        std::snprintf(number, sizeof number, "%.2f", 1.5);
+        EXPECT_STREQ(number, "1.50");
+    }
+    for (size_t i = 0; i < before.size(); ++i)
+        if (before[i].second)
+            setenv(kept[i], before[i].first.c_str(), 1);
+        else
+            unsetenv(kept[i]);
+    std::setlocale(LC_CTYPE, "C");
 }
 
 TEST(SendMail, TheMailClientGetsTheFileAsOneArgumentWithoutAShell)

@@ -349,7 +349,7 @@ std::string StartForOuterRun(const char* innerRun, std::unique_ptr<COwnDisplay>&
 }
 
 void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, const std::string& filter,
-                          const std::string& what)
+                          const std::string& what, const std::vector<std::string>& extra)
 {
     ASSERT_TRUE(display.Ok()) << display.error;
     const std::string self = SelfPath();
@@ -358,8 +358,10 @@ void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, cons
     // program run whole, and passed on to this one's.
     std::unique_ptr<FILE, int (*)(FILE*)> errors(std::tmpfile(), std::fclose);
     ASSERT_TRUE(errors) << "no file for the inner run's standard error";
-    const pid_t inner = Start({self, "--gtest_filter=" + filter},
-                              EnvironmentFor(display.Name(), {std::string(innerRun) + "=1"}), -1, fileno(errors.get()));
+    std::vector<std::string> env = {std::string(innerRun) + "=1"};
+    env.insert(env.end(), extra.begin(), extra.end());
+    const pid_t inner = Start({self, "--gtest_filter=" + filter}, EnvironmentFor(display.Name(), env), -1,
+                              fileno(errors.get()));
     const int status = WaitForProgram(inner, deadlines::kInnerRunSeconds, what);
     std::string written;
     std::rewind(errors.get());

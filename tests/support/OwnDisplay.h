@@ -78,8 +78,9 @@ std::string StartForOuterRun(const char* innerRun, std::unique_ptr<COwnDisplay>&
 // (a --gtest_filter pattern), innerRun set in its environment, and fails
 // the test unless that run passes (killed if it has not ended within
 // deadlines::kInnerRunSeconds) without writing of a fault on standard error
-// (see FaultsWritten); what names the run.
+// (see FaultsWritten); what names the run. extra (name=value) is added to
+// its environment.
 void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, const std::string& filter,
-                          const std::string& what);
+                          const std::string& what, const std::vector<std::string>& extra = {});
 
 }  // namespace own_display

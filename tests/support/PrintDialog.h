@@ -68,6 +68,21 @@ inline bool PrintDialogCanPrint()
     return print && sensitive && sensitive(print);
 }
 
+// The type of the widget that has the keyboard inside GTK's print dialog
+// ("GtkTreeView" for its printer list), or empty while the dialog is not
+// up with the keyboard.
+inline std::string PrintDialogFocusType()
+{
+    using FocusFn = void* (*)(void*);
+    using NameFn = const char* (*)(void*);
+    static const auto focus = reinterpret_cast<FocusFn>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+    static const auto typeName = reinterpret_cast<NameFn>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
+    void* dialog = PrintDialogShown(true);
+    void* widget = dialog && focus && typeName ? focus(dialog) : nullptr;
+    const char* name = widget ? typeName(widget) : nullptr;
+    return name ? name : "";
+}
+
 // A way to leave the print dialog by the keyboard: Esc cancels it; Down
 // picks the first printer of the list, "Imprimir a un archivo" where no
 // other printer is set up, and Return prints on it once it can, into a PDF

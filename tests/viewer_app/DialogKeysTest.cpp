@@ -7,7 +7,8 @@
 // mapped at their place, and leave the keyboard to the main window; the
 // information panel follows the model opened; Ctrl+O, a path and Return
 // typed at once open the model; F1 and Shift+F1 ask for help as the help
-// menu and the tool bar do.
+// menu and the tool bar do; a text typed in the print dialog's printer list
+// leaves the printer chosen.
 #include "ProgramFixture.h"
 
 #include "HelpShown.h"
@@ -363,6 +364,48 @@ TEST_F(ProgramUnderWindowManager, AfterItsPrintButtonThePreviewHasTheKeys)
     // The page printed to a file, into the program's working folder (the
     // examples' folder, which the program takes as its own at its start).
     EXPECT_EQ(PdfFilesIn(folder.path) + PdfFilesIn(folder.File(".local/share/Quarnodel/ejemplos")), 1);
+}
+
+// GTK's print dialog (Ctrl+P): the printer chosen by the keys, then a text
+// that names no printer typed in the printer list, and Tab: the printer is
+// still chosen as the keys leave the list. The list's own search used to
+// drop the choice, and with it the printer's options, which the page set-up
+// tab's "Páginas por hoja" still used: its next change ended the program.
+TEST_F(ProgramUnderWindowManager, TextTypedInThePrinterListKeepsThePrinterChosen)
+{
+    const std::string mesh = Example("cook_qu4");
+    const std::vector<Step> steps = {
+        WaitBar(1, "Postproceso"),
+        [](Script& s) { return s.Frame().IsActive(); },
+        Send(XK_p, {XK_Control_L}),
+        {"GTK's print dialog up with the keyboard", [](Script&) { return PrintDialogShown(true) != nullptr; }},
+        Send(XK_Down),
+        {"the first printer chosen", [](Script&) { return PrintDialogCanPrint(); }},
+        Do([](Script&) { TypeKeys("zz"); }),
+        Send(XK_Tab),
+        {"the keys past the printer list, or the printer dropped",
+         [](Script& s) {
+             if (!PrintDialogCanPrint()) {
+                 s.Log("printer dropped");
+                 // The list's search box, open with the text, goes first.
+                 SendKey(XK_Escape);
+                 return true;
+             }
+             const std::string focus = PrintDialogFocusType();
+             if (focus.empty() || focus == "GtkTreeView")
+                 return false;
+             s.Log("printer kept");
+             return true;
+         }},
+        Send(XK_Escape),
+        {"the print dialog gone", [](Script&) { return PrintDialogShown() == nullptr; }},
+        Close(),
+        Answer(kAskQuit, IDYES),
+    };
+    const Outcome out = Run({"--nosplash", mesh}, steps);
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("printer kept")) << ::testing::PrintToString(out.log);
 }
 
 // Twelve previews opened by the keys and closed by Esc, then a preview and
