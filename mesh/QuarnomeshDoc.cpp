@@ -111,7 +111,10 @@ bool CQuarnomeshDoc::SaveAsFile(wxString file)
 {
     if (wxFileName(file).GetExt().empty())
         file += ".gen";
-    if (!OnSaveDocument(file))
+    bNameChosen = true;
+    const bool saved = OnSaveDocument(file);
+    bNameChosen = false;
+    if (!saved)
         return bSaveMetOutsideVersion && OfferSaveElsewhere();
     SetTitle(DisplayFileName(FileSystemName(wxFileNameFromPath(file))));
     SetFilename(file, true);
@@ -169,7 +172,13 @@ bool CQuarnomeshDoc::TakeOutsideVersion()
 
 bool CQuarnomeshDoc::MayReplaceFile(const std::string& path)
 {
-    if (!IsOwnFile(path) || !TakeOutsideVersion())
+    if (!IsOwnFile(path))
+        return true;
+    // A version told of at an activation, whose reading the user declined,
+    // is still the other program's: "Guardar" leaves it as the close does.
+    // Only a name the user chose in "Guardar como" replaces it.
+    const bool toldOf = !bNameChosen && HasOutsideVersion();
+    if (!TakeOutsideVersion() && !toldOf)
         return true;
     bSaveMetOutsideVersion = true;
     return false;
@@ -224,7 +233,7 @@ bool CQuarnomeshDoc::DoOpenDocument(const wxString& file)
     const std::string path = FileSystemName(file);
     // A failed reading leaves the earlier file the document's: its status
     // stays the one last seen, so that it is not taken for changed.
-    const CFileStatus earlier = GetFileStatus();
+    const CFileSnapshot earlier = GetFileStatus();
     RecordFileStatus(path);
     if (LoadFile(path)) {
         strOutsideVersion.clear();

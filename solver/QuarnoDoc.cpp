@@ -121,16 +121,6 @@ int DetectProblemFormat(const std::string& path)
     return 0;
 }
 
-bool ReadFileTimes(const std::string& path, CFileTimes& times)
-{
-    struct stat st;
-    if (path.empty() || ::stat(path.c_str(), &st) != 0)
-        return false;
-    times.nCreated = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
-    times.nModified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-    return true;
-}
-
 // ---- CStatusProgress ----------------------------------------------------------
 
 void CStatusProgress::Begin()
@@ -417,21 +407,17 @@ void CQuarnoDoc::MarkNonZeroCells()
 
 void CQuarnoDoc::RememberFileStatus(const std::string& path)
 {
-    CFileTimes times;
-    if (ReadFileTimes(path, times))
-        fileStatus = times;
+    fileStatus.Record(path);
 }
 
 bool CQuarnoDoc::IsFileChanged()
 {
     if (GetPath().empty() || bReading)
         return false;
-    CFileTimes now;
-    if (!ReadFileTimes(GetPath(), now))
+    if (fileStatus.Check(GetPath()) != CFileSnapshot::EState::Other)
         return false;
-    if (now == fileStatus)
-        return false;
-    fileStatus = now;
+    // Told of once.
+    fileStatus.Record(GetPath());
     return true;
 }
 
