@@ -1,9 +1,11 @@
 #include "FileSnapshot.h"
 
-#include "InputFile.h"
-
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -87,34 +89,60 @@ bool CFileSnapshot::Record(const std::string& path)
         return false;
     // Opened without waiting (a pipe that took the file's place blocks no
     // one), and never read past the size the file had when opened.
-    std::FILE* file = OpenInputFile(path);
-    if (file) {
-        struct stat st {};
-        if (::fstat(fileno(file), &st) == 0) {
-            // The status of the very file read, not of one put in its place
-            // after the look above.
-            now.nDevice = st.st_dev;
-            now.nInode = st.st_ino;
-            now.modified = st.st_mtim;
-            now.changed = st.st_ctim;
-            now.nSize = static_cast<long long>(st.st_size);
-            const std::unique_ptr<char[]> piece(new char[kPieceSize]);
-            CContentHash hash;
-            long long read = 0;
-            size_t got = 0;
-            while ((got = std::fread(piece.get(), 1, kPieceSize, file)) > 0) {
-                hash.Add(piece.get(), got);
-                read += static_cast<long long>(got);
-            }
-            // A file cut short while it was read is not known whole.
-            if (!std::ferror(file) && read == now.nSize) {
-                now.nHash = hash.Value();
-                now.bHashed = true;
-            }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        // The status of the very file read, not of one put in its place
+        // after the look above.
+        now.nDevice = st.st_dev;
+        now.nInode = st.st_ino;
+        now.modified = st.st_mtim;
+        now.changed = st.st_ctim;
+        now.nSize = static_cast<long long>(st.st_size);
+        const std::unique_ptr<char[]> piece(new char[kPieceSize]);
+        CContentHash hash;
+        long long read = 0;
+        while (read < now.nSize) {
+            const size_t want =
+                static_cast<size_t>(std::min<long long>(static_cast<long long>(kPieceSize), now.nSize - read));
+            const ssize_t got = ::read(fd, piece.get(), want);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            hash.Add(piece.get(), static_cast<size_t>(got));
+            read += got;
         }
-        std::fclose(file);
+        // A file cut short while it was read is not known whole.
+        if (read == now.nSize) {
+            now.nHash = hash.Value();
+            now.bHashed = true;
+        }
     }
+    if (fd >= 0)
+        ::close(fd);
     *this = now;
+    return true;
+}
+
+bool CFileSnapshot::RecordStatus(const std::string& path)
+{
+    CFileSnapshot now;
+    if (!now.ReadStatus(path))
+        return false;
+    *this = now;
+    return true;
+}
+
+bool CFileSnapshot::AddBytes(const std::string& path)
+{
+    if (!bKnown || bHashed)
+        return bHashed;
+    CFileSnapshot now;
+    if (!now.Record(path) || !now.bHashed || !SameStatus(now))
+        return false;
+    nHash = now.nHash;
+    bHashed = true;
     return true;
 }
 

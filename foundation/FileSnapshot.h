@@ -39,6 +39,15 @@ public:
     // a hash of its bytes (read in pieces, never past its size). False when
     // no file stands there; the record then stays as it was.
     bool Record(const std::string& path);
+    // Records the file's status alone, before the program reads it: a file
+    // that turns out to be no file of the program's (a gigabyte of anything)
+    // is not read through for it.
+    bool RecordStatus(const std::string& path);
+    // Once the program has read the file whole: adds its bytes to the status
+    // recorded, when the file still has that status. A file changed since
+    // stays known by its status alone, and the next look takes it for
+    // another version. False when the bytes were not added.
+    bool AddBytes(const std::string& path);
     // Records text as what the program has just written to path, with the
     // file's status now. False when no file stands there.
     bool RecordWritten(const std::string& path, const std::string& text);

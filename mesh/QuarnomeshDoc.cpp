@@ -234,8 +234,9 @@ bool CQuarnomeshDoc::DoOpenDocument(const wxString& file)
     // A failed reading leaves the earlier file the document's: its status
     // stays the one last seen, so that it is not taken for changed.
     const CFileSnapshot earlier = GetFileStatus();
-    RecordFileStatus(path);
+    NoteFileBeforeReading(path);
     if (LoadFile(path)) {
+        NoteFileRead(path);
         strOutsideVersion.clear();
         return true;
     }
@@ -364,6 +365,10 @@ CQuarnomeshDoc::EFileCheck CQuarnomeshDoc::CheckExternalChange()
         return EFileCheck::Unchanged;
     }
     CReloadedModel fresh(*this);
+    // What is read from here on is the model's; a write during the reading
+    // leaves the file known by its status alone, and the next activation
+    // asks again.
+    NoteFileBeforeReading(path);
     if (!fresh.LoadFile(path)) {
         // The model on screen, with any edits, stays as it was. The file as
         // it was tried is the one seen: the next activation asks only when it
@@ -378,7 +383,7 @@ CQuarnomeshDoc::EFileCheck CQuarnomeshDoc::CheckExternalChange()
     // The earlier objects go with fresh; the views compare the addresses
     // they hold and let go of them at the update below.
     SwapContents(fresh);
-    RecordFileStatus(path);
+    NoteFileRead(path);
     strOutsideVersion.clear();
     Modify(false);
     UpdateAllViews();

@@ -263,6 +263,8 @@ bool CQuarnoDoc::OnOpenDocument(const wxString& name)
     bReading = true;
     RememberFileStatus(path);
     const int result = ReadProblemSafely(*this, path);
+    if (result != 0)
+        fileStatus.AddBytes(path);
     bReading = false;
     if (result == 0) {
         // Nothing of a failed reading stays on show.
@@ -407,7 +409,7 @@ void CQuarnoDoc::MarkNonZeroCells()
 
 void CQuarnoDoc::RememberFileStatus(const std::string& path)
 {
-    fileStatus.Record(path);
+    fileStatus.RecordStatus(path);
 }
 
 bool CQuarnoDoc::IsFileChanged()
@@ -441,6 +443,8 @@ void CQuarnoDoc::OnFileChanged()
     bReading = true;
     RememberFileStatus(path);
     const int ok = ReadProblemSafely(*this, path);
+    if (ok)
+        fileStatus.AddBytes(path);
     bReading = false;
     if (ok) {
         shell.ResetMeshView();

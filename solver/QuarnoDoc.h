@@ -142,15 +142,16 @@ public:
     // (".dat" appended when it has none); "_malla" goes before ".dat" when
     // the mesh or results file would otherwise be the problem file itself.
     CNumString DefaultResultsName() const;
-    // The save dialog for the results name; false when cancelled. Tests
-    // answer through resultsChooser instead.
+    // The save dialog for the results name ("dat" added to a name without
+    // an extension); false when cancelled. Tests answer through
+    // resultsChooser instead.
     bool ChooseResultsPath(std::string& path);
+    std::function<bool(std::string&)> resultsChooser;
     // Before results are saved under path: when either file of the pair
     // (path and its ".res") is there already, asks once, naming each file
     // that would be replaced; true when nothing is there or the answer is
     // Yes.
     bool ConfirmResultsReplace(const std::string& path);
-    std::function<bool(std::string&)> resultsChooser;
 
     // ---- Step actions (the mesh view hands its picks to these) ------------------
     // The argument is the 1-based element or node number the student

@@ -149,15 +149,21 @@ void CQuarnoDoc::OnPostprocess(wxCommandEvent&)
 
 bool CQuarnoDoc::ChooseResultsPath(std::string& path)
 {
-    if (resultsChooser)
-        return resultsChooser(path);
-    std::string folder, name;
-    SplitFolder(DefaultResultsName().GetText(), folder, name);
-    wxFileDialog dialog(GetShell().DialogParent(), wxString::FromUTF8("Guardar como"), wxString(), wxString(),
-                        wxString::FromUTF8(ShellText(STR_SAVE_FILTER)), wxFD_SAVE);
-    SetFileDialogStart(dialog, folder, name);
-    if (!RunFileDialog(dialog, path))
-        return false;
+    if (resultsChooser) {
+        if (!resultsChooser(path))
+            return false;
+    } else {
+        std::string folder, name;
+        SplitFolder(DefaultResultsName().GetText(), folder, name);
+        // No question of the chooser's: it would look at the name given
+        // back alone, the pair's ".res" and an extension added below left
+        // out (ConfirmResultsReplace asks about all of them).
+        wxFileDialog dialog(GetShell().DialogParent(), wxString::FromUTF8("Guardar como"), wxString(), wxString(),
+                            wxString::FromUTF8(ShellText(STR_SAVE_FILTER)), wxFD_SAVE);
+        SetFileDialogStart(dialog, folder, name);
+        if (!RunFileDialog(dialog, path))
+            return false;
+    }
     // The default extension "dat" when the name has none.
     if (WithoutExtension(path) == path)
         path += ShellText(STR_RESULTS_EXTENSION);

@@ -250,6 +250,16 @@ bool CMeshModel::RecordFileStatus(const std::string& path)
     return fileStatus.Record(path);
 }
 
+bool CMeshModel::NoteFileBeforeReading(const std::string& path)
+{
+    return fileStatus.RecordStatus(path);
+}
+
+bool CMeshModel::NoteFileRead(const std::string& path)
+{
+    return fileStatus.AddBytes(path);
+}
+
 bool CMeshModel::RecordWrittenFile(const std::string& path, const std::string& text)
 {
     return fileStatus.RecordWritten(path, text);

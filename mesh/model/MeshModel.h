@@ -98,6 +98,11 @@ public:
     // times and is no change, so nothing is asked about it and a save goes
     // into the file.
     bool RecordFileStatus(const std::string& path);
+    // Before a reading: the file's status alone, so that a file that is no
+    // problem is not read through for its bytes; after a reading of the
+    // whole file, its bytes, when it is still as noted (NoteFileRead).
+    bool NoteFileBeforeReading(const std::string& path);
+    bool NoteFileRead(const std::string& path);
     // Records text as the content just written to path.
     bool RecordWrittenFile(const std::string& path, const std::string& text);
     // Reports each change of the file's content once: the new content is
