@@ -111,7 +111,10 @@ bool CQuarnomeshDoc::SaveAsFile(wxString file)
 {
     if (wxFileName(file).GetExt().empty())
         file += ".gen";
-    if (!OnSaveDocument(file))
+    bNameChosen = true;
+    const bool saved = OnSaveDocument(file);
+    bNameChosen = false;
+    if (!saved)
         return bSaveMetOutsideVersion && OfferSaveElsewhere();
     SetTitle(DisplayFileName(FileSystemName(wxFileNameFromPath(file))));
     SetFilename(file, true);
@@ -169,7 +172,13 @@ bool CQuarnomeshDoc::TakeOutsideVersion()
 
 bool CQuarnomeshDoc::MayReplaceFile(const std::string& path)
 {
-    if (!IsOwnFile(path) || !TakeOutsideVersion())
+    if (!IsOwnFile(path))
+        return true;
+    // A version told of at an activation, whose reading the user declined,
+    // is still the other program's: "Guardar" leaves it as the close does.
+    // Only a name the user chose in "Guardar como" replaces it.
+    const bool toldOf = !bNameChosen && HasOutsideVersion();
+    if (!TakeOutsideVersion() && !toldOf)
         return true;
     bSaveMetOutsideVersion = true;
     return false;
@@ -224,9 +233,10 @@ bool CQuarnomeshDoc::DoOpenDocument(const wxString& file)
     const std::string path = FileSystemName(file);
     // A failed reading leaves the earlier file the document's: its status
     // stays the one last seen, so that it is not taken for changed.
-    const CFileStatus earlier = GetFileStatus();
-    RecordFileStatus(path);
+    const CFileSnapshot earlier = GetFileStatus();
+    NoteFileBeforeReading(path);
     if (LoadFile(path)) {
+        NoteFileRead(path);
         strOutsideVersion.clear();
         return true;
     }
@@ -355,6 +365,10 @@ CQuarnomeshDoc::EFileCheck CQuarnomeshDoc::CheckExternalChange()
         return EFileCheck::Unchanged;
     }
     CReloadedModel fresh(*this);
+    // What is read from here on is the model's; a write during the reading
+    // leaves the file known by its status alone, and the next activation
+    // asks again.
+    NoteFileBeforeReading(path);
     if (!fresh.LoadFile(path)) {
         // The model on screen, with any edits, stays as it was. The file as
         // it was tried is the one seen: the next activation asks only when it
@@ -369,7 +383,7 @@ CQuarnomeshDoc::EFileCheck CQuarnomeshDoc::CheckExternalChange()
     // The earlier objects go with fresh; the views compare the addresses
     // they hold and let go of them at the update below.
     SwapContents(fresh);
-    RecordFileStatus(path);
+    NoteFileRead(path);
     strOutsideVersion.clear();
     Modify(false);
     UpdateAllViews();

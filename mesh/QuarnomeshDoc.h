@@ -105,7 +105,8 @@ protected:
     bool DoOpenDocument(const wxString& file) override;
     bool DoSaveDocument(const wxString& file) override;
     // False, the file taken as told of, when path is the document's file in
-    // another program's version (HasOtherFileVersion).
+    // another program's version (HasOtherFileVersion), or in the version
+    // told of and kept (HasOutsideVersion) unless the user chose the name.
     bool MayReplaceFile(const std::string& path) override;
 
 private:
@@ -142,6 +143,8 @@ private:
     // The last DoSaveDocument left the document's file alone for another
     // program's version of it (MayReplaceFile).
     bool bSaveMetOutsideVersion = false;
+    // The save under way writes to a name the user chose in "Guardar como".
+    bool bNameChosen = false;
 
     wxDECLARE_DYNAMIC_CLASS(CQuarnomeshDoc);
 };

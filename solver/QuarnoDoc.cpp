@@ -121,16 +121,6 @@ int DetectProblemFormat(const std::string& path)
     return 0;
 }
 
-bool ReadFileTimes(const std::string& path, CFileTimes& times)
-{
-    struct stat st;
-    if (path.empty() || ::stat(path.c_str(), &st) != 0)
-        return false;
-    times.nCreated = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
-    times.nModified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-    return true;
-}
-
 // ---- CStatusProgress ----------------------------------------------------------
 
 void CStatusProgress::Begin()
@@ -273,6 +263,8 @@ bool CQuarnoDoc::OnOpenDocument(const wxString& name)
     bReading = true;
     RememberFileStatus(path);
     const int result = ReadProblemSafely(*this, path);
+    if (result != 0)
+        fileStatus.AddBytes(path);
     bReading = false;
     if (result == 0) {
         // Nothing of a failed reading stays on show.
@@ -417,21 +409,17 @@ void CQuarnoDoc::MarkNonZeroCells()
 
 void CQuarnoDoc::RememberFileStatus(const std::string& path)
 {
-    CFileTimes times;
-    if (ReadFileTimes(path, times))
-        fileStatus = times;
+    fileStatus.RecordStatus(path);
 }
 
 bool CQuarnoDoc::IsFileChanged()
 {
     if (GetPath().empty() || bReading)
         return false;
-    CFileTimes now;
-    if (!ReadFileTimes(GetPath(), now))
+    if (fileStatus.Check(GetPath()) != CFileSnapshot::EState::Other)
         return false;
-    if (now == fileStatus)
-        return false;
-    fileStatus = now;
+    // Told of once.
+    fileStatus.Record(GetPath());
     return true;
 }
 
@@ -455,6 +443,8 @@ void CQuarnoDoc::OnFileChanged()
     bReading = true;
     RememberFileStatus(path);
     const int ok = ReadProblemSafely(*this, path);
+    if (ok)
+        fileStatus.AddBytes(path);
     bReading = false;
     if (ok) {
         shell.ResetMeshView();

@@ -11,6 +11,7 @@
 
 #include "BandIntMatrix.h"
 #include "BandMatrix.h"
+#include "FileSnapshot.h"
 #include "Matrix.h"
 #include "NumString.h"
 
@@ -35,20 +36,6 @@ class wxView;
 // token of some line, FORMAT_FIXED (1) when line 0 starts with a non-zero
 // integer and line 2 with four non-zero integers, else 0 (unknown).
 int DetectProblemFormat(const std::string& path);
-
-// The status of a file as far as the change check compares it: the time of
-// its last status change (nCreated: a copy over the file changes it too) and of
-// its last modification, in nanoseconds.
-struct CFileTimes {
-    long long nCreated = 0;
-    long long nModified = 0;
-    bool operator==(const CFileTimes& o) const
-    {
-        return nCreated == o.nCreated && nModified == o.nModified;
-    }
-};
-// False when the file's status cannot be read.
-bool ReadFileTimes(const std::string& path, CFileTimes& times);
 
 class CQuarnoDoc : public wxDocument {
 public:
@@ -155,10 +142,16 @@ public:
     // (".dat" appended when it has none); "_malla" goes before ".dat" when
     // the mesh or results file would otherwise be the problem file itself.
     CNumString DefaultResultsName() const;
-    // The save dialog for the results name; false when cancelled. Tests
-    // answer through resultsChooser instead.
+    // The save dialog for the results name ("dat" added to a name without
+    // an extension); false when cancelled. Tests answer through
+    // resultsChooser instead.
     bool ChooseResultsPath(std::string& path);
     std::function<bool(std::string&)> resultsChooser;
+    // Before results are saved under path: when either file of the pair
+    // (path and its ".res") is there already, asks once, naming each file
+    // that would be replaced; true when nothing is there or the answer is
+    // Yes.
+    bool ConfirmResultsReplace(const std::string& path);
 
     // ---- Step actions (the mesh view hands its picks to these) ------------------
     // The argument is the 1-based element or node number the student
@@ -196,6 +189,8 @@ public:
 
     // ---- File-change check -------------------------------------------------------
     void RememberFileStatus(const std::string& path);
+    // True once for each new content of the file: a change of its status
+    // alone (a touch, a new mode, a link, an attribute) is none.
     bool IsFileChanged();
     // Tells the main frame (synchronously) when the file changed on disk.
     void CheckFileChanged();
@@ -248,7 +243,7 @@ public:
     CCalcFlow* pFlow = nullptr;   // owned; non-null exactly when a problem was read completely
     // How long the wait cursor stays after a "do it now" answer.
     int nConfirmWaitMs = 1000;
-    CFileTimes fileStatus;        // status of the problem file as last seen
+    CFileSnapshot fileStatus;     // the problem file as last read
     CFemProblem* pProblem = nullptr;  // owned; null when empty
     CBandMatrix globalK0;         // K after assembly, before the boundary conditions
     CVector globalF0;             // f at the same moment

@@ -20,6 +20,10 @@
 #include <wx/time.h>
 #include <wx/utils.h>
 
+#include <sys/stat.h>
+
+#include <vector>
+
 namespace {
 
 // What a results name gains when it would otherwise be the problem file
@@ -99,10 +103,39 @@ void CQuarnoDoc::OnSaveResultsAs(wxCommandEvent&)
     if (!pProblem || !pFlow || !ConfirmSolved())
         return;
     std::string path;
-    if (!ChooseResultsPath(path))
+    if (!ChooseResultsPath(path) || !ConfirmResultsReplace(path))
         return;
     if (WriteResultFiles(path))
         RunPostprocessor(path, true);
+}
+
+bool CQuarnoDoc::ConfirmResultsReplace(const std::string& path)
+{
+    // Both files of the pair: a results file of the student's beside a
+    // name that is free is replaced all the same. An entry of any kind
+    // counts (a link that leads nowhere is written through).
+    std::vector<std::string> existing;
+    for (const std::string& file : {path, ResultsFilePath(path)}) {
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) == 0)
+            existing.push_back(file);
+    }
+    if (existing.empty())
+        return true;
+    // Named as the student knows them, whatever bytes the names hold.
+    std::string text = ShellText(existing.size() == 1 ? STR_ASK_REPLACE_FILE : STR_ASK_REPLACE_FILES);
+    size_t mark = 0;
+    for (const std::string& file : existing) {
+        // A name that holds "%s" itself stays as it is.
+        mark = text.find("%s", mark);
+        if (mark == std::string::npos)
+            break;
+        const std::string name = DisplayFileNameUtf8(file);
+        text.replace(mark, 2, name);
+        mark += name.size();
+    }
+    // Return alone replaces nothing.
+    return AppMessageBox(text, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void CQuarnoDoc::OnPostprocess(wxCommandEvent&)
@@ -116,15 +149,21 @@ void CQuarnoDoc::OnPostprocess(wxCommandEvent&)
 
 bool CQuarnoDoc::ChooseResultsPath(std::string& path)
 {
-    if (resultsChooser)
-        return resultsChooser(path);
-    std::string folder, name;
-    SplitFolder(DefaultResultsName().GetText(), folder, name);
-    wxFileDialog dialog(GetShell().DialogParent(), wxString::FromUTF8("Guardar como"), wxString(), wxString(),
-                        wxString::FromUTF8(ShellText(STR_SAVE_FILTER)), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    SetFileDialogStart(dialog, folder, name);
-    if (!RunFileDialog(dialog, path))
-        return false;
+    if (resultsChooser) {
+        if (!resultsChooser(path))
+            return false;
+    } else {
+        std::string folder, name;
+        SplitFolder(DefaultResultsName().GetText(), folder, name);
+        // No question of the chooser's: it would look at the name given
+        // back alone, the pair's ".res" and an extension added below left
+        // out (ConfirmResultsReplace asks about all of them).
+        wxFileDialog dialog(GetShell().DialogParent(), wxString::FromUTF8("Guardar como"), wxString(), wxString(),
+                            wxString::FromUTF8(ShellText(STR_SAVE_FILTER)), wxFD_SAVE);
+        SetFileDialogStart(dialog, folder, name);
+        if (!RunFileDialog(dialog, path))
+            return false;
+    }
     // The default extension "dat" when the name has none.
     if (WithoutExtension(path) == path)
         path += ShellText(STR_RESULTS_EXTENSION);

@@ -245,80 +245,60 @@ void CMeshModel::Renumber(bool announce)
     SetModifiedFlag();
 }
 
-namespace {
-
-// The status of the file at path now; not known when it cannot be read.
-CMeshModel::CFileStatus StatusOf(const std::string& path)
-{
-    CMeshModel::CFileStatus status;
-    struct stat st {};
-    if (path.empty() || stat(path.c_str(), &st) != 0)
-        return status;
-    status.device = st.st_dev;
-    status.inode = st.st_ino;
-    status.modified = st.st_mtim;
-    status.changed = st.st_ctim;
-    status.size = static_cast<long long>(st.st_size);
-    status.known = true;
-    return status;
-}
-
-bool SameTime(const std::timespec& a, const std::timespec& b)
-{
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-// The same content: the same file, written last at the same moment, of the
-// same size.
-bool SameContent(const CMeshModel::CFileStatus& a, const CMeshModel::CFileStatus& b)
-{
-    return a.known && b.known && a.device == b.device && a.inode == b.inode && SameTime(a.modified, b.modified) &&
-           a.size == b.size;
-}
-
-bool SameStatus(const CMeshModel::CFileStatus& a, const CMeshModel::CFileStatus& b)
-{
-    return SameContent(a, b) && SameTime(a.changed, b.changed);
-}
-
-} // namespace
-
 bool CMeshModel::RecordFileStatus(const std::string& path)
 {
-    const CFileStatus now = StatusOf(path);
-    if (now.known)
-        fileStatus = now;
-    return now.known;
+    return fileStatus.Record(path);
+}
+
+bool CMeshModel::NoteFileBeforeReading(const std::string& path)
+{
+    return fileStatus.RecordStatus(path);
+}
+
+bool CMeshModel::NoteFileRead(const std::string& path)
+{
+    return fileStatus.AddBytes(path);
+}
+
+bool CMeshModel::RecordWrittenFile(const std::string& path, const std::string& text)
+{
+    return fileStatus.RecordWritten(path, text);
 }
 
 bool CMeshModel::HasFileChanged(const std::string& path)
 {
-    const CFileStatus now = StatusOf(path);
-    if (!now.known || SameContent(fileStatus, now))
+    if (!fileStatus.IsKnown())
+        return fileStatus.Record(path);
+    switch (fileStatus.Check(path)) {
+    case CFileSnapshot::EState::Other:
+        fileStatus.Record(path);
+        return true;
+    default:
         return false;
-    fileStatus = now;
-    return true;
+    }
 }
 
 bool CMeshModel::IsFileAsSeen(const std::string& path) const
 {
-    return SameStatus(fileStatus, StatusOf(path));
+    return CFileSnapshot::Holds(fileStatus.Compare(path));
 }
 
 bool CMeshModel::HasOtherFileVersion(const std::string& path) const
 {
-    const CFileStatus now = StatusOf(path);
-    return now.known && !SameStatus(fileStatus, now);
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return false;
+    return !CFileSnapshot::Holds(fileStatus.Compare(path));
 }
 
 bool CMeshModel::HasFileGone(const std::string& path)
 {
-    if (!fileStatus.known || path.empty())
+    if (!fileStatus.IsKnown() || path.empty())
         return false;
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 || errno != ENOENT)
         return false;
-    fileStatus = CFileStatus();
+    fileStatus.Forget();
     return true;
 }
 

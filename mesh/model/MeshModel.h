@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ElementBib.h"
+#include "FileSnapshot.h"
 #include "MeshDrawSettings.h"
 #include "MeshTypes.h"
 #include "Problema.h"
@@ -91,39 +92,37 @@ public:
     virtual int MarkUsedMaterials();
     bool NeedsRenumbering() const;
 
-    // The file's status as last read or written; HasFileChanged reports
-    // each change of its content once. Another file in its place (device
-    // and inode), the content's modification time (to the nanosecond) and
-    // the size tell a change: a new mode or owner alone (chmod, chown, which
-    // move only the status-change time) is none, and is not recorded.
+    // The file as last read or written (its status and a hash of its
+    // bytes). Only another content makes another version: a touch, a new
+    // mode or owner, a hard link or an extended attribute moves the file's
+    // times and is no change, so nothing is asked about it and a save goes
+    // into the file.
     bool RecordFileStatus(const std::string& path);
+    // Before a reading: the file's status alone, so that a file that is no
+    // problem is not read through for its bytes; after a reading of the
+    // whole file, its bytes, when it is still as noted (NoteFileRead).
+    bool NoteFileBeforeReading(const std::string& path);
+    bool NoteFileRead(const std::string& path);
+    // Records text as the content just written to path.
+    bool RecordWrittenFile(const std::string& path, const std::string& text);
+    // Reports each change of the file's content once: the new content is
+    // recorded as told of. A file that comes back after HasFileGone counts.
     bool HasFileChanged(const std::string& path);
-    // True when the file's status is the one recorded (it is still there),
-    // its status-change time included.
+    // True when the file at path holds the content recorded.
     bool IsFileAsSeen(const std::string& path) const;
-    // True when a file stands at path that is not the one last read,
-    // written or told of here: another file in its place, or a new content,
-    // size or status. The status-change time counts too, since content
-    // written under the earlier modification time (put back, or within the
-    // clock's step) moves it as well; a mode changed from outside then
-    // counts. False while no file stands there.
+    // True when a file stands at path that holds another content than the
+    // one last read, written or told of here (another file in its place
+    // with the same bytes is the same version). False while no file stands
+    // there.
     bool HasOtherFileVersion(const std::string& path) const;
     // True once when the file recorded is no longer there (deleted or moved
-    // away); the status is then forgotten, so that a file that comes back in
+    // away); the record is then forgotten, so that a file that comes back in
     // its place counts as a change.
     bool HasFileGone(const std::string& path);
-    // The status recorded, handed from one model to another (a reading
-    // that failed gives the earlier file's back).
-    struct CFileStatus {
-        unsigned long long device = 0;
-        unsigned long long inode = 0;
-        std::timespec modified{};
-        std::timespec changed{};   // the status-change time
-        long long size = -1;
-        bool known = false;
-    };
-    CFileStatus GetFileStatus() const { return fileStatus; }
-    void SetFileStatus(const CFileStatus& status) { fileStatus = status; }
+    // The record, handed from one model to another (a reading that failed
+    // gives the earlier file's back).
+    CFileSnapshot GetFileStatus() const { return fileStatus; }
+    void SetFileStatus(const CFileSnapshot& status) { fileStatus = status; }
 
     // Exchanges everything the model holds (the problem, its objects and
     // counts, the incomplete mark) with other; the drawing settings and the
@@ -251,5 +250,5 @@ private:
     bool bIncompleteReadWhole = false;
     const CMeshDrawSettings* pDrawSettings = nullptr;
     bool bModified = false;
-    CFileStatus fileStatus;
+    CFileSnapshot fileStatus;
 };

@@ -81,7 +81,7 @@ bool CMeshModel::SaveProblemFile(const std::string& path)
         AppMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    RecordFileStatus(path);
+    RecordWrittenFile(path, text.GetText());
     strIncompleteFrom.clear();
     bIncompleteReadWhole = false;
     SetModifiedFlag(false);

@@ -68,6 +68,8 @@ enum : unsigned {
     STR_MORV_POST_FAILED = 243,
     STR_FILENAME_TOKEN = 244,
     STR_RESULTS_IS_PROBLEM = 61699,  // followed by the problem's path
+    STR_ASK_REPLACE_FILE = 61700,    // %s: the file that a save replaces
+    STR_ASK_REPLACE_FILES = 61701,   // %s, %s: the two files that a save replaces
     // Configuration sheet.
     STR_NO_EXAMPLES_FOLDER = 48,
     STR_CHOOSE_EXAMPLES = 195,

@@ -104,6 +104,8 @@ const CStringEntry g_stringsShell[] = {
     {243, "Imposible ejecutar MORV como programa de postproceso, verifique que MORV y sus extensiones estén correctamente instalados."},
     {244, "$FILENAME$"},
     {61699, "Los resultados no pueden sustituir al archivo del problema abierto:\n"},
+    {61700, "Ya existe el archivo:\n%s\n\nDesea reemplazarlo ?"},
+    {61701, "Ya existen los archivos:\n%s\n%s\n\nDesea reemplazarlos ?"},
     // Configuration sheet.
     {48, "El directorio de ejemplos no existe"},
     {195, "Seleccione el directorio (o carpeta) de ejemplos del programa"},

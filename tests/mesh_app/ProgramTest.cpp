@@ -149,6 +149,13 @@ protected:
         struct utimbuf times {st.st_atime, st.st_mtime + seconds};
         ::utime(path.c_str(), &times);
     }
+    // Another program's save of the same problem: a comment added, the
+    // modification time moved.
+    void CommentedLater(int seconds)
+    {
+        WriteText(path, ReadText(path) + "$ otro programa\n");
+        TouchLater(seconds);
+    }
 
     // "Guardar" as the menu, the tool bar and Ctrl+G give it.
     void Guardar()
@@ -322,7 +329,7 @@ TEST_F(Program, ActivationAfterAnOutsideChangeReadsAgainAndFits)
     DrawingWindow(-1, -1, 5, 3, 0.5);
     view->SetModeCommand(MODE_ELEMENT);
     view->OnLButtonDown(At(3, 0));
-    TouchLater(10);
+    CommentedLater(10);
     prompt.Answer(IDYES);
     Activate();
     ASSERT_EQ(prompt.shown.size(), 1u);
@@ -364,7 +371,7 @@ TEST_F(Program, ActivationWhileAskingAsksNothingMoreAndCancelKeepsTheEdits)
     ASSERT_NE(added, nullptr);
     added->bFixX = added->bFixY = 1;   // a support: no question about free nodes
     ASSERT_TRUE(doc->IsModified());
-    TouchLater(10);
+    CommentedLater(10);
     prompt.whileShown = [this] {
         std::ofstream(path, std::ios::trunc) << "";
         TouchLater(20);
@@ -1133,29 +1140,53 @@ TEST_F(Program, AFailedSaveOnAFullVolumeMovesNoTimeAndAsksNothing)
 }
 
 // "No" to reading the changed file again keeps a model that no longer is
-// the file's: "Guardar" is offered and writes it, as closing would ask to.
-// While the model holds edits not saved, "No" is the question's default,
-// so that Return alone never throws them away.
-TEST_F(Program, NoToReadingAgainLeavesTheModelToSave)
+// the file's, and the other program's file stays as it wrote it: "Guardar"
+// (menu, tool bar, Ctrl+G) warns as the close does and writes nothing; only
+// a name chosen in "Guardar como" replaces it. While the model holds edits
+// not saved, "No" is the question's default, so that Return alone never
+// throws them away.
+TEST_F(Program, NoToReadingAgainLeavesTheOtherProgramsFileToAChosenName)
 {
-    WriteText(path, "QUARNODEL: otro\n");
+    const std::string other = "QUARNODEL: otro\n";
+    WriteText(path, other);
     TouchLater(10);
     prompt.Answer(IDNO);
     Activate();
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].style & MB_DEFMASK, unsigned(MB_DEFBUTTON1));   // nothing to lose yet
-    ExpectGuardarWritesTheModel();
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(GuardarEnabled());
+    prompt.Answer(IDNO);   // not under another name
+    Guardar();
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(prompt.shown[1].text, path + ":\n\n" + MeshText(MSTR_OFFER_SAVE_ELSEWHERE));
+    EXPECT_EQ(ReadText(path), other);
+    EXPECT_TRUE(doc->IsModified());
+    Activate();
+    EXPECT_EQ(prompt.shown.size(), 2u);   // told of once
+    ASSERT_TRUE(doc->SaveAsFile(wxString::FromUTF8(path)));
+    EXPECT_NE(ReadText(path).find("NPOIN=   15"), std::string::npos);
+    EXPECT_FALSE(doc->IsModified());
+    Activate();
+    EXPECT_EQ(prompt.shown.size(), 2u);
 
     CNode* added = view->AddNodeAt(CPoint3D(1.5, 2.0, 0));
     ASSERT_NE(added, nullptr);
     added->bFixX = added->bFixY = 1;
+    WriteText(path, other);
     TouchLater(20);
     prompt.Answer(IDNO);
     Activate();
-    ASSERT_EQ(prompt.shown.size(), 2u);
-    EXPECT_EQ(prompt.shown[1].style & MB_DEFMASK, unsigned(MB_DEFBUTTON2));
+    ASSERT_EQ(prompt.shown.size(), 3u);
+    EXPECT_EQ(prompt.shown[2].style & MB_DEFMASK, unsigned(MB_DEFBUTTON2));
     EXPECT_EQ(NodeNear(1.5, 2.0), added);
     EXPECT_TRUE(GuardarEnabled());
+    prompt.Answer(IDNO);
+    Guardar();
+    ASSERT_EQ(prompt.shown.size(), 4u);
+    EXPECT_EQ(prompt.shown[3].text, path + ":\n\n" + MeshText(MSTR_OFFER_SAVE_ELSEWHERE));
+    EXPECT_EQ(ReadText(path), other);
+    EXPECT_EQ(NodeNear(1.5, 2.0), added);
 }
 
 // The open file deleted by another program: the model on screen is all

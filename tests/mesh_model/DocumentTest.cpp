@@ -103,6 +103,7 @@ TEST_F(Document, AsksOnceForEachOutsideChange)
     doc.CheckExternalChange();
     EXPECT_TRUE(prompt.shown.empty());   // its own save
 
+    WriteText(path, ReadText(path) + "$ otro programa\n");
     TouchLater(10);
     prompt.Answer(IDNO);
     doc.CheckExternalChange();
@@ -148,6 +149,39 @@ TEST_F(Document, AsksOnlyWhenTheContentChanged)
     SetModified(opened + 30);
     doc.CheckExternalChange();
     EXPECT_EQ(prompt.shown.size(), 2u);
+}
+
+// What a backup or sync tool, or the user's shell, does to the file without
+// changing its bytes is no other program's version: the activation asks
+// nothing, the edits stay edits, and "Guardar" writes into the file.
+TEST_F(Document, AChangeOfTheFileStatusAloneIsNoOtherVersion)
+{
+    for (const auto& change : kStatusChanges) {
+        SCOPED_TRACE(change.what);
+        prompt.shown.clear();
+        ASSERT_TRUE(doc.OnOpenDocument(path));
+        doc.m_nodes.front()->dFx = 6;
+        doc.SetModifiedFlag();
+        bool unsupported = false;
+        if (!ChangeStatusOnly(path, change.how, &unsupported)) {
+            ASSERT_TRUE(unsupported);
+            continue;
+        }
+        EXPECT_EQ(doc.CheckExternalChange(), CQuarnomeshDoc::EFileCheck::Unchanged);
+        EXPECT_TRUE(prompt.shown.empty());
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_TRUE(doc.Save());
+        EXPECT_TRUE(prompt.shown.empty());
+        EXPECT_NE(ReadText(path).find("FX=6"), std::string::npos);
+        EXPECT_FALSE(doc.IsModified());
+        // Changed again, now under the edits: the save goes into it too.
+        doc.m_nodes.front()->dFx = 7;
+        doc.SetModifiedFlag();
+        ASSERT_TRUE(ChangeStatusOnly(path, change.how));
+        EXPECT_TRUE(doc.Save());
+        EXPECT_TRUE(prompt.shown.empty());
+        EXPECT_NE(ReadText(path).find("FX=7"), std::string::npos);
+    }
 }
 
 // A file that fails to open leaves the earlier one the document's: it is not

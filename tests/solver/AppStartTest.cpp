@@ -653,7 +653,7 @@ TEST_F(AppStart, Latin1NameOnTheCommandLineIsOpened)
     EXPECT_EQ(recent->GetItemLabelText(), "1 " + DisplayFileName("vi\xf1" "a.gen"));
     // Changed behind the program's back: the question names the file.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    WriteFile(path, StripProblem(true));
+    WriteFile(path, StripProblem(true, "PLANE_STRAIN"));
     prompt.Answer(IDNO);
     app->CheckDocumentFiles();
     ASSERT_EQ(prompt.shown.size(), 1u);

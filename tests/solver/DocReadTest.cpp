@@ -1,6 +1,7 @@
 // The document: format detection, reading with precomputation, the maps of
 // the global system, failures during reading, the question before a guided
 // example is dropped, and the check for files changed by other programs.
+#include "OutsideWrite.h"
 #include "ShellFixture.h"
 
 #include "BandIntMatrix.h"
@@ -308,7 +309,7 @@ TEST_F(ShellTest, ChangedFileIsOfferedOnceAndReadAgainOnYes)
     doc.CheckFileChanged();
     EXPECT_TRUE(prompt.shown.empty());
 
-    Rewrite(path, StripProblem(true));
+    Rewrite(path, StripProblem(true, "PLANE_STRAIN"));
     prompt.Answer(IDNO);
     doc.CheckFileChanged();
     ASSERT_EQ(prompt.shown.size(), 1u);
@@ -322,6 +323,37 @@ TEST_F(ShellTest, ChangedFileIsOfferedOnceAndReadAgainOnYes)
     EXPECT_EQ(prompt.shown.size(), 2u);
     EXPECT_TRUE(doc.IsRead());
     EXPECT_EQ(doc.GetPath(), path);
+}
+
+// What a backup or sync tool, or the user's shell, does to the file without
+// changing its bytes is no change: nothing is asked, now or later; a new
+// content after it still is asked about.
+TEST_F(ShellTest, AChangeOfTheFileStatusAloneAsksNothing)
+{
+    const std::string path = Problem("strip.gen", StripProblem(true));
+    for (const auto& change : kStatusChanges) {
+        SCOPED_TRACE(change.what);
+        WriteFile(path, StripProblem(true));
+        prompt.shown.clear();
+        CQuarnoDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path));
+        bool unsupported = false;
+        if (!ChangeStatusOnly(path, change.how, &unsupported)) {
+            ASSERT_TRUE(unsupported);
+            continue;
+        }
+        doc.CheckFileChanged();
+        doc.CheckFileChanged();
+        EXPECT_TRUE(prompt.shown.empty());
+        Rewrite(path, StripProblem(true, "PLANE_STRAIN"));
+        prompt.Answer(IDNO);
+        doc.CheckFileChanged();
+        EXPECT_EQ(prompt.shown.size(), 1u);
+        // The version told of, touched: no question either.
+        ASSERT_TRUE(ChangeStatusOnly(path, change.how));
+        doc.CheckFileChanged();
+        EXPECT_EQ(prompt.shown.size(), 1u);
+    }
 }
 
 struct RereadCase {

@@ -345,7 +345,7 @@ TEST_F(Flow, StatusPromptAlwaysSaysWhatCanBeDoneNow)
     // the list, nothing to pick.
     view->BeginDisplacements();
     EXPECT_EQ(pane0(), ShellText(STR_PICK_NODE));
-    ASSERT_TRUE(RewriteLater(doc->GetPath(), StripProblem(true)));
+    ASSERT_TRUE(RewriteLater(doc->GetPath(), StripProblem(true, "PLANE_STRAIN")));
     prompt.Answer(IDYES);
     doc->CheckFileChanged();
     ASSERT_EQ(doc->pFlow->nStep, STEP_NONE);
@@ -532,7 +532,7 @@ TEST_F(Flow, WhatTheWaitsWindowEventsWouldAskComesAfterTheCommand)
         {"main window activated over a changed file",
          [this](wxTimer& during) {
              during.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-                 EXPECT_TRUE(StampLater(doc->GetPath(), doc->GetPath()));
+                 EXPECT_TRUE(RewriteLater(doc->GetPath(), ReadText(doc->GetPath()) + "\n"));
                  wxActivateEvent activate(wxEVT_ACTIVATE, true, frame->GetId());
                  activate.SetEventObject(frame);
                  frame->HandleWindowEvent(activate);

@@ -149,7 +149,7 @@ TEST_F(Frame, ActivationAfterAnotherProgramChangedTheFileAsks)
     frame->OnActivate(activate);
     EXPECT_TRUE(prompt.shown.empty());
 
-    ASSERT_TRUE(RewriteLater(path, StripProblem(true)));
+    ASSERT_TRUE(RewriteLater(path, StripProblem(true, "PLANE_STRAIN")));
     prompt.Answer(IDNO);
     frame->OnActivate(activate);
     ASSERT_EQ(prompt.shown.size(), 1u);

@@ -382,6 +382,74 @@ TEST_F(Launch, SaveAsWritesTheChosenPairAndAsksBeforeTheViewer)
     EXPECT_EQ(app->GetFileHistory()->GetHistoryFile(0), wxString::FromUTF8(root + "/problems/viga.gen"));
 }
 
+// "Guardar como" asks before it replaces either file of the pair, in one
+// question that names each file there: a results file of the student's
+// beside a free name too, and the file that a name typed without its
+// extension comes to. "No" (the default) writes nothing and starts nothing.
+TEST_F(Launch, SaveAsAsksAboutEveryFileOfThePairThatItReplaces)
+{
+    CQuarnoDoc* doc = Open(Problem("viga.gen", StripProblem(true)));
+    ASSERT_NE(doc, nullptr);
+    doc->pFlow->CompleteUpToSolve();
+    app->EnsureSettings().strPostProceso = Program(root + "/quarnoview");
+    const std::string folder = root + "/resultados";
+    std::filesystem::create_directories(folder);
+    const std::string mine = "del alumno\n";
+    const auto one = [](const std::string& file) {
+        std::string text = ShellText(STR_ASK_REPLACE_FILE);
+        return text.replace(text.find("%s"), 2, file);
+    };
+    const auto both = [](const std::string& first, const std::string& second) {
+        std::string text = ShellText(STR_ASK_REPLACE_FILES);
+        text.replace(text.find("%s"), 2, first);
+        return text.replace(text.find("%s"), 2, second);
+    };
+    const struct {
+        const char* what;
+        std::string typed;               // the name the chooser gives back
+        std::vector<std::string> there;  // files of the student's
+        std::string question;
+    } cases[] = {
+        {"only the results file", folder + "/a.dat", {folder + "/a.res"}, one(folder + "/a.res")},
+        {"only the mesh file", folder + "/b.dat", {folder + "/b.dat"}, one(folder + "/b.dat")},
+        {"both", folder + "/c.dat", {folder + "/c.dat", folder + "/c.res"},
+         both(folder + "/c.dat", folder + "/c.res")},
+        {"a name typed without its extension", folder + "/d", {folder + "/d.dat"}, one(folder + "/d.dat")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& file : c.there)
+            WriteFile(file, mine);
+        doc->resultsChooser = [&](std::string& path) {
+            path = c.typed;
+            return true;
+        };
+        prompt.shown.clear();
+        started.clear();
+        prompt.Answer(IDNO);
+        wxCommandEvent save(wxEVT_MENU, wxID_SAVEAS);
+        doc->OnSaveResultsAs(save);
+        ASSERT_EQ(ShownTexts(), std::vector<std::string>{c.question});
+        EXPECT_EQ(prompt.shown[0].style & MB_DEFMASK, unsigned(MB_DEFBUTTON2));
+        for (const std::string& file : c.there)
+            EXPECT_EQ(ReadFile(file), mine) << file;
+        const std::string dat = c.there[0].substr(0, c.there[0].size() - 4) + ".dat";
+        EXPECT_EQ(std::filesystem::exists(dat), c.there[0] == dat);
+        EXPECT_TRUE(started.empty());
+
+        // Yes: the pair is written, then the viewer is offered.
+        prompt.shown.clear();
+        prompt.Answer(IDYES);
+        prompt.Answer(IDNO);
+        doc->OnSaveResultsAs(save);
+        ASSERT_EQ(prompt.shown.size(), 2u);
+        EXPECT_EQ(prompt.shown[0].text, c.question);
+        EXPECT_EQ(prompt.shown[1].text, ShellText(STR_ASK_POSTPROCESS) + dat);
+        for (const std::string& file : c.there)
+            EXPECT_NE(ReadFile(file), mine) << file;
+    }
+}
+
 // The problem file changes behind the program's back while a question of
 // the program is up, and the main window is activated: nothing is asked over
 // that question; the file's question comes once it is answered and its
@@ -414,7 +482,7 @@ TEST_F(Launch, AChangedFileIsAskedAboutOnlyWhenNoOtherQuestionIsUp)
     boxes.SetTable(SolverString);
     boxes.onShow = [&](const std::string& text) {
         if (text.rfind(ShellText(STR_ASK_POSTPROCESS), 0) == 0) {
-            ASSERT_TRUE(RewriteLater(path, StripProblem(true)));
+            ASSERT_TRUE(RewriteLater(path, StripProblem(true, "PLANE_STRAIN")));
             app->GetMainFrame()->ProcessWindowEvent(activate);
         }
     };
@@ -438,7 +506,7 @@ TEST_F(Launch, AChangedFileIsAskedAboutOnlyWhenNoOtherQuestionIsUp)
     wxDialog dialog(app->GetMainFrame(), wxID_ANY, "Otra");
     size_t shownWhileUp = 0;
     dialog.CallAfter([&] {
-        EXPECT_TRUE(RewriteLater(path, StripProblem(true)));
+        EXPECT_TRUE(RewriteLater(path, StripProblem(true)));   // back as it was: another content
         app->GetMainFrame()->ProcessWindowEvent(activate);
         app->ProcessIdle();
         shownWhileUp = boxes.shown.size();

@@ -2004,8 +2004,9 @@ TEST_F(UnderWindowManagerFrame, AFileChangedWhileACommandWaitsIsAskedAboutAfterT
         last = box ? box->GetScreenRect() : wxRect();
         if (!state->answeredSolve) {
             if (text.find("No se ha resuelto la estructura") != std::string::npos && still >= 4) {
-                if (!StampLater(path, path))  // as a save in Quarnomesh does
-                    state->failed = "the problem file could not be touched";
+                // As a save in Quarnomesh does: another content.
+                if (!RewriteLater(path, ReadText(path) + "\n"))
+                    state->failed = "the problem file could not be written";
                 wxUIActionSimulator().Char(WXK_RETURN);  // "Sí"
                 state->answeredSolve = true;
             } else if (std::chrono::steady_clock::now() - begun > std::chrono::seconds(deadlines::kStateSeconds) && box &&
