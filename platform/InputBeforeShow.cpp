@@ -75,8 +75,9 @@ bool IsPress(const GdkEvent* event)
 }
 
 // Whether a press waits in the display's queue. Its events are taken out in
-// order and put back at its end in the same order; a yield's held events are
-// all there is in it then, put back by the toolkit as this puts them.
+// order and put back at its end in the same order, as the toolkit's yield
+// has just put back what it held; a last pointer motion that the toolkit
+// keeps for its next frame stays ahead of them, as after the yield itself.
 bool PressWaiting()
 {
     GdkDisplay* display = gdk_display_get_default();
