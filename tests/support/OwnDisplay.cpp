@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <memory>
@@ -441,9 +442,10 @@ void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, cons
     ASSERT_TRUE(display.Ok()) << display.error;
     const std::string self = SelfPath();
     ASSERT_FALSE(self.empty());
-    // Its standard output and error are read at its end: the error for the
-    // faults that fail any program run whole, the output for the tests that
-    // failed; both are passed on to this one's.
+    // Its standard output is passed on to this one's as it comes (a run
+    // that ctest stops for want of time still shows what it did) and kept
+    // for the tests that failed; its standard error is read at its end for
+    // the faults that fail any program run whole, and passed on then.
     std::unique_ptr<FILE, int (*)(FILE*)> output(std::tmpfile(), std::fclose);
     std::unique_ptr<FILE, int (*)(FILE*)> errors(std::tmpfile(), std::fclose);
     ASSERT_TRUE(output && errors) << "no file for the inner run's standard output and error";
@@ -451,11 +453,28 @@ void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, cons
     const pid_t inner = Start({self, "--gtest_filter=" + filter},
                               EnvironmentFor(display.Name(), {std::string(innerRun) + "=1"}), -1,
                               fileno(errors.get()), fileno(output.get()));
+    std::string said;
+    const auto passOn = [&said, fd = fileno(output.get())] {
+        char buffer[4096];
+        for (ssize_t n; (n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(said.size()))) > 0;) {
+            said.append(buffer, static_cast<size_t>(n));
+            std::fwrite(buffer, 1, static_cast<size_t>(n), stdout);
+        }
+        std::fflush(stdout);
+    };
+    std::atomic<bool> ended{false};
+    std::thread passing([&] {
+        while (!ended) {
+            passOn();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
     const int status = WaitForProgram(inner, deadlines::kInnerRunSeconds, what);
-    const std::string written = ReadAll(errors.get()), said = ReadAll(output.get());
-    std::fputs(said.c_str(), stdout);
-    std::fflush(stdout);
-    std::fputs(written.c_str(), stderr);
+    ended = true;
+    passing.join();
+    passOn();
+    const std::string written = ReadAll(errors.get());
+    std::fwrite(written.data(), 1, written.size(), stderr);
     std::fflush(stderr);
     const std::string failedTests = FailedInnerTests(said);
     EXPECT_EQ(FaultsWritten(written), "") << what << " wrote of a fault on standard error";
