@@ -3,6 +3,7 @@
 #include <wx/dialog.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include <gtk/gtk.h>
@@ -12,11 +13,97 @@
 
 namespace {
 
-// Whether a partial yield held input back that no box has dropped since, and
-// the command it ran under: the time of the input event that the toolkit was
-// handling, GDK_CURRENT_TIME when none (start-up, idle time, a timer).
+// The iterations of the program's main context: every event loop of the
+// program (the application's, a modal run's, a yield's) prepares its
+// sources once an iteration, this counter among them, first of all.
+guint64 g_iterations = 0;
+
+gboolean CountIteration(GSource*, gint* timeout)
+{
+    ++g_iterations;
+    *timeout = -1;
+    return FALSE;
+}
+
+gboolean NeverReady(GSource*)
+{
+    return FALSE;
+}
+
+gboolean NeverDispatched(GSource*, GSourceFunc, gpointer)
+{
+    return G_SOURCE_CONTINUE;
+}
+
+GSourceFuncs g_counterFuncs = {&CountIteration, &NeverReady, &NeverDispatched, nullptr, nullptr, nullptr};
+
+void CountIterations()
+{
+    static GSource* const counter = [] {
+        GSource* source = g_source_new(&g_counterFuncs, sizeof(GSource));
+        // Before every other source: a ready source of a higher priority
+        // leaves those after it unprepared.
+        g_source_set_priority(source, G_MININT);
+        g_source_attach(source, nullptr);
+        return source;
+    }();
+    (void)counter;
+}
+
+// Whether a partial yield held a press back, and the iteration count at the
+// end of that yield: the rule is armed while the count has not moved since.
 bool g_held = false;
-guint32 g_heldUnder = GDK_CURRENT_TIME;
+guint64 g_heldAt = 0;
+
+bool Armed()
+{
+    return g_held && g_iterations == g_heldAt;
+}
+
+bool IsPress(const GdkEvent* event)
+{
+    switch (event->type) {
+    case GDK_KEY_PRESS:
+    case GDK_BUTTON_PRESS:
+    case GDK_2BUTTON_PRESS:
+    case GDK_3BUTTON_PRESS:
+    case GDK_TOUCH_BEGIN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether a press waits in the display's queue. Its events are taken out in
+// order and put back at its end in the same order, as the toolkit's yield
+// has just put back what it held; a last pointer motion that the toolkit
+// keeps for its next frame stays ahead of them, as after the yield itself.
+bool PressWaiting()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display)
+        return false;
+    if (GdkEvent* first = gdk_display_peek_event(display))
+        gdk_event_free(first);
+    else
+        return false;
+    // Bounded: events may still come in while they are looked at.
+    constexpr std::size_t kMostLooked = 4096;
+    std::vector<GdkEvent*> queued;
+    bool press = false;
+    while (queued.size() < kMostLooked) {
+        GdkEvent* event = gdk_display_get_event(display);
+        if (!event)
+            break;
+        press = press || IsPress(event);
+        queued.push_back(event);
+    }
+    for (GdkEvent* event : queued) {
+        gdk_display_put_event(display, event);
+        gdk_event_free(event);
+    }
+    return press;
+}
 
 struct CUnshown {
     wxDialog* dialog;
@@ -99,16 +186,8 @@ gboolean OnMapped(GtkWidget*, GdkEvent*, gpointer dialog)
 // handlers (the toolkit's own file choosers included).
 gboolean OnEvent(GtkWidget*, GdkEvent* event, gpointer dialog)
 {
-    switch (event->type) {
-    case GDK_KEY_PRESS:
-    case GDK_BUTTON_PRESS:
-    case GDK_2BUTTON_PRESS:
-    case GDK_3BUTTON_PRESS:
-    case GDK_TOUCH_BEGIN:
-        break;
-    default:
+    if (!IsPress(event))
         return FALSE;
-    }
     auto found = Find(static_cast<wxDialog*>(dialog));
     if (found == g_unshown.end())
         return FALSE;
@@ -119,8 +198,11 @@ gboolean OnEvent(GtkWidget*, GdkEvent* event, gpointer dialog)
 
 void NoteInputHeldBack()
 {
+    CountIterations();
+    if (!PressWaiting())
+        return;
     g_held = true;
-    g_heldUnder = gtk_get_current_event_time();
+    g_heldAt = g_iterations;
 }
 
 void DropHeldInputUntilShown(wxDialog& dialog)
@@ -129,14 +211,14 @@ void DropHeldInputUntilShown(wxDialog& dialog)
     // run enters twice) keeps what the first entry decided.
     if (Find(&dialog) != g_unshown.end())
         return;
-    if (!g_held || gtk_get_current_event_time() != g_heldUnder)
-        return;
-    auto* widget = static_cast<GtkWidget*>(dialog.GetHandle());
-    if (!widget)
+    if (!Armed())
         return;
     // What was held back is dropped here, before this dialog shows: a later
     // box of the same command drops only what a later yield holds back.
     g_held = false;
+    auto* widget = static_cast<GtkWidget*>(dialog.GetHandle());
+    if (!widget)
+        return;
     // A dialog made modal while it is on the screen already.
     GdkWindow* window = gtk_widget_get_window(widget);
     if (gtk_widget_get_mapped(widget) && window && gdk_window_is_viewable(window))

@@ -3,24 +3,31 @@
 // dialog's default button, while Space and Alt+Down still open the list and
 // Return in the open list still chooses an entry; a dialog placed at a
 // screen corner stands inside the work area, its frame included; the control
-// with the keyboard is found where the toolkit has put it.
+// with the keyboard is found where the toolkit has put it; a box that an
+// operation raises after a partial yield drops only what that yield held
+// back.
 #include "ControlWithKeyboard.h"
 #include "DropDownReturn.h"
 #include "ModalScript.h"
 #include "OuterRect.h"
 #include "OwnDisplay.h"
+#include "PartialYield.h"
+#include "WaitUntil.h"
 #include "WorkArea.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/display.h>
+#include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include <X11/keysym.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -223,6 +230,76 @@ TEST_F(UnderWindowManager, ADialogPlacedAtAScreenCornerStandsInsideTheWorkArea)
         d.ShowModal();
         EXPECT_EQ(script.failed, "");
         EXPECT_TRUE(area.Contains(shown)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+    }
+}
+
+// An operation run outside any input event (a timer, an idle call, start-up:
+// here the test's own body) raises a box after a partial yield of its own or
+// of an earlier operation, with a key on its way to the program. Escape held
+// back by the yield answers nothing: the box waits on the screen for Return.
+// A key typed after a yield that held nothing back, or after what a yield
+// held has been delivered, is type-ahead: it answers the box as it comes.
+TEST_F(UnderWindowManager, OnlyPressesAPartialYieldHeldBackAnswerNoBox)
+{
+    wxFrame frame(nullptr, wxID_ANY, "Ventana", wxDefaultPosition, wxSize(320, 160));
+    auto* text = new wxTextCtrl(&frame, wxID_ANY);
+    int escapesAtTheFrame = 0;
+    frame.Bind(wxEVT_CHAR_HOOK, [&](wxKeyEvent& e) {
+        escapesAtTheFrame += e.GetKeyCode() == WXK_ESCAPE;
+        e.Skip();
+    });
+    frame.Show();
+    const auto frameHasTheKeys = [&, still = 0]() mutable {
+        if (frame.IsActive() && wxWindow::FindFocus() != text)
+            text->SetFocus();
+        still = frame.IsActive() && wxWindow::FindFocus() == text ? still + 1 : 0;
+        return still >= 4;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // the operation, up to its box
+        int code;                      // the box's answer
+        bool waits;                    // for Return once it shows
+    };
+    const Case cases[] = {
+        {"Escape held back by the operation's yield",
+         [] {
+             SendKey(XK_Escape);
+             YieldWithoutInput(wxEVT_CATEGORY_UI);
+         },
+         wxID_OK, true},
+        {"Escape typed after a yield that held nothing back",
+         [] {
+             YieldWithoutInput(wxEVT_CATEGORY_UI);
+             SendKey(XK_Escape);
+         },
+         wxID_CANCEL, false},
+        {"Return typed after an earlier operation's yield held an Escape, delivered since",
+         [&] {
+             const int before = escapesAtTheFrame;
+             SendKey(XK_Escape);
+             YieldWithoutInput(wxEVT_CATEGORY_UI);
+             EXPECT_TRUE(WaitUntil([&] { return escapesAtTheFrame > before; })) << "the Escape never came";
+             SendKey(XK_Return);
+         },
+         wxID_OK, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WaitUntil(frameHasTheKeys)) << "the window never had the keys";
+        CListDialog d;
+        std::vector<CModalScript::Step> steps;
+        if (c.waits) {
+            steps.push_back(KeysOnTheList(d));
+            steps.push_back(Press("Return", XK_Return));
+        }
+        steps.push_back(Until("the box answered", [&] { return !d.IsModal(); }));
+        CModalScript script(steps);
+        c.before();
+        script.Start();
+        const int code = d.ShowModal();
+        EXPECT_EQ(script.failed, "");
+        EXPECT_EQ(code, c.code);
     }
 }
 

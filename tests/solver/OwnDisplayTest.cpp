@@ -156,3 +156,48 @@ TEST(OwnDisplay, AClientComingAsTheLastOneLeavesIsServed)
         EXPECT_TRUE(read && answer == 1) << "the server dropped a client that came as the last one left";
     }
 }
+
+// What an outer run's failure says of its inner run, read from the inner
+// program's output: each failed test with the file and line of each failed
+// assertion and its text, a scoped trace included; a test that never ended
+// (its run killed or crashed) as unfinished; nothing for tests that passed
+// or were skipped, nor for the list of failures at the end of the output.
+TEST(OwnDisplay, AFailedInnerRunIsToldByItsTestsAndAssertions)
+{
+    const std::string output =
+        "Note: Google Test filter = UnderWindowManager*.*\n"
+        "[ RUN      ] UnderWindowManagerFrame.Passes\n"
+        "[       OK ] UnderWindowManagerFrame.Passes (12 ms)\n"
+        "[ RUN      ] UnderWindowManagerFrame.PositionSaved\n"
+        "/work/tests/solver/RealInputTest.cpp:857: Failure\n"
+        "Value of: WaitUntil(ReadyForKeys(question))\n"
+        "  Actual: false\n"
+        "Expected: true\n"
+        "Escape asked nothing (the keys are in \"Matriz de rigidez - Elemento 2\")\n"
+        "[  FAILED  ] UnderWindowManagerFrame.PositionSaved (120034 ms)\n"
+        "[ RUN      ] UnderWindowManager.Skipped\n"
+        "[  SKIPPED ] UnderWindowManager.Skipped (0 ms)\n"
+        "[ RUN      ] UnderWindowManager.TwoAssertions\n"
+        "/work/tests/solver/StepTest.cpp:40: Failure\n"
+        "Expected equality of these values:\n"
+        "  code\n"
+        "    Which is: 5101\n"
+        "Google Test trace:\n"
+        "/work/tests/solver/StepTest.cpp:31: Escape typed ahead\n"
+        "/work/tests/solver/StepTest.cpp:41: Failure\n"
+        "Failed\n"
+        "[  FAILED  ] UnderWindowManager.TwoAssertions (5 ms)\n"
+        "[ RUN      ] UnderWindowManager.Hangs\n"
+        "[==========] 4 tests from 2 test suites ran.\n"
+        "[  FAILED  ] UnderWindowManagerFrame.PositionSaved\n";
+    EXPECT_EQ(own_display::FailedInnerTests(output),
+              "UnderWindowManagerFrame.PositionSaved failed:\n"
+              "    RealInputTest.cpp:857: Value of: WaitUntil(ReadyForKeys(question)) Actual: false Expected: true "
+              "Escape asked nothing (the keys are in \"Matriz de rigidez - Elemento 2\")\n"
+              "UnderWindowManager.TwoAssertions failed:\n"
+              "    StepTest.cpp:40: Expected equality of these values: code Which is: 5101 Google Test trace: "
+              "/work/tests/solver/StepTest.cpp:31: Escape typed ahead\n"
+              "    StepTest.cpp:41: Failed\n"
+              "UnderWindowManager.Hangs did not finish\n");
+    EXPECT_EQ(own_display::FailedInnerTests("[ RUN      ] A.B\n[       OK ] A.B (1 ms)\n"), "");
+}

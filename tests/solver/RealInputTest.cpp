@@ -803,6 +803,13 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
                 return w.id;
         return Window(0);
     };
+    // The program's managed windows, bottom to top, each title quoted.
+    const auto shownWindows = [pid] {
+        std::string shown;
+        for (const ManagedWindow& w : ManagedWindows())
+            shown += w.pid == long(pid) ? " \"" + w.title + "\"" : std::string();
+        return shown;
+    };
     const std::string title = "plate_tri6.gen - Quarnodel";
     ASSERT_TRUE(WaitUntil([&] { return window(title) != 0; })) << "Quarno did not start";
     // The dialogs of the start, each answered by one Return once it has the
@@ -830,13 +837,7 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
         }
         return false;
     })) << "Return answered" << titles << " (the keys are in " << KeyboardHolder() << ", the windows are"
-        << [&] {
-               std::string shown;
-               for (const ManagedWindow& w : ManagedWindows())
-                   shown += w.pid == long(pid) ? " \"" + w.title + "\"" : std::string();
-               return shown;
-           }()
-        << ")";
+        << shownWindows() << ")";
     ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return window(title); })));
     const wxRect placed = FramedRect(window(title));
     ASSERT_FALSE(placed.IsEmpty());
@@ -855,7 +856,8 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
         << "the step dialog did not show with the keys (they are in " << KeyboardHolder() << ")";
     PressEscape();
     ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return window("Quarnodel"); })))
-        << "Escape asked nothing (the keys are in " << KeyboardHolder() << ")";
+        << "Escape asked nothing (the keys are in " << KeyboardHolder() << ", the windows are" << shownWindows()
+        << ")";
     sim.Char(WXK_RETURN);  // "Sí"
     ASSERT_TRUE(WaitUntil([&] { return window(step) == 0; }))
         << "Return in the question did not end the step (the keys are in " << KeyboardHolder() << ")";

@@ -15,6 +15,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <chrono>
 #include <memory>
 #include <cerrno>
@@ -87,7 +90,8 @@ std::vector<std::string> EnvironmentFor(const std::string& display, const std::v
     return env;
 }
 
-pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd, int errorFd)
+pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd, int errorFd,
+            int outputFd)
 {
     std::vector<char*> a, e;
     for (const std::string& s : argv)
@@ -98,6 +102,8 @@ pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>
     e.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
+        if (outputFd >= 0)
+            dup2(outputFd, 1);
         if (errorFd >= 0)
             dup2(errorFd, 2);
         for (int fd = 3; fd < 256; ++fd)
@@ -348,31 +354,134 @@ std::string StartForOuterRun(const char* innerRun, std::unique_ptr<COwnDisplay>&
     return std::string();
 }
 
+namespace {
+
+// What a file holds, read from its start.
+std::string ReadAll(FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    return text;
+}
+
+// text's runs of blanks as one space, without blanks at its ends.
+std::string OneLine(const std::string& text)
+{
+    std::string line;
+    for (const char c : text) {
+        const bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (!blank)
+            line += c;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
+    if (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
+
+}  // namespace
+
+std::string FailedInnerTests(const std::string& output)
+{
+    constexpr std::size_t kLongestText = 600;  // of one assertion
+    const std::string run = "[ RUN      ] ", ok = "[       OK ] ", failed = "[  FAILED  ] ",
+                      skipped = "[  SKIPPED ] ", failure = ": Failure";
+    std::string found, test;
+    std::vector<std::string> assertions;  // of the test under way
+    bool inAssertion = false;             // its text goes on
+    const auto ended = [&](const std::string& how) {
+        if (!how.empty()) {
+            found += test + how;
+            for (std::string& a : assertions) {
+                if (a.size() > kLongestText)
+                    a = a.substr(0, kLongestText) + "...";
+                found += "\n    " + a;
+            }
+            found += '\n';
+        }
+        test.clear();
+        assertions.clear();
+        inAssertion = false;
+    };
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const std::size_t end = std::min(output.find('\n', start), output.size());
+        const std::string line = output.substr(start, end - start);
+        start = end + 1;
+        if (line.rfind(run, 0) == 0) {
+            ended(test.empty() ? std::string() : " did not finish");
+            test = OneLine(line.substr(run.size()));
+        } else if (line.rfind(ok, 0) == 0 || line.rfind(skipped, 0) == 0) {
+            ended(std::string());
+        } else if (line.rfind(failed, 0) == 0) {
+            // The list at the end names them again, with no test under way.
+            if (!test.empty() && line.compare(failed.size(), test.size(), test) == 0)
+                ended(" failed:");
+        } else if (test.empty()) {
+        } else if (line.size() > failure.size() && line.compare(line.size() - failure.size(), failure.size(), failure) == 0) {
+            // "path/File.cpp:123: Failure": the file without its folders.
+            const std::string where = line.substr(0, line.size() - failure.size());
+            assertions.push_back(where.substr(where.rfind('/') == std::string::npos ? 0 : where.rfind('/') + 1) +
+                                 ":");
+            inAssertion = true;
+        } else if (inAssertion && !OneLine(line).empty()) {
+            assertions.back() += " " + OneLine(line);
+        }
+    }
+    ended(test.empty() ? std::string() : " did not finish");
+    return found;
+}
+
 void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, const std::string& filter,
                           const std::string& what, const std::vector<std::string>& extra)
 {
     ASSERT_TRUE(display.Ok()) << display.error;
     const std::string self = SelfPath();
     ASSERT_FALSE(self.empty());
-    // Its standard error is read at its end for the faults that fail any
-    // program run whole, and passed on to this one's.
+    // Its standard output is passed on to this one's as it comes (a run
+    // that ctest stops for want of time still shows what it did) and kept
+    // for the tests that failed; its standard error is read at its end for
+    // the faults that fail any program run whole, and passed on then.
+    std::unique_ptr<FILE, int (*)(FILE*)> output(std::tmpfile(), std::fclose);
     std::unique_ptr<FILE, int (*)(FILE*)> errors(std::tmpfile(), std::fclose);
-    ASSERT_TRUE(errors) << "no file for the inner run's standard error";
+    ASSERT_TRUE(output && errors) << "no file for the inner run's standard output and error";
+    std::fflush(stdout);
     std::vector<std::string> env = {std::string(innerRun) + "=1"};
     env.insert(env.end(), extra.begin(), extra.end());
     const pid_t inner = Start({self, "--gtest_filter=" + filter}, EnvironmentFor(display.Name(), env), -1,
-                              fileno(errors.get()));
+                              fileno(errors.get()), fileno(output.get()));
+    std::string said;
+    const auto passOn = [&said, fd = fileno(output.get())] {
+        char buffer[4096];
+        for (ssize_t n; (n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(said.size()))) > 0;) {
+            said.append(buffer, static_cast<size_t>(n));
+            std::fwrite(buffer, 1, static_cast<size_t>(n), stdout);
+        }
+        std::fflush(stdout);
+    };
+    std::atomic<bool> ended{false};
+    std::thread passing([&] {
+        while (!ended) {
+            passOn();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
     const int status = WaitForProgram(inner, deadlines::kInnerRunSeconds, what);
-    std::string written;
-    std::rewind(errors.get());
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, errors.get())) > 0;)
-        written.append(buffer, n);
-    std::fputs(written.c_str(), stderr);
+    ended = true;
+    passing.join();
+    passOn();
+    const std::string written = ReadAll(errors.get());
+    std::fwrite(written.data(), 1, written.size(), stderr);
     std::fflush(stderr);
+    const std::string failedTests = FailedInnerTests(said);
     EXPECT_EQ(FaultsWritten(written), "") << what << " wrote of a fault on standard error";
-    ASSERT_NE(status, -1) << what << " did not end";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << what << " failed (its output is above)";
+    ASSERT_NE(status, -1) << what << " did not end" << (failedTests.empty() ? "" : ":\n" + failedTests);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << what << " failed" << (failedTests.empty() ? " (its output is above)" : ":\n" + failedTests);
 }
 
 }  // namespace own_display

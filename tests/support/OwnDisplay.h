@@ -14,10 +14,11 @@ namespace own_display {
 
 // The full path of program on PATH, or empty.
 std::string FindProgram(const std::string& name);
-// Starts argv with the environment given (name=value), keeping stdout,
-// stderr (or sending it to errorFd) and keepFd; the process id, or -1.
+// Starts argv with the environment given (name=value), keeping stdout (or
+// sending it to outputFd), stderr (or sending it to errorFd) and keepFd; the
+// process id, or -1.
 pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd = -1,
-            int errorFd = -1);
+            int errorFd = -1, int outputFd = -1);
 // The full path of the running test program, to start it again.
 std::string SelfPath();
 // The environment of this process with DISPLAY (on the X11 backend)
@@ -79,8 +80,18 @@ std::string StartForOuterRun(const char* innerRun, std::unique_ptr<COwnDisplay>&
 // the test unless that run passes (killed if it has not ended within
 // deadlines::kInnerRunSeconds) without writing of a fault on standard error
 // (see FaultsWritten); what names the run. extra (name=value) is added to
-// its environment.
+// its environment. The run's output is passed on to this program's, and
+// the failure names the inner tests that failed with their assertions
+// (FailedInnerTests), so that a log that keeps only the failure's own
+// message still says what failed.
 void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, const std::string& filter,
                           const std::string& what, const std::vector<std::string>& extra = {});
+
+// The tests that failed in output, the standard output of a GoogleTest
+// program: a line each, with the file (without its folders) and line of
+// each failed assertion and the assertion's text on one line; a test that
+// began and never ended (the run was killed or crashed) is said to be
+// unfinished. Empty when no test failed.
+std::string FailedInnerTests(const std::string& output);
 
 }  // namespace own_display
