@@ -28,6 +28,10 @@ std::string HelpTopicText(unsigned topic, const std::string& caption);
 // asked, so it outlives that dialog.
 void ShowHelpTopic(unsigned topic, const std::string& caption);
 
+// Whether the context help waits for the click that says which window asks
+// (the pointer a question mark).
+bool AskingContextHelp();
+
 // The help window while it is open, else null.
 wxFrame* GetHelpViewer();
 void CloseHelpViewer();
@@ -42,8 +46,9 @@ struct CFrameHelpCommands {
 // The help commands of a program's main frame, and its help keys. index
 // opens the help's contents; current, and F1, the topic of the window in
 // front, the main window's: topicOf(the frame's id); context, and Shift+F1,
-// turn the pointer into a question mark until the next click, and the window
-// clicked, wherever it stands, asks for its topic: topicOf(the window's id).
+// turn the pointer into a question mark until the next press of a mouse
+// button or a key (or a menu that opens), and the window left-clicked,
+// wherever it stands, asks for its topic: topicOf(the window's id).
 // caption names the program in the help window. The frame's accelerator
 // table becomes the two help keys and otherKeys.
 void BindFrameHelp(wxFrame& frame, const CFrameHelpCommands& commands, const std::string& caption,

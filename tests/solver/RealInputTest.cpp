@@ -2194,7 +2194,7 @@ TEST_F(UnderWindowManagerFrame, F1AndShiftF1AndTheToolBarsHelpAskForHelp)
         sim.MouseClick();
         return true;
     };
-    const auto question = [frame] { return wxWindow::GetCapture() == frame; };
+    const auto question = [] { return AskingContextHelp(); };
     CModalScript script({
         {"F1", [&sim] { sim.KeyDown(WXK_F1); sim.KeyUp(WXK_F1); return true; }},
         {"the help window after F1", helpShown},
@@ -2220,6 +2220,40 @@ TEST_F(UnderWindowManagerFrame, F1AndShiftF1AndTheToolBarsHelpAskForHelp)
     EXPECT_EQ(script.failed, "");
     const std::string mainTopic = "Tema de ayuda 0x20002";
     EXPECT_EQ(shown, std::vector<std::string>(3, mainTopic));
+}
+
+// Shift+F1, then the "Archivo" menu opened by its key and closed by Escape,
+// and Escape again: the question has ended with the menu, and Ctrl+Q ends the
+// program as ever (asked whether to leave the example, answered Yes).
+TEST_F(UnderWindowManagerFrame, ContextHelpEndsAtAMenuAndCtrlQStillQuits)
+{
+    CMainFrame* frame = StartOnAProblem();
+    ASSERT_NE(frame, nullptr);
+    prompt.Answer(IDYES);
+    const wxWindowID frameId = frame->GetId();
+    const auto key = [](unsigned long keysym, std::vector<unsigned long> held = {}) {
+        return [keysym, held] {
+            SendKey(keysym, held);
+            return true;
+        };
+    };
+    CModalScript script({
+        {"Shift+F1", key(XK_F1, {XK_Shift_L})},
+        {"the question", [] { return AskingContextHelp(); }},
+        {"Alt+A", key(XK_a, {XK_Alt_L})},
+        {"the menu open", KeyboardGrabbed},
+        {"Escape", key(XK_Escape)},
+        {"Escape again", key(XK_Escape)},
+        {"the question ended", [] { return !AskingContextHelp(); }},
+        {"the main window with the keys", ReadyForKeys([&] { return ManagedWindowOf(frame); })},
+        {"Ctrl+Q", key(XK_q, {XK_Control_L})},
+        {"the main window gone", [frameId] {
+             wxWindow* main = wxWindow::FindWindowById(frameId);
+             return !main || main->IsBeingDeleted();
+         }},
+    });
+    script.RunToTheEnd();
+    EXPECT_EQ(script.failed, "");
 }
 
 // The built Quarno started in a fresh home whose settings file's name is

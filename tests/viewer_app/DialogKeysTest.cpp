@@ -799,7 +799,7 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1AskForHelpAsTheMenuAndTheToolBarDo
         if (way.context)
             steps.insert(steps.end(), {
                 {"the question", [what](Script& s) {
-                     if (wxWindow::GetCapture() != &s.Frame())
+                     if (!AskingContextHelp())
                          return false;
                      s.Log(what + ": question");
                      return true;
@@ -835,4 +835,47 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1AskForHelpAsTheMenuAndTheToolBarDo
                              "the tool bar's button: question", "the tool bar's button: Tema de ayuda 0x20080",
                              "Shift+F1: question", "Shift+F1: Tema de ayuda 0x20080"})
         EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
+}
+
+// Shift+F1, then the "Archivo" menu opened by its key and closed by Escape,
+// and Escape again: the question has ended with the menu, and Ctrl+Q asks to
+// leave as ever; the close box too, the pointer still a question.
+TEST_F(ProgramUnderWindowManager, ContextHelpEndsAtAMenuAndTheProgramStillQuits)
+{
+    const std::string mesh = Example("cook_qu4");
+    const auto question = [](bool asking) {
+        return Step(asking ? "the question" : "the question ended",
+                    [asking](Script&) { return AskingContextHelp() == asking; });
+    };
+    const auto menuOpen = std::make_shared<bool>(false);
+    const struct {
+        const char* what;
+        std::vector<Step> leave;
+    } ways[] = {
+        {"Ctrl+Q after a menu",
+         {Do([menuOpen](Script& s) {
+              s.Frame().Bind(wxEVT_MENU_OPEN, [menuOpen](wxMenuEvent& e) {
+                  *menuOpen = true;
+                  e.Skip();
+              });
+          }),
+          Send(XK_a, {XK_Alt_L}), Step("the menu open", [menuOpen](Script&) { return *menuOpen; }),
+          Send(XK_Escape), Send(XK_Escape), question(false), Send(XK_q, {XK_Control_L})}},
+        {"the close box", {Do([](Script& s) { s.CloseBox(); })}},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        *menuOpen = false;
+        std::vector<Step> steps = {
+            WaitBar(1, "Postproceso"),
+            {"the main window active", [](Script& s) { return s.Frame().IsActive(); }},
+            Send(XK_F1, {XK_Shift_L}),
+            question(true),
+        };
+        steps.insert(steps.end(), way.leave.begin(), way.leave.end());
+        steps.push_back(Answer(kAskQuit, IDYES));
+        const Outcome out = Run({"--nosplash", mesh}, steps);
+        EXPECT_TRUE(out.exited);
+        EXPECT_EQ(0, out.status);
+    }
 }
