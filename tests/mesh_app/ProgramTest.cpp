@@ -1589,9 +1589,10 @@ void EndProgram(CMeshMainFrame* frame)
 }
 
 // The preview's own print button (it has the keys as the preview opens),
-// then GTK's print dialog cancelled, or printed to a file: the preview has
-// the keys again, not the main window that it keeps disabled; Esc closes
-// it, and so does its "Cerrar" by Alt+C.
+// then GTK's print dialog cancelled, printed to a file, or printed where no
+// file can be made and the box that says so answered: the preview has the
+// keys again, not the main window that it keeps disabled; Esc closes it,
+// and so does its "Cerrar" by Alt+C.
 TEST(UnderWindowManagerPreview, AfterItsPrintButtonThePreviewHasTheKeys)
 {
     if (!std::getenv(kInnerRun))

@@ -329,9 +329,10 @@ Step PreviewClosed(const std::string& what)
 }
 
 // The preview's own print button (it has the keys as the preview opens),
-// then GTK's print dialog cancelled, or printed to a file: the preview has
-// the keys again, not the main window that it keeps disabled; Esc closes
-// it, and so does its "Cerrar" by Alt+C.
+// then GTK's print dialog cancelled, printed to a file, or printed where no
+// file can be made and the box that says so answered: the preview has the
+// keys again, not the main window that it keeps disabled; Esc closes it,
+// and so does its "Cerrar" by Alt+C.
 TEST_F(ProgramUnderWindowManager, AfterItsPrintButtonThePreviewHasTheKeys)
 {
     const std::string mesh = Example("cook_qu4");
@@ -340,12 +341,16 @@ TEST_F(ProgramUnderWindowManager, AfterItsPrintButtonThePreviewHasTheKeys)
         const std::string what = answer.what;
         for (Step& step : PreviewByKeys(what))
             steps.push_back(std::move(step));
+        auto nowhere = std::make_shared<std::unique_ptr<CPrintIntoNowhere>>();
+        if (answer.fails)
+            steps.push_back(Do([nowhere](Script&) { nowhere->reset(new CPrintIntoNowhere); }));
         steps.push_back(Send(XK_Return));
         for (TimedScript::Step& step : AnswerPrintDialog(answer))
             steps.push_back({what + ": " + step.name, [done = step.done](Script&) { return done(); }});
-        steps.push_back({what + ": the preview active again", [what](Script& s) {
+        steps.push_back({what + ": the preview active again", [what, nowhere](Script& s) {
                              if (!PreviewUp() || !PreviewUp()->IsActive())
                                  return false;
+                             nowhere->reset();
                              s.Log(what + ": preview active");
                              return true;
                          }});
