@@ -305,3 +305,16 @@ void BindFrameHelp(wxFrame& frame, const CFrameHelpCommands& commands, const std
     keys.insert(keys.end(), otherKeys.begin(), otherKeys.end());
     frame.SetAcceleratorTable(wxAcceleratorTable(int(keys.size()), keys.data()));
 }
+
+bool RunFrameKey(wxWindow& window, const wxKeyEvent& event)
+{
+    auto* frame = dynamic_cast<wxFrame*>(window.GetParent());
+    const wxAcceleratorTable* keys = frame ? frame->GetAcceleratorTable() : nullptr;
+    const int command = keys && keys->IsOk() ? keys->GetCommand(event) : -1;
+    if (command == -1)
+        return false;
+    wxCommandEvent run(wxEVT_MENU, command);
+    run.SetEventObject(frame);
+    frame->HandleWindowEvent(run);
+    return true;
+}

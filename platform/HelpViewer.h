@@ -11,6 +11,7 @@
 #include <vector>
 
 class wxFrame;
+class wxKeyEvent;
 class wxWindow;
 
 constexpr unsigned HELP_TEMPLATE_BASE = 0x20000;
@@ -54,3 +55,10 @@ struct CFrameHelpCommands {
 void BindFrameHelp(wxFrame& frame, const CFrameHelpCommands& commands, const std::string& caption,
                    std::function<unsigned(int windowId)> topicOf,
                    const std::vector<wxAcceleratorEntry>& otherKeys = {});
+
+// A key pressed in a window of its own beside the main frame (a modeless
+// panel, whose parent is the frame) that is one of the frame's keys (its
+// accelerator table: the help keys, F1 and Shift+F1): the frame's command
+// runs, as when the key is pressed in the frame. False, and nothing done,
+// for any other key.
+bool RunFrameKey(wxWindow& window, const wxKeyEvent& event);

@@ -2090,16 +2090,22 @@ TEST_F(UnderWindowManagerFrame, ReturnTypedWithCtrlSEndsTheGlobalSystemThroughAc
 }
 
 // Archivo > Presentación preliminar by the keyboard: the preview comes up
-// in front with the keyboard, and Esc closes it at once.
+// in front with the keyboard, and Esc closes it at once; the main window's
+// keys answer again (F1 opens its help).
 TEST_F(UnderWindowManagerFrame, EscClosesThePreviewAsItOpens)
 {
-    ASSERT_NE(StartOnAProblem(), nullptr);
+    CMainFrame* frame = StartOnAProblem();
+    ASSERT_NE(frame, nullptr);
     ASSERT_NE(PreviewByKeys(), nullptr);
     wxUIActionSimulator sim;
     sim.Char(WXK_ESCAPE);
     EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "Esc left the preview open";
     if (wxPreviewFrame* left = PreviewUp())
         left->Close(true);
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return ManagedWindowOf(frame); })));
+    SendKey(XK_F1);
+    EXPECT_TRUE(WaitUntil([] { return !HelpShown().empty(); })) << "F1 opened no help after the preview";
+    CloseHelpViewer();
 }
 
 // The preview's own print button (it has the keys as the preview opens),

@@ -238,9 +238,10 @@ TEST_F(ProgramUnderWindowManager, ReturnOnTheResultListPressesAceptar)
 }
 
 // Archivo > Presentación preliminar by the keyboard: the preview comes up
-// in front with the keyboard, and Esc closes it at once; so too over an
-// isoline picture, whose values panel steps aside for the preview and comes
-// back after it, the keyboard staying with the main window.
+// in front with the keyboard, and Esc closes it at once, the main window's
+// keys answering again (F1 opens its help); so too over an isoline picture,
+// whose values panel steps aside for the preview and comes back after it,
+// the keyboard staying with the main window.
 TEST_F(ProgramUnderWindowManager, EscClosesThePreviewAsItOpens)
 {
     const std::string mesh = Example("cook_qu4");
@@ -263,6 +264,15 @@ TEST_F(ProgramUnderWindowManager, EscClosesThePreviewAsItOpens)
                  s.Log(picture + ": preview closed");
                  return true;
              }},
+            [](Script& s) { return s.Frame().IsActive(); },
+            Send(XK_F1),
+            {"the help window after F1", [picture](Script& s) {
+                 if (HelpShown().empty())
+                     return false;
+                 s.Log(picture + ": help");
+                 CloseHelpViewer();
+                 return true;
+             }},
         };
     };
     // The model's own picture.
@@ -273,7 +283,7 @@ TEST_F(ProgramUnderWindowManager, EscClosesThePreviewAsItOpens)
     Outcome out = Run({"--nosplash", mesh}, steps);
     EXPECT_TRUE(out.exited);
     EXPECT_EQ(0, out.status);
-    for (const char* line : {"mesh: preview up", "mesh: preview closed"})
+    for (const char* line : {"mesh: preview up", "mesh: preview closed", "mesh: help"})
         EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
 
     // Isolines, their values panel up.
@@ -295,7 +305,8 @@ TEST_F(ProgramUnderWindowManager, EscClosesThePreviewAsItOpens)
     out = Run({"--nosplash", mesh}, steps);
     EXPECT_TRUE(out.exited);
     EXPECT_EQ(0, out.status);
-    for (const char* line : {"isolines: preview up", "isolines: preview closed", "after the preview: menu"})
+    for (const char* line :
+         {"isolines: preview up", "isolines: preview closed", "isolines: help", "after the preview: menu"})
         EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
 }
 
@@ -527,6 +538,77 @@ TEST_F(ProgramUnderWindowManager, EachPanelIsMappedAtItsPlaceTheFirstTime)
         EXPECT_TRUE(out.exited);
         EXPECT_EQ(0, out.status);
         for (const std::string& line : {std::string(p.name) + " inside", std::string(p.name) + " mapped in place"})
+            EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
+    }
+}
+
+// A panel (the values panel) given the keyboard by a click: F1 opens the
+// main window's topic and Shift+F1 turns the pointer into the question, as
+// in the main window.
+TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindow)
+{
+    const std::string mesh = Example("cook_qu4");
+    const struct {
+        const char* name;
+        std::vector<Step> show;
+        std::function<CPanelWindow*(CMainFrame&)> panel;
+    } panels[] = {
+        {"values panel",
+         {Send(XK_l, {XK_Control_L}), ResultListReady("isolíneas"), Send(XK_Return),
+          [](Script&) { return ResultDialog() == nullptr; }},
+         [](CMainFrame& f) -> CPanelWindow* { return f.pValuesPanel; }},
+    };
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.name);
+        const auto panel = p.panel;
+        // A click in the panel, and the panel with the keyboard.
+        const auto keysToThePanel = [panel] {
+            return std::vector<Step>{
+                {"the panel shown", [panel](Script& s) { return panel(s.Frame())->IsShownOnScreen(); }},
+                Do([panel](Script& s) {
+                    const wxRect r = panel(s.Frame())->GetScreenRect();
+                    s.MovePointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+                    s.LeftButton(true);
+                    s.LeftButton(false);
+                }),
+                {"the panel active", [panel](Script& s) { return panel(s.Frame())->IsActive(); }},
+            };
+        };
+        const auto help = [](const std::string& what) {
+            return Step("the help window after " + what, [what](Script& s) {
+                const std::string text = HelpShown();
+                if (text.empty())
+                    return false;
+                s.Log(what + ": " + text.substr(0, text.find('\n')));
+                CloseHelpViewer();
+                return true;
+            });
+        };
+        std::vector<Step> steps = {WaitBar(1, "Postproceso"), [](Script& s) { return s.Frame().IsActive(); }};
+        steps.insert(steps.end(), p.show.begin(), p.show.end());
+        for (Step& step : keysToThePanel())
+            steps.push_back(std::move(step));
+        steps.insert(steps.end(), {Send(XK_F1), help("F1")});
+        for (Step& step : keysToThePanel())
+            steps.push_back(std::move(step));
+        steps.insert(steps.end(), {
+            Send(XK_F1, {XK_Shift_L}),
+            {"the question", [](Script&) { return AskingContextHelp(); }},
+            Do([](Script& s) {
+                const wxWindow* view = s.Frame().GetView();
+                const wxRect r(view->GetScreenPosition(), view->GetClientSize());
+                s.MovePointer(wxPoint(r.x + r.width / 3, r.y + r.height / 3));
+                s.LeftButton(true);
+                s.LeftButton(false);
+            }),
+            help("Shift+F1"),
+            Close(),
+            Answer(kAskQuit, IDYES),
+        });
+        const Outcome out = Run({"--nosplash", mesh}, steps);
+        EXPECT_TRUE(out.exited);
+        EXPECT_EQ(0, out.status);
+        for (const char* line : {"F1: Tema de ayuda 0x20080", "Shift+F1: Tema de ayuda 0x20080"})
             EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
     }
 }
