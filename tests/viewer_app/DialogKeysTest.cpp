@@ -499,6 +499,14 @@ TEST_F(SmallScreenUnderWindowManager, PanelsComeUpOnTheScreenAndLeaveTheKeysToTh
         EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
 }
 
+// The values panel brought up by the keys: Ctrl+L, then Return in
+// "Selección de resultados" (isolines).
+std::vector<Step> ValuesPanelByKeys()
+{
+    return {Send(XK_l, {XK_Control_L}), ResultListReady("isolíneas"), Send(XK_Return),
+            [](Script&) { return ResultDialog() == nullptr; }};
+}
+
 // Each panel shown for the first time: the values panel (Ctrl+L, then
 // Return in "Selección de resultados"), the materials panel (Postproceso >
 // Geometría > Material, all materials) and the information panel (Ver >
@@ -513,10 +521,7 @@ TEST_F(ProgramUnderWindowManager, EachPanelIsMappedAtItsPlaceTheFirstTime)
         std::vector<Step> show;
         std::function<CPanelWindow*(CMainFrame&)> panel;
     } panels[] = {
-        {"values panel",
-         {Send(XK_l, {XK_Control_L}), ResultListReady("isolíneas"), Send(XK_Return),
-          [](Script&) { return ResultDialog() == nullptr; }},
-         [](CMainFrame& f) -> CPanelWindow* { return f.pValuesPanel; }},
+        {"values panel", ValuesPanelByKeys(), [](CMainFrame& f) -> CPanelWindow* { return f.pValuesPanel; }},
         {"materials panel",
          {Click(1), WaitBar(0, "Geometría"), Click(0), WaitBar(0, "Malla"), Click(1), Type("-1")},
          [](CMainFrame& f) -> CPanelWindow* { return f.pMaterialsPanel; }},
@@ -548,69 +553,55 @@ TEST_F(ProgramUnderWindowManager, EachPanelIsMappedAtItsPlaceTheFirstTime)
 TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindow)
 {
     const std::string mesh = Example("cook_qu4");
-    const struct {
-        const char* name;
-        std::vector<Step> show;
-        std::function<CPanelWindow*(CMainFrame&)> panel;
-    } panels[] = {
-        {"values panel",
-         {Send(XK_l, {XK_Control_L}), ResultListReady("isolíneas"), Send(XK_Return),
-          [](Script&) { return ResultDialog() == nullptr; }},
-         [](CMainFrame& f) -> CPanelWindow* { return f.pValuesPanel; }},
-    };
-    for (const auto& p : panels) {
-        SCOPED_TRACE(p.name);
-        const auto panel = p.panel;
-        // A click in the panel, and the panel with the keyboard.
-        const auto keysToThePanel = [panel] {
-            return std::vector<Step>{
-                {"the panel shown", [panel](Script& s) { return panel(s.Frame())->IsShownOnScreen(); }},
-                Do([panel](Script& s) {
-                    const wxRect r = panel(s.Frame())->GetScreenRect();
-                    s.MovePointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
-                    s.LeftButton(true);
-                    s.LeftButton(false);
-                }),
-                {"the panel active", [panel](Script& s) { return panel(s.Frame())->IsActive(); }},
-            };
-        };
-        const auto help = [](const std::string& what) {
-            return Step("the help window after " + what, [what](Script& s) {
-                const std::string text = HelpShown();
-                if (text.empty())
-                    return false;
-                s.Log(what + ": " + text.substr(0, text.find('\n')));
-                CloseHelpViewer();
-                return true;
-            });
-        };
-        std::vector<Step> steps = {WaitBar(1, "Postproceso"), [](Script& s) { return s.Frame().IsActive(); }};
-        steps.insert(steps.end(), p.show.begin(), p.show.end());
-        for (Step& step : keysToThePanel())
-            steps.push_back(std::move(step));
-        steps.insert(steps.end(), {Send(XK_F1), help("F1")});
-        for (Step& step : keysToThePanel())
-            steps.push_back(std::move(step));
-        steps.insert(steps.end(), {
-            Send(XK_F1, {XK_Shift_L}),
-            {"the question", [](Script&) { return AskingContextHelp(); }},
+    // A click in the panel, and the panel with the keyboard.
+    const auto keysToThePanel = [] {
+        return std::vector<Step>{
+            {"the panel shown", [](Script& s) { return s.Frame().pValuesPanel->IsShownOnScreen(); }},
             Do([](Script& s) {
-                const wxWindow* view = s.Frame().GetView();
-                const wxRect r(view->GetScreenPosition(), view->GetClientSize());
-                s.MovePointer(wxPoint(r.x + r.width / 3, r.y + r.height / 3));
+                const wxRect r = s.Frame().pValuesPanel->GetScreenRect();
+                s.MovePointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
                 s.LeftButton(true);
                 s.LeftButton(false);
             }),
-            help("Shift+F1"),
-            Close(),
-            Answer(kAskQuit, IDYES),
+            {"the panel active", [](Script& s) { return s.Frame().pValuesPanel->IsActive(); }},
+        };
+    };
+    const auto help = [](const std::string& what) {
+        return Step("the help window after " + what, [what](Script& s) {
+            const std::string text = HelpShown();
+            if (text.empty())
+                return false;
+            s.Log(what + ": " + text.substr(0, text.find('\n')));
+            CloseHelpViewer();
+            return true;
         });
-        const Outcome out = Run({"--nosplash", mesh}, steps);
-        EXPECT_TRUE(out.exited);
-        EXPECT_EQ(0, out.status);
-        for (const char* line : {"F1: Tema de ayuda 0x20080", "Shift+F1: Tema de ayuda 0x20080"})
-            EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
-    }
+    };
+    std::vector<Step> steps = ValuesPanelByKeys();
+    steps.insert(steps.begin(), {WaitBar(1, "Postproceso"), [](Script& s) { return s.Frame().IsActive(); }});
+    for (Step& step : keysToThePanel())
+        steps.push_back(std::move(step));
+    steps.insert(steps.end(), {Send(XK_F1), help("F1")});
+    for (Step& step : keysToThePanel())
+        steps.push_back(std::move(step));
+    steps.insert(steps.end(), {
+        Send(XK_F1, {XK_Shift_L}),
+        {"the question", [](Script&) { return AskingContextHelp(); }},
+        Do([](Script& s) {
+            const wxWindow* view = s.Frame().GetView();
+            const wxRect r(view->GetScreenPosition(), view->GetClientSize());
+            s.MovePointer(wxPoint(r.x + r.width / 3, r.y + r.height / 3));
+            s.LeftButton(true);
+            s.LeftButton(false);
+        }),
+        help("Shift+F1"),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    const Outcome out = Run({"--nosplash", mesh}, steps);
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    for (const char* line : {"F1: Tema de ayuda 0x20080", "Shift+F1: Tema de ayuda 0x20080"})
+        EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
 }
 
 namespace {
