@@ -6,13 +6,15 @@
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/cshelp.h>
+#include <wx/cursor.h>
 #include <wx/dialog.h>
 #include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
 
 #include <cstdio>
 
@@ -48,43 +50,168 @@ void PlaceOnScreen(wxTopLevelWindow& window, wxWindow* other)
     MoveInsideWorkArea(window, at);
 }
 
-// The request for help of the window clicked in the context help. The
-// toolkit hands it to that window, and a request from a panel or a floating
-// bar (a window of its own) would stop there, never reaching the main frame.
-class CContextHelpRequest : public wxEventFilter {
+// The context-help mode: the pointer is a question mark over every window of
+// the program until the next press of a mouse button or of a key, wherever it
+// lands. A left click asks for the topic of the window clicked, whatever
+// top-level window it stands in (a panel's, a floating bar's); any other
+// press only ends the mode. The mode watches the program's events from an
+// event filter and runs no loop of its own and takes no hold of the pointer:
+// the menus, the main window's close box and its keys (Ctrl+Q) go on
+// answering all along, and a menu that opens (by a click on the menu bar or
+// by Alt and a letter, which GTK hands to the menu while it is open) ends the
+// mode as it opens. Escape only ends it; any other key ends it and then does
+// what it always does.
+class CContextHelpMode : public wxEventFilter {
 public:
+    void Begin(const std::string& caption, const std::function<unsigned(int)>& topicOf)
+    {
+        if (!installed) {
+            wxEvtHandler::AddFilter(this);
+            installed = true;
+        }
+        active = true;
+        releaseToEat = wxEVT_NULL;
+        strCaption = caption;
+        fnTopicOf = topicOf;
+        wxSetCursor(wxCursor(wxCURSOR_QUESTION_ARROW));
+    }
+
+    bool Active() const { return active; }
+
     int FilterEvent(wxEvent& event) override
     {
-        if (event.GetEventType() != wxEVT_HELP)
+        const wxEventType type = event.GetEventType();
+        // The release of the press that ended the mode goes with it: the
+        // window under it never saw the press.
+        if (releaseToEat != wxEVT_NULL && IsButtonRelease(type)) {
+            const bool eaten = type == releaseToEat;
+            releaseToEat = wxEVT_NULL;
+            LeaveWhenIdle();
+            return eaten ? Event_Processed : Event_Skip;
+        }
+        if (!active)
             return Event_Skip;
-        asked = true;
-        windowId = event.GetId();
-        return Event_Processed;
+        if (const wxEventType release = ReleaseOf(type); release != wxEVT_NULL) {
+            End();
+            releaseToEat = release;
+            if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK)
+                AskFor(dynamic_cast<wxWindow*>(event.GetEventObject()));
+            return Event_Processed;
+        }
+        if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN) {
+            const int key = static_cast<wxKeyEvent&>(event).GetKeyCode();
+            if (IsModifier(key))
+                return Event_Skip;
+            End();
+            return key == WXK_ESCAPE ? Event_Processed : Event_Skip;
+        }
+        // A tool of GTK's own tool bar takes its press itself: its command
+        // is the click.
+        if (type == wxEVT_TOOL && dynamic_cast<wxToolBarBase*>(event.GetEventObject())) {
+            End();
+            AskFor(static_cast<wxWindow*>(event.GetEventObject()));
+            return Event_Processed;
+        }
+        if (type == wxEVT_MENU_OPEN || type == wxEVT_CLOSE_WINDOW)
+            End();
+        return Event_Skip;
     }
 
-    bool asked = false;
-    int windowId = wxID_ANY;
+private:
+    static wxEventType ReleaseOf(wxEventType type)
+    {
+        if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK)
+            return wxEVT_LEFT_UP;
+        if (type == wxEVT_RIGHT_DOWN || type == wxEVT_RIGHT_DCLICK)
+            return wxEVT_RIGHT_UP;
+        if (type == wxEVT_MIDDLE_DOWN || type == wxEVT_MIDDLE_DCLICK)
+            return wxEVT_MIDDLE_UP;
+        if (type == wxEVT_AUX1_DOWN || type == wxEVT_AUX1_DCLICK)
+            return wxEVT_AUX1_UP;
+        if (type == wxEVT_AUX2_DOWN || type == wxEVT_AUX2_DCLICK)
+            return wxEVT_AUX2_UP;
+        return wxEVT_NULL;
+    }
+
+    static bool IsButtonRelease(wxEventType type)
+    {
+        return type == wxEVT_LEFT_UP || type == wxEVT_RIGHT_UP || type == wxEVT_MIDDLE_UP ||
+               type == wxEVT_AUX1_UP || type == wxEVT_AUX2_UP;
+    }
+
+    static bool IsModifier(int key)
+    {
+        switch (key) {
+        case WXK_SHIFT:
+        case WXK_CONTROL:
+        case WXK_ALT:
+        case WXK_WINDOWS_LEFT:
+        case WXK_WINDOWS_RIGHT:
+        case WXK_WINDOWS_MENU:
+        case WXK_CAPITAL:
+        case WXK_NUMLOCK:
+        case WXK_SCROLL:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void End()
+    {
+        active = false;
+        wxSetCursor(wxNullCursor);
+        LeaveWhenIdle();
+    }
+
+    // The topic is opened once the press has been dealt with: from a modal
+    // dialog it runs a modal window of its own.
+    void AskFor(wxWindow* window)
+    {
+        if (!window || !wxTheApp)
+            return;
+        wxTheApp->CallAfter([id = window->GetId(), caption = strCaption, topicOf = fnTopicOf] {
+            ShowHelpTopic(topicOf(id), caption);
+        });
+    }
+
+    // The filter leaves the program's list once it has nothing left to do;
+    // not from inside its own call, where the list is being walked.
+    void LeaveWhenIdle()
+    {
+        if (!installed || active || releaseToEat != wxEVT_NULL || leaving || !wxTheApp)
+            return;
+        leaving = true;
+        wxTheApp->CallAfter([this] {
+            leaving = false;
+            if (installed && !active && releaseToEat == wxEVT_NULL) {
+                wxEvtHandler::RemoveFilter(this);
+                installed = false;
+            }
+        });
+    }
+
+    bool installed = false;
+    bool active = false;
+    bool leaving = false;
+    wxEventType releaseToEat = wxEVT_NULL;
+    std::string strCaption;
+    std::function<unsigned(int)> fnTopicOf;
 };
 
-bool g_askingContext = false;
-
-void AskContextHelp(wxFrame& frame, const std::string& caption, const std::function<unsigned(int)>& topicOf)
+// One for the process, never destroyed: it may still be in the toolkit's
+// list of filters as the program ends.
+CContextHelpMode& ContextHelpMode()
 {
-    // The mode runs its own loop: Shift+F1 pressed again meanwhile starts
-    // no second one.
-    if (g_askingContext)
-        return;
-    g_askingContext = true;
-    CContextHelpRequest request;
-    wxEvtHandler::AddFilter(&request);
-    {
-        // Returns after the click, the window clicked asked.
-        wxContextHelp ask(&frame);
-    }
-    wxEvtHandler::RemoveFilter(&request);
-    g_askingContext = false;
-    if (request.asked)
-        ShowHelpTopic(topicOf(request.windowId), caption);
+    static auto* mode = new CContextHelpMode;
+    return *mode;
+}
+
+void AskContextHelp(const std::string& caption, const std::function<unsigned(int)>& topicOf)
+{
+    // Shift+F1 pressed again meanwhile starts no second mode.
+    if (!ContextHelpMode().Active())
+        ContextHelpMode().Begin(caption, topicOf);
 }
 
 } // namespace
@@ -145,6 +272,11 @@ void ShowHelpTopic(unsigned topic, const std::string& caption)
     g_viewer->Raise();
 }
 
+bool AskingContextHelp()
+{
+    return ContextHelpMode().Active();
+}
+
 wxFrame* GetHelpViewer()
 {
     return g_viewer;
@@ -166,10 +298,23 @@ void BindFrameHelp(wxFrame& frame, const CFrameHelpCommands& commands, const std
     frame.Bind(wxEVT_MENU, [caption](wxCommandEvent&) { ShowHelpTopic(0, caption); }, commands.index);
     frame.Bind(wxEVT_MENU, [&frame, caption, topicOf](wxCommandEvent&) { ShowHelpTopic(topicOf(frame.GetId()), caption); },
                commands.current);
-    frame.Bind(wxEVT_MENU, [&frame, caption, topicOf](wxCommandEvent&) { AskContextHelp(frame, caption, topicOf); },
+    frame.Bind(wxEVT_MENU, [caption, topicOf](wxCommandEvent&) { AskContextHelp(caption, topicOf); },
                commands.context);
     std::vector<wxAcceleratorEntry> keys = {{wxACCEL_NORMAL, WXK_F1, commands.current},
                                             {wxACCEL_SHIFT, WXK_F1, commands.context}};
     keys.insert(keys.end(), otherKeys.begin(), otherKeys.end());
     frame.SetAcceleratorTable(wxAcceleratorTable(int(keys.size()), keys.data()));
+}
+
+bool RunFrameKey(wxWindow& window, const wxKeyEvent& event)
+{
+    auto* frame = dynamic_cast<wxFrame*>(window.GetParent());
+    const wxAcceleratorTable* keys = frame ? frame->GetAcceleratorTable() : nullptr;
+    const int command = keys && keys->IsOk() ? keys->GetCommand(event) : -1;
+    if (command == -1)
+        return false;
+    wxCommandEvent run(wxEVT_MENU, command);
+    run.SetEventObject(frame);
+    frame->HandleWindowEvent(run);
+    return true;
 }

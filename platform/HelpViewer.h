@@ -11,6 +11,7 @@
 #include <vector>
 
 class wxFrame;
+class wxKeyEvent;
 class wxWindow;
 
 constexpr unsigned HELP_TEMPLATE_BASE = 0x20000;
@@ -28,6 +29,10 @@ std::string HelpTopicText(unsigned topic, const std::string& caption);
 // asked, so it outlives that dialog.
 void ShowHelpTopic(unsigned topic, const std::string& caption);
 
+// Whether the context help waits for the click that says which window asks
+// (the pointer a question mark).
+bool AskingContextHelp();
+
 // The help window while it is open, else null.
 wxFrame* GetHelpViewer();
 void CloseHelpViewer();
@@ -42,10 +47,18 @@ struct CFrameHelpCommands {
 // The help commands of a program's main frame, and its help keys. index
 // opens the help's contents; current, and F1, the topic of the window in
 // front, the main window's: topicOf(the frame's id); context, and Shift+F1,
-// turn the pointer into a question mark until the next click, and the window
-// clicked, wherever it stands, asks for its topic: topicOf(the window's id).
+// turn the pointer into a question mark until the next press of a mouse
+// button or a key (or a menu that opens), and the window left-clicked,
+// wherever it stands, asks for its topic: topicOf(the window's id).
 // caption names the program in the help window. The frame's accelerator
 // table becomes the two help keys and otherKeys.
 void BindFrameHelp(wxFrame& frame, const CFrameHelpCommands& commands, const std::string& caption,
                    std::function<unsigned(int windowId)> topicOf,
                    const std::vector<wxAcceleratorEntry>& otherKeys = {});
+
+// A key pressed in a window of its own beside the main frame (a modeless
+// panel, whose parent is the frame) that is one of the frame's keys (its
+// accelerator table: the help keys, F1 and Shift+F1): the frame's command
+// runs, as when the key is pressed in the frame. False, and nothing done,
+// for any other key.
+bool RunFrameKey(wxWindow& window, const wxKeyEvent& event);

@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/frame.h>
+#include <wx/log.h>
 #include <wx/printdlg.h>
 
 wxPageSetupDialogData& RunPageSetup()
@@ -79,10 +80,15 @@ public:
     {
         wxPrintout* printout = GetPrintoutForPrinting();
         const bool printed = printout && PrintWithRunSetup(GetFrame(), *printout);
-        // As GTK's print dialog goes, the window manager hands the keyboard
-        // to the window it falls back on, passing over the preview (a window
-        // kept out of the task bar): the main window, which the preview
-        // keeps disabled. The preview asks for it back, printed or not.
+        // A print that failed is told by a box the toolkit keeps for its next
+        // idle time: shown now, so that it has come and gone before the
+        // preview takes the keyboard back, not after.
+        wxLog::FlushActive();
+        // As GTK's print dialog goes, and again as the box goes, the window
+        // manager hands the keyboard to the window it falls back on, passing
+        // over the preview (a window kept out of the task bar): the main
+        // window, which the preview keeps disabled. The preview asks for it
+        // back, printed or not.
         if (wxFrame* frame = GetFrame(); frame && frame->IsShown())
             frame->Raise();
         return printed;

@@ -1,5 +1,7 @@
 #include "PreviewFrame.h"
 
+#include <wx/app.h>
+
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -38,6 +40,22 @@ CPreviewFrame::CPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, cons
     // The frame is shown at its own size and its borders are learnt from
     // the first configure instead.
     m_deferShow = false;
+    // The window that had the keyboard as the preview opened (the main
+    // window's view), or else the main window itself, has it again as the
+    // preview closes: GTK gives it to none of the main window's, which the
+    // preview kept disabled, and the main window's keys (F1) would answer
+    // nothing until a click.
+    focusBefore = wxWindow::FindFocus();
+    if (!focusBefore)
+        focusBefore = parent;
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        event.Skip();
+        if (wxTheApp)
+            wxTheApp->CallAfter([back = focusBefore] {
+                if (back && back->IsShownOnScreen() && back->IsEnabled())
+                    back->SetFocus();
+            });
+    });
     Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
         event.Skip();
         // On GTK a request to the window manager to activate the window,

@@ -9,11 +9,15 @@
 // which it has disabled, until clicked. It asks for the keyboard itself once
 // it is up.
 //
+// As it closes, the window that had the keyboard as it opened (the main
+// window's view), or else the main window, has it again.
+//
 // It is laid out only at sizes where its bar and the page's scroll bars
 // fit, from its first showing on and however small the user drags it.
 #pragma once
 
 #include <wx/prntbase.h>
+#include <wx/weakref.h>
 
 class CPreviewFrame : public wxPreviewFrame {
 public:
@@ -29,4 +33,5 @@ protected:
 
 private:
     wxSize szMinClient = wxDefaultSize;  // set by Initialize
+    wxWeakRef<wxWindow> focusBefore;     // the window the keyboard goes back to
 };

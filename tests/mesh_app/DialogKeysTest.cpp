@@ -252,7 +252,7 @@ TEST_F(UnderWindowManagerKeys, F1AndShiftF1AskForHelp)
          }},
         MainWindowReady(),
         Key("Shift+F1", XK_F1, {XK_Shift_L}),
-        {"the question", [this] { return wxWindow::GetCapture() == frame; }},
+        {"the question", [] { return AskingContextHelp(); }},
         {"a click on the drawing", [this] {
              const wxRect r = frame->GetView()->GetScreenRect();
              ClickPointer(wxPoint(r.x + r.width / 3, r.y + r.height / 3));
@@ -268,6 +268,38 @@ TEST_F(UnderWindowManagerKeys, F1AndShiftF1AskForHelp)
     EXPECT_EQ(script.failed, "");
     EXPECT_EQ(current.substr(0, current.find('\n')), "Tema de ayuda 0x20002");
     EXPECT_EQ(context.substr(0, context.find('\n')), "Tema de ayuda 0x20002");
+}
+
+// Shift+F1, then a menu opened by its key (Alt+H) and closed by Escape, and
+// Escape again: the question has ended with the menu, and Ctrl+Q ends the
+// program as ever.
+TEST_F(UnderWindowManagerKeys, ContextHelpEndsAtAMenuAndCtrlQStillQuits)
+{
+    bool menuOpened = false;
+    frame->Bind(wxEVT_MENU_OPEN, [&menuOpened](wxMenuEvent& e) {
+        menuOpened = true;
+        e.Skip();
+    });
+    const wxWindowID frameId = frame->GetId();
+    CModalScript script({
+        MainWindowReady(),
+        Key("Shift+F1", XK_F1, {XK_Shift_L}),
+        {"the question", [] { return AskingContextHelp(); }},
+        Key("Alt+H", XK_h, {XK_Alt_L}),
+        {"the menu open", [&menuOpened] { return menuOpened; }},
+        Key("Escape", XK_Escape),
+        Key("Escape", XK_Escape),
+        {"the question ended", [] { return !AskingContextHelp(); }},
+        MainWindowReady(),
+        Key("Ctrl+Q", XK_q, {XK_Control_L}),
+        {"the main window gone", [frameId] {
+             wxWindow* main = wxWindow::FindWindowById(frameId);
+             return !main || main->IsBeingDeleted();
+         }},
+    });
+    script.RunToTheEnd();
+    EXPECT_EQ(script.failed, "");
+    frame = nullptr;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "FileDialogs.h"
 #include "FileNames.h"
 #include "ElemTri3.h"
+#include "HelpShown.h"
 #include "LineCountFile.h"
 #include "MeshCommands.h"
 #include "MeshDialogs.h"
@@ -1544,7 +1545,8 @@ TEST(UnderWindowManagerSplash, AClickOnTheSplashThenKeysAndAClick)
 }
 
 // Archivo > Presentación preliminar by the keyboard: the preview comes up
-// in front with the keyboard, and Esc closes it at once.
+// in front with the keyboard, and Esc closes it at once; the main window's
+// keys answer again (F1 opens its help).
 TEST(UnderWindowManagerPreview, EscClosesThePreviewAsItOpens)
 {
     if (!std::getenv(kInnerRun))
@@ -1570,6 +1572,10 @@ TEST(UnderWindowManagerPreview, EscClosesThePreviewAsItOpens)
     EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "Esc left the preview open";
     if (wxPreviewFrame* left = PreviewUp())
         left->Close(true);
+    ASSERT_TRUE(WaitUntil([&] { return frame->IsActive(); }));
+    SendKey(XK_F1);
+    EXPECT_TRUE(WaitUntil([] { return !HelpShown().empty(); })) << "F1 opened no help after the preview";
+    CloseHelpViewer();
     frame->Close(true);
     for (int i = 0; i < 20; ++i)
         wxYield();
@@ -1615,9 +1621,10 @@ void EndProgram(CMeshMainFrame* frame)
 }
 
 // The preview's own print button (it has the keys as the preview opens),
-// then GTK's print dialog cancelled, or printed to a file: the preview has
-// the keys again, not the main window that it keeps disabled; Esc closes
-// it, and so does its "Cerrar" by Alt+C.
+// then GTK's print dialog cancelled, printed to a file, or printed where no
+// file can be made and the box that says so answered: the preview has the
+// keys again, not the main window that it keeps disabled; Esc closes it,
+// and so does its "Cerrar" by Alt+C.
 TEST(UnderWindowManagerPreview, AfterItsPrintButtonThePreviewHasTheKeys)
 {
     if (!std::getenv(kInnerRun))

@@ -2093,22 +2093,29 @@ TEST_F(UnderWindowManagerFrame, ReturnTypedWithCtrlSEndsTheGlobalSystemThroughAc
 }
 
 // Archivo > Presentación preliminar by the keyboard: the preview comes up
-// in front with the keyboard, and Esc closes it at once.
+// in front with the keyboard, and Esc closes it at once; the main window's
+// keys answer again (F1 opens its help).
 TEST_F(UnderWindowManagerFrame, EscClosesThePreviewAsItOpens)
 {
-    ASSERT_NE(StartOnAProblem(), nullptr);
+    CMainFrame* frame = StartOnAProblem();
+    ASSERT_NE(frame, nullptr);
     ASSERT_NE(PreviewByKeys(), nullptr);
     wxUIActionSimulator sim;
     sim.Char(WXK_ESCAPE);
     EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "Esc left the preview open";
     if (wxPreviewFrame* left = PreviewUp())
         left->Close(true);
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return ManagedWindowOf(frame); })));
+    SendKey(XK_F1);
+    EXPECT_TRUE(WaitUntil([] { return !HelpShown().empty(); })) << "F1 opened no help after the preview";
+    CloseHelpViewer();
 }
 
 // The preview's own print button (it has the keys as the preview opens),
-// then GTK's print dialog cancelled, or printed to a file: the preview has
-// the keys again, not the main window that it keeps disabled; Esc closes
-// it, and so does its "Cerrar" by Alt+C.
+// then GTK's print dialog cancelled, printed to a file, or printed where no
+// file can be made and the box that says so answered: the preview has the
+// keys again, not the main window that it keeps disabled; Esc closes it,
+// and so does its "Cerrar" by Alt+C.
 TEST_F(UnderWindowManagerFrame, AfterItsPrintButtonThePreviewHasTheKeys)
 {
     CMainFrame* frame = StartOnAProblem();
@@ -2197,7 +2204,7 @@ TEST_F(UnderWindowManagerFrame, F1AndShiftF1AndTheToolBarsHelpAskForHelp)
         sim.MouseClick();
         return true;
     };
-    const auto question = [frame] { return wxWindow::GetCapture() == frame; };
+    const auto question = [] { return AskingContextHelp(); };
     CModalScript script({
         {"F1", [&sim] { sim.KeyDown(WXK_F1); sim.KeyUp(WXK_F1); return true; }},
         {"the help window after F1", helpShown},
@@ -2223,6 +2230,40 @@ TEST_F(UnderWindowManagerFrame, F1AndShiftF1AndTheToolBarsHelpAskForHelp)
     EXPECT_EQ(script.failed, "");
     const std::string mainTopic = "Tema de ayuda 0x20002";
     EXPECT_EQ(shown, std::vector<std::string>(3, mainTopic));
+}
+
+// Shift+F1, then the "Archivo" menu opened by its key and closed by Escape,
+// and Escape again: the question has ended with the menu, and Ctrl+Q ends the
+// program as ever (asked whether to leave the example, answered Yes).
+TEST_F(UnderWindowManagerFrame, ContextHelpEndsAtAMenuAndCtrlQStillQuits)
+{
+    CMainFrame* frame = StartOnAProblem();
+    ASSERT_NE(frame, nullptr);
+    prompt.Answer(IDYES);
+    const wxWindowID frameId = frame->GetId();
+    const auto key = [](unsigned long keysym, std::vector<unsigned long> held = {}) {
+        return [keysym, held] {
+            SendKey(keysym, held);
+            return true;
+        };
+    };
+    CModalScript script({
+        {"Shift+F1", key(XK_F1, {XK_Shift_L})},
+        {"the question", [] { return AskingContextHelp(); }},
+        {"Alt+A", key(XK_a, {XK_Alt_L})},
+        {"the menu open", KeyboardGrabbed},
+        {"Escape", key(XK_Escape)},
+        {"Escape again", key(XK_Escape)},
+        {"the question ended", [] { return !AskingContextHelp(); }},
+        {"the main window with the keys", ReadyForKeys([&] { return ManagedWindowOf(frame); })},
+        {"Ctrl+Q", key(XK_q, {XK_Control_L})},
+        {"the main window gone", [frameId] {
+             wxWindow* main = wxWindow::FindWindowById(frameId);
+             return !main || main->IsBeingDeleted();
+         }},
+    });
+    script.RunToTheEnd();
+    EXPECT_EQ(script.failed, "");
 }
 
 // The built Quarno started in a fresh home whose settings file's name is

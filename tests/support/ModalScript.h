@@ -47,8 +47,8 @@ public:
     bool Ended() const { return next >= steps.size(); }
 
     // Started, then waited for in an event loop of its own, as the
-    // program's main loop would run: for steps that wait on a loop that
-    // runs (the context help's question, which ends at a click).
+    // program's main loop would run: for steps that wait on what the
+    // program does in its main loop (a window closed by a key).
     void RunToTheEnd()
     {
         Start();

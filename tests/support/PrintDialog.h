@@ -6,12 +6,16 @@
 #pragma once
 
 #include "ModalScript.h"
+#include "PageSetup.h"
 #include "PreviewUp.h"
 #include "ScratchFolder.h"
 #include "TimedScript.h"
 #include "WaitUntil.h"
 
 #include <gtest/gtest.h>
+
+#include <wx/gtk/print.h>
+#include <wx/log.h>
 
 #include <X11/keysym.h>
 
@@ -20,12 +24,14 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-// GTK's print dialog of this program while it is shown, or null; with
-// withKeys, only while it holds the keyboard.
-inline void* PrintDialogShown(bool withKeys = false)
+// GTK's window of the type named (GtkPrintUnixDialog, GtkMessageDialog) of
+// this program while it is shown, or null; with withKeys, only while it
+// holds the keyboard.
+inline void* GtkWindowShown(const char* type, bool withKeys = false)
 {
     struct List {
         void* data;
@@ -47,11 +53,18 @@ inline void* PrintDialogShown(bool withKeys = false)
     void* shown = nullptr;
     for (List* w = windows; w; w = w->next) {
         const char* name = typeName(w->data);
-        if (name && std::strcmp(name, "GtkPrintUnixDialog") == 0 && visible(w->data) && (!withKeys || active(w->data)))
+        if (name && std::strcmp(name, type) == 0 && visible(w->data) && (!withKeys || active(w->data)))
             shown = w->data;
     }
     release(windows);
     return shown;
+}
+
+// GTK's print dialog of this program while it is shown, or null; with
+// withKeys, only while it holds the keyboard.
+inline void* PrintDialogShown(bool withKeys = false)
+{
+    return GtkWindowShown("GtkPrintUnixDialog", withKeys);
 }
 
 // Whether the print dialog's "Imprimir" button can be pressed: a printer
@@ -87,17 +100,51 @@ inline std::string PrintDialogFocusType()
 // picks the first printer of the list, "Imprimir a un archivo" where no
 // other printer is set up, and Return prints on it once it can, into a PDF
 // file in the program's working folder ("salida.pdf", named in GTK's
-// language).
+// language). Printed into a folder where no file can be made
+// (CPrintIntoNowhere), the print fails, and Return answers the box that
+// says so.
 struct CPrintDialogAnswer {
     const char* what;
-    bool printed;
+    bool printed;  // a page came out
+    bool fails;    // printed into a folder where no file can be made
 };
 
 inline const std::vector<CPrintDialogAnswer>& PrintDialogAnswers()
 {
-    static const std::vector<CPrintDialogAnswer> answers = {{"cancelled", false}, {"printed to a file", true}};
+    static const std::vector<CPrintDialogAnswer> answers = {
+        {"cancelled", false, false}, {"failed to print", false, true}, {"printed to a file", true, false}};
     return answers;
 }
+
+// While it lives, the run's print set-up prints to a file in /proc, where
+// no file can be made, root or not, and the toolkit's messages come in its
+// boxes, as in the programs (the tests write them on standard error): a
+// print to a file fails, and a box says so.
+class CPrintIntoNowhere {
+public:
+    CPrintIntoNowhere() : log(wxLog::SetActiveTarget(new wxLogGui)) { SetOutput("file:///proc/salida.pdf"); }
+    ~CPrintIntoNowhere()
+    {
+        SetOutput(nullptr);
+        delete wxLog::SetActiveTarget(log);
+    }
+    CPrintIntoNowhere(const CPrintIntoNowhere&) = delete;
+    CPrintIntoNowhere& operator=(const CPrintIntoNowhere&) = delete;
+
+private:
+    // The file GTK's "Imprimir a un archivo" offers; null: the one in the
+    // working folder.
+    static void SetOutput(const char* uri)
+    {
+        using SetFn = void (*)(GtkPrintSettings*, const char*, const char*);
+        static const auto set = reinterpret_cast<SetFn>(dlsym(RTLD_DEFAULT, "gtk_print_settings_set"));
+        auto* native = dynamic_cast<wxGtkPrintNativeData*>(RunPageSetup().GetPrintData().GetNativeData());
+        if (set && native && native->GetPrintConfig())
+            set(native->GetPrintConfig(), "output-uri", uri);
+    }
+
+    wxLog* log;
+};
 
 // The steps of a timed script that answer the print dialog: up with the
 // keyboard, answered, gone. Made where the script starts.
@@ -106,7 +153,7 @@ inline std::vector<TimedScript::Step> AnswerPrintDialog(const CPrintDialogAnswer
     std::vector<TimedScript::Step> steps = {
         {"GTK's print dialog up with the keyboard", [] { return PrintDialogShown(true) != nullptr; }},
     };
-    if (answer.printed) {
+    if (answer.printed || answer.fails) {
         steps.push_back({"the first printer chosen", [] {
                              SendKey(XK_Down);
                              return true;
@@ -116,6 +163,15 @@ inline std::vector<TimedScript::Step> AnswerPrintDialog(const CPrintDialogAnswer
                              SendKey(XK_Return);
                              return true;
                          }});
+        if (answer.fails) {
+            steps.push_back({"the box that says the print failed, with the keyboard",
+                             [] { return GtkWindowShown("GtkMessageDialog", true) != nullptr; }});
+            steps.push_back({"the box answered", [] {
+                                 SendKey(XK_Return);
+                                 return true;
+                             }});
+            steps.push_back({"the box gone", [] { return GtkWindowShown("GtkMessageDialog") == nullptr; }});
+        }
     } else {
         steps.push_back({"cancelled", [] {
                              SendKey(XK_Escape);
@@ -141,8 +197,9 @@ inline int PdfFilesIn(const std::string& folder)
 }
 
 // From a preview up with the keys on its own print button: Return presses
-// the button, GTK's print dialog is answered, and the keys come back to the
-// preview, not to the main window that it keeps disabled; the preview then
+// the button, GTK's print dialog is answered (and the box of a print that
+// failed), and the keys come back to the preview, not to the main window
+// that it keeps disabled; the preview then
 // closes by the keys (Esc, or its "Cerrar" by Alt+C after a print), having
 // printed a page into the working folder (a scratch folder meanwhile) only
 // when the dialog printed. keysAt names the window that holds the keys, for
@@ -155,13 +212,18 @@ inline void ExpectThePrintButtonGivesTheKeysBack(wxPreviewFrame* preview, const 
     CScratchFolder folder;
     const std::filesystem::path cwd = std::filesystem::current_path();
     std::filesystem::current_path(folder.path);
-    TimedScript script(AnswerPrintDialog(answer));
-    script.Start();
-    SendKey(XK_Return);
-    EXPECT_TRUE(WaitUntil([&] { return script.Done(); }));
-    EXPECT_EQ(script.failed, "");
-    EXPECT_TRUE(WaitUntil([&] { return PreviewUp() == preview && preview->IsActive(); }))
-        << "the keys did not come back to the preview" << (keysAt ? " (they are in " + keysAt() + ")" : "");
+    {
+        std::unique_ptr<CPrintIntoNowhere> nowhere(answer.fails ? new CPrintIntoNowhere : nullptr);
+        TimedScript script(AnswerPrintDialog(answer));
+        script.Start();
+        SendKey(XK_Return);
+        // In a loop as the program's own, where the toolkit shows its
+        // messages at idle time, not in a yield, where it holds them.
+        EXPECT_TRUE(LoopUntil([&] { return script.Done(); }));
+        EXPECT_EQ(script.failed, "");
+        EXPECT_TRUE(LoopUntil([&] { return PreviewUp() == preview && preview->IsActive(); }))
+            << "the keys did not come back to the preview" << (keysAt ? " (they are in " + keysAt() + ")" : "");
+    }
     if (answer.printed)
         SendKey(XK_c, {XK_Alt_L});
     else

@@ -239,9 +239,10 @@ TEST_F(ProgramUnderWindowManager, ReturnOnTheResultListPressesAceptar)
 }
 
 // Archivo > Presentación preliminar by the keyboard: the preview comes up
-// in front with the keyboard, and Esc closes it at once; so too over an
-// isoline picture, whose values panel steps aside for the preview and comes
-// back after it, the keyboard staying with the main window.
+// in front with the keyboard, and Esc closes it at once, the main window's
+// keys answering again (F1 opens its help); so too over an isoline picture,
+// whose values panel steps aside for the preview and comes back after it,
+// the keyboard staying with the main window.
 TEST_F(ProgramUnderWindowManager, EscClosesThePreviewAsItOpens)
 {
     const std::string mesh = Example("cook_qu4");
@@ -264,6 +265,15 @@ TEST_F(ProgramUnderWindowManager, EscClosesThePreviewAsItOpens)
                  s.Log(picture + ": preview closed");
                  return true;
              }},
+            [](Script& s) { return s.Frame().IsActive(); },
+            Send(XK_F1),
+            {"the help window after F1", [picture](Script& s) {
+                 if (HelpShown().empty())
+                     return false;
+                 s.Log(picture + ": help");
+                 CloseHelpViewer();
+                 return true;
+             }},
         };
     };
     // The model's own picture.
@@ -274,7 +284,7 @@ TEST_F(ProgramUnderWindowManager, EscClosesThePreviewAsItOpens)
     Outcome out = Run({"--nosplash", mesh}, steps);
     EXPECT_TRUE(out.exited);
     EXPECT_EQ(0, out.status);
-    for (const char* line : {"mesh: preview up", "mesh: preview closed"})
+    for (const char* line : {"mesh: preview up", "mesh: preview closed", "mesh: help"})
         EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
 
     // Isolines, their values panel up.
@@ -296,7 +306,8 @@ TEST_F(ProgramUnderWindowManager, EscClosesThePreviewAsItOpens)
     out = Run({"--nosplash", mesh}, steps);
     EXPECT_TRUE(out.exited);
     EXPECT_EQ(0, out.status);
-    for (const char* line : {"isolines: preview up", "isolines: preview closed", "after the preview: menu"})
+    for (const char* line :
+         {"isolines: preview up", "isolines: preview closed", "isolines: help", "after the preview: menu"})
         EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
 }
 
@@ -330,9 +341,10 @@ Step PreviewClosed(const std::string& what)
 }
 
 // The preview's own print button (it has the keys as the preview opens),
-// then GTK's print dialog cancelled, or printed to a file: the preview has
-// the keys again, not the main window that it keeps disabled; Esc closes
-// it, and so does its "Cerrar" by Alt+C.
+// then GTK's print dialog cancelled, printed to a file, or printed where no
+// file can be made and the box that says so answered: the preview has the
+// keys again, not the main window that it keeps disabled; Esc closes it,
+// and so does its "Cerrar" by Alt+C.
 TEST_F(ProgramUnderWindowManager, AfterItsPrintButtonThePreviewHasTheKeys)
 {
     const std::string mesh = Example("cook_qu4");
@@ -341,12 +353,16 @@ TEST_F(ProgramUnderWindowManager, AfterItsPrintButtonThePreviewHasTheKeys)
         const std::string what = answer.what;
         for (Step& step : PreviewByKeys(what))
             steps.push_back(std::move(step));
+        auto nowhere = std::make_shared<std::unique_ptr<CPrintIntoNowhere>>();
+        if (answer.fails)
+            steps.push_back(Do([nowhere](Script&) { nowhere->reset(new CPrintIntoNowhere); }));
         steps.push_back(Send(XK_Return));
         for (TimedScript::Step& step : AnswerPrintDialog(answer))
             steps.push_back({what + ": " + step.name, [done = step.done](Script&) { return done(); }});
-        steps.push_back({what + ": the preview active again", [what](Script& s) {
+        steps.push_back({what + ": the preview active again", [what, nowhere](Script& s) {
                              if (!PreviewUp() || !PreviewUp()->IsActive())
                                  return false;
+                             nowhere->reset();
                              s.Log(what + ": preview active");
                              return true;
                          }});
@@ -526,6 +542,14 @@ TEST_F(SmallScreenUnderWindowManager, PanelsComeUpOnTheScreenAndLeaveTheKeysToTh
         EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
 }
 
+// The values panel brought up by the keys: Ctrl+L, then Return in
+// "Selección de resultados" (isolines).
+std::vector<Step> ValuesPanelByKeys()
+{
+    return {Send(XK_l, {XK_Control_L}), ResultListReady("isolíneas"), Send(XK_Return),
+            [](Script&) { return ResultDialog() == nullptr; }};
+}
+
 // Each panel shown for the first time: the values panel (Ctrl+L, then
 // Return in "Selección de resultados"), the materials panel (Postproceso >
 // Geometría > Material, all materials) and the information panel (Ver >
@@ -540,10 +564,7 @@ TEST_F(ProgramUnderWindowManager, EachPanelIsMappedAtItsPlaceTheFirstTime)
         std::vector<Step> show;
         std::function<CPanelWindow*(CMainFrame&)> panel;
     } panels[] = {
-        {"values panel",
-         {Send(XK_l, {XK_Control_L}), ResultListReady("isolíneas"), Send(XK_Return),
-          [](Script&) { return ResultDialog() == nullptr; }},
-         [](CMainFrame& f) -> CPanelWindow* { return f.pValuesPanel; }},
+        {"values panel", ValuesPanelByKeys(), [](CMainFrame& f) -> CPanelWindow* { return f.pValuesPanel; }},
         {"materials panel",
          {Click(1), WaitBar(0, "Geometría"), Click(0), WaitBar(0, "Malla"), Click(1), Type("-1")},
          [](CMainFrame& f) -> CPanelWindow* { return f.pMaterialsPanel; }},
@@ -567,6 +588,63 @@ TEST_F(ProgramUnderWindowManager, EachPanelIsMappedAtItsPlaceTheFirstTime)
         for (const std::string& line : {std::string(p.name) + " inside", std::string(p.name) + " mapped in place"})
             EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
     }
+}
+
+// A panel (the values panel) given the keyboard by a click: F1 opens the
+// main window's topic and Shift+F1 turns the pointer into the question, as
+// in the main window.
+TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindow)
+{
+    const std::string mesh = Example("cook_qu4");
+    // A click in the panel, and the panel with the keyboard.
+    const auto keysToThePanel = [] {
+        return std::vector<Step>{
+            {"the panel shown", [](Script& s) { return s.Frame().pValuesPanel->IsShownOnScreen(); }},
+            Do([](Script& s) {
+                const wxRect r = s.Frame().pValuesPanel->GetScreenRect();
+                s.MovePointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+                s.LeftButton(true);
+                s.LeftButton(false);
+            }),
+            {"the panel active", [](Script& s) { return s.Frame().pValuesPanel->IsActive(); }},
+        };
+    };
+    const auto help = [](const std::string& what) {
+        return Step("the help window after " + what, [what](Script& s) {
+            const std::string text = HelpShown();
+            if (text.empty())
+                return false;
+            s.Log(what + ": " + text.substr(0, text.find('\n')));
+            CloseHelpViewer();
+            return true;
+        });
+    };
+    std::vector<Step> steps = ValuesPanelByKeys();
+    steps.insert(steps.begin(), {WaitBar(1, "Postproceso"), [](Script& s) { return s.Frame().IsActive(); }});
+    for (Step& step : keysToThePanel())
+        steps.push_back(std::move(step));
+    steps.insert(steps.end(), {Send(XK_F1), help("F1")});
+    for (Step& step : keysToThePanel())
+        steps.push_back(std::move(step));
+    steps.insert(steps.end(), {
+        Send(XK_F1, {XK_Shift_L}),
+        {"the question", [](Script&) { return AskingContextHelp(); }},
+        Do([](Script& s) {
+            const wxWindow* view = s.Frame().GetView();
+            const wxRect r(view->GetScreenPosition(), view->GetClientSize());
+            s.MovePointer(wxPoint(r.x + r.width / 3, r.y + r.height / 3));
+            s.LeftButton(true);
+            s.LeftButton(false);
+        }),
+        help("Shift+F1"),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    const Outcome out = Run({"--nosplash", mesh}, steps);
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    for (const char* line : {"F1: Tema de ayuda 0x20080", "Shift+F1: Tema de ayuda 0x20080"})
+        EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
 }
 
 namespace {
@@ -842,7 +920,7 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1AskForHelpAsTheMenuAndTheToolBarDo
         if (way.context)
             steps.insert(steps.end(), {
                 {"the question", [what](Script& s) {
-                     if (wxWindow::GetCapture() != &s.Frame())
+                     if (!AskingContextHelp())
                          return false;
                      s.Log(what + ": question");
                      return true;
@@ -878,4 +956,47 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1AskForHelpAsTheMenuAndTheToolBarDo
                              "the tool bar's button: question", "the tool bar's button: Tema de ayuda 0x20080",
                              "Shift+F1: question", "Shift+F1: Tema de ayuda 0x20080"})
         EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
+}
+
+// Shift+F1, then the "Archivo" menu opened by its key and closed by Escape,
+// and Escape again: the question has ended with the menu, and Ctrl+Q asks to
+// leave as ever; the close box too, the pointer still a question.
+TEST_F(ProgramUnderWindowManager, ContextHelpEndsAtAMenuAndTheProgramStillQuits)
+{
+    const std::string mesh = Example("cook_qu4");
+    const auto question = [](bool asking) {
+        return Step(asking ? "the question" : "the question ended",
+                    [asking](Script&) { return AskingContextHelp() == asking; });
+    };
+    const auto menuOpen = std::make_shared<bool>(false);
+    const struct {
+        const char* what;
+        std::vector<Step> leave;
+    } ways[] = {
+        {"Ctrl+Q after a menu",
+         {Do([menuOpen](Script& s) {
+              s.Frame().Bind(wxEVT_MENU_OPEN, [menuOpen](wxMenuEvent& e) {
+                  *menuOpen = true;
+                  e.Skip();
+              });
+          }),
+          Send(XK_a, {XK_Alt_L}), Step("the menu open", [menuOpen](Script&) { return *menuOpen; }),
+          Send(XK_Escape), Send(XK_Escape), question(false), Send(XK_q, {XK_Control_L})}},
+        {"the close box", {Do([](Script& s) { s.CloseBox(); })}},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        *menuOpen = false;
+        std::vector<Step> steps = {
+            WaitBar(1, "Postproceso"),
+            {"the main window active", [](Script& s) { return s.Frame().IsActive(); }},
+            Send(XK_F1, {XK_Shift_L}),
+            question(true),
+        };
+        steps.insert(steps.end(), way.leave.begin(), way.leave.end());
+        steps.push_back(Answer(kAskQuit, IDYES));
+        const Outcome out = Run({"--nosplash", mesh}, steps);
+        EXPECT_TRUE(out.exited);
+        EXPECT_EQ(0, out.status);
+    }
 }

@@ -1,6 +1,7 @@
 #include "PanelWindow.h"
 
 #include "FileNames.h"
+#include "HelpViewer.h"
 #include "OuterRect.h"
 #include "WorkArea.h"
 #include "drawlib_wx.h"
@@ -168,7 +169,9 @@ void CPanelWindow::OnCharHook(wxKeyEvent& event)
     case WXK_NUMPAD_ENTER:
         return;  // Enter is ignored
     default:
-        event.Skip();
+        // The main window's keys (the help's) do here what they do there.
+        if (!RunFrameKey(*this, event))
+            event.Skip();
     }
 }
 

@@ -3,7 +3,8 @@
 // drawing code paints into the bitmap; a paint copies it to the screen, so
 // the panel keeps its last picture while hidden and after being covered.
 // Enter does nothing; Esc and the close box call Closed (the owner decides
-// what closing means). On its first showing the panel stands beside the view
+// what closing means); the main window's own keys (F1, Shift+F1) do what
+// they do in the main window. On its first showing the panel stands beside the view
 // given by SetAnchor.
 #pragma once
 
