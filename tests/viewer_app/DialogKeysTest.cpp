@@ -25,6 +25,7 @@
 #include "QuarnoviewView.h"
 #include "RecentFiles.h"
 #include "ResultDlg.h"
+#include "SplashWnd.h"
 #include "TextFile.h"
 #include "UserPrompt.h"
 #include "ValuesPanel.h"
@@ -678,6 +679,35 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindo
         for (const char* line : {"F1: Tema de ayuda 0x20080", "Shift+F1: Tema de ayuda 0x20080", "closed by Esc"})
             EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
     }
+}
+
+// The splash, given the keyboard by the window manager as it shows: a key
+// puts it away, as a click does. Its own time is kept from coming here, so
+// that only the key can end it.
+TEST_F(ProgramUnderWindowManager, AKeyPutsAwayTheSplashThatHasTheKeyboard)
+{
+    const Outcome out = Run({}, {
+        {"the splash up with the keyboard", [](Script&) {
+             CSplashWnd* splash = splash_window();
+             if (!splash || !splash->IsShownOnScreen() || !splash->IsActive())
+                 return false;
+             splash->Bind(wxEVT_TIMER, [](wxTimerEvent&) {});
+             return true;
+         }},
+        Send(XK_x),
+        {"the splash gone", [](Script& s) {
+             if (splash_window())
+                 return false;
+             s.Log("splash gone");
+             return true;
+         }},
+        WaitBar(1, "Postproceso"),
+        Close(),
+        Answer(kAskQuit, IDYES),
+    });
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("splash gone")) << ::testing::PrintToString(out.log);
 }
 
 namespace {

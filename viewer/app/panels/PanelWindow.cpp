@@ -1,5 +1,6 @@
 #include "PanelWindow.h"
 
+#include "ControlWithKeyboard.h"
 #include "FileNames.h"
 #include "HelpViewer.h"
 #include "OuterRect.h"
@@ -22,11 +23,9 @@ CPanelWindow::CPanelWindow(wxWindow* parent, int id, const std::string& caption,
     bmpPanel.Create(size.x, size.y, 24);
     ClearRect(wxRect(size));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    // A top-level window takes the keyboard in its own client area only when
-    // told so: the toolkit makes it focusable on adding a child (the values
-    // panel's texts), and a panel without any ("Información", "Materiales")
-    // would be active while its keys (Esc, F1) reached no window at all.
-    m_container.EnableSelfFocus();
+    // "Información" and "Materiales" have no child window: Esc and F1 are
+    // theirs once clicked.
+    TakeKeysWithoutControls(*this);
     Bind(wxEVT_PAINT, &CPanelWindow::OnPaint, this);
     Bind(wxEVT_CHAR_HOOK, &CPanelWindow::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CPanelWindow::OnClose, this);
