@@ -1,5 +1,6 @@
 #include "MeshSplash.h"
 
+#include "ControlWithKeyboard.h"
 #include "MeshPictureIds.h"
 #include "MeshProgramStrings.h"
 #include "MeshText.h"
@@ -46,6 +47,9 @@ CMeshSplash::CMeshSplash(wxWindow* frame)
     strVersion = ProgramVersionText(MeshText(MSTR_VERSION), MeshText(MSTR_BETA), MeshText(MSTR_DEBUG));
     bBeta = GetProgramFileVersion().bPrerelease;
     CentreOnScreen();
+    // The window manager may give the splash the keyboard: a key puts it
+    // away as a click does.
+    TakeKeysWithoutControls(*this);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(this);
         Render(dc);

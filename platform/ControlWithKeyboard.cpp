@@ -40,3 +40,8 @@ wxWindow* ControlWithKeyboard(const wxTopLevelWindow& window)
     wxWindow* focus = wxWindow::FindFocus();
     return focus && focus != &window && wxGetTopLevelParent(focus) == &window ? focus : nullptr;
 }
+
+void TakeKeysWithoutControls(wxWindow& window)
+{
+    window.SetCanFocus(true);
+}

@@ -14,3 +14,10 @@ class wxWindow;
 // window itself has it or no control of its own does. Without the toolkit's
 // answer, FindFocus's when it lies in window.
 wxWindow* ControlWithKeyboard(const wxTopLevelWindow& window);
+
+// A top-level window without controls (a picture, a panel drawn from a
+// bitmap) takes the keys itself when it has the keyboard. The toolkit makes
+// a top-level window's own client area focusable only once a child that
+// takes no keyboard is added to it: without any child, the window manager
+// gives it the keyboard and its keys reach no window at all.
+void TakeKeysWithoutControls(wxWindow& window);

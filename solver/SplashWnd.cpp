@@ -1,5 +1,6 @@
 #include "SplashWnd.h"
 
+#include "ControlWithKeyboard.h"
 #include "Pictures.h"
 #include "SessionPictures.h"
 #include "SessionText.h"
@@ -148,6 +149,9 @@ bool CSplashWnd::Create(wxWindow* parent)
         return false;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetCursor(wxCursor(wxCURSOR_ARROW));
+    // The window manager may give the splash the keyboard: a key puts it
+    // away as a click does.
+    TakeKeysWithoutControls(*this);
     mainWnd = parent;
 
     font = VersionFont();

@@ -25,6 +25,7 @@
 #include "QuarnoviewView.h"
 #include "RecentFiles.h"
 #include "ResultDlg.h"
+#include "SplashWnd.h"
 #include "TextFile.h"
 #include "UserPrompt.h"
 #include "ValuesPanel.h"
@@ -590,23 +591,41 @@ TEST_F(ProgramUnderWindowManager, EachPanelIsMappedAtItsPlaceTheFirstTime)
     }
 }
 
-// A panel (the values panel) given the keyboard by a click: F1 opens the
-// main window's topic and Shift+F1 turns the pointer into the question, as
-// in the main window.
+// A panel given the keyboard by a click: F1 opens the main window's topic
+// and Shift+F1 turns the pointer into the question, as in the main window;
+// Esc then closes the panel. The values panel (Ctrl+L, then Return in
+// "Selección de resultados"), whose texts are its children, and the two
+// without any child: the materials panel (Postproceso > Geometría >
+// Material, all materials) and the information panel (Ver > Información,
+// which brings the "Postproceso" menu up in the view beside it).
 TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindow)
 {
     const std::string mesh = Example("cook_qu4");
+    using PanelOf = std::function<CPanelWindow*(CMainFrame&)>;
+    const struct {
+        const char* name;
+        std::vector<Step> show;
+        PanelOf panel;
+    } panels[] = {
+        {"values panel", ValuesPanelByKeys(), [](CMainFrame& f) -> CPanelWindow* { return f.pValuesPanel; }},
+        {"materials panel",
+         {Click(1), WaitBar(0, "Geometría"), Click(0), WaitBar(0, "Malla"), Click(1), Type("-1")},
+         [](CMainFrame& f) -> CPanelWindow* { return f.pMaterialsPanel; }},
+        {"information panel",
+         {Send(XK_v, {XK_Alt_L}), Send(XK_i)},
+         [](CMainFrame& f) -> CPanelWindow* { return f.pInfoPanel; }},
+    };
     // A click in the panel, and the panel with the keyboard.
-    const auto keysToThePanel = [] {
+    const auto keysToThePanel = [](const PanelOf& panel) {
         return std::vector<Step>{
-            {"the panel shown", [](Script& s) { return s.Frame().pValuesPanel->IsShownOnScreen(); }},
-            Do([](Script& s) {
-                const wxRect r = s.Frame().pValuesPanel->GetScreenRect();
+            {"the panel shown", [panel](Script& s) { return panel(s.Frame())->IsShownOnScreen(); }},
+            Do([panel](Script& s) {
+                const wxRect r = panel(s.Frame())->GetScreenRect();
                 s.MovePointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
                 s.LeftButton(true);
                 s.LeftButton(false);
             }),
-            {"the panel active", [](Script& s) { return s.Frame().pValuesPanel->IsActive(); }},
+            {"the panel active", [panel](Script& s) { return panel(s.Frame())->IsActive(); }},
         };
     };
     const auto help = [](const std::string& what) {
@@ -619,32 +638,76 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindo
             return true;
         });
     };
-    std::vector<Step> steps = ValuesPanelByKeys();
-    steps.insert(steps.begin(), {WaitBar(1, "Postproceso"), [](Script& s) { return s.Frame().IsActive(); }});
-    for (Step& step : keysToThePanel())
-        steps.push_back(std::move(step));
-    steps.insert(steps.end(), {Send(XK_F1), help("F1")});
-    for (Step& step : keysToThePanel())
-        steps.push_back(std::move(step));
-    steps.insert(steps.end(), {
-        Send(XK_F1, {XK_Shift_L}),
-        {"the question", [](Script&) { return AskingContextHelp(); }},
-        Do([](Script& s) {
-            const wxWindow* view = s.Frame().GetView();
-            const wxRect r(view->GetScreenPosition(), view->GetClientSize());
-            s.MovePointer(wxPoint(r.x + r.width / 3, r.y + r.height / 3));
-            s.LeftButton(true);
-            s.LeftButton(false);
-        }),
-        help("Shift+F1"),
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.name);
+        std::vector<Step> steps = {WaitBar(1, "Postproceso"), [](Script& s) { return s.Frame().IsActive(); }};
+        steps.insert(steps.end(), p.show.begin(), p.show.end());
+        for (Step& step : keysToThePanel(p.panel))
+            steps.push_back(std::move(step));
+        steps.insert(steps.end(), {Send(XK_F1), help("F1")});
+        for (Step& step : keysToThePanel(p.panel))
+            steps.push_back(std::move(step));
+        steps.insert(steps.end(), {
+            Send(XK_F1, {XK_Shift_L}),
+            {"the question", [](Script&) { return AskingContextHelp(); }},
+            Do([](Script& s) {
+                const wxWindow* view = s.Frame().GetView();
+                const wxRect r(view->GetScreenPosition(), view->GetClientSize());
+                s.MovePointer(wxPoint(r.x + r.width / 3, r.y + r.height / 3));
+                s.LeftButton(true);
+                s.LeftButton(false);
+            }),
+            help("Shift+F1"),
+        });
+        for (Step& step : keysToThePanel(p.panel))
+            steps.push_back(std::move(step));
+        const PanelOf panel = p.panel;
+        steps.insert(steps.end(), {
+            Send(XK_Escape),
+            {"the panel closed by Esc", [panel](Script& s) {
+                 if (panel(s.Frame())->IsShown())
+                     return false;
+                 s.Log("closed by Esc");
+                 return true;
+             }},
+            Close(),
+            Answer(kAskQuit, IDYES),
+        });
+        const Outcome out = Run({"--nosplash", mesh}, steps);
+        EXPECT_TRUE(out.exited);
+        EXPECT_EQ(0, out.status);
+        for (const char* line : {"F1: Tema de ayuda 0x20080", "Shift+F1: Tema de ayuda 0x20080", "closed by Esc"})
+            EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
+    }
+}
+
+// The splash, given the keyboard by the window manager as it shows: a key
+// puts it away, as a click does. Its own time is kept from coming here, so
+// that only the key can end it.
+TEST_F(ProgramUnderWindowManager, AKeyPutsAwayTheSplashThatHasTheKeyboard)
+{
+    const Outcome out = Run({}, {
+        {"the splash up with the keyboard", [](Script&) {
+             CSplashWnd* splash = splash_window();
+             if (!splash || !splash->IsShownOnScreen() || !splash->IsActive())
+                 return false;
+             splash->Bind(wxEVT_TIMER, [](wxTimerEvent&) {});
+             return true;
+         }},
+        Send(XK_x),
+        {"the splash gone", [](Script& s) {
+             if (splash_window())
+                 return false;
+             s.Log("splash gone");
+             return true;
+         }},
+        WaitBar(1, "Postproceso"),
         Close(),
         Answer(kAskQuit, IDYES),
     });
-    const Outcome out = Run({"--nosplash", mesh}, steps);
     EXPECT_TRUE(out.exited);
     EXPECT_EQ(0, out.status);
-    for (const char* line : {"F1: Tema de ayuda 0x20080", "Shift+F1: Tema de ayuda 0x20080"})
-        EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
+    EXPECT_TRUE(out.Logged("splash gone")) << ::testing::PrintToString(out.log);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "SplashWnd.h"
 #include "ViewerStringIds.h"
 
+#include "ControlWithKeyboard.h"
 #include "Pictures.h"
 #include "Version.h"
 #include "ViewerPictureIds.h"
@@ -82,6 +83,9 @@ CSplashWnd::CSplashWnd(wxWindow* owner_)
     strVersion = ProgramVersionText(get_string(STR_VERSION), get_string(STR_BETA), get_string(STR_DEBUG));
     bBeta = GetProgramFileVersion().bPrerelease ? 1 : 0;
     CentreOnScreen();
+    // The window manager may give the splash the keyboard: a key puts it
+    // away as a click does.
+    TakeKeysWithoutControls(*this);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(this);
         Render(dc);

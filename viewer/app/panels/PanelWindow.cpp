@@ -1,5 +1,6 @@
 #include "PanelWindow.h"
 
+#include "ControlWithKeyboard.h"
 #include "FileNames.h"
 #include "HelpViewer.h"
 #include "OuterRect.h"
@@ -22,6 +23,9 @@ CPanelWindow::CPanelWindow(wxWindow* parent, int id, const std::string& caption,
     bmpPanel.Create(size.x, size.y, 24);
     ClearRect(wxRect(size));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // "Información" and "Materiales" have no child window: Esc and F1 are
+    // theirs once clicked.
+    TakeKeysWithoutControls(*this);
     Bind(wxEVT_PAINT, &CPanelWindow::OnPaint, this);
     Bind(wxEVT_CHAR_HOOK, &CPanelWindow::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CPanelWindow::OnClose, this);
