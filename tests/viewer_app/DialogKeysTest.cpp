@@ -551,6 +551,32 @@ std::vector<Step> ValuesPanelByKeys()
             [](Script&) { return ResultDialog() == nullptr; }};
 }
 
+using PanelOf = std::function<CPanelWindow*(CMainFrame&)>;
+
+// A panel, the steps that bring it up from the main window, and where the
+// frame keeps it.
+struct PanelShown {
+    const char* name;
+    std::vector<Step> show;
+    PanelOf panel;
+};
+
+// The three panels: the values panel (Ctrl+L, then Return in "Selección de
+// resultados"), the materials panel (Postproceso > Geometría > Material, all
+// materials) and the information panel (Ver > Información).
+std::vector<PanelShown> EachPanel()
+{
+    return {
+        {"values panel", ValuesPanelByKeys(), [](CMainFrame& f) -> CPanelWindow* { return f.pValuesPanel; }},
+        {"materials panel",
+         {Click(1), WaitBar(0, "Geometría"), Click(0), WaitBar(0, "Malla"), Click(1), Type("-1")},
+         [](CMainFrame& f) -> CPanelWindow* { return f.pMaterialsPanel; }},
+        {"information panel",
+         {Send(XK_v, {XK_Alt_L}), Send(XK_i)},
+         [](CMainFrame& f) -> CPanelWindow* { return f.pInfoPanel; }},
+    };
+}
+
 // Each panel shown for the first time: the values panel (Ctrl+L, then
 // Return in "Selección de resultados"), the materials panel (Postproceso >
 // Geometría > Material, all materials) and the information panel (Ver >
@@ -560,20 +586,7 @@ std::vector<Step> ValuesPanelByKeys()
 TEST_F(ProgramUnderWindowManager, EachPanelIsMappedAtItsPlaceTheFirstTime)
 {
     const std::string mesh = Example("cook_qu4");
-    const struct {
-        const char* name;
-        std::vector<Step> show;
-        std::function<CPanelWindow*(CMainFrame&)> panel;
-    } panels[] = {
-        {"values panel", ValuesPanelByKeys(), [](CMainFrame& f) -> CPanelWindow* { return f.pValuesPanel; }},
-        {"materials panel",
-         {Click(1), WaitBar(0, "Geometría"), Click(0), WaitBar(0, "Malla"), Click(1), Type("-1")},
-         [](CMainFrame& f) -> CPanelWindow* { return f.pMaterialsPanel; }},
-        {"information panel",
-         {Send(XK_v, {XK_Alt_L}), Send(XK_i)},
-         [](CMainFrame& f) -> CPanelWindow* { return f.pInfoPanel; }},
-    };
-    for (const auto& p : panels) {
+    for (const PanelShown& p : EachPanel()) {
         SCOPED_TRACE(p.name);
         std::vector<Step> steps = {
             WatchFrames(),
@@ -601,20 +614,6 @@ TEST_F(ProgramUnderWindowManager, EachPanelIsMappedAtItsPlaceTheFirstTime)
 TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindow)
 {
     const std::string mesh = Example("cook_qu4");
-    using PanelOf = std::function<CPanelWindow*(CMainFrame&)>;
-    const struct {
-        const char* name;
-        std::vector<Step> show;
-        PanelOf panel;
-    } panels[] = {
-        {"values panel", ValuesPanelByKeys(), [](CMainFrame& f) -> CPanelWindow* { return f.pValuesPanel; }},
-        {"materials panel",
-         {Click(1), WaitBar(0, "Geometría"), Click(0), WaitBar(0, "Malla"), Click(1), Type("-1")},
-         [](CMainFrame& f) -> CPanelWindow* { return f.pMaterialsPanel; }},
-        {"information panel",
-         {Send(XK_v, {XK_Alt_L}), Send(XK_i)},
-         [](CMainFrame& f) -> CPanelWindow* { return f.pInfoPanel; }},
-    };
     // A click in the panel, and the panel with the keyboard.
     const auto keysToThePanel = [](const PanelOf& panel) {
         return std::vector<Step>{
@@ -638,7 +637,7 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindo
             return true;
         });
     };
-    for (const auto& p : panels) {
+    for (const PanelShown& p : EachPanel()) {
         SCOPED_TRACE(p.name);
         std::vector<Step> steps = {WaitBar(1, "Postproceso"), [](Script& s) { return s.Frame().IsActive(); }};
         steps.insert(steps.end(), p.show.begin(), p.show.end());
