@@ -4,52 +4,43 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <xxhash.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace {
 
-constexpr std::uint64_t kPrime = 1099511628211ULL;
 // The piece of a file read at a time: a file of any size is hashed in a
 // fixed amount of memory.
 constexpr size_t kPieceSize = 64 * 1024;
 
-std::uint64_t Word(const unsigned char* bytes)
+} // namespace
+
+CContentHash::CContentHash() : pState(XXH3_createState())
 {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
+    if (pState == nullptr)
+        throw std::bad_alloc();
+    XXH3_64bits_reset(pState);
 }
 
-} // namespace
+CContentHash::~CContentHash()
+{
+    XXH3_freeState(pState);
+}
 
 void CContentHash::Add(const char* data, size_t size)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-    nTotal += size;
-    while (size > 0 && nPending > 0 && nPending < sizeof pending) {
-        pending[nPending++] = *bytes++;
-        --size;
-        if (nPending == sizeof pending) {
-            nState = (nState ^ Word(pending)) * kPrime;
-            nPending = 0;
-        }
-    }
-    for (; size >= sizeof pending; bytes += sizeof pending, size -= sizeof pending)
-        nState = (nState ^ Word(bytes)) * kPrime;
-    std::memcpy(pending + nPending, bytes, size);
-    nPending += size;
+    if (size > 0)
+        XXH3_64bits_update(pState, data, size);
 }
 
 std::uint64_t CContentHash::Value() const
 {
-    std::uint64_t state = nState;
-    for (size_t i = 0; i < nPending; ++i)
-        state = (state ^ pending[i]) * kPrime;
-    // The length too: a text and the same text with zero bytes added differ.
-    return (state ^ nTotal) * kPrime;
+    return XXH3_64bits_digest(pState);
 }
 
 namespace {

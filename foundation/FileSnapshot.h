@@ -11,18 +11,22 @@
 #include <ctime>
 #include <string>
 
-// A hash of bytes (64-bit, FNV-1a over 8-byte words), the same for a text
-// in memory and for the file that holds it.
+struct XXH3_state_s;
+
+// A hash of bytes (XXH3, 64 bits), the same for a text in memory and for
+// the file that holds it, whatever pieces it is given in.
 class CContentHash {
 public:
+    CContentHash();
+    ~CContentHash();
+    CContentHash(const CContentHash&) = delete;
+    CContentHash& operator=(const CContentHash&) = delete;
+
     void Add(const char* data, size_t size);
     std::uint64_t Value() const;
 
 private:
-    std::uint64_t nState = 14695981039346656037ULL;
-    unsigned char pending[8] = {};
-    size_t nPending = 0;
-    std::uint64_t nTotal = 0;
+    XXH3_state_s* pState;   // owned
 };
 
 class CFileSnapshot {

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -50,6 +53,58 @@ TEST(FileSnapshot, TheBytesWrittenAndTheBytesReadAreOneContent)
         WriteText(path, other);
         EXPECT_EQ(written.Compare(path), EState::Other);
         WriteText(path, text + "x");
+        EXPECT_EQ(written.Compare(path), EState::Other);
+    }
+}
+
+// The edits a text file gets from another program, of the same size and
+// in whole words of the file: each is another version. Changes in the top
+// bits of two words (two Latin-1 accents put on, two letters' case, whose
+// bit 5 stands at the top of its word at offsets 8k + 7) are those a hash
+// that carries differences only upward takes for no change at all.
+TEST(FileSnapshot, EveryEditOfTheSameSizeIsAnotherVersion)
+{
+    CScratchFolder folder;
+    const std::string path = folder.File("placa.gen");
+    std::string text;
+    while (text.size() < 4096)
+        text += "QUARNODEL: placa\nPROBLEM_TYPE = PLANE_STRESS\nMATERIAL E=2.1e11 NU=0.3\n";
+    text.resize(4096);
+    const auto letterAt = [&text](size_t from) {
+        size_t at = from;
+        while (at % 8 != 7 || !std::isalpha(static_cast<unsigned char>(text[at])))
+            ++at;
+        return at;
+    };
+    const size_t first = letterAt(100), second = letterAt(2000);
+    const struct {
+        const char* what;
+        std::function<void(std::string&)> edit;
+    } edits[] = {
+        {"two accents put on", [&](std::string& t) { t[first] |= '\x80'; t[second] |= '\x80'; }},
+        {"two letters' case changed", [&](std::string& t) { t[first] ^= 0x20; t[second] ^= 0x20; }},
+        {"the case of every letter at 8k + 7",
+         [&](std::string& t) {
+             for (size_t i = 7; i < t.size(); i += 8)
+                 if (std::isalpha(static_cast<unsigned char>(t[i])))
+                     t[i] ^= 0x20;
+         }},
+        {"two letters swapped", [&](std::string& t) { std::swap(t[first], t[first + 1]); }},
+        {"two letters swapped across words", [&](std::string& t) { std::swap(t[first], t[second]); }},
+        {"a byte zeroed", [&](std::string& t) { t[second] = '\0'; }},
+        {"the last byte", [&](std::string& t) { t.back() ^= 1; }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        WriteText(path, text);
+        CFileSnapshot read, written;
+        ASSERT_TRUE(read.Record(path));
+        ASSERT_TRUE(written.RecordWritten(path, text));
+        std::string other = text;
+        e.edit(other);
+        ASSERT_NE(other, text);
+        ASSERT_TRUE(WriteAsOtherProgram(path, other, EOutsideWrite::InPlace));
+        EXPECT_EQ(read.Compare(path), EState::Other);
         EXPECT_EQ(written.Compare(path), EState::Other);
     }
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -276,6 +278,38 @@ TEST_F(Document, ASaveLeavesAFileWrittenOutsideAsItsWriterLeftIt)
             EXPECT_EQ(prompt.shown.size(), 1u);
         }
     }
+}
+
+// Another program's version that differs from the one read by two letters
+// in the top bits of their words (accents put on at offsets 8k + 7), of the
+// same size and under the same modification time: the document asks to read
+// it, and after "No" its "Guardar" leaves it as that program wrote it.
+TEST_F(Document, TwoAccentsPutOnOutsideAreAnotherVersion)
+{
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    doc.m_nodes.front()->dFx = 6;
+    doc.SetModifiedFlag();
+    std::string other = ReadText(path);
+    const size_t whole = other.size() - other.size() % 8;
+    int accents = 0;
+    for (size_t i = 7; i < whole && accents < 2; i += 8) {
+        if (std::isalpha(static_cast<unsigned char>(other[i]))) {
+            other[i] = static_cast<char>(other[i] | 0x80);
+            ++accents;
+        }
+    }
+    ASSERT_EQ(accents, 2);
+    ASSERT_TRUE(WriteAsOtherProgram(path, other, EOutsideWrite::InPlace));
+    prompt.Answer(IDNO);
+    doc.CheckExternalChange();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, path + ":\n\n" + MeshModelString(IDS_MESH_ASK_RELOAD));
+    prompt.Answer(IDNO);
+    EXPECT_FALSE(doc.Save());
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(prompt.shown[1].text, path + ":\n\n" + MeshText(MSTR_OFFER_SAVE_ELSEWHERE));
+    EXPECT_EQ(ReadText(path), other);
+    EXPECT_TRUE(doc.IsModified());
 }
 
 } // namespace
