@@ -4,12 +4,14 @@
 #include "UnfinishedFiles.h"
 #include "UserPrompt.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -136,6 +138,147 @@ bool CopyFile(const std::string& from, const std::string& copy, mode_t mode)
     return ok;
 }
 
+
+// The names of the extended attributes (ACLs included) that list gives,
+// each ended by a zero; empty for a volume that keeps none. False (errno
+// set) when they cannot be read.
+template <typename List>
+bool AttributeNames(List list, std::string& names)
+{
+    names.clear();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const ssize_t size = list(nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP || errno == ENOSYS;
+        if (size == 0)
+            return true;
+        names.resize(static_cast<size_t>(size));
+        const ssize_t n = list(&names[0], names.size());
+        if (n >= 0) {
+            names.resize(static_cast<size_t>(n));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+        // An attribute added meanwhile: measured again.
+    }
+    errno = ERANGE;
+    return false;
+}
+
+// The value of one attribute that get gives; false (errno set) when it
+// cannot be read, ENODATA when there is none.
+template <typename Get>
+bool AttributeValue(Get get, const char* name, std::string& value)
+{
+    value.clear();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const ssize_t size = get(name, nullptr, 0);
+        if (size < 0)
+            return false;
+        value.resize(static_cast<size_t>(size));
+        const ssize_t n = get(name, size ? &value[0] : nullptr, value.size());
+        if (n >= 0) {
+            value.resize(static_cast<size_t>(n));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+    errno = ERANGE;
+    return false;
+}
+
+std::vector<std::string> SplitNames(const std::string& names)
+{
+    std::vector<std::string> split;
+    for (size_t at = 0; at < names.size();) {
+        const size_t end = names.find('\0', at);
+        const size_t stop = end == std::string::npos ? names.size() : end;
+        if (stop > at)
+            split.push_back(names.substr(at, stop - at));
+        at = stop + 1;
+    }
+    return split;
+}
+
+// Gives the new file fd what the file at place has besides its bytes, so
+// that the new file may take its place: its owner and group, its extended
+// attributes (its ACLs among them) and none of its own, its permission bits
+// (mode). False when the new file cannot take all of it (another user's
+// file, a group this user is not in, an attribute only the system sets):
+// the file is then better written in place. The permission bits are not
+// asked for: a volume that keeps none (FAT) refuses them, and there they
+// mean nothing.
+bool TakeStatusOf(int fd, const std::string& place, const struct stat& earlier, mode_t mode)
+{
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    if (made.st_uid != earlier.st_uid || made.st_gid != earlier.st_gid) {
+        const uid_t owner = made.st_uid != earlier.st_uid ? earlier.st_uid : static_cast<uid_t>(-1);
+        const gid_t group = made.st_gid != earlier.st_gid ? earlier.st_gid : static_cast<gid_t>(-1);
+        if (::fchown(fd, owner, group) != 0)
+            return false;
+    }
+    std::string names, madeNames;
+    if (!AttributeNames([&](char* list, size_t size) { return ::listxattr(place.c_str(), list, size); }, names) ||
+        !AttributeNames([&](char* list, size_t size) { return ::flistxattr(fd, list, size); }, madeNames))
+        return false;
+    const std::vector<std::string> wanted = SplitNames(names);
+    // What the folder gave the new file (its default ACL) and the earlier
+    // file did not have.
+    for (const std::string& name : SplitNames(madeNames))
+        if (std::find(wanted.begin(), wanted.end(), name) == wanted.end() &&
+            ::fremovexattr(fd, name.c_str()) != 0)
+            return false;
+    for (const std::string& name : wanted) {
+        std::string value, present;
+        if (!AttributeValue([&](const char* n, void* v, size_t s) { return ::getxattr(place.c_str(), n, v, s); },
+                            name.c_str(), value)) {
+            if (errno == ENODATA)
+                continue;   // removed meanwhile
+            return false;
+        }
+        // One the system set alike (a security label) is not set again: it
+        // may refuse even the value it gave.
+        if (AttributeValue([&](const char* n, void* v, size_t s) { return ::fgetxattr(fd, n, v, s); },
+                           name.c_str(), present) &&
+            present == value)
+            continue;
+        if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0)
+            return false;
+    }
+    // After the owner (a new owner clears the set-id bits) and the ACL (whose
+    // mask the group bits are).
+    if (::fchmod(fd, mode) != 0) {
+        // A volume that keeps no permission bits (FAT answers ENOSYS or
+        // EPERM) takes the text all the same: there the bits it cannot
+        // keep mean nothing.
+    }
+    return true;
+}
+
+// A new file beside place for a copy of its earlier content, named after it
+// so that a user who finds it left (the machine stopped in the middle of a
+// save) knows what it is: "viga.gen.copia", "viga.gen.copia2" and so on, or
+// a short hidden name where the target's name is too long to take more.
+// Only this user may read it. -1 (errno set) when none can be made.
+int MakeCopyBeside(const std::string& place, std::string& copy)
+{
+    for (int k = 1; k <= 100; ++k) {
+        copy = place + ".copia" + (k > 1 ? std::to_string(k) : std::string());
+        const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) {
+            if (fd >= 0 || errno != ENAMETOOLONG)
+                return fd;
+            break;
+        }
+    }
+    copy = UnfinishedFileName(FolderOf(place), ".copia");
+    return ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
 } // namespace
 
 CReplacingFile::CReplacingFile(const std::string& target) : strTarget(target) {}
@@ -151,6 +294,7 @@ CReplacingFile::~CReplacingFile()
     if (!strKept.empty())
         ::unlink(strKept.c_str());
     ForgetUnfinishedFile(nKeptNote);
+    DropCopyBeside();
 }
 
 void CReplacingFile::Fail(int error)
@@ -177,6 +321,10 @@ bool CReplacingFile::Open()
             Fail(error);
             return false;
         }
+        // A file of other names (hard links) would keep its earlier content
+        // under them, were a new file put in its place.
+        if (st.st_nlink > 1)
+            return OpenInPlace();
     } else if (errno == ELOOP) {
         // Links that lead round in a circle: replacing the link would turn
         // it into a plain file.
@@ -198,10 +346,14 @@ bool CReplacingFile::Open()
             return false;
         }
         nTemporaryNote = NoteUnfinishedFile(candidate);
-        if (bExisted && ::fchmod(fd, nMode) != 0) {
-            // A volume that keeps no permission bits (FAT answers ENOSYS or
-            // EPERM) takes the text all the same: there the bits it cannot
-            // keep mean nothing.
+        if (bExisted && !TakeStatusOf(fd, strPlace, st, nMode)) {
+            // Another user's file, or attributes this user cannot give a
+            // new file: the file itself takes the text.
+            ::close(fd);
+            ::unlink(candidate.c_str());
+            ForgetUnfinishedFile(nTemporaryNote);
+            nTemporaryNote = -1;
+            return OpenInPlace();
         }
         pFile = ::fdopen(fd, "w");
         if (!pFile) {
@@ -291,6 +443,9 @@ bool CReplacingFile::Replace(bool keepEarlier)
 
 bool CReplacingFile::ReplaceInPlace(bool keepEarlier)
 {
+    // A signal that ends the program waits until the file is whole again,
+    // new or earlier.
+    const CHeldEndingSignals held;
     const int fd = ::open(strPlace.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
         Fail(errno);
@@ -305,6 +460,33 @@ bool CReplacingFile::ReplaceInPlace(bool keepEarlier)
         return false;
     }
     const struct timespec earlierTimes[2] = {earlierStatus.st_atim, earlierStatus.st_mtim};
+    // The earlier content on the disk beside the file before a byte of the
+    // file changes, so that a machine stopped in the middle of the write
+    // leaves it whole somewhere. A folder that takes no new file (the
+    // reason this file is written in place) leaves only the copy in memory.
+    if (!KeepCopyBeside()) {
+        ::close(fd);
+        return false;
+    }
+    // Gives the file its earlier content and times back after error; where
+    // that fails too, the copy beside it stays and the reason names it.
+    const auto giveBack = [&](int error, int openFd) {
+        Fail(error);
+        bool back = false;
+        if (openFd >= 0) {
+            back = SetContent(openFd, strEarlier.data(), strEarlier.size());
+            ::futimens(openFd, earlierTimes);
+            back = ::close(openFd) == 0 && back;
+        } else if (WriteInPlace(strEarlier.data(), strEarlier.size())) {
+            back = true;
+            ::utimensat(AT_FDCWD, strPlace.c_str(), earlierTimes, 0);
+        }
+        if (back)
+            DropCopyBeside();
+        else
+            KeepCopyForUser();
+        return false;
+    };
     // Room for the longer text is taken first, beyond the earlier end, where
     // nothing is overwritten: a full disk is found before any byte changes.
     const off_t earlierSize = static_cast<off_t>(strEarlier.size());
@@ -317,27 +499,71 @@ bool CReplacingFile::ReplaceInPlace(bool keepEarlier)
             Fail(error);
             ::futimens(fd, earlierTimes);
             ::close(fd);
+            DropCopyBeside();
             return false;
         }
     }
-    if (!SetContent(fd, pBuffer, nBufferSize)) {
-        Fail(errno);
-        SetContent(fd, strEarlier.data(), strEarlier.size());
-        ::futimens(fd, earlierTimes);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        Fail(errno);
-        if (WriteInPlace(strEarlier.data(), strEarlier.size()))
-            ::utimensat(AT_FDCWD, strPlace.c_str(), earlierTimes, 0);
-        return false;
-    }
+    if (!SetContent(fd, pBuffer, nBufferSize))
+        return giveBack(errno, fd);
+    if (::close(fd) != 0)
+        return giveBack(errno, -1);
     bEarlierKept = keepEarlier;
-    if (!keepEarlier)
+    if (keepEarlier) {
+        // The file is whole and new: a signal that ends the program before
+        // Restore or this object's end takes the copy with it.
+        if (!strCopy.empty())
+            nCopyNote = NoteUnfinishedFile(strCopy);
+    } else {
         std::string().swap(strEarlier);
+        DropCopyBeside();
+    }
     bReplaced = true;
     return true;
+}
+
+bool CReplacingFile::KeepCopyBeside()
+{
+    const int fd = MakeCopyBeside(strPlace, strCopy);
+    if (fd < 0) {
+        const int error = errno;
+        strCopy.clear();
+        if (error == EACCES || error == EPERM || error == EROFS)
+            return true;
+        Fail(error);
+        return false;
+    }
+    bool ok = SetContent(fd, strEarlier.data(), strEarlier.size());
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        // No room for the copy: nothing is written where it could not be
+        // given back whole.
+        Fail(error);
+        DropCopyBeside();
+    }
+    return ok;
+}
+
+void CReplacingFile::DropCopyBeside()
+{
+    if (!strCopy.empty())
+        ::unlink(strCopy.c_str());
+    strCopy.clear();
+    ForgetUnfinishedFile(nCopyNote);
+    nCopyNote = -1;
+}
+
+void CReplacingFile::KeepCopyForUser()
+{
+    ForgetUnfinishedFile(nCopyNote);
+    nCopyNote = -1;
+    if (strCopy.empty())
+        return;
+    strReason += "\nEl contenido anterior del archivo está en " + strCopy;
+    strCopy.clear();
 }
 
 bool CReplacingFile::WriteInPlace(const char* data, size_t size)
@@ -353,8 +579,22 @@ bool CReplacingFile::Restore()
 {
     if (!bReplaced)
         return false;
-    if (bInPlace)
-        return bEarlierKept && WriteInPlace(strEarlier.data(), strEarlier.size());
+    if (bInPlace) {
+        if (!bEarlierKept)
+            return false;
+        const CHeldEndingSignals held;
+        // The copy beside the file is no longer taken by a signal: it may be
+        // the only whole one for a moment.
+        ForgetUnfinishedFile(nCopyNote);
+        nCopyNote = -1;
+        if (!WriteInPlace(strEarlier.data(), strEarlier.size())) {
+            Fail(errno);
+            KeepCopyForUser();
+            return false;
+        }
+        DropCopyBeside();
+        return true;
+    }
     if (strKept.empty())
         return !bExisted && ::unlink(strPlace.c_str()) == 0;
     const bool ok = ::rename(strKept.c_str(), strPlace.c_str()) == 0;
@@ -376,7 +616,10 @@ bool ReplaceBoth(CReplacingFile& first, CReplacingFile& second, std::string& fai
         return false;
     }
     if (!second.Replace()) {
-        first.Restore();
+        // Where the first could not be given back, the reason says where its
+        // earlier content is.
+        if (!first.Restore() && !first.strReason.empty())
+            second.strReason += "\n" + first.GetTarget() + ": " + first.strReason;
         failedPath = second.GetTarget();
         return false;
     }

@@ -16,13 +16,23 @@
 //
 // The target keeps what the user gave it: a symbolic link is followed and
 // its final target rewritten (the link stays a link); an existing file keeps
-// its permission bits. What is not replaced at all, with the reason: a file
-// the user may not write (even in a folder that takes new files), a folder,
-// a device or a pipe, and links that lead round in a circle. Where the target's folder takes no new file but the
-// existing file is writable, the new text is gathered in memory and written
-// over the file in place, its earlier content being kept in memory and
-// written back when any step fails. The caller sets the C numeric locale
-// for what it writes.
+// its permission bits, its owner and group, its extended attributes and
+// ACLs, and its other names (hard links). What is not replaced at all, with
+// the reason: a file the user may not write (even in a folder that takes new
+// files), a folder, a device or a pipe, and links that lead round in a
+// circle.
+//
+// A file that a new one cannot stand for is written in place: one with
+// other names, one whose owner or group this user cannot give a new file
+// (another user's, in a folder open to both), one with attributes this user
+// cannot copy, and any file in a folder that takes no new file. The new
+// text is then gathered in memory; at Replace the earlier content is first
+// copied beside the file and synced ("viga.gen.copia"), then the file is
+// rewritten and synced. When any step fails the earlier content and times
+// are written back and the copy goes; where even that fails, the copy stays
+// and the reason names it. In a folder that takes no new file the copy is
+// kept in memory alone. The caller sets the C numeric locale for what it
+// writes.
 class CReplacingFile {
 public:
     // target: the path the user named (kept as given, for messages).
@@ -57,9 +67,19 @@ public:
     void Fail(int error);
 
 private:
+    friend bool ReplaceBoth(CReplacingFile& first, CReplacingFile& second, std::string& failedPath);
+
     bool OpenInPlace();
     bool ReplaceInPlace(bool keepEarlier);
     bool WriteInPlace(const char* data, size_t size);
+    // In place: writes the earlier content to a new file beside the target
+    // (strCopy). True also where the folder takes no file (no copy then);
+    // false, with the reason, when the copy could not be written whole.
+    bool KeepCopyBeside();
+    // Removes the copy beside the target.
+    void DropCopyBeside();
+    // Leaves the copy beside the target for the user, named in the reason.
+    void KeepCopyForUser();
 
     std::string strTarget;
     std::string strPlace;
@@ -74,6 +94,8 @@ private:
     char* pBuffer = nullptr;      // in-place text (open_memstream)
     size_t nBufferSize = 0;
     std::string strEarlier;       // in-place: the earlier content
+    std::string strCopy;          // in-place: its copy beside the target, or empty
+    int nCopyNote = -1;
     bool bEarlierKept = false;
     bool bFinished = false;
     bool bReplaced = false;

@@ -44,7 +44,8 @@ void ForgetUnfinishedFile(int note);
 // thread blocks the signals; one that the process's other threads (the
 // toolkit's) take meanwhile is kept by the handler of NoteUnfinishedFile,
 // which is in place while any hold lives, until the hold goes. A program's
-// own handler is left to it. Not nested on one thread.
+// own handler is left to it. Holds nest: the outermost one's end lets the
+// signal come.
 class CHeldEndingSignals {
 public:
     CHeldEndingSignals();

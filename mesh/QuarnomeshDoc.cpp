@@ -103,6 +103,9 @@ bool CQuarnomeshDoc::SaveAsFrom(const std::string& folder, const std::string& na
     wxFileDialog dialog(GetDocumentWindow(), wxGetTranslation("Save As"), wxString(), wxString(),
                         wxString::FromUTF8(kMeshFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     SetFileDialogStart(dialog, folder, name);
+    // The document's file in another program's version is not replaced:
+    // the warning of "Guardar" comes in place of the chooser's question.
+    SkipReplaceQuestion(dialog, [this](const std::string& path) { return MeetsOutsideVersion(path); });
     std::string file;
     return RunFileDialog(dialog, file) && SaveAsFile(ToolkitFileName(file));
 }
@@ -111,9 +114,7 @@ bool CQuarnomeshDoc::SaveAsFile(wxString file)
 {
     if (wxFileName(file).GetExt().empty())
         file += ".gen";
-    bNameChosen = true;
     const bool saved = OnSaveDocument(file);
-    bNameChosen = false;
     if (!saved)
         return bSaveMetOutsideVersion && OfferSaveElsewhere();
     SetTitle(DisplayFileName(FileSystemName(wxFileNameFromPath(file))));
@@ -170,14 +171,19 @@ bool CQuarnomeshDoc::TakeOutsideVersion()
     return true;
 }
 
+bool CQuarnomeshDoc::MeetsOutsideVersion(const std::string& path) const
+{
+    return IsOwnFile(path) && (HasOutsideVersion() || HasOtherFileVersion(FileSystemName(GetFilename())));
+}
+
 bool CQuarnomeshDoc::MayReplaceFile(const std::string& path)
 {
     if (!IsOwnFile(path))
         return true;
     // A version told of at an activation, whose reading the user declined,
-    // is still the other program's: "Guardar" leaves it as the close does.
-    // Only a name the user chose in "Guardar como" replaces it.
-    const bool toldOf = !bNameChosen && HasOutsideVersion();
+    // is still the other program's: every save leaves it as the close does,
+    // "Guardar como" onto its name included.
+    const bool toldOf = HasOutsideVersion();
     if (!TakeOutsideVersion() && !toldOf)
         return true;
     bSaveMetOutsideVersion = true;

@@ -39,12 +39,14 @@ public:
     // problem never saved.
     //
     // Every save into the document's file (by "Guardar", the question
-    // below, or a name chosen that is the same file) looks at the file again
-    // right before it replaces it: when another program has written it since
-    // the model last read or wrote it, or since the user was last told,
-    // nothing is written over it. The user is told, in the words of the
-    // question below, and "Sí", the default, saves the changes under another
-    // name (SaveElsewhere); "No" writes nothing and keeps the edits.
+    // below, or a name chosen in "Guardar como" that is the same file) looks
+    // at the file again right before it replaces it: when another program
+    // has written it since the model last read or wrote it, or it holds the
+    // other program's version told of and not read again, nothing is written
+    // over it. The user is told, in the words of the question below, and
+    // "Sí", the default, saves the changes under another name
+    // (SaveElsewhere); "No" writes nothing and keeps the edits. The chooser
+    // of "Guardar como" then asks no question of its own about that file.
     bool Save() override;
     // Before the problem is replaced or the program ends: asks whether to
     // save the changes, naming the document; false on Cancel. When another
@@ -106,7 +108,7 @@ protected:
     bool DoSaveDocument(const wxString& file) override;
     // False, the file taken as told of, when path is the document's file in
     // another program's version (HasOtherFileVersion), or in the version
-    // told of and kept (HasOutsideVersion) unless the user chose the name.
+    // told of and kept (HasOutsideVersion).
     bool MayReplaceFile(const std::string& path) override;
 
 private:
@@ -114,6 +116,9 @@ private:
     bool SaveAsFrom(const std::string& folder, const std::string& name);
     // path names the document's file: its name, or the same file (links).
     bool IsOwnFile(const std::string& path) const;
+    // A save into path would be refused for another program's version of
+    // the document's file (MayReplaceFile), and the user told so.
+    bool MeetsOutsideVersion(const std::string& path) const;
     // When the document's file holds another program's version not yet told
     // of, takes it as told of: the status recorded, the file the other
     // program's (HasOutsideVersion). True when it did.
@@ -143,8 +148,6 @@ private:
     // The last DoSaveDocument left the document's file alone for another
     // program's version of it (MayReplaceFile).
     bool bSaveMetOutsideVersion = false;
-    // The save under way writes to a name the user chose in "Guardar como".
-    bool bNameChosen = false;
 
     wxDECLARE_DYNAMIC_CLASS(CQuarnomeshDoc);
 };

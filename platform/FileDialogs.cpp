@@ -48,6 +48,26 @@ const CChooser& Chooser()
     static const CChooser chooser;
     return chooser;
 }
+
+using CSkipTest = std::function<bool(const std::string& path)>;
+
+// The chooser's "confirm-overwrite": 0 lets it ask its question, 1 takes the
+// name as it is (GTK_FILE_CHOOSER_CONFIRMATION_CONFIRM, _ACCEPT_FILENAME).
+extern "C" int SkipOrAsk(void* widget, void* data)
+{
+    const CChooser& gtk = Chooser();
+    char* bytes = gtk.getFilename(widget);
+    if (!bytes)
+        return 0;
+    const std::string path = bytes;
+    gtk.free(bytes);
+    return (*static_cast<const CSkipTest*>(data))(path) ? 1 : 0;
+}
+
+extern "C" void DropSkipTest(void* data, void*)
+{
+    delete static_cast<CSkipTest*>(data);
+}
 #endif
 
 // The bytes of a name offered in a save dialog that is not UTF-8: the
@@ -137,6 +157,26 @@ const char* FileDialogRefusal()
 {
     return "No se puede usar el archivo elegido: su nombre no llega entero desde el diálogo.\n"
            "Elija otra carpeta u otro nombre.";
+}
+
+void SkipReplaceQuestion(wxFileDialog& dialog, std::function<bool(const std::string& path)> skip)
+{
+#ifdef __WXGTK__
+    using Callback = void (*)();
+    using Connect = unsigned long (*)(void*, const char*, Callback, void*, void (*)(void*, void*), int);
+    static const auto connect = reinterpret_cast<Connect>(::dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+    const CChooser& gtk = Chooser();
+    void* widget = dialog.GetHandle();
+    if (!widget || !connect || !gtk.getFilename || !gtk.free || !skip)
+        return;
+    // Handlers run before the chooser's own, which asks; the first that
+    // answers other than 0 ends the asking.
+    connect(widget, "confirm-overwrite", reinterpret_cast<Callback>(&SkipOrAsk), new CSkipTest(std::move(skip)),
+            &DropSkipTest, 0);
+#else
+    (void)dialog;
+    (void)skip;
+#endif
 }
 
 bool RunFileDialog(wxFileDialog& dialog, std::string& path)

@@ -4,6 +4,7 @@
 // the chooser itself holds the bytes, and these functions take them from it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class wxDirDialog;
@@ -19,6 +20,12 @@ void SetFileDialogStart(wxFileDialog& dialog, const std::string& folder, const s
 // The path chosen in the dialog as bytes; empty when the dialog gives none
 // that names a file on this machine.
 std::string ChosenFileBytes(wxFileDialog& dialog);
+
+// A save dialog asks no question of its own before it gives back a name
+// that exists and for which skip answers true (given the chosen path as
+// bytes): the program answers such a name with its own words. Other names
+// get the chooser's question as the dialog's style says.
+void SkipReplaceQuestion(wxFileDialog& dialog, std::function<bool(const std::string& path)> skip);
 
 // Runs the dialog (through RunModal). After OK, path is the chosen file's
 // bytes and the answer true; a choice the dialog cannot give as a path is

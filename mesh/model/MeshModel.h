@@ -48,8 +48,9 @@ public:
     // Saves in the keyword layout (asking IDS_MESH_ASK_RENUMBER when the numbering
     // needs it, and asking first when the model is incomplete; materials the
     // solver will not take are named). The file is replaced safely
-    // (CReplacingFile: a failed save leaves the old file whole, its mode and
-    // links stay); the failure is shown with the file's name and its reason.
+    // (CReplacingFile: a failed save leaves the old file whole; its mode,
+    // owner, attributes and links stay); the failure is shown with the file's
+    // name and its reason.
     bool SaveProblemFile(const std::string& path);
     // The file whose failed reading left the model, empty when the model is
     // whole (new, read or saved since).

@@ -11,16 +11,20 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,6 +79,21 @@ extern "C" int rename(const char* from, const char* to) noexcept
     return result;
 }
 
+// While above 0, the writes the program may still make before every later
+// one fails with EIO, as a disk failing in the middle of a save; 0 lets
+// every write through.
+int g_writesBeforeFailure = 0;
+
+extern "C" ssize_t pwrite(int fd, const void* data, size_t size, off_t at)
+{
+    if (g_writesBeforeFailure > 0 && --g_writesBeforeFailure == 0) {
+        g_writesBeforeFailure = 1;
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, data, size, at));
+}
+
 extern "C" int ftruncate(int fd, off_t length) noexcept
 {
     if (g_modeError) {
@@ -124,6 +143,57 @@ std::string LinkOf(const std::string& path)
     char buffer[4096];
     const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer);
     return n < 0 ? std::string() : std::string(buffer, static_cast<size_t>(n));
+}
+
+// What a file has besides its bytes, as a new file put in its place would
+// lose it: owner, group, mode, extended attributes (ACLs among them).
+struct FileStatus {
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
+    std::map<std::string, std::string> attributes;
+
+    bool operator==(const FileStatus& other) const
+    {
+        return owner == other.owner && group == other.group && mode == other.mode && attributes == other.attributes;
+    }
+    friend std::ostream& operator<<(std::ostream& out, const FileStatus& status)
+    {
+        out << status.owner << ":" << status.group << " " << std::oct << status.mode << std::dec;
+        for (const auto& [name, value] : status.attributes)
+            out << " " << name << "(" << value.size() << " bytes)";
+        return out;
+    }
+};
+
+FileStatus StatusOf(const std::string& path)
+{
+    FileStatus status;
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    status.owner = st.st_uid;
+    status.group = st.st_gid;
+    status.mode = st.st_mode & 07777;
+    char names[4096];
+    const ssize_t size = ::listxattr(path.c_str(), names, sizeof names);
+    for (ssize_t at = 0; at < size; at += static_cast<ssize_t>(std::strlen(names + at)) + 1) {
+        char value[4096];
+        const ssize_t n = ::getxattr(path.c_str(), names + at, value, sizeof value);
+        status.attributes[names + at] = n < 0 ? "?" : std::string(value, static_cast<size_t>(n));
+    }
+    return status;
+}
+
+// Runs the system's ACL tool with its arguments before path; false when it
+// is missing or fails.
+bool SetAcl(const std::string& arguments, const std::string& path)
+{
+    return std::system(("setfacl " + arguments + " '" + path + "' 2>/dev/null").c_str()) == 0;
+}
+
+bool HasAclTool()
+{
+    return std::system("command -v setfacl >/dev/null 2>&1") == 0;
 }
 
 // Runs write under a file-size limit of limit bytes (any user, root
@@ -265,6 +335,122 @@ TEST(ReplacingFile, TheTargetKeepsItsModeAndItsLinks)
         }
         EXPECT_EQ(folder.Files(), (*c.link ? std::vector<std::string>{"link.gen", "real"}
                                            : std::vector<std::string>{"real"}));
+    }
+}
+
+// A save keeps what the file was besides its bytes, where a new file put
+// in its place would lose it: another name (hard link) sees the new text,
+// the owner and group of another user's file stay when a user the file
+// lets write it saves it (in a folder open to both), and its extended
+// attributes and ACLs stay, none added from the folder's default ACL. Where
+// a new file can take all of it (root saving a user's file), it still may.
+TEST(ReplacingFile, TheFileKeepsWhatANewFileWouldLose)
+{
+    constexpr unsigned kOwner = 4321;   // a user of the machine other than the saver
+    const struct Case {
+        const char* what;
+        bool otherName;
+        bool attribute;      // a user attribute on the file
+        const char* acl;     // setfacl arguments for the file, or ""
+        const char* folderAcl;
+        bool othersFile;     // the file of kOwner's, saved by nobody
+        bool asRoot;         // saved by root, the file of nobody's
+    } cases[] = {
+        {"another name", true, false, "", "", false, false},
+        {"a user attribute", false, true, "", "", false, false},
+        {"an ACL", false, false, "-m u:4321:rw", "", false, false},
+        {"a folder's default ACL on a file without one", false, false, "", "-d -m u:65534:rwx", false, false},
+        {"another user's file", false, false, "", "", true, false},
+        {"another user's file shared by an ACL, with another name", true, true, "-m u:65534:rw", "", true, false},
+        {"a user's file saved by root", false, true, "", "", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if ((*c.acl || *c.folderAcl) && !HasAclTool()) {
+            std::cout << "setfacl missing: " << c.what << " not tried\n";
+            continue;
+        }
+        if ((c.othersFile || c.asRoot) && ::geteuid() != 0)
+            continue;
+        CScratchFolder folder;
+        ::chmod(folder.path.c_str(), 0777);
+        const std::string path = folder.File("problem.gen"), other = folder.File("copy.gen");
+        WriteText(path, "earlier text, longer than the new\n");
+        ::chmod(path.c_str(), 0664);
+        if (c.otherName) {
+            ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+        }
+        if (c.attribute) {
+            ASSERT_EQ(::setxattr(path.c_str(), "user.origen", "aula 3", 6, 0), 0) << std::strerror(errno);
+        }
+        if (c.othersFile) {
+            ASSERT_EQ(::chown(path.c_str(), kOwner, kOwner), 0);
+            ::chmod(path.c_str(), 0666);
+        } else {
+            CAsOtherUser::Own(path);
+        }
+        if (*c.acl) {
+            ASSERT_TRUE(SetAcl(c.acl, path));
+        }
+        if (*c.folderAcl) {
+            ASSERT_TRUE(SetAcl(c.folderAcl, folder.path));
+        }
+        const FileStatus before = StatusOf(path);
+        const ino_t inode = InodeOf(path);
+
+        std::string reason;
+        if (c.asRoot) {
+            reason = ReplaceFileText(path, "new\n");
+        } else {
+            CAsOtherUser user;
+            reason = ReplaceFileText(path, "new\n");
+        }
+        EXPECT_EQ(reason, "");
+        EXPECT_EQ(ReadText(path), "new\n");
+        EXPECT_EQ(StatusOf(path), before);
+        if (c.otherName) {
+            EXPECT_EQ(ReadText(other), "new\n");
+            EXPECT_EQ(InodeOf(path), inode);
+        }
+        EXPECT_EQ(folder.Files(), (c.otherName ? std::vector<std::string>{"copy.gen", "problem.gen"}
+                                               : std::vector<std::string>{"problem.gen"}));
+    }
+}
+
+// A file written in place (here one with another name) whose write fails
+// is given its earlier content back, under both names; where even that
+// fails (the disk fails), the copy of the earlier content written beside it
+// before stays, for this user alone, named in the reason.
+TEST(ReplacingFile, AFailedWriteInPlaceLeavesTheEarlierContentWhole)
+{
+    for (const bool backFails : {false, true}) {
+        SCOPED_TRACE(backFails ? "the earlier content cannot be written back" : "written back");
+        CScratchFolder folder;
+        const std::string path = folder.File("problem.gen"), other = folder.File("copy.gen");
+        WriteText(path, "earlier\n");
+        ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+        std::string reason;
+        if (backFails) {
+            // The copy beside the file is written; then nothing more.
+            g_writesBeforeFailure = 2;
+            reason = ReplaceFileText(path, std::string(1000, 'x'));
+            g_writesBeforeFailure = 0;
+        } else {
+            reason = UnderSizeLimit(64, [&] { return ReplaceFileText(path, std::string(1000, 'x')); });
+        }
+        if (backFails) {
+            // The file is what the failing disk made of it.
+            const std::string copy = path + ".copia";
+            EXPECT_EQ(reason, "Error de entrada/salida\nEl contenido anterior del archivo está en " + copy);
+            EXPECT_EQ(ReadText(copy), "earlier\n");
+            EXPECT_EQ(ModeOf(copy), 0600u);
+            EXPECT_EQ(folder.Files(), (std::vector<std::string>{"copy.gen", "problem.gen", "problem.gen.copia"}));
+        } else {
+            EXPECT_EQ(ReadText(path), "earlier\n");
+            EXPECT_EQ(ReadText(other), "earlier\n");
+            EXPECT_EQ(reason, "Archivo demasiado grande");
+            EXPECT_EQ(folder.Files(), (std::vector<std::string>{"copy.gen", "problem.gen"}));
+        }
     }
 }
 

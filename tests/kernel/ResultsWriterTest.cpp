@@ -16,12 +16,14 @@
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QD_LEAK_CHECKS 1
@@ -497,6 +499,76 @@ TEST_F(ResultsWriterTest, EarlierFilesKeepTheirModeAndLinks)
     ASSERT_EQ(::stat(folder.File("patch_q4.dat").c_str(), &st), 0);
     EXPECT_EQ(st.st_ino, meshInode);   // written in place
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "kept.res", "patch_q4.dat",
+                                                         "patch_q4.gen", "patch_q4.res"}));
+}
+
+// What a new file put in an earlier file's place would lose stays: another
+// name of the mesh file (a hard link) sees the new mesh; the results file of
+// another user's, which the student may write, keeps its owner, group and
+// attributes. When the results then cannot be written (a file-size limit
+// met as they take their place), both names of the mesh file see the
+// earlier mesh again, and nothing is left beside the files.
+TEST_F(ResultsWriterTest, EarlierFilesKeepTheirOtherNamesOwnerAndAttributes)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's file needs root";
+    auto problem = SolvedPatch();
+    ASSERT_TRUE(problem);
+    const std::string mesh = folder.File("patch_q4.dat"), results = folder.File("patch_q4.res");
+    const std::string otherName = folder.File("entrega.dat");
+    std::ofstream(mesh) << "earlier mesh\n";
+    std::ofstream(results) << "earlier results\n";
+    ASSERT_EQ(::link(mesh.c_str(), otherName.c_str()), 0);
+    constexpr unsigned kTeacher = 4321;
+    ASSERT_EQ(::chown(results.c_str(), kTeacher, kTeacher), 0);
+    ASSERT_EQ(::chmod(results.c_str(), 0666), 0);
+    ASSERT_EQ(::setxattr(results.c_str(), "user.curso", "2B", 2, 0), 0) << std::strerror(errno);
+    for (const char* name : {"patch_q4.dat", "Warnings.txt"})
+        CAsOtherUser::Own(folder.File(name));
+    ::chmod(folder.path.c_str(), 0777);
+
+    int written = 0;
+    {
+        CAsOtherUser user;
+        written = WritePatch(*problem);
+    }
+    EXPECT_EQ(written, 1) << (prompt.shown.empty() ? "" : prompt.shown.back().text);
+    ExpectGoldenFiles();
+    EXPECT_EQ(ReadText(otherName), ReadText(mesh));
+    struct stat st {};
+    ASSERT_EQ(::stat(results.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kTeacher);
+    EXPECT_EQ(st.st_gid, kTeacher);
+    char value[16] = {};
+    EXPECT_EQ(::getxattr(results.c_str(), "user.curso", value, sizeof value), 2);
+    EXPECT_STREQ(value, "2B");
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "entrega.dat", "patch_q4.dat",
+                                                         "patch_q4.gen", "patch_q4.res"}));
+
+    std::ofstream(mesh) << "earlier mesh\n";
+    std::ofstream(results) << "earlier results\n";
+    prompt.shown.clear();
+    const std::size_t meshSize = ReadText(DataPath("patch_q4.dat")).size();
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = static_cast<rlim_t>(meshSize + 200);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    {
+        CAsOtherUser user;
+        written = WritePatch(*problem);
+    }
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(ReadText(mesh), "earlier mesh\n");
+    EXPECT_EQ(ReadText(otherName), "earlier mesh\n");
+    EXPECT_EQ(ReadText(results), "earlier results\n");
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("patch_q4.res\nArchivo demasiado grande"), std::string::npos)
+        << prompt.shown[0].text;
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Warnings.txt", "entrega.dat", "patch_q4.dat",
                                                          "patch_q4.gen", "patch_q4.res"}));
 }
 

@@ -1142,14 +1142,16 @@ TEST_F(Program, AFailedSaveOnAFullVolumeMovesNoTimeAndAsksNothing)
 
 // "No" to reading the changed file again keeps a model that no longer is
 // the file's, and the other program's file stays as it wrote it: "Guardar"
-// (menu, tool bar, Ctrl+G) warns as the close does and writes nothing; only
-// a name chosen in "Guardar como" replaces it. While the model holds edits
-// not saved, "No" is the question's default, so that Return alone never
-// throws them away.
-TEST_F(Program, NoToReadingAgainLeavesTheOtherProgramsFileToAChosenName)
+// (menu, tool bar, Ctrl+G) and "Guardar como" onto the file's own name, by
+// that name or by another name of the same file, warn as the close does and
+// write nothing. While the model holds edits not saved, "No" is the
+// question's default, so that Return alone never throws them away.
+TEST_F(Program, NoToReadingAgainLeavesTheOtherProgramsFileToEverySave)
 {
     const std::string other = "QUARNODEL: otro\n";
+    const std::string otherName = folder + "/entrega.gen";
     WriteText(path, other);
+    ASSERT_EQ(::link(path.c_str(), otherName.c_str()), 0);
     TouchLater(10);
     prompt.Answer(IDNO);
     Activate();
@@ -1157,36 +1159,46 @@ TEST_F(Program, NoToReadingAgainLeavesTheOtherProgramsFileToAChosenName)
     EXPECT_EQ(prompt.shown[0].style & MB_DEFMASK, unsigned(MB_DEFBUTTON1));   // nothing to lose yet
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(GuardarEnabled());
+    const std::string warning = path + ":\n\n" + MeshText(MSTR_OFFER_SAVE_ELSEWHERE);
     prompt.Answer(IDNO);   // not under another name
     Guardar();
     ASSERT_EQ(prompt.shown.size(), 2u);
-    EXPECT_EQ(prompt.shown[1].text, path + ":\n\n" + MeshText(MSTR_OFFER_SAVE_ELSEWHERE));
+    EXPECT_EQ(prompt.shown[1].text, warning);
     EXPECT_EQ(ReadText(path), other);
     EXPECT_TRUE(doc->IsModified());
     Activate();
     EXPECT_EQ(prompt.shown.size(), 2u);   // told of once
-    ASSERT_TRUE(doc->SaveAsFile(wxString::FromUTF8(path)));
-    EXPECT_NE(ReadText(path).find("NPOIN=   15"), std::string::npos);
-    EXPECT_FALSE(doc->IsModified());
+    for (const std::string& chosen : {path, otherName}) {
+        SCOPED_TRACE(chosen);
+        const size_t asked = prompt.shown.size();
+        prompt.Answer(IDNO);
+        EXPECT_FALSE(doc->SaveAsFile(wxString::FromUTF8(chosen)));
+        ASSERT_EQ(prompt.shown.size(), asked + 1);
+        EXPECT_EQ(prompt.shown[asked].text, warning);
+        EXPECT_EQ(prompt.shown[asked].style & MB_DEFMASK, unsigned(MB_DEFBUTTON1));
+        EXPECT_EQ(ReadText(path), other);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(FileSystemName(doc->GetFilename()), path);
+    }
     Activate();
-    EXPECT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(prompt.shown.size(), 4u);
 
     CNode* added = view->AddNodeAt(CPoint3D(1.5, 2.0, 0));
     ASSERT_NE(added, nullptr);
     added->bFixX = added->bFixY = 1;
-    WriteText(path, other);
+    WriteText(path, other + "$ otra vez\n");
     TouchLater(20);
     prompt.Answer(IDNO);
     Activate();
-    ASSERT_EQ(prompt.shown.size(), 3u);
-    EXPECT_EQ(prompt.shown[2].style & MB_DEFMASK, unsigned(MB_DEFBUTTON2));
+    ASSERT_EQ(prompt.shown.size(), 5u);
+    EXPECT_EQ(prompt.shown[4].style & MB_DEFMASK, unsigned(MB_DEFBUTTON2));
     EXPECT_EQ(NodeNear(1.5, 2.0), added);
     EXPECT_TRUE(GuardarEnabled());
     prompt.Answer(IDNO);
     Guardar();
-    ASSERT_EQ(prompt.shown.size(), 4u);
-    EXPECT_EQ(prompt.shown[3].text, path + ":\n\n" + MeshText(MSTR_OFFER_SAVE_ELSEWHERE));
-    EXPECT_EQ(ReadText(path), other);
+    ASSERT_EQ(prompt.shown.size(), 6u);
+    EXPECT_EQ(prompt.shown[5].text, warning);
+    EXPECT_EQ(ReadText(path), other + "$ otra vez\n");
     EXPECT_EQ(NodeNear(1.5, 2.0), added);
 }
 

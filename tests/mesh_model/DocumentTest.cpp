@@ -3,6 +3,7 @@
 #include "MeshProgramStrings.h"
 #include "MeshTestSupport.h"
 #include "MeshText.h"
+#include "OtherUser.h"
 #include "OutsideWrite.h"
 #include "QuarnomeshDoc.h"
 #include "TextFile.h"
@@ -13,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -83,6 +85,46 @@ TEST_F(Document, OpensSavesAndKeepsTheModifiedFlag)
     EXPECT_FALSE(doc.IsModified());
     EXPECT_NE(ReadText(copy).find("NODE=      1 FX=5 FY=0"), std::string::npos);
     EXPECT_TRUE(prompt.shown.empty());
+}
+
+// "Guardar" over a problem file that a new file could not stand for: one
+// with another name (a hard link handed in), another user's that the
+// student may write, with an attribute. The other name sees the saved
+// problem, the owner, group and attribute stay, and the program's own save
+// is no outside change.
+TEST_F(Document, ASaveKeepsTheFilesOtherNameOwnerAndAttributes)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's file needs root";
+    const std::string otherName = folder.File("entrega.gen");
+    ASSERT_EQ(::link(path.c_str(), otherName.c_str()), 0);
+    constexpr unsigned kTeacher = 4321;
+    ASSERT_EQ(::chown(path.c_str(), kTeacher, kTeacher), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::setxattr(path.c_str(), "user.curso", "2B", 2, 0), 0);
+    ::chmod(folder.path.c_str(), 0777);
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    doc.m_nodes.front()->dFx = 5;
+    doc.SetModifiedFlag();
+
+    bool saved = false;
+    {
+        CAsOtherUser user;
+        saved = doc.OnSaveDocument(path);
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_NE(ReadText(otherName).find("NODE=      1 FX=5 FY=0"), std::string::npos);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kTeacher);
+    EXPECT_EQ(st.st_gid, kTeacher);
+    EXPECT_EQ(st.st_nlink, 2u);
+    char value[16] = {};
+    EXPECT_EQ(::getxattr(path.c_str(), "user.curso", value, sizeof value), 2);
+    EXPECT_STREQ(value, "2B");
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"doc.gen", "entrega.gen"}));
+    doc.CheckExternalChange();
+    EXPECT_TRUE(prompt.shown.empty()) << prompt.shown.front().text;
 }
 
 TEST_F(Document, AFileOfNeitherLayoutIsNotOpened)
