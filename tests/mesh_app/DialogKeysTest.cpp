@@ -327,8 +327,8 @@ TEST_F(UnderWindowManagerKeys, ContextHelpClickOnADropDownAsksForItsTopic)
 }
 
 // Shift+F1, then the question that the activation raises over a problem
-// changed outside: the box ends the pointer's question, and a left click on
-// its "No" answers it, where it asked for the main window's help.
+// changed outside: the box ends the pointer's question as it comes, and a
+// left click on its "No" answers it; no help window comes.
 TEST_F(UnderWindowManagerKeys, ABoxOfTheProgramEndsTheContextHelp)
 {
     CScratchFolder folder;
