@@ -6,15 +6,19 @@
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/cursor.h>
 #include <wx/dialog.h>
 #include <wx/eventfilter.h>
 #include <wx/frame.h>
+#include <wx/modalhook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
+
+#include <gtk/gtk.h>
 
 #include <cstdio>
 
@@ -50,6 +54,9 @@ void PlaceOnScreen(wxTopLevelWindow& window, wxWindow* other)
     MoveInsideWorkArea(window, at);
 }
 
+class CContextHelpMode;
+CContextHelpMode& ContextHelpMode();
+
 // The context-help mode: the pointer is a question mark over every window of
 // the program until the next press of a mouse button or of a key, wherever it
 // lands. A left click asks for the topic of the window clicked, whatever
@@ -60,7 +67,12 @@ void PlaceOnScreen(wxTopLevelWindow& window, wxWindow* other)
 // answering all along, and a menu that opens (by a click on the menu bar or
 // by Alt and a letter, which GTK hands to the menu while it is open) ends the
 // mode as it opens. Escape only ends it; any other key ends it and then does
-// what it always does.
+// what it always does. A drop-down list (GTK's combo box) takes its press on
+// the GTK side, where the toolkit makes no event of it: the mode takes it
+// there, and the drop-down asks for its topic, as any window clicked, its
+// list left closed.
+// A modal dialog or box that the program raises meanwhile (a question at
+// activation) ends the mode too: its buttons answer the first click.
 class CContextHelpMode : public wxEventFilter {
 public:
     void Begin(const std::string& caption, const std::function<unsigned(int)>& topicOf)
@@ -73,10 +85,19 @@ public:
         releaseToEat = wxEVT_NULL;
         strCaption = caption;
         fnTopicOf = topicOf;
+        for (wxWindow* top : wxTopLevelWindows)
+            WatchDropDowns(top);
         wxSetCursor(wxCursor(wxCURSOR_QUESTION_ARROW));
     }
 
     bool Active() const { return active; }
+
+    // Ends the mode without an answer, as a press that asks nothing.
+    void Leave()
+    {
+        if (active)
+            End();
+    }
 
     int FilterEvent(wxEvent& event) override
     {
@@ -118,6 +139,62 @@ public:
     }
 
 private:
+    // The press on each drop-down list under window comes to the mode
+    // first: GTK's combo box opens its list from its inner button's own
+    // handler, which no event of the toolkit precedes. Connected once for
+    // each widget's life.
+    static void WatchDropDowns(wxWindow* window)
+    {
+        if (auto* list = dynamic_cast<wxChoice*>(window); list && GTK_IS_COMBO_BOX(list->GetHandle()))
+            WatchPresses(list->GetHandle(), nullptr);
+        for (wxWindow* child : window->GetChildren())
+            WatchDropDowns(child);
+    }
+
+    static void WatchPresses(GtkWidget* widget, gpointer)
+    {
+        GObject* object = G_OBJECT(widget);
+        if (!g_object_get_data(object, kWatched)) {
+            g_object_set_data(object, kWatched, GINT_TO_POINTER(1));
+            g_signal_connect(object, "event", G_CALLBACK(&CContextHelpMode::OnDropDownEvent), nullptr);
+        }
+        // The inner children too (the button, the entry of an editable one).
+        if (GTK_IS_CONTAINER(widget))
+            gtk_container_forall(GTK_CONTAINER(widget), &CContextHelpMode::WatchPresses, nullptr);
+    }
+
+    // The program's window whose widget is widget, under window, or null.
+    static wxWindow* WindowOf(wxWindow* window, GtkWidget* widget)
+    {
+        if (window->GetHandle() == widget)
+            return window;
+        for (wxWindow* child : window->GetChildren())
+            if (wxWindow* found = WindowOf(child, widget))
+                return found;
+        return nullptr;
+    }
+
+    // A press on a drop-down while the mode is on is the mode's, as any
+    // other: the list stays closed.
+    static gboolean OnDropDownEvent(GtkWidget* widget, GdkEvent* event, gpointer)
+    {
+        CContextHelpMode& mode = ContextHelpMode();
+        const GdkEventType type = event->type;
+        if (!mode.active || (type != GDK_BUTTON_PRESS && type != GDK_2BUTTON_PRESS && type != GDK_3BUTTON_PRESS))
+            return FALSE;
+        GtkWidget* combo = widget;
+        while (combo && !GTK_IS_COMBO_BOX(combo))
+            combo = gtk_widget_get_parent(combo);
+        wxWindow* list = nullptr;
+        for (wxWindow* top : wxTopLevelWindows)
+            if (!list && combo)
+                list = WindowOf(top, combo);
+        mode.End();
+        if (event->button.button == 1)
+            mode.AskFor(list);
+        return TRUE;
+    }
+
     static wxEventType ReleaseOf(wxEventType type)
     {
         if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK)
@@ -191,6 +268,8 @@ private:
         });
     }
 
+    static constexpr const char* kWatched = "qd-context-help";
+
     bool installed = false;
     bool active = false;
     bool leaving = false;
@@ -206,6 +285,23 @@ CContextHelpMode& ContextHelpMode()
     static auto* mode = new CContextHelpMode;
     return *mode;
 }
+
+// A modal run that starts (a box or dialog, the toolkit's own included)
+// ends the context help: it takes the pointer and the keys from the mode.
+class CModalEndsContextHelp : public wxModalDialogHook {
+public:
+    CModalEndsContextHelp() { Register(); }
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        ContextHelpMode().Leave();
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+CModalEndsContextHelp g_modalEndsContextHelp;
 
 void AskContextHelp(const std::string& caption, const std::function<unsigned(int)>& topicOf)
 {
@@ -257,6 +353,14 @@ void ShowHelpTopic(unsigned topic, const std::string& caption)
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(g_text, 1, wxEXPAND | wxALL, 6);
         panel->SetSizer(sizer);
+        // Escape closes it as it closes the help of a dialog, whichever
+        // of its windows has the keyboard.
+        g_viewer->Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& e) {
+            if (e.GetKeyCode() == WXK_ESCAPE && !e.HasAnyModifiers() && g_viewer)
+                g_viewer->Close();
+            else
+                e.Skip();
+        });
         g_viewer->Bind(wxEVT_DESTROY, [](wxWindowDestroyEvent& e) {
             if (e.GetEventObject() == g_viewer) {
                 g_viewer = nullptr;

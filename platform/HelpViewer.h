@@ -33,7 +33,8 @@ void ShowHelpTopic(unsigned topic, const std::string& caption);
 // (the pointer a question mark).
 bool AskingContextHelp();
 
-// The help window while it is open, else null.
+// The help window while it is open, else null. Escape closes it, as its
+// close box does.
 wxFrame* GetHelpViewer();
 void CloseHelpViewer();
 
@@ -48,8 +49,9 @@ struct CFrameHelpCommands {
 // opens the help's contents; current, and F1, the topic of the window in
 // front, the main window's: topicOf(the frame's id); context, and Shift+F1,
 // turn the pointer into a question mark until the next press of a mouse
-// button or a key (or a menu that opens), and the window left-clicked,
-// wherever it stands, asks for its topic: topicOf(the window's id).
+// button or a key (or a menu that opens, or a modal box or dialog), and the
+// window left-clicked, wherever it stands (a drop-down list included, whose
+// list then stays closed), asks for its topic: topicOf(the window's id).
 // caption names the program in the help window. The frame's accelerator
 // table becomes the two help keys and otherKeys.
 void BindFrameHelp(wxFrame& frame, const CFrameHelpCommands& commands, const std::string& caption,

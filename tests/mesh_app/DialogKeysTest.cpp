@@ -22,7 +22,9 @@
 #include "QuarnomeshView.h"
 #include "ScratchFolder.h"
 #include "ScriptedPrompt.h"
+#include "TextFile.h"
 #include "WaitUntil.h"
+#include "WxUserPrompt.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -268,6 +270,121 @@ TEST_F(UnderWindowManagerKeys, F1AndShiftF1AskForHelp)
     EXPECT_EQ(script.failed, "");
     EXPECT_EQ(current.substr(0, current.find('\n')), "Tema de ayuda 0x20002");
     EXPECT_EQ(context.substr(0, context.find('\n')), "Tema de ayuda 0x20002");
+}
+
+// Shift+F1, then a left click on a drop-down of the edit bar: the click asks
+// for the drop-down's topic, as on any window, instead of opening its list,
+// and the question has ended with it.
+TEST_F(UnderWindowManagerKeys, ContextHelpClickOnADropDownAsksForItsTopic)
+{
+    CScratchFolder folder;
+    const std::string problem = folder.File("placa.gen");
+    std::filesystem::copy_file(std::string(QD_SOURCE_DIR) + "/examples/plate_qu4.gen", problem);
+    ASSERT_TRUE(app->OpenDocument(problem));
+    const struct {
+        const char* name;
+        wxChoice* box;
+    } boxes[] = {{"the material box", frame->GetEditBar()->boxMaterial},
+                 {"the element type box", frame->GetEditBar()->boxType}};
+    for (const auto& way : boxes) {
+        SCOPED_TRACE(way.name);
+        wxChoice* box = way.box;
+        ASSERT_GT(box->GetCount(), 0u);
+        bool listOpened = false;
+        std::string help;
+        CModalScript script({
+            MainWindowReady(),
+            Key("Shift+F1", XK_F1, {XK_Shift_L}),
+            {"the question", [] { return AskingContextHelp(); }},
+            {"a click on the drop-down", [box] {
+                 const wxRect r = box->GetScreenRect();
+                 ClickPointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+                 return true;
+             }},
+            {"its list open or a help window", [&] {
+                 listOpened = listOpened || ListOpen(box);
+                 help = HelpShown();
+                 return listOpened || !help.empty();
+             }},
+            {"the list closed by Escape, the help window closed", [&, escaped = false]() mutable {
+                 if (ListOpen(box)) {
+                     if (!escaped)
+                         SendKey(XK_Escape);
+                     escaped = true;
+                     return false;
+                 }
+                 CloseHelpViewer();
+                 return true;
+             }},
+        });
+        script.RunToTheEnd();
+        EXPECT_EQ(script.failed, "");
+        EXPECT_FALSE(listOpened);
+        const std::string topic = HelpTopicText(MeshHelpTopic(box->GetId()), "");
+        EXPECT_EQ(help.substr(0, help.find('\n')), topic.substr(0, topic.find('\n')));
+        EXPECT_FALSE(AskingContextHelp());
+    }
+}
+
+// Shift+F1, then the question that the activation raises over a problem
+// changed outside: the box ends the pointer's question as it comes, and a
+// left click on its "No" answers it; no help window comes.
+TEST_F(UnderWindowManagerKeys, ABoxOfTheProgramEndsTheContextHelp)
+{
+    CScratchFolder folder;
+    const std::string problem = folder.File("placa.gen");
+    std::filesystem::copy_file(std::string(QD_SOURCE_DIR) + "/examples/plate_qu4.gen", problem);
+    ASSERT_TRUE(app->OpenDocument(problem));
+    // The program's own boxes, on the screen, for this test.
+    CWxUserPrompt boxes(&QuarnomeshString, "Quarnomesh");
+    SetUserPrompt(&boxes);
+    wxDialog* question = nullptr;
+    bool askingWithTheBoxUp = true;
+    CModalScript script({
+        MainWindowReady(),
+        Key("Shift+F1", XK_F1, {XK_Shift_L}),
+        {"the question", [] { return AskingContextHelp(); }},
+        {"the file changed outside, the main window active again", [&] {
+             WriteText(problem, ReadText(problem) + "$ otro programa\n");
+             wxTheApp->CallAfter([this] {
+                 wxActivateEvent activated(wxEVT_ACTIVATE, true, frame->GetId());
+                 activated.SetEventObject(frame);
+                 frame->ProcessWindowEvent(activated);
+             });
+             return true;
+         }},
+        {"the box up with the keys, still", [&, last = wxRect(), still = 0]() mutable {
+             question = ModalDialogUp();
+             const wxRect r = question && question->IsActive() ? question->GetScreenRect() : wxRect();
+             still = !r.IsEmpty() && r == last ? still + 1 : 0;
+             last = r;
+             return still >= 4;
+         }},
+        {"a click on its No", [&] {
+             askingWithTheBoxUp = AskingContextHelp();
+             wxWindow* no = question->FindWindow(wxID_HIGHEST + IDNO);
+             if (!no)
+                 return false;
+             const wxRect r = no->GetScreenRect();
+             ClickPointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+             return true;
+         }},
+        {"the box answered, or a window over it", [&] { return ModalDialogUp() != question; }},
+        {"every dialog ended", [] {
+             wxDialog* up = ModalDialogUp();
+             if (up)
+                 up->EndModal(wxID_CANCEL);
+             return !up;
+         }},
+    });
+    script.RunToTheEnd();
+    SetUserPrompt(&prompt);
+    EXPECT_EQ(script.failed, "");
+    EXPECT_FALSE(askingWithTheBoxUp);
+    EXPECT_EQ(HelpShown(), "");
+    EXPECT_FALSE(AskingContextHelp());
+    // No to reading the file again: the model kept is no longer the file's.
+    EXPECT_TRUE(app->GetDocument()->IsModified());
 }
 
 // Shift+F1, then a menu opened by its key (Alt+H) and closed by Escape, and

@@ -2232,6 +2232,67 @@ TEST_F(UnderWindowManagerFrame, F1AndShiftF1AndTheToolBarsHelpAskForHelp)
     EXPECT_EQ(shown, std::vector<std::string>(3, mainTopic));
 }
 
+// Shift+F1, then a left click on the flow bar's phase list, docked and then
+// floating in a window of its own: the click asks for the list's topic, the
+// main window's, instead of opening the list, and the question has ended.
+TEST_F(UnderWindowManagerFrame, ContextHelpClickOnThePhaseListAsksForItsTopic)
+{
+    CMainFrame* frame = StartOnAProblem();
+    ASSERT_NE(frame, nullptr);
+    CFlowBar* flow = frame->GetFlowBar();
+    wxChoice* list = flow->wndStepCombo;
+    const struct {
+        const char* where;
+        std::function<void(wxAuiManager&)> arrange;
+    } places[] = {
+        {"docked", [](wxAuiManager&) {}},
+        {"floating", [flow](wxAuiManager& dock) {
+             dock.GetPane(flow).Float().FloatingPosition(wxPoint(300, 500));
+             dock.Update();
+         }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        place.arrange(frame->GetDockManager());
+        ASSERT_TRUE(WaitUntil([&, settled = Settled(list)] { return list->IsShownOnScreen() && settled(); }));
+        ASSERT_EQ(frame->GetDockManager().GetPane(flow).IsFloating(), std::string(place.where) == "floating");
+        bool listOpened = false;
+        std::string help;
+        CModalScript script({
+            {"the main window with the keys", ReadyForKeys([&] { return ManagedWindowOf(frame); })},
+            {"Shift+F1", [] {
+                 SendKey(XK_F1, {XK_Shift_L});
+                 return true;
+             }},
+            {"the question", [] { return AskingContextHelp(); }},
+            {"a click on the list", [list] {
+                 ClickPointer(Centre(list));
+                 return true;
+             }},
+            {"the list open or a help window", [&] {
+                 listOpened = listOpened || ListOpen(list);
+                 help = HelpShown();
+                 return listOpened || !help.empty();
+             }},
+            {"the list closed by Escape, the help window closed", [&, escaped = false]() mutable {
+                 if (ListOpen(list)) {
+                     if (!escaped)
+                         SendKey(XK_Escape);
+                     escaped = true;
+                     return false;
+                 }
+                 CloseHelpViewer();
+                 return true;
+             }},
+        });
+        script.RunToTheEnd();
+        EXPECT_EQ(script.failed, "");
+        EXPECT_FALSE(listOpened);
+        EXPECT_EQ(help.substr(0, help.find('\n')), "Tema de ayuda 0x20002");
+        EXPECT_FALSE(AskingContextHelp());
+    }
+}
+
 // Shift+F1, then the "Archivo" menu opened by its key and closed by Escape,
 // and Escape again: the question has ended with the menu, and Ctrl+Q ends the
 // program as ever (asked whether to leave the example, answered Yes).

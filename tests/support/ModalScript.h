@@ -7,6 +7,7 @@
 
 #include "Deadlines.h"
 
+#include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
@@ -17,9 +18,14 @@
 
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -48,18 +54,60 @@ public:
 
     // Started, then waited for in an event loop of its own, as the
     // program's main loop would run: for steps that wait on what the
-    // program does in its main loop (a window closed by a key).
+    // program does in its main loop (a window closed by a key). The wait
+    // has a bound of its own: a program that keeps the loop in one of its
+    // own that nothing ends (a mode deaf to every key) never gives it back,
+    // and nothing on this thread can end it. A watch on another thread then
+    // fails the test, naming the step where the script stood, and ends the
+    // test program: kStateSeconds after the script's end, or kHangSeconds
+    // after the last tick of a program that does not even dispatch.
     void RunToTheEnd()
     {
+        using Clock = std::chrono::steady_clock;
         Start();
         wxGUIEventLoop loop;
         wxTimer ended;
+        std::mutex guard;
+        std::condition_variable returned;
+        bool back = false;                 // the loop has returned
+        std::string at = "the first step"; // where the script stands
+        Clock::time_point lastTick = Clock::now(), endedAt{};
         ended.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (Ended())
-                loop.Exit();
+            const std::lock_guard<std::mutex> lock(guard);
+            lastTick = Clock::now();
+            if (!Ended()) {
+                at = "the step \"" + steps[next].name + "\"";
+                return;
+            }
+            if (endedAt == Clock::time_point{}) {
+                endedAt = lastTick;
+                at = failed.empty() ? std::string("the end of the script")
+                                    : "the end of the script, the step \"" + failed + "\" missed";
+            }
+            loop.Exit();
+        });
+        std::thread watch([&] {
+            std::unique_lock<std::mutex> lock(guard);
+            while (!returned.wait_for(lock, std::chrono::seconds(1), [&] { return back; })) {
+                const Clock::time_point now = Clock::now();
+                const bool deaf = endedAt != Clock::time_point{}
+                                      ? now - endedAt > std::chrono::seconds(deadlines::kStateSeconds)
+                                      : now - lastTick > std::chrono::seconds(deadlines::kHangSeconds);
+                if (deaf) {
+                    ADD_FAILURE() << "the program never gave the test's event loop back, at " << at;
+                    std::fflush(nullptr);
+                    std::_Exit(EXIT_FAILURE);
+                }
+            }
         });
         ended.Start(50);
         loop.Run();
+        {
+            const std::lock_guard<std::mutex> lock(guard);
+            back = true;
+        }
+        returned.notify_all();
+        watch.join();
     }
 
     std::string failed;  // the step that missed its deadline, or empty

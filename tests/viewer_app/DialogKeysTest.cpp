@@ -185,6 +185,25 @@ std::vector<Step> MenuByKeys(unsigned long letter, const std::string& what)
     };
 }
 
+// The help window up with the keyboard, then Escape: logs "<what>: closed by
+// Esc" once it has gone.
+std::vector<Step> HelpClosedByEscape(const std::string& what)
+{
+    return {
+        {what + ": the help window with the keys", [](Script&) {
+             wxFrame* help = GetHelpViewer();
+             return help && help->IsShownOnScreen() && help->IsActive();
+         }},
+        Send(XK_Escape),
+        {what + ": the help window closed by Escape", [what](Script& s) {
+             if (GetHelpViewer())
+                 return false;
+             s.Log(what + ": closed by Esc");
+             return true;
+         }},
+    };
+}
+
 }  // namespace
 
 TEST_F(ProgramUnderWindowManager, ReturnOnTheResultListPressesAceptar)
@@ -605,8 +624,8 @@ TEST_F(ProgramUnderWindowManager, EachPanelIsMappedAtItsPlaceTheFirstTime)
 }
 
 // A panel given the keyboard by a click: F1 opens the main window's topic
-// and Shift+F1 turns the pointer into the question, as in the main window;
-// Esc then closes the panel. The values panel (Ctrl+L, then Return in
+// and Shift+F1 turns the pointer into the question, as in the main window,
+// the help window closed by Esc each time; Esc then closes the panel. The values panel (Ctrl+L, then Return in
 // "Selección de resultados"), whose texts are its children, and the two
 // without any child: the materials panel (Postproceso > Geometría >
 // Material, all materials) and the information panel (Ver > Información,
@@ -633,7 +652,6 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindo
             if (text.empty())
                 return false;
             s.Log(what + ": " + text.substr(0, text.find('\n')));
-            CloseHelpViewer();
             return true;
         });
     };
@@ -644,6 +662,8 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindo
         for (Step& step : keysToThePanel(p.panel))
             steps.push_back(std::move(step));
         steps.insert(steps.end(), {Send(XK_F1), help("F1")});
+        for (Step& step : HelpClosedByEscape("F1"))
+            steps.push_back(std::move(step));
         for (Step& step : keysToThePanel(p.panel))
             steps.push_back(std::move(step));
         steps.insert(steps.end(), {
@@ -658,6 +678,8 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindo
             }),
             help("Shift+F1"),
         });
+        for (Step& step : HelpClosedByEscape("Shift+F1"))
+            steps.push_back(std::move(step));
         for (Step& step : keysToThePanel(p.panel))
             steps.push_back(std::move(step));
         const PanelOf panel = p.panel;
@@ -675,7 +697,8 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindo
         const Outcome out = Run({"--nosplash", mesh}, steps);
         EXPECT_TRUE(out.exited);
         EXPECT_EQ(0, out.status);
-        for (const char* line : {"F1: Tema de ayuda 0x20080", "Shift+F1: Tema de ayuda 0x20080", "closed by Esc"})
+        for (const char* line : {"F1: Tema de ayuda 0x20080", "F1: closed by Esc", "Shift+F1: Tema de ayuda 0x20080",
+                                 "Shift+F1: closed by Esc", "closed by Esc"})
             EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
     }
 }
@@ -954,7 +977,8 @@ wxRect ToolRect(wxToolBar& bar, int id)
 // Ayuda > Índice by the keyboard opens the help window on its contents; F1
 // on the topic of the window in front, the main window's. The tool bar's
 // context-help button clicked, then Shift+F1: both turn the pointer into the
-// question, and a click on the drawing opens the main window's topic.
+// question, and a click on the drawing opens the main window's topic. Each
+// time the help window comes with the keyboard, and Escape closes it.
 TEST_F(ProgramUnderWindowManager, F1AndShiftF1AskForHelpAsTheMenuAndTheToolBarDo)
 {
     const std::string mesh = Example("cook_qu4");
@@ -1006,17 +1030,18 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1AskForHelpAsTheMenuAndTheToolBarDo
                  s.Log(what + ": " + text.substr(0, text.find('\n')));
                  return true;
              }},
-            // Closed as its close box closes it.
-            Do([](Script&) { CloseHelpViewer(); }),
         });
+        for (Step& step : HelpClosedByEscape(what))
+            steps.push_back(std::move(step));
     }
     steps.insert(steps.end(), {Close(), Answer(kAskQuit, IDYES)});
     const Outcome out = Run({"--nosplash", mesh}, steps);
     EXPECT_TRUE(out.exited);
     EXPECT_EQ(0, out.status);
-    for (const char* line : {"Ayuda > Índice: Tema de ayuda 0x00000", "F1: Tema de ayuda 0x20080",
-                             "the tool bar's button: question", "the tool bar's button: Tema de ayuda 0x20080",
-                             "Shift+F1: question", "Shift+F1: Tema de ayuda 0x20080"})
+    for (const char* line : {"Ayuda > Índice: Tema de ayuda 0x00000", "Ayuda > Índice: closed by Esc",
+                             "F1: Tema de ayuda 0x20080", "F1: closed by Esc", "the tool bar's button: question",
+                             "the tool bar's button: Tema de ayuda 0x20080", "the tool bar's button: closed by Esc",
+                             "Shift+F1: question", "Shift+F1: Tema de ayuda 0x20080", "Shift+F1: closed by Esc"})
         EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
 }
 
