@@ -219,11 +219,15 @@ void CMeshSettings::LoadSettings()
 
     m_elementType = ReadText(SectionKey("Biblioteca"), "Element", "TRI3");
     ApplyToModel();
+    baseline.Take();
 }
 
-void CMeshSettings::SaveSettings()
+void CMeshSettings::WriteValues()
 {
-    const CSettingsWriteScope once;
+    const std::string library = SectionKey("Biblioteca");
+    RegWriteString(library, "Current", m_currentLibrary);
+    RegWriteString(library, "Element", m_elementType);
+
     const std::string colors = SectionKey("Colors");
     for (const ColorField& c : kColors)
         RegWriteString(colors, c.name, ColorToText(this->*c.member));
@@ -253,11 +257,7 @@ void CMeshSettings::SaveSettings()
 
 void CMeshSettings::SaveAtExit()
 {
-    const CSettingsWriteScope once;
-    const std::string library = SectionKey("Biblioteca");
-    RegWriteString(library, "Current", m_currentLibrary);
-    RegWriteString(library, "Element", m_elementType);
-    SaveSettings();
+    baseline.Save();
 }
 
 std::string CMeshSettings::DefaultExamplesPath()

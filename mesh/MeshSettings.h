@@ -6,11 +6,15 @@
 //
 // Stored under "Software\Ostrelka\Quarnodel PreProceso" (one settings file
 // for this program, see the registry helpers); colours as "r,g,b" text.
+// Another Quarnomesh may run at the same time: the exit writes over the file
+// only the values this run changed since it loaded them, and the others
+// only where the file has none.
 #pragma once
 
 #include "LogFont.h"
 #include "MeshDrawSettings.h"
 #include "NumString.h"
+#include "Registry.h"
 
 #include <wx/font.h>
 
@@ -38,9 +42,10 @@ public:
     // default; "BackGround" of "-1,-1,-1" (the default) is the system's
     // window colour.
     void LoadSettings();
-    // Every value in order; the window colour is stored as its value.
-    void SaveSettings();
-    // "Biblioteca": "Current" and "Element", then SaveSettings.
+    // "Biblioteca": "Current" and "Element", then every value of the table
+    // in order (the window colour as its value), in one write of the file:
+    // the values changed since LoadSettings over the file as it stands, the
+    // others where it has none.
     void SaveAtExit();
 
     // The examples folder of a first start (ProgramExamplesFolder): never
@@ -87,6 +92,10 @@ public:
 
 private:
     void SetDefaults();
+    // Writes every stored value, in the order of SaveAtExit.
+    void WriteValues();
+
+    CSettingsBaseline baseline{[this] { WriteValues(); }};
 };
 
 // The settings of the running pre-processor (its application object); null

@@ -13,20 +13,32 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
 std::string g_title = "Quarnodel";
 // Made on first use, destroyed by CloseSettings. Deliberately not a static
 // object with a destructor: that would run from the C library's exit
-// handlers, after the toolkit's clean-up.
+// handlers, after the toolkit's clean-up. It holds the file as this run last
+// read or wrote it, with this run's writes since then over it.
 wxFileConfig* g_config = nullptr;
-// The settings text as last read from or written to the file: a write is
-// due while the settings' text differs from it.
-std::string g_written;
+// Every value of the file as this run last read or wrote it (full path ->
+// text): what g_config holds beyond it is what this run changed since.
+std::map<wxString, wxString> g_synced;
+// Values written only to fill in what the file lacks: this run kept them as
+// it found them, another run's value for them wins.
+std::set<wxString> g_fillOnly;
+// While a settings object captures its values (CSettingsBaseline), the
+// writes land here, in order, and not in the settings.
+std::vector<std::pair<wxString, wxString>>* g_capture = nullptr;
 bool g_failureTold = false;
 SettingsFailureTeller g_teller = nullptr;
 int g_deferDepth = 0;
@@ -35,14 +47,18 @@ int g_deferDepth = 0;
 // read whole.
 constexpr off_t kMaxSettingsBytes = 1 << 20;
 
-// The bytes of the settings file, or nothing when it is missing, not a
-// regular file or unreadable.
-std::string ReadSettingsText(const std::string& path)
+// The bytes of the settings file, or nothing when it is missing or not a
+// regular file. *reason (when given) gets the system's text when the file is
+// there but cannot be read.
+std::string ReadSettingsText(const std::string& path, std::string* reason = nullptr)
 {
     std::string text;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        if (reason && errno != ENOENT && errno != ENOTDIR)
+            *reason = SystemErrorText(errno);
         return text;
+    }
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         text.resize(static_cast<size_t>(std::min<off_t>(st.st_size, kMaxSettingsBytes)));
@@ -102,19 +118,68 @@ private:
     int fd;
 };
 
-// Empty on success, else the system's reason.
+// Empty on success, else the system's reason. The caller holds the folder's
+// lock.
 std::string WriteSettingsText(const std::string& path, const std::string& text)
 {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    CFolderLock lock(folder);
     // Settings hold the user's paths and name: a new file is the user's
     // only (an existing one keeps its bits).
     const mode_t earlier = ::umask(0077);
     const std::string reason = ReplaceFileText(path, text);
     ::umask(earlier);
     return reason;
+}
+
+std::unique_ptr<wxFileConfig> ConfigFromText(const std::string& text)
+{
+    // Read from a stream, the toolkit's object has no file of its own: it
+    // never writes one (nor raises its own box when it cannot);
+    // WriteSettingsFile does.
+    wxMemoryInputStream in(text.data(), text.size());
+    auto config = std::make_unique<wxFileConfig>(in, wxConvUTF8);
+    // Values are data: a "$NAME" in a path stays as written.
+    config->SetExpandEnvVars(false);
+    return config;
+}
+
+using Entries = std::vector<std::pair<wxString, wxString>>;
+
+void CollectGroup(wxFileConfig& config, const wxString& group, Entries& out)
+{
+    config.SetPath(group.empty() ? wxString("/") : group);
+    wxString name;
+    long index = 0;
+    std::vector<wxString> names;
+    for (bool more = config.GetFirstEntry(name, index); more; more = config.GetNextEntry(name, index))
+        names.push_back(name);
+    for (const wxString& entry : names) {
+        wxString value;
+        config.Read(entry, &value);
+        out.emplace_back(group + "/" + entry, value);
+    }
+    std::vector<wxString> groups;
+    for (bool more = config.GetFirstGroup(name, index); more; more = config.GetNextGroup(name, index))
+        groups.push_back(name);
+    for (const wxString& sub : groups)
+        CollectGroup(config, group + "/" + sub, out);
+}
+
+// Every value of config with its full path, in the file's order.
+Entries Collect(wxFileConfig& config)
+{
+    const wxString was = config.GetPath();
+    Entries out;
+    CollectGroup(config, wxString(), out);
+    config.SetPath(was.empty() ? wxString("/") : was);
+    return out;
+}
+
+std::map<wxString, wxString> Synced(wxFileConfig& config)
+{
+    std::map<wxString, wxString> values;
+    for (auto& entry : Collect(config))
+        values.insert(std::move(entry));
+    return values;
 }
 
 // Names may hold characters that the file format gives a meaning to; they
@@ -166,11 +231,28 @@ wxString ConfigPath(const std::string& key, const std::string& valueName)
     return wxString::FromUTF8(path);
 }
 
-bool Store(const wxString& path, const wxString& value)
+// fillOnly: the value is stored only where the settings (and, when the file
+// is written, the file as it stands then) have none.
+bool Store(const wxString& path, const wxString& value, bool fillOnly = false)
 {
+    if (g_capture) {
+        g_capture->emplace_back(path, value);
+        return true;
+    }
     wxFileConfig& cfg = SettingsConfig();
-    if (!cfg.Write(path, value))
-        return false;
+    if (fillOnly) {
+        // A value this run holds already (read, or changed and not yet
+        // written) stays as it is.
+        if (cfg.HasEntry(path))
+            return true;
+        if (!cfg.Write(path, value))
+            return false;
+        g_fillOnly.insert(path);
+    } else {
+        if (!cfg.Write(path, value))
+            return false;
+        g_fillOnly.erase(path);
+    }
     return g_deferDepth > 0 || WriteSettingsFile();
 }
 
@@ -199,30 +281,68 @@ std::string SettingsFilePath()
 wxFileConfig& SettingsConfig()
 {
     if (!g_config) {
-        // Read from a stream, the toolkit's object has no file of its own:
-        // it never writes one (nor raises its own box when it cannot);
-        // WriteSettingsFile does.
-        const std::string text = ReadSettingsText(SettingsFilePath());
-        wxMemoryInputStream in(text.data(), text.size());
-        g_config = new wxFileConfig(in, wxConvUTF8);
-        // Values are data: a "$NAME" in a path stays as written.
-        g_config->SetExpandEnvVars(false);
-        g_written = SettingsText(*g_config);
+        g_config = ConfigFromText(ReadSettingsText(SettingsFilePath())).release();
+        g_synced = Synced(*g_config);
+        g_fillOnly.clear();
     }
     return *g_config;
 }
 
+// Another run may have written the file since this one read it: the file is
+// read again under the folder's lock, this run's changes go over it, and the
+// result is what this run holds from then on. Values this run only kept as
+// it found them never go over another run's.
 bool WriteSettingsFile()
 {
     if (!g_config)
         return true;
-    const std::string text = SettingsText(*g_config);
-    if (text == g_written)
+    struct Change {
+        wxString path, value;
+        bool fillOnly;
+    };
+    std::vector<Change> changes;
+    std::set<wxString> present;
+    for (auto& [path, value] : Collect(*g_config)) {
+        present.insert(path);
+        const auto synced = g_synced.find(path);
+        if (synced == g_synced.end() || synced->second != value)
+            changes.push_back({path, value, g_fillOnly.count(path) != 0});
+    }
+    std::vector<wxString> removed;
+    for (const auto& entry : g_synced)
+        if (!present.count(entry.first))
+            removed.push_back(entry.first);
+    if (changes.empty() && removed.empty())
         return true;
+
     const std::string path = SettingsFilePath();
-    const std::string reason = WriteSettingsText(path, text);
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string reason;
+    std::unique_ptr<wxFileConfig> merged;
+    {
+        const CFolderLock lock(folder);
+        const std::string current = ReadSettingsText(path, &reason);
+        // A file that is there but cannot be read is not written over with
+        // this run's values alone.
+        if (reason.empty()) {
+            merged = ConfigFromText(current);
+            for (const Change& change : changes)
+                if (!change.fillOnly || !merged->HasEntry(change.path))
+                    merged->Write(change.path, change.value);
+            for (const wxString& gone : removed)
+                merged->DeleteEntry(gone);
+            const std::string text = SettingsText(*merged);
+            if (text != current)
+                reason = WriteSettingsText(path, text);
+        }
+    }
     if (reason.empty()) {
-        g_written = text;
+        delete g_config;
+        g_config = merged.release();
+        g_synced = Synced(*g_config);
+        g_fillOnly.clear();
         return true;
     }
     if (!g_failureTold) {
@@ -242,7 +362,8 @@ void CloseSettings()
     WriteSettingsFile();
     delete g_config;
     g_config = nullptr;
-    g_written.clear();
+    g_synced.clear();
+    g_fillOnly.clear();
 }
 
 std::string SettingsNotWrittenText(const std::string& path, const std::string& reason)
@@ -340,4 +461,47 @@ std::string AbsolutePath(const std::string& path)
     if (ec)
         return path;
     return absolute.lexically_normal().string();
+}
+
+CSettingsBaseline::CSettingsBaseline(std::function<void()> writeAll) : writeAll(std::move(writeAll)) {}
+
+std::vector<std::pair<wxString, wxString>> CSettingsBaseline::Capture() const
+{
+    std::vector<std::pair<wxString, wxString>> values;
+    auto* const earlier = g_capture;
+    g_capture = &values;
+    writeAll();
+    g_capture = earlier;
+    return values;
+}
+
+void CSettingsBaseline::Take()
+{
+    // A value the settings hold is taken as they hold it: one the object
+    // reads in its own way (an unknown mode, the window colour's "-1,-1,-1")
+    // is written at the next save as the object holds it.
+    wxFileConfig& config = SettingsConfig();
+    values.clear();
+    for (auto& [path, value] : Capture()) {
+        wxString stored;
+        values.emplace(path, config.Read(path, &stored) ? stored : value);
+    }
+    taken = true;
+}
+
+void CSettingsBaseline::Save()
+{
+    const auto now = Capture();
+    {
+        const CSettingsWriteScope once;
+        for (const auto& [path, value] : now) {
+            const auto before = values.find(path);
+            const bool changed = !taken || before == values.end() || before->second != value;
+            Store(path, value, !changed);
+        }
+    }
+    values.clear();
+    for (const auto& entry : now)
+        values.insert(entry);
+    taken = true;
 }

@@ -9,13 +9,22 @@
 //
 // Values are kept whole whatever their length. Each write reaches the file
 // before the function returns (inside a CSettingsWriteScope, when the scope
-// ends). The file is always replaced whole, under a lock of its folder, so
-// that two programs writing at once leave one sound file and nothing else.
-// The first write of a run that fails is told to the user in a box (once);
-// later writes try again.
+// ends). A settings file is shared by every run of its program, two at once
+// included: a write reads the file again as it stands, under a lock of its
+// folder, puts over it only the values this run changed since it last read
+// or wrote the file, and replaces it whole, so that each run's changes
+// survive the others' and nothing else is left in the folder. The first
+// write of a run that fails is told to the user in a box (once); later
+// writes try again.
 #pragma once
 
+#include <wx/string.h>
+
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class wxFileConfig;
 
@@ -26,13 +35,15 @@ void SetSettingsTitle(const std::string& title);
 std::string SettingsFilePath();
 
 // The open settings file, for the toolkit's own users (recent files, window
-// placement). Owned here; valid until the next SetSettingsTitle or
-// CloseSettings. It never writes the file itself: what is put into it
-// directly reaches the file with WriteSettingsFile.
+// placement). Owned here; valid until the next write of the file,
+// SetSettingsTitle or CloseSettings. It never writes the file itself: what
+// is put into it directly reaches the file with WriteSettingsFile.
 wxFileConfig& SettingsConfig();
 
-// Writes the settings when they changed since last read or written; true
-// when the file holds them.
+// Writes what this run changed in the settings since it last read or wrote
+// the file, over the file as it stands now; the settings then hold the file
+// as written (other runs' values included). True when the file holds this
+// run's changes.
 bool WriteSettingsFile();
 
 // Writes the settings and frees them. Every way out of a program calls it
@@ -58,6 +69,36 @@ public:
     ~CSettingsWriteScope();
     CSettingsWriteScope(const CSettingsWriteScope&) = delete;
     CSettingsWriteScope& operator=(const CSettingsWriteScope&) = delete;
+};
+
+// For a settings object that writes all its values at each save: the values
+// as it loaded them are its baseline. A save writes over the file only the
+// values that differ from the baseline (set and set back is no change); the
+// others it kept as it found them, and they only fill in what the file
+// lacks, so that what another run stored meanwhile stays. Before the first
+// Take every value counts as changed.
+class CSettingsBaseline {
+public:
+    // writeAll writes every value of the object through the Reg* functions;
+    // it is run to see the values, and then writes nothing itself.
+    explicit CSettingsBaseline(std::function<void()> writeAll);
+    // writeAll belongs to one object: a copy would write another's values.
+    CSettingsBaseline(const CSettingsBaseline&) = delete;
+    CSettingsBaseline& operator=(const CSettingsBaseline&) = delete;
+
+    // The values as the settings hold them now (as the object holds them,
+    // for those the settings lack) become the baseline (after a load).
+    void Take();
+    // Writes the values as above (in one write of the file, or with the
+    // enclosing CSettingsWriteScope); they become the baseline.
+    void Save();
+
+private:
+    std::vector<std::pair<wxString, wxString>> Capture() const;
+
+    std::function<void()> writeAll;
+    std::map<wxString, wxString> values;
+    bool taken = false;
 };
 
 // The text of the value, or an empty text when the key or value is missing.

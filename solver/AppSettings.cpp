@@ -349,55 +349,88 @@ std::string MessageSwitchName(int n)
 void CAppSettings::LoadOrSave(bool load)
 {
     if (load) {
-        LoadValues();
+        LoadValues(false);
     } else {
-        // Still this object's when the scope below writes the file.
+        // Still this object's when the file is written.
         const CSavingNow saving(this);
-        const CSettingsWriteScope once;
-        SaveValues();
+        baseline.Save();
     }
 }
 
-void CAppSettings::LoadValues()
+int CAppSettings::StoredDword(const std::string& name, int current, bool keepMissing)
+{
+    int found = 0;
+    const int value = ReadDword(name, &found);
+    return found || !keepMissing ? value : current;
+}
+
+std::string CAppSettings::StoredString(const std::string& name, const std::string& current, bool keepMissing)
+{
+    // An empty text cannot be told from a missing one.
+    std::string value = ReadString(name);
+    return value.empty() && keepMissing ? current : value;
+}
+
+void CAppSettings::LoadValues(bool keepMissing)
 {
     CheckStorage(false);
     int found = 0;
     COLORREF background = static_cast<COLORREF>(ReadDword("Background", &found));
-    if (!found)
+    if (!found && !keepMissing) {
+        // What this run holds is what it found: nothing.
+        baseline.Take();
         return;
-    crBackground = background;
+    }
+    if (found)
+        crBackground = background;
 
-    nMode = ReadDword("Resolucio") == 1 ? MODE_EXERCISE : MODE_EXAMPLE;
-    bFlagOpenSession = ReadDword("FlagOpenSession");
-    switch (ReadDword("Messages")) {
+    auto dword = [&](const std::string& name, int current) { return StoredDword(name, current, keepMissing); };
+    auto colour = [&](const std::string& name, COLORREF current) {
+        return static_cast<COLORREF>(dword(name, static_cast<int>(current)));
+    };
+    nMode = dword("Resolucio", nMode == MODE_EXERCISE ? 1 : 0) == 1 ? MODE_EXERCISE : MODE_EXAMPLE;
+    bFlagOpenSession = dword("FlagOpenSession", bFlagOpenSession);
+    switch (dword("Messages", nMessages)) {
     case 0: nMessages = MSG_NEVER; break;
     case 2: nMessages = MSG_ALWAYS; break;
     default: nMessages = MSG_SELECTED; break;
     }
     for (const DwordField& f : kDrawSwitches)
-        this->*f.field = ReadDword(f.name);
+        this->*f.field = dword(f.name, this->*f.field);
     for (const ColourField& c : kColours)
         if (c.field != &CAppSettings::crBackground)
-            this->*c.field = static_cast<COLORREF>(ReadDword(c.name));
+            this->*c.field = colour(c.name, this->*c.field);
     for (int i = 0; i < NUM_STORED_ONLY; ++i)
-        crStoredOnly[i] = static_cast<COLORREF>(ReadDword(kStoredOnly[i]));
+        crStoredOnly[i] = colour(kStoredOnly[i], crStoredOnly[i]);
     for (int n = 0; n < NUM_OPTIONAL_MESSAGES; ++n)
-        nMessagesArray[n] = ReadDword(MessageSwitchName(n));
+        nMessagesArray[n] = dword(MessageSwitchName(n), nMessagesArray[n]);
 
     LoadFont("Fonts\\Elements\\", lfElements, fontElements);
     LoadFont("Fonts\\Nodes\\", lfNodes, fontNodes);
 
-    strPathExamples = ReadString("PathExamples");
-    strPreProceso = ReadString("PreProceso");
-    strPostProceso = ReadString("PostProceso");
+    auto text = [&](const std::string& name, const std::string& current) {
+        return StoredString(name, current, keepMissing);
+    };
+    strPathExamples = text("PathExamples", strPathExamples);
+    strPreProceso = text("PreProceso", strPreProceso);
+    strPostProceso = text("PostProceso", strPostProceso);
 
-    bMORVInstalled = DetectMorv(false);
+    // The first-run set-up looks for Morv itself, once the values are set.
+    if (!keepMissing)
+        bMORVInstalled = DetectMorv(false);
+    else
+        bMORVInstalled = dword("MORVInstalled", bMORVInstalled);
 
-    bUsesMORV = ReadDword("UsesMORV");
-    bUsesMORVPost = ReadDword("UsesMORVPost");
-    strMorvPath = ReadString("MorvPath");
-    strMorvCmdLine = ReadString("MorvCmdLine");
-    strMorvCmdLinePost = ReadString("MorvCmdLinePost");
+    bUsesMORV = dword("UsesMORV", bUsesMORV);
+    bUsesMORVPost = dword("UsesMORVPost", bUsesMORVPost);
+    if (keepMissing)
+        bIgnoraInterfaceMORV = dword("IgnoraInterfaceMORV", bIgnoraInterfaceMORV);
+    strMorvPath = text("MorvPath", strMorvPath);
+    strMorvCmdLine = text("MorvCmdLine", strMorvCmdLine);
+    strMorvCmdLinePost = text("MorvCmdLinePost", strMorvCmdLinePost);
+    // The command lines put in below for empty ones are a change of this
+    // run, written at its next save.
+    baseline.Take();
     if (strMorvCmdLine.empty())
         strMorvCmdLine = SessionText(STR_MORV_COMMAND_LINE);
     if (strMorvCmdLinePost.empty())
@@ -461,14 +494,24 @@ int CAppSettings::FirstRunSetup(const SetupProgressFactory& progress)
     std::unique_ptr<CSetupProgress> window = progress ? progress() : nullptr;
     if (progress && !window)
         return 1;
-    strPathExamples = DefaultExamplesFolder();
+    // A run without a session (one that opened a problem named on its
+    // command line, as a file manager starts it) stores its settings without
+    // "Version": what it stored is the student's, and stays. The defaults
+    // fill in only what the file lacks.
+    SetDefaults();
+    LoadValues(true);
+    if (strPathExamples.empty())
+        strPathExamples = DefaultExamplesFolder();
+    else
+        CompleteUsersExamples(strPathExamples);
     if (window)
         window->MarkRegistryRead();
-    SetDefaults();
     if (window)
         window->MarkDefaultsSet();
-    strPreProceso = DefaultPreprocessorPath();
-    strPostProceso = DefaultPostprocessorPath();
+    if (strPreProceso.empty())
+        strPreProceso = DefaultPreprocessorPath();
+    if (strPostProceso.empty())
+        strPostProceso = DefaultPostprocessorPath();
     LoadOrSave(false);
     if (window)
         window->MarkRegistryWritten();

@@ -4,7 +4,9 @@
 //
 // Settings change in memory; they are written when the program ends (Save,
 // and again by the destructor). Only the session start and the Morv
-// detection write at once.
+// detection write at once. Another Quarno may run at the same time: a save
+// writes over the file only the values this run changed since it loaded
+// them (see CSettingsBaseline).
 #pragma once
 
 #include <wx/font.h>
@@ -14,6 +16,7 @@
 #include "HintSwitches.h"
 #include "InstallPaths.h"
 #include "LogFont.h"
+#include "Registry.h"
 
 #include <cstdint>
 #include <functional>
@@ -53,7 +56,8 @@ public:
     void SetDefaults();
 
     // load: reads every stored value (nothing when "Background" is missing);
-    // save: writes every value.
+    // save: writes the values changed since the load, and the others where
+    // the file has none.
     void LoadOrSave(bool load);
     int Save();
 
@@ -61,6 +65,8 @@ public:
     // program version and sets the settings up; marks the session started.
     // progress, when given, is opened for the first-run set-up and told its
     // steps; when it gives no window the set-up is left for another run.
+    // The set-up keeps every value a run stored without a session (one that
+    // opened a problem named on its command line) and fills in the rest.
     void StartSession(const SetupProgressFactory& progress = nullptr);
     int FirstRunSetup(const SetupProgressFactory& progress = nullptr);
 
@@ -163,8 +169,14 @@ public:
 private:
     const std::string& KeyPath();
     void SplitName(const std::string& name, std::string& key, std::string& value);
-    void LoadValues();
+    // keepMissing: a value the file lacks leaves its field as it is (else it
+    // reads as 0), and "Background" need not be there.
+    void LoadValues(bool keepMissing);
+    int StoredDword(const std::string& name, int current, bool keepMissing);
+    std::string StoredString(const std::string& name, const std::string& current, bool keepMissing);
     void SaveValues();
+
+    CSettingsBaseline baseline{[this] { SaveValues(); }};
     void CheckStorage(bool writing);
 };
 

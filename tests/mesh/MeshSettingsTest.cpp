@@ -1,5 +1,6 @@
 // The pre-processor's settings: defaults on a first start, the colour text,
 // and a round trip through the settings file.
+#include "AnotherRun.h"
 #include "MeshSettings.h"
 #include "Pictures.h"
 #include "Registry.h"
@@ -136,6 +137,49 @@ TEST_F(MeshSettingsFile, StoredWindowColourTextMeansTheSystemColour)
     EXPECT_EQ(s.crBackground, SysColor(wxSYS_COLOUR_WINDOW));
     // A type name in lower case matches no entry of the type box.
     EXPECT_EQ(ElementTypeIndex(s.m_elementType), -1);
+}
+
+// Two Quarnomesh at once, on settings a run stored before or on none: the
+// one that quits last writes only what it changed, and the other's choices
+// stay. The other run is a process of its own that starts, sets its values
+// and quits while this run is open.
+TEST_F(MeshSettingsFile, TwoRunsAtOnceKeepEachOthersChanges)
+{
+    for (bool established : {true, false}) {
+        SCOPED_TRACE(established ? "stored before" : "none stored");
+        std::filesystem::remove_all(root + "/Quarnodel");
+        SetSettingsTitle("Quarnodel PreProceso");
+        if (established) {
+            CMeshSettings first;
+            first.LoadSettings();
+            first.SaveAtExit();
+            SetSettingsTitle("Quarnodel PreProceso");
+        }
+        CMeshSettings mine;
+        mine.LoadSettings();
+        ASSERT_TRUE(InAnotherRun([] {
+            SetSettingsTitle("Quarnodel PreProceso");
+            CMeshSettings other;
+            other.LoadSettings();
+            other.bDrawNodeNumbers = 0;
+            other.crGrid = MakeRGB(1, 2, 3);
+            other.m_elementType = "QU8";
+            other.SaveAtExit();
+            CloseSettings();
+            return true;
+        }));
+        mine.bDrawCurves = 1;
+        mine.SaveAtExit();
+
+        SetSettingsTitle("Quarnodel PreProceso");
+        CMeshSettings next;
+        next.LoadSettings();
+        EXPECT_EQ(next.bDrawNodeNumbers, 0);
+        EXPECT_EQ(next.crGrid, MakeRGB(1, 2, 3));
+        EXPECT_EQ(next.m_elementType.GetText(), "QU8");
+        EXPECT_EQ(next.bDrawCurves, 1);
+        EXPECT_EQ(next.bDrawNodes, 1);
+    }
 }
 
 } // namespace

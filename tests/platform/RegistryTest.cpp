@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -156,8 +157,8 @@ TEST_F(RegistryTest, AFileThatCannotBeWrittenIsToldOnceAndWrittenLater)
 }
 
 // Programs (or two instances of one) writing one settings file at the same
-// moment: every write succeeds, the file is whole (the last writer's full
-// set of values) and nothing else is left in the folder.
+// moment: every write succeeds, the file is whole, each writer's values are
+// there and nothing else is left in the folder.
 namespace {
 
 // Starts count writers, each a process of its own, released together once
@@ -199,7 +200,7 @@ TEST_F(RegistryTest, WritersAtOnceLeaveOneSoundFileAndNothingElse)
     RegWriteDword(key, "Start", 1);
     const std::string folder = fs::path(SettingsFilePath()).parent_path().string();
     // Each writer starts from the settings as this process holds them and
-    // adds its own values one by one.
+    // adds its own values one by one, while the others add theirs.
     for (int status : WritersReleasedTogether(kWriters, [&](int w) {
              int failed = 0;
              for (int i = 0; i < kValues; ++i)
@@ -213,7 +214,6 @@ TEST_F(RegistryTest, WritersAtOnceLeaveOneSoundFileAndNothingElse)
     EXPECT_EQ(names, std::vector<std::string>{"Quarno.ini"});
 
     SetSettingsTitle("Quarno");
-    int complete = 0;
     for (int w = 0; w < kWriters; ++w) {
         int n = 0;
         for (int i = 0; i < kValues; ++i) {
@@ -221,11 +221,83 @@ TEST_F(RegistryTest, WritersAtOnceLeaveOneSoundFileAndNothingElse)
             if (RegReadDword(key + "\\Writer" + std::to_string(w), "V" + std::to_string(i), &found) == i && found)
                 ++n;
         }
-        EXPECT_TRUE(n == 0 || n == kValues) << "writer " << w << " left " << n << " values";
-        complete += n == kValues;
+        EXPECT_EQ(n, kValues) << "writer " << w;
     }
-    EXPECT_EQ(complete, 1);
     EXPECT_EQ(RegReadDword(key, "Start"), 1);
+}
+
+// A settings object that writes all its values at each save, while another
+// run stores its own between this run's load and its save. Each row: the
+// value as this run loaded it, as the other run stored it meanwhile, as this
+// run holds it at the save (a missing value loads as 5), and what the file
+// must hold afterwards. nullptr is a missing value.
+TEST_F(RegistryTest, ASaveWritesOnlyWhatThisRunChangedOverTheFileAsItStands)
+{
+    struct Row {
+        const char* name;
+        const char* loaded;
+        const char* other;
+        int held;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"Kept", "1", "2", 1, "2"},                    // set to what it was, or changed and back
+        {"Changed", "1", "2", 3, "3"},
+        {"ChangedAlike", "1", "2", 2, "2"},
+        {"KeptOtherSilent", "1", nullptr, 1, "1"},
+        {"ChangedOtherSilent", "1", nullptr, 4, "4"},
+        {"DefaultFilledIn", nullptr, nullptr, 5, "5"},
+        {"DefaultOtherStored", nullptr, "7", 5, "7"},
+        {"ChosenOverOther", nullptr, "7", 8, "8"},
+    };
+    const std::string mine = key + "\\Mine";
+    for (const Row& r : rows)
+        if (r.loaded)
+            RegWriteString(mine, r.name, r.loaded);
+    RegWriteString(key, "Version", "2.00.5");
+    SetSettingsTitle("Quarno");
+
+    std::map<std::string, int> held;
+    CSettingsBaseline baseline([&] {
+        for (const Row& r : rows)
+            RegWriteDword(mine, r.name, held[r.name]);
+    });
+    for (const Row& r : rows) {
+        int found = 0;
+        const int value = RegReadDword(mine, r.name, &found);
+        held[r.name] = found ? value : 5;
+    }
+    baseline.Take();
+
+    // The other run: a program of its own, reading the file as it is now.
+    for (int status : WritersReleasedTogether(1, [&](int) {
+             SetSettingsTitle("Quarno");
+             for (const Row& r : rows)
+                 if (r.other)
+                     RegWriteString(mine, r.name, r.other);
+             RegWriteString(key, "Other", "sí");
+             CloseSettings();
+             return true;
+         }))
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+
+    for (const Row& r : rows)
+        held[r.name] = r.held;
+    baseline.Save();
+
+    SetSettingsTitle("Quarno");
+    for (const Row& r : rows)
+        EXPECT_EQ(RegReadString(mine, r.name), r.expected) << r.name;
+    EXPECT_EQ(RegReadString(key, "Version"), "2.00.5");
+    EXPECT_EQ(RegReadString(key, "Other"), "sí");
+
+    // A second save with nothing changed since the first writes nothing
+    // over a later change of another run.
+    RegWriteString(mine, "Changed", "6");
+    SetSettingsTitle("Quarno");
+    baseline.Save();
+    SetSettingsTitle("Quarno");
+    EXPECT_EQ(RegReadString(mine, "Changed"), "6");
 }
 
 // Where the settings folder takes no new file but the settings file can be

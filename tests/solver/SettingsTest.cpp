@@ -2,6 +2,8 @@
 // start, the loader's rules, and a settings file that cannot be used.
 #include "SettingsTestHome.h"
 
+#include "AnotherRun.h"
+
 #include "SessionText.h"
 
 #include <wx/frame.h>
@@ -285,6 +287,102 @@ TEST_F(Settings, UnusableSettingsFileIsReportedOnceAndDefaultsApply)
         EXPECT_NE(prompt.shown[0].text.find(SettingsFilePath()), std::string::npos);
     }
     std::filesystem::remove_all(root + "/config");
+}
+
+// A run that opened a problem named on its command line (as a file manager
+// starts Quarno) starts no session and stores its settings without
+// "Version". The next start without a problem sets the settings up as a
+// first run does, and what the student chose stays, then and after.
+TEST_F(Settings, TheFirstSetUpKeepsWhatARunWithoutSessionStored)
+{
+    {
+        CAppSettings problemRun;
+        problemRun.LoadOrSave(true);
+        problemRun.bDrawNosNodes = 0;
+        problemRun.bDrawCostatsCorbs = 1;
+        problemRun.Save();
+    }
+    SetSettingsTitle("Quarnodel");
+    ASSERT_EQ(Stored("Version"), "");
+    ASSERT_EQ(Stored("DrawNosNodes"), "0");
+    for (const char* start : {"first set-up", "next start"}) {
+        SCOPED_TRACE(start);
+        {
+            CAppSettings s;
+            s.LoadOrSave(true);
+            s.StartSession();
+            EXPECT_EQ(s.bDrawNosNodes, 0);
+            EXPECT_EQ(s.bDrawCostatsCorbs, 1);
+            EXPECT_EQ(s.bDrawNosElem, 1);
+            EXPECT_EQ(s.strPreProceso, DefaultPreprocessorPath());
+        }
+        SetSettingsTitle("Quarnodel");
+        EXPECT_NE(Stored("Version"), "");
+        EXPECT_EQ(Stored("DrawNosNodes"), "0");
+        EXPECT_EQ(Stored("DrawCostatsCorbs"), "1");
+        EXPECT_EQ(Stored("PostProceso"), DefaultPostprocessorPath());
+    }
+}
+
+// Two Quarno at once, each changing its own values: whichever quits last,
+// the other's choices stay, "Version", the welcome's mode and the programs'
+// paths included. The other run is a process of its own that starts, sets
+// its values and quits while this run is open.
+TEST_F(Settings, TwoRunsAtOnceKeepEachOthersChanges)
+{
+    struct Case {
+        const char* what;
+        bool established;  // a first run set the settings up before both
+        bool session;      // else this run opened a problem named on its command line
+    } cases[] = {
+        {"both with a session", true, true},
+        {"a problem run beside a first run", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root + "/config");
+        SetSettingsTitle("Quarnodel");
+        if (c.established) {
+            CAppSettings first;
+            first.LoadOrSave(true);
+            first.StartSession();
+        }
+        SetSettingsTitle("Quarnodel");
+
+        CAppSettings mine;
+        mine.LoadOrSave(true);
+        if (c.session)
+            mine.StartSession();
+        ASSERT_TRUE(InAnotherRun([] {
+            SetSettingsTitle("Quarnodel");
+            {
+                CAppSettings other;
+                other.LoadOrSave(true);
+                other.StartSession();
+                other.nMode = MODE_EXERCISE;
+                other.bFlagOpenSession = 1;
+                other.bDrawNosElem = 0;
+                other.strPreProceso = "/opt/otro/quarnomesh";
+                other.Save();
+            }
+            CloseSettings();
+            return true;
+        }));
+        mine.bDrawCostatsCorbs = 1;
+        mine.crElemBrush = 0x00FF00;
+        mine.Save();
+
+        SetSettingsTitle("Quarnodel");
+        EXPECT_NE(Stored("Version"), "");
+        EXPECT_EQ(Stored("Resolucio"), "1");
+        EXPECT_EQ(Stored("FlagOpenSession"), "1");
+        EXPECT_EQ(Stored("DrawNosElem"), "0");
+        EXPECT_EQ(Stored("PreProceso"), "/opt/otro/quarnomesh");
+        EXPECT_EQ(Stored("PostProceso"), DefaultPostprocessorPath());
+        EXPECT_EQ(Stored("DrawCostatsCorbs"), "1");
+        EXPECT_EQ(Stored("ElemBrush"), std::to_string(0x00FF00));
+        EXPECT_EQ(Stored("DrawNosNodes"), "1");
+    }
 }
 
 } // namespace

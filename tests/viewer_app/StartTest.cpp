@@ -15,7 +15,9 @@
 #include "QuarnoviewView.h"
 #include "RecentFiles.h"
 #include "RecentMenu.h"
+#include "Registry.h"
 #include "SplashWnd.h"
+#include "TextFile.h"
 #include "UserPrompt.h"
 #include "ViewerUtil.h"
 #include "WaitUntil.h"
@@ -363,6 +365,31 @@ TEST_F(ProgramTest, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
         EXPECT_EQ(Settings().find(entry) != std::string::npos, !c.gone) << Settings();
         EXPECT_NE(Settings().find(kept), std::string::npos) << Settings();
     }
+}
+
+// Another Quarnoview stores its settings while this one runs: at its exit
+// this run writes what it changed and leaves the other's values as they are.
+TEST_F(ProgramTest, AnExitLeavesWhatAnotherRunStoredMeanwhile)
+{
+    Outcome out = Run({"--nosplash"}, {WaitBar(1, "Postproceso"), Close()});
+    ASSERT_EQ(0, out.status);
+    ASSERT_NE(Settings().find("InfoLegend=0"), std::string::npos) << Settings();
+    out = Run({"--nosplash"}, {
+        WaitBar(1, "Postproceso"),
+        Do([](Script&) {
+            const std::string path = SettingsFilePath();
+            std::string text = ReadText(path);
+            const std::string from = "InfoLegend=0";
+            const size_t at = text.find(from);
+            if (at != std::string::npos)
+                WriteText(path, text.replace(at, from.size(), "InfoLegend=1"));
+            GetViewApp()->nColorsLegend = 1;
+        }),
+        Close(),
+    });
+    EXPECT_EQ(0, out.status);
+    EXPECT_NE(Settings().find("InfoLegend=1"), std::string::npos) << Settings();
+    EXPECT_NE(Settings().find("ColorsLegend=1"), std::string::npos) << Settings();
 }
 
 // A mesh file the user may not read, by each way in: a box names the file

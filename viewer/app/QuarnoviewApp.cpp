@@ -160,11 +160,21 @@ void CQuarnoviewApp::LoadSettings()
         strPathExamples = DefaultExamplesFolder();
     else
         CompleteUsersExamples(strPathExamples);
+    settingsBaseline.Take();
 }
 
 void CQuarnoviewApp::SaveSettings()
 {
+    // Another Quarnoview may have stored its own values meanwhile: only what
+    // this run changed goes over them.
     const CSettingsWriteScope once;
+    settingsBaseline.Save();
+    if (pFileHistory)
+        pFileHistory->Save();
+}
+
+void CQuarnoviewApp::WriteSettingsValues()
+{
     RegWriteDword(Section("ColorWindow"), "Red", crWindow.Red());
     RegWriteDword(Section("ColorWindow"), "Green", crWindow.Green());
     RegWriteDword(Section("ColorWindow"), "Blue", crWindow.Blue());
@@ -175,8 +185,6 @@ void CQuarnoviewApp::SaveSettings()
     RegWriteDword(Section("PageSetup"), "InfoLegend", nInfoLegend);
     RegWriteDword(Section("PageSetup"), "InfoMaterials", nInfoMaterials);
     RegWriteString(Section("Settings"), "PathExamples", strPathExamples);
-    if (pFileHistory)
-        pFileHistory->Save();
 }
 
 bool CQuarnoviewApp::InitInstance(const CViewCommandLine& given, bool startDrawing)

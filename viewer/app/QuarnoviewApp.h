@@ -7,6 +7,7 @@
 #pragma once
 
 #include "MemoryShortage.h"
+#include "Registry.h"
 
 #include <wx/app.h>
 #include <wx/colour.h>
@@ -41,7 +42,9 @@ public:
     // Writes the settings, frees the drawing side and ends the process with
     // exit code 0.
     [[noreturn]] void ExitInstance();
-    // The settings, also written by ExitInstance.
+    // The settings, also written by ExitInstance. A save writes over the
+    // file only the values changed since the load (another Quarnoview may
+    // have stored its own), and the recent files.
     void LoadSettings();
     void SaveSettings();
 
@@ -73,6 +76,10 @@ public:
     int nColorsLegend = 0, nInfoLegend = 0, nInfoMaterials = 0;
 
 private:
+    // Writes every stored value but the recent files.
+    void WriteSettingsValues();
+    CSettingsBaseline settingsBaseline{[this] { WriteSettingsValues(); }};
+
     // Whether the drawing application may start now: from the main loop
     // itself, no box's run nor partial yield under way.
     bool MayStartDrawing() const;
