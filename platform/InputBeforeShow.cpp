@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <list>
 #include <vector>
 
 #include <gtk/gtk.h>
@@ -107,6 +108,10 @@ bool PressWaiting()
 
 struct CUnshown {
     wxDialog* dialog;
+    // The window that drops, until it is mapped: the dialog's own, or the
+    // one that the toolkit's box builds inside its run; null while that box
+    // has built none yet. Cleared by GLib should the window go away.
+    GtkWidget* window;
     gulong mapped;   // its map-event handler
     gulong pressed;  // its event handler
     // Presses up to upTo (X server time) are dropped; every press when the
@@ -115,7 +120,9 @@ struct CUnshown {
     guint32 upTo;
 };
 
-std::vector<CUnshown> g_unshown;  // modal runs begun, dialogs not yet mapped
+// Modal runs begun, dialogs not yet mapped. A list: GLib keeps the address
+// of an entry's window pointer, which must not move.
+std::list<CUnshown> g_unshown;
 
 // Whether server time a is later than b (the times wrap around).
 bool Later(guint32 a, guint32 b)
@@ -138,7 +145,7 @@ bool ServerTimeNow(GtkWidget* dialog, guint32& now)
     if (!GDK_IS_X11_DISPLAY(gdk_display_get_default()))
         return false;
     GdkWindow* window = Realized(dialog);
-    if (!window && GTK_IS_WINDOW(dialog))
+    if (!window && dialog && GTK_IS_WINDOW(dialog))
         window = Realized(GTK_WIDGET(gtk_window_get_transient_for(GTK_WINDOW(dialog))));
     GList* toplevels = gtk_window_list_toplevels();
     for (GList* t = toplevels; t && !window; t = t->next)
@@ -156,21 +163,32 @@ bool ServerTimeNow(GtkWidget* dialog, guint32& now)
 #endif
 }
 
-std::vector<CUnshown>::iterator Find(wxDialog* dialog)
+std::list<CUnshown>::iterator Find(wxDialog* dialog)
 {
     return std::find_if(g_unshown.begin(), g_unshown.end(), [dialog](const CUnshown& u) { return u.dialog == dialog; });
 }
+
+// The "show" emission hook that hands a toolkit box's window to its entry,
+// while an entry waits for one.
+guint g_showSignal = 0;
+gulong g_showHook = 0;
+
+void WatchShowsWhileAwaited();
 
 void Forget(wxDialog& dialog)
 {
     auto found = Find(&dialog);
     if (found == g_unshown.end())
         return;
-    if (void* widget = dialog.GetHandle()) {
-        g_signal_handler_disconnect(widget, found->mapped);
-        g_signal_handler_disconnect(widget, found->pressed);
+    if (GtkWidget* window = found->window) {
+        g_object_remove_weak_pointer(G_OBJECT(window), reinterpret_cast<gpointer*>(&found->window));
+        // Gone from the screen already, the window may have lost its handlers.
+        for (gulong handler : {found->mapped, found->pressed})
+            if (g_signal_handler_is_connected(window, handler))
+                g_signal_handler_disconnect(window, handler);
     }
     g_unshown.erase(found);
+    WatchShowsWhileAwaited();
 }
 
 gboolean OnMapped(GtkWidget*, GdkEvent*, gpointer dialog)
@@ -192,6 +210,51 @@ gboolean OnEvent(GtkWidget*, GdkEvent* event, gpointer dialog)
     if (found == g_unshown.end())
         return FALSE;
     return found->everything || !Later(gdk_event_get_time(event), found->upTo);
+}
+
+// The entry's window drops from now until it is mapped.
+void DropAt(CUnshown& unshown, GtkWidget* window)
+{
+    unshown.window = window;
+    // Taken off before the entry goes.
+    g_object_add_weak_pointer(G_OBJECT(window), reinterpret_cast<gpointer*>(&unshown.window));
+    unshown.mapped = g_signal_connect(window, "map-event", G_CALLBACK(&OnMapped), unshown.dialog);
+    unshown.pressed = g_signal_connect(window, "event", G_CALLBACK(&OnEvent), unshown.dialog);
+}
+
+// A widget is shown while a run waits for its window: the dialog's own
+// window, or the first of GTK's own dialogs shown since the run began, which
+// is the window of a toolkit box that builds it inside its run. (The
+// toolkit's own top-level windows are plain GTK windows, never GTK
+// dialogs.) Shown, it holds the grab and is on its way to the display, but
+// not yet mapped there: the run shows it before its loop handles any event.
+gboolean OnShown(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
+{
+    GObject* object = count > 0 && G_VALUE_HOLDS_OBJECT(&values[0]) ? G_OBJECT(g_value_get_object(&values[0])) : nullptr;
+    if (!object || !GTK_IS_WINDOW(object))
+        return TRUE;
+    const bool gtkDialog =
+        GTK_IS_DIALOG(object) && gtk_window_get_window_type(GTK_WINDOW(object)) == GTK_WINDOW_TOPLEVEL;
+    auto waiting = std::find_if(g_unshown.rbegin(), g_unshown.rend(), [object, gtkDialog](const CUnshown& u) {
+        return !u.window && (gtkDialog || u.dialog->GetHandle() == static_cast<void*>(object));
+    });
+    if (waiting != g_unshown.rend())
+        DropAt(*waiting, GTK_WIDGET(object));
+    WatchShowsWhileAwaited();
+    return TRUE;
+}
+
+// The show hook is in place exactly while an entry waits for its window.
+void WatchShowsWhileAwaited()
+{
+    const bool awaited = std::any_of(g_unshown.begin(), g_unshown.end(), [](const CUnshown& u) { return !u.window; });
+    if (awaited && !g_showHook) {
+        g_showSignal = g_signal_lookup("show", GTK_TYPE_WIDGET);
+        g_showHook = g_signal_add_emission_hook(g_showSignal, 0, &OnShown, nullptr, nullptr);
+    } else if (!awaited && g_showHook) {
+        g_signal_remove_emission_hook(g_showSignal, g_showHook);
+        g_showHook = 0;
+    }
 }
 
 }  // namespace
@@ -217,17 +280,21 @@ void DropHeldInputUntilShown(wxDialog& dialog)
     // box of the same command drops only what a later yield holds back.
     g_held = false;
     auto* widget = static_cast<GtkWidget*>(dialog.GetHandle());
-    if (!widget)
-        return;
     // A dialog made modal while it is on the screen already.
-    GdkWindow* window = gtk_widget_get_window(widget);
-    if (gtk_widget_get_mapped(widget) && window && gdk_window_is_viewable(window))
+    GdkWindow* window = widget ? gtk_widget_get_window(widget) : nullptr;
+    if (widget && gtk_widget_get_mapped(widget) && window && gdk_window_is_viewable(window))
         return;
-    CUnshown unshown{&dialog, 0, 0, true, 0};
+    CUnshown unshown{&dialog, nullptr, 0, 0, true, 0};
     unshown.everything = !ServerTimeNow(widget, unshown.upTo);
-    unshown.mapped = g_signal_connect(widget, "map-event", G_CALLBACK(&OnMapped), &dialog);
-    unshown.pressed = g_signal_connect(widget, "event", G_CALLBACK(&OnEvent), &dialog);
     g_unshown.push_back(unshown);
+    // Shown already, on its way to the display. Else its run shows it, or,
+    // for a toolkit box that builds its window inside its run (GTK's print
+    // and page set-up dialogs, its message boxes), the window it builds:
+    // the toolkit's own window of such a box, where it has one, is never
+    // shown.
+    if (widget && gtk_widget_get_visible(widget))
+        DropAt(g_unshown.back(), widget);
+    WatchShowsWhileAwaited();
 }
 
 void StopDroppingInputFor(wxDialog& dialog)

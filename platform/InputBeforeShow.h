@@ -20,10 +20,14 @@
 //   box) drops every key and pointer-button press time-stamped (X server
 //   time) up to the moment its run began, until its dialog is mapped on the
 //   display or its run ends; on a display that cannot tell the time (not
-//   X11), every press until then. Starting that run disarms the rule: only
-//   the first box drops, a later box of the same operation drops only what
-//   a later yield holds back. Presses made after the run began reach the
-//   dialog.
+//   X11), every press until then. A toolkit box that builds its window
+//   only inside its run (GTK's print and page set-up dialogs, the toolkit's
+//   message boxes on GTK) drops through the first of GTK's own dialogs that
+//   its run shows, from that show until it is mapped: GTK shows it, with its
+//   grab, before its loop handles any event. Starting that run disarms the
+//   rule: only the first box drops, a later box of the same operation drops
+//   only what a later yield holds back. Presses made after the run began
+//   reach the dialog.
 //
 // What it leaves alone: a box whose operation never yielded, or yielded
 // with no press waiting, drops nothing, even when the yield's command is the
@@ -33,9 +37,7 @@
 // them to it through its grab), the toolkit's file choosers included; so is
 // a command held back together with its type-ahead and run after the yield
 // that held them. Presses handled before a run starts are not its business,
-// nor is a dialog made modal while it is on the screen already. (A toolkit
-// box that builds its window only inside its run, which none of the programs
-// uses, cannot be covered: its run disarms the rule and drops nothing.)
+// nor is a dialog made modal while it is on the screen already.
 #pragma once
 
 class wxDialog;

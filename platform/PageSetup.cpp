@@ -14,45 +14,172 @@ wxPageSetupDialogData& RunPageSetup()
 namespace {
 
 // GTK's print dialog drops the options of its printer as soon as no
-// printer is chosen in its list, while the drop-downs of its page set-up
-// (pages per sheet) stay tied to the last printer's: a change of one then
-// looks the options up on nothing, and the program ends on a fault. The
-// list loses its choice to its own search: a text typed there drops the
-// printer chosen before it looks for one the text names, and keeps none
-// when it names none. While the dialog runs, its list has no search; a
-// printer once chosen stays chosen until another is.
-void WithoutListSearch(GtkWidget* widget, gpointer)
+// printer is chosen in its printer list, while the drop-downs of its page
+// set-up tab (pages per sheet) stay tied to the options of the last one: a
+// change of one then looks an option up on nothing, and the program ends on
+// a fault. More than one road leads the list to no choice: its search,
+// begun by a typed text or by its key binding (Ctrl+F, whatever
+// "enable-search" says), drops the choice before it looks for a printer
+// that the text names, and keeps none when it names none; a printer that
+// goes away takes its row along; a click or a key of another GTK may take
+// the chosen row out. So the state itself is guarded, not the roads, and
+// the list keeps its search: once a printer has been chosen in the list,
+// the list is never left without one. When its choice becomes empty, the
+// printer chosen last is chosen again (the first printer of the list when
+// that one has gone), before the dialog's own handler of the change runs:
+// the dialog sees no change at all and keeps its printer and its options.
+//
+// The list is known by what GTK builds: a tree view inside the dialog, one
+// of whose columns holds the printer of each row (as a plain object: the
+// dialog's model does not say it holds printers). A GTK whose dialog is laid
+// out otherwise (no tree view, or none whose rows hold printers) gets no
+// guard, and its dialog is as GTK makes it.
+
+// Known by their names: GTK registers the types as the first print dialog
+// is made, and the program links no part of GTK's printing on its own.
+GType PrintDialogType()
 {
-    if (GTK_IS_TREE_VIEW(widget))
-        gtk_tree_view_set_enable_search(GTK_TREE_VIEW(widget), FALSE);
-    else if (GTK_IS_CONTAINER(widget))
-        gtk_container_forall(GTK_CONTAINER(widget), WithoutListSearch, nullptr);
+    return g_type_from_name("GtkPrintUnixDialog");
+}
+
+GType PrinterType()
+{
+    return g_type_from_name("GtkPrinter");
+}
+
+// On a tree view of a print dialog: guarded.
+constexpr const char* kGuarded = "quarnodel-printer-list";
+// On a guarded list, once a printer has been chosen in it: the printer's
+// column plus one, and the printer chosen last (a reference held).
+constexpr const char* kPrinterColumn = "quarnodel-printer-column";
+constexpr const char* kChosenPrinter = "quarnodel-chosen-printer";
+
+// The printer of model's row, with its column; null when no column of the
+// row holds one. The printer comes with a reference.
+GObject* PrinterOf(GtkTreeModel* model, GtkTreeIter& row, int& column)
+{
+    const GType printer = PrinterType();
+    for (int c = 0; printer && c < gtk_tree_model_get_n_columns(model); ++c) {
+        if (!g_type_is_a(gtk_tree_model_get_column_type(model, c), G_TYPE_OBJECT))
+            continue;
+        gpointer object = nullptr;
+        gtk_tree_model_get(model, &row, c, &object, -1);
+        if (object && G_TYPE_CHECK_INSTANCE_TYPE(object, printer)) {
+            column = c;
+            return G_OBJECT(object);
+        }
+        if (object)
+            g_object_unref(object);
+    }
+    return nullptr;
+}
+
+// Remembers the printer chosen in a guarded list now, if any. True when a
+// row is chosen.
+bool NoteChosen(GtkTreeView* view)
+{
+    GtkTreeModel* model = nullptr;
+    GtkTreeIter row;
+    if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(view), &model, &row))
+        return false;
+    int column = -1;
+    if (GObject* printer = PrinterOf(model, row, column)) {
+        g_object_set_data(G_OBJECT(view), kPrinterColumn, GINT_TO_POINTER(column + 1));
+        g_object_set_data_full(G_OBJECT(view), kChosenPrinter, printer, g_object_unref);
+    }
+    return true;
+}
+
+// The row of printer (in column) in model, else its first row; false when
+// it has none.
+bool RowToChoose(GtkTreeModel* model, int column, gpointer printer, GtkTreeIter& found)
+{
+    GtkTreeIter row;
+    if (!gtk_tree_model_get_iter_first(model, &row))
+        return false;
+    found = row;
+    do {
+        gpointer here = nullptr;
+        gtk_tree_model_get(model, &row, column, &here, -1);
+        if (here)
+            g_object_unref(here);
+        if (here == printer) {
+            found = row;
+            return true;
+        }
+    } while (gtk_tree_model_iter_next(model, &row));
+    return true;
+}
+
+// Every change of choice of every tree view while a print call runs; only
+// the guarded lists are acted on. An emission hook runs before the
+// handlers connected to the change, the dialog's own among them.
+gboolean OnSelectionChanged(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
+{
+    GObject* object = count > 0 && G_VALUE_HOLDS_OBJECT(&values[0]) ? G_OBJECT(g_value_get_object(&values[0])) : nullptr;
+    GtkTreeView* view = object && GTK_IS_TREE_SELECTION(object)
+                            ? gtk_tree_selection_get_tree_view(GTK_TREE_SELECTION(object))
+                            : nullptr;
+    if (!view || !g_object_get_data(G_OBJECT(view), kGuarded) || gtk_widget_in_destruction(GTK_WIDGET(view)) ||
+        NoteChosen(view))
+        return TRUE;
+    const int column = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(view), kPrinterColumn)) - 1;
+    gpointer chosen = g_object_get_data(G_OBJECT(view), kChosenPrinter);
+    GtkTreeModel* model = gtk_tree_view_get_model(view);
+    GtkTreeIter row;
+    // Chosen again, this hook (and the dialog's handler) runs once more
+    // inside: the choice is the one the dialog holds, which it keeps.
+    if (chosen && column >= 0 && model && RowToChoose(model, column, chosen, row))
+        gtk_tree_selection_select_iter(GTK_TREE_SELECTION(object), &row);
+    return TRUE;
+}
+
+// Guards the tree views inside widget, remembering their choice.
+void GuardPrinterList(GtkWidget* widget, gpointer)
+{
+    if (GTK_IS_TREE_VIEW(widget)) {
+        g_object_set_data(G_OBJECT(widget), kGuarded, GINT_TO_POINTER(1));
+        NoteChosen(GTK_TREE_VIEW(widget));
+    } else if (GTK_IS_CONTAINER(widget)) {
+        gtk_container_forall(GTK_CONTAINER(widget), GuardPrinterList, nullptr);
+    }
 }
 
 gboolean OnWidgetMapped(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
 {
-    // Known by its name: GTK registers the type as the first such dialog is made.
-    const GType printDialog = g_type_from_name("GtkPrintUnixDialog");
+    const GType printDialog = PrintDialogType();
     GObject* widget = count > 0 && G_VALUE_HOLDS_OBJECT(&values[0]) ? G_OBJECT(g_value_get_object(&values[0])) : nullptr;
     if (widget && printDialog && G_TYPE_CHECK_INSTANCE_TYPE(widget, printDialog))
-        WithoutListSearch(GTK_WIDGET(widget), nullptr);
+        GuardPrinterList(GTK_WIDGET(widget), nullptr);
     return TRUE;
 }
 
-// Each print dialog shown while it lives gets a printer list without search.
+// Each print dialog shown while it lives keeps a printer chosen.
 class CPrinterListGuard {
 public:
-    CPrinterListGuard() : signal(g_signal_lookup("map", GTK_TYPE_WIDGET))
+    CPrinterListGuard()
+        : selectionClass(g_type_class_ref(GTK_TYPE_TREE_SELECTION)),
+          mapSignal(g_signal_lookup("map", GTK_TYPE_WIDGET)),
+          changedSignal(g_signal_lookup("changed", GTK_TYPE_TREE_SELECTION))
     {
-        hook = g_signal_add_emission_hook(signal, 0, OnWidgetMapped, nullptr, nullptr);
+        mapHook = g_signal_add_emission_hook(mapSignal, 0, OnWidgetMapped, nullptr, nullptr);
+        changedHook = g_signal_add_emission_hook(changedSignal, 0, OnSelectionChanged, nullptr, nullptr);
     }
-    ~CPrinterListGuard() { g_signal_remove_emission_hook(signal, hook); }
+    ~CPrinterListGuard()
+    {
+        g_signal_remove_emission_hook(mapSignal, mapHook);
+        g_signal_remove_emission_hook(changedSignal, changedHook);
+        g_type_class_unref(selectionClass);
+    }
     CPrinterListGuard(const CPrinterListGuard&) = delete;
     CPrinterListGuard& operator=(const CPrinterListGuard&) = delete;
 
 private:
-    guint signal;
-    gulong hook;
+    gpointer selectionClass;  // its signals exist only while it is held
+    guint mapSignal;
+    guint changedSignal;
+    gulong mapHook;
+    gulong changedHook;
 };
 
 }  // namespace

@@ -1657,6 +1657,35 @@ TEST(UnderWindowManagerPreview, AfterItsPrintButtonThePreviewHasTheKeys)
     EndProgram(frame);
 }
 
+// GTK's print dialog by Ctrl+P, then by the preview's print button: no way
+// of the user's to unchoose its printer leaves it without one, and Down and
+// Up on "Páginas por hoja" then leave the program running
+// (ExpectNoWayUnchoosesThePrinter). The program used to end there, with
+// its unsaved edits.
+TEST(UnderWindowManagerPreview, NoWayOfTheUserUnchoosesThePrinterOfThePrintDialog)
+{
+    if (!std::getenv(kInnerRun))
+        GTEST_SKIP() << "runs on the display that ProgramOnItsOwnDisplay starts";
+    CScriptedPrompt prompt;
+    prompt.SetTable(QuarnomeshString);
+    CMeshMainFrame* frame = StartWithTheKeys();
+    ASSERT_NE(frame, nullptr) << "the main window did not get the keys";
+    ExpectNoWayUnchoosesThePrinter([&] {
+        ASSERT_TRUE(LoopUntil([&] { return frame->IsActive(); })) << "the main window did not get the keys back";
+        SendKey(XK_p, {XK_Control_L});
+    });
+    wxPreviewFrame* preview = PreviewByKeys(frame);
+    ASSERT_NE(preview, nullptr) << "the preview did not come up with the keys";
+    ExpectNoWayUnchoosesThePrinter([&] {
+        ASSERT_TRUE(LoopUntil([&] {
+            wxWindow* focus = wxWindow::FindFocus();
+            return PreviewUp() == preview && preview->IsActive() && focus && focus->GetId() == wxID_PREVIEW_PRINT;
+        })) << "the preview's print button did not get the keys back";
+        SendKey(XK_Return);
+    });
+    EndProgram(frame);
+}
+
 // Twelve previews opened by the keys and closed by Esc, then a preview and
 // the main window dragged to a few pixels: nothing on standard error, no
 // warning of GTK's on a widget laid out below its size and no invalid

@@ -5,13 +5,15 @@
 // screen corner stands inside the work area, its frame included; the control
 // with the keyboard is found where the toolkit has put it; a box that an
 // operation raises after a partial yield drops only what that yield held
-// back.
+// back, a box that builds its window inside its run included.
 #include "ControlWithKeyboard.h"
 #include "DropDownReturn.h"
 #include "ModalScript.h"
 #include "OuterRect.h"
 #include "OwnDisplay.h"
+#include "PageSetup.h"
 #include "PartialYield.h"
+#include "PrintDialog.h"
 #include "WaitUntil.h"
 #include "WorkArea.h"
 
@@ -20,6 +22,7 @@
 #include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/frame.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -300,6 +303,62 @@ TEST_F(UnderWindowManager, OnlyPressesAPartialYieldHeldBackAnswerNoBox)
         const int code = d.ShowModal();
         EXPECT_EQ(script.failed, "");
         EXPECT_EQ(code, c.code);
+    }
+}
+
+// GTK's print dialog, its page set-up dialog and the toolkit's message box
+// build their windows inside their own runs. An Escape held back by the
+// operation's yield answers none of them either: each comes up with the
+// keys and waits, and its own Escape then ends it.
+TEST_F(UnderWindowManager, PressesAPartialYieldHeldBackAnswerNoBoxBuiltInItsRun)
+{
+    wxFrame frame(nullptr, wxID_ANY, "Ventana", wxDefaultPosition, wxSize(320, 160));
+    auto* text = new wxTextCtrl(&frame, wxID_ANY);
+    frame.Show();
+    struct CBlankPage : wxPrintout {
+        CBlankPage() : wxPrintout("Hoja") {}
+        bool OnPrintPage(int) override { return true; }
+    };
+    const struct {
+        const char* what;
+        const char* window;  // the type of GTK's window
+        std::function<void()> run;
+    } boxes[] = {
+        {"the print dialog", "GtkPrintUnixDialog",
+         [&] {
+             CBlankPage page;
+             EXPECT_FALSE(PrintWithRunSetup(&frame, page));
+         }},
+        {"the page set-up dialog", "GtkPageSetupUnixDialog", [&] { EXPECT_FALSE(RunPrinterSetup(&frame)); }},
+        {"a message box", "GtkMessageDialog",
+         [&] {
+             wxMessageDialog box(&frame, "Mensaje", "Caja", wxOK | wxCANCEL);
+             EXPECT_EQ(box.ShowModal(), wxID_CANCEL);
+         }},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.what);
+        ASSERT_TRUE(WaitUntil([&, still = 0]() mutable {
+            if (frame.IsActive() && wxWindow::FindFocus() != text)
+                text->SetFocus();
+            still = frame.IsActive() && wxWindow::FindFocus() == text ? still + 1 : 0;
+            return still >= 4;
+        })) << "the window never had the keys";
+        const char* const window = box.window;
+        bool escaped = false;  // by the script's own Escape
+        CModalScript script({
+            Until("the box up with the keys", [window] { return GtkWindowShown(window, true) != nullptr; }),
+            Until("Escape", [&escaped] {
+                SendKey(XK_Escape);
+                return escaped = true;
+            }),
+        });
+        SendKey(XK_Escape);
+        YieldWithoutInput(wxEVT_CATEGORY_UI);
+        script.Start();
+        box.run();
+        EXPECT_TRUE(escaped) << "the held Escape ended the box before it was up";
+        EXPECT_EQ(script.failed, "");
     }
 }
 

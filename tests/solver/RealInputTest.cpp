@@ -2131,6 +2131,32 @@ TEST_F(UnderWindowManagerFrame, AfterItsPrintButtonThePreviewHasTheKeys)
     }
 }
 
+// GTK's print dialog by Ctrl+P, then by the preview's print button: no way
+// of the user's to unchoose its printer leaves it without one, and Down and
+// Up on "Páginas por hoja" then leave the program running
+// (ExpectNoWayUnchoosesThePrinter). The program used to end there.
+TEST_F(UnderWindowManagerFrame, NoWayOfTheUserUnchoosesThePrinterOfThePrintDialog)
+{
+    CMainFrame* frame = StartOnAProblem();
+    ASSERT_NE(frame, nullptr);
+    ExpectNoWayUnchoosesThePrinter([&] {
+        ASSERT_TRUE(LoopUntil(ReadyForKeys([&] { return ManagedWindowOf(frame); })))
+            << "the main window did not get the keys back (they are in " << KeyboardHolder() << ")";
+        SendKey(XK_p, {XK_Control_L});
+    });
+    wxPreviewFrame* preview = PreviewByKeys();
+    ASSERT_NE(preview, nullptr);
+    ExpectNoWayUnchoosesThePrinter([&] {
+        ASSERT_TRUE(LoopUntil([&] {
+            wxWindow* focus = wxWindow::FindFocus();
+            return PreviewUp() == preview && preview->IsActive() && focus && focus->GetId() == wxID_PREVIEW_PRINT;
+        })) << "the preview's print button did not get the keys back";
+        SendKey(XK_Return);
+    });
+    preview->Close(true);
+    EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; }));
+}
+
 namespace {
 
 // What a test wrote on standard error, less GTK's complaints that it could

@@ -7,6 +7,7 @@
 
 #include "ModalScript.h"
 #include "PageSetup.h"
+#include "PrintDialogParts.h"
 #include "PreviewUp.h"
 #include "ScratchFolder.h"
 #include "TimedScript.h"
@@ -146,6 +147,28 @@ private:
     wxLog* log;
 };
 
+// Down chooses the first printer of the dialog's list, "Imprimir a un
+// archivo" where no other printer is set up, and the dialog can print.
+inline std::vector<TimedScript::Step> ChooseTheFirstPrinter()
+{
+    return {{"the first printer chosen",
+             [] {
+                 SendKey(XK_Down);
+                 return true;
+             }},
+            {"the print dialog ready to print", [] { return PrintDialogCanPrint(); }}};
+}
+
+// The toolkit's print command counts as a modal run until it returns,
+// after GTK's dialog has gone (and the page has been printed). Made where
+// the script starts.
+inline TimedScript::Step PrintCommandOver()
+{
+    const std::size_t depth = ModalRuns().Dialogs().size();
+    return {"the print dialog gone and its command over",
+            [depth] { return PrintDialogShown() == nullptr && ModalRuns().Dialogs().size() <= depth; }};
+}
+
 // The steps of a timed script that answer the print dialog: up with the
 // keyboard, answered, gone. Made where the script starts.
 inline std::vector<TimedScript::Step> AnswerPrintDialog(const CPrintDialogAnswer& answer)
@@ -154,11 +177,8 @@ inline std::vector<TimedScript::Step> AnswerPrintDialog(const CPrintDialogAnswer
         {"GTK's print dialog up with the keyboard", [] { return PrintDialogShown(true) != nullptr; }},
     };
     if (answer.printed || answer.fails) {
-        steps.push_back({"the first printer chosen", [] {
-                             SendKey(XK_Down);
-                             return true;
-                         }});
-        steps.push_back({"the print dialog ready to print", [] { return PrintDialogCanPrint(); }});
+        const std::vector<TimedScript::Step> choose = ChooseTheFirstPrinter();
+        steps.insert(steps.end(), choose.begin(), choose.end());
         steps.push_back({"printed", [] {
                              SendKey(XK_Return);
                              return true;
@@ -178,12 +198,127 @@ inline std::vector<TimedScript::Step> AnswerPrintDialog(const CPrintDialogAnswer
                              return true;
                          }});
     }
-    // The toolkit's print command counts as a modal run until it returns,
-    // after GTK's dialog has gone (and the page has been printed).
-    const std::size_t depth = ModalRuns().Dialogs().size();
-    steps.push_back({"the print dialog gone and its command over",
-                     [depth] { return PrintDialogShown() == nullptr && ModalRuns().Dialogs().size() <= depth; }});
+    steps.push_back(PrintCommandOver());
     return steps;
+}
+
+// Ways to leave the print dialog's printer list without a printer chosen,
+// as a user can, by real keys and clicks: each is a step that acts once
+// what it points at is on the screen. The list's search, started by its key
+// binding (Ctrl+F) or by a typed text, dropped the chosen printer, and with
+// it the printer's options, which the "Páginas por hoja" of the tab
+// "Configuración de página" still used: its next change ended the program.
+// A Ctrl+click on the chosen printer and a click below the printers leave it
+// chosen on the GTK of today; Ctrl+Space and Shift+Ctrl+A too, and are not
+// tried again here.
+struct CPrinterUnchoosing {
+    const char* what;
+    std::function<bool()> act;  // true once done
+};
+
+inline const std::vector<CPrinterUnchoosing>& WaysToUnchooseThePrinter()
+{
+    static const std::vector<CPrinterUnchoosing> ways = {
+        // A text that names no printer; Escape closes the search.
+        {"Ctrl+F, a text and Escape",
+         [] {
+             SendKey(XK_f, {XK_Control_L});
+             TypeKeys("zz");
+             SendKey(XK_Escape);
+             return true;
+         }},
+        {"a text typed in the list and Escape",
+         [] {
+             TypeKeys("zz");
+             SendKey(XK_Escape);
+             return true;
+         }},
+        {"Ctrl+click on the printer",
+         [] {
+             const wxRect row = PrintDialogChosenRow();
+             if (row.IsEmpty())
+                 return false;
+             ClickHolding(wxPoint(row.x + row.width / 4, row.y + row.height / 2), {XK_Control_L});
+             return true;
+         }},
+        {"a click in the list below its printers",
+         [] {
+             const wxRect space = PrintDialogListSpace();
+             if (space.height < 8)
+                 return false;
+             ClickAt(wxPoint(space.x + space.width / 2, space.y + space.height / 2));
+             return true;
+         }},
+    };
+    return ways;
+}
+
+// From GTK's print dialog coming up with the keys: Down chooses the first
+// printer, then the way to unchoose it; the printer is still chosen once
+// the program has handled the way's input. Then a click on the tab
+// "Configuración de página" gives the keys to its "Páginas por hoja",
+// where Down and Up change the pages per sheet, twice; the dialog is still
+// up, and Escape cancels it. Made where the script starts.
+inline std::vector<TimedScript::Step> UnchoosingThePrinterThenPagesPerSheet(const CPrinterUnchoosing& way)
+{
+    const std::string what = way.what;
+    std::vector<TimedScript::Step> steps = {
+        {"GTK's print dialog up with the keyboard", [] { return PrintDialogShown(true) != nullptr; }},
+    };
+    const std::vector<TimedScript::Step> choose = ChooseTheFirstPrinter();
+    steps.insert(steps.end(), choose.begin(), choose.end());
+    steps.push_back({"the keys on the printer list", [] { return PrintDialogFocusType() == "GtkTreeView"; }});
+    steps.push_back({what, way.act});
+    TimedScript::Step kept{"the printer still chosen after " + what,
+                           [] { return InputHandled() && PrinterChosenInPrintDialog() && PrintDialogCanPrint(); }};
+    kept.failure = [what] {
+        if (!InputHandled() || PrinterChosenInPrintDialog())
+            return std::string();
+        // Out of the list's search, then out of the dialog: the script's
+        // end cannot end GTK's run itself.
+        SendKey(XK_Escape);
+        SendKey(XK_Escape);
+        return "no printer chosen after " + what;
+    };
+    steps.push_back(kept);
+    steps.push_back({"the tab \"Configuración de página\" clicked", [] {
+                         const wxRect tab = PrintDialogTab(1);
+                         if (tab.IsEmpty())
+                             return false;
+                         ClickAt(wxPoint(tab.x + tab.width / 2, tab.y + tab.height / 2));
+                         return true;
+                     }});
+    steps.push_back({"\"Páginas por hoja\" with the keys", [] {
+                         return PrintDialogPageShown() == 1 && PrintDialogDropDownHasTheKeys();
+                     }});
+    steps.push_back({"the pages per sheet changed", [] {
+                         for (unsigned long key : {XK_Down, XK_Up, XK_Down, XK_Up})
+                             SendKey(key);
+                         return true;
+                     }});
+    steps.push_back({"the print dialog still up", [] { return InputHandled() && PrintDialogShown(true) != nullptr; }});
+    steps.push_back({"cancelled", [] {
+                         SendKey(XK_Escape);
+                         return true;
+                     }});
+    steps.push_back(PrintCommandOver());
+    return steps;
+}
+
+// Each way to unchoose the printer, in GTK's print dialog that open brings
+// up each time (a key to which the program answers with it): the printer
+// stays chosen and the program goes on running
+// (UnchoosingThePrinterThenPagesPerSheet). In a loop as the program's own.
+inline void ExpectNoWayUnchoosesThePrinter(const std::function<void()>& open)
+{
+    for (const CPrinterUnchoosing& way : WaysToUnchooseThePrinter()) {
+        SCOPED_TRACE(way.what);
+        TimedScript script(UnchoosingThePrinterThenPagesPerSheet(way));
+        script.Start();
+        open();
+        EXPECT_TRUE(LoopUntil([&] { return script.Done(); }));
+        EXPECT_EQ(script.failed, "");
+    }
 }
 
 // How many PDF files folder holds.

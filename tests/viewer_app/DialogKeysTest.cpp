@@ -7,8 +7,8 @@
 // mapped at their place, and leave the keyboard to the main window; the
 // information panel follows the model opened; Ctrl+O, a path and Return
 // typed at once open the model; F1 and Shift+F1 ask for help as the help
-// menu and the tool bar do; a text typed in the print dialog's printer list
-// leaves the printer chosen.
+// menu and the tool bar do; no way of the user's leaves the print dialog's
+// printer list without a printer.
 #include "ProgramFixture.h"
 
 #include "HelpShown.h"
@@ -402,46 +402,65 @@ TEST_F(ProgramUnderWindowManager, AfterItsPrintButtonThePreviewHasTheKeys)
     EXPECT_EQ(PdfFilesIn(folder.path) + PdfFilesIn(folder.File(".local/share/Quarnodel/ejemplos")), 1);
 }
 
-// GTK's print dialog (Ctrl+P): the printer chosen by the keys, then a text
-// that names no printer typed in the printer list, and Tab: the printer is
-// still chosen as the keys leave the list. The list's own search used to
-// drop the choice, and with it the printer's options, which the page set-up
-// tab's "Páginas por hoja" still used: its next change ended the program.
-TEST_F(ProgramUnderWindowManager, TextTypedInThePrinterListKeepsThePrinterChosen)
+// The steps of a print dialog's script in the program's script: a failure
+// that a step finds itself is logged as "<what>: failed: <failure>" and the
+// script goes on.
+std::vector<Step> InScript(const std::string& what, const std::vector<TimedScript::Step>& timed)
+{
+    std::vector<Step> steps;
+    for (const TimedScript::Step& step : timed)
+        steps.push_back({what + ": " + step.name, [what, step](Script& s) {
+                             if (step.done())
+                                 return true;
+                             const std::string failure = step.failure ? step.failure() : std::string();
+                             if (failure.empty())
+                                 return false;
+                             s.Log(what + ": failed: " + failure);
+                             return true;
+                         }});
+    return steps;
+}
+
+// GTK's print dialog, by Ctrl+P and by the preview's print button: the
+// first printer chosen by the keys, then each way to unchoose it that the
+// list offers (WaysToUnchooseThePrinter: its search by Ctrl+F or by a typed
+// text, Ctrl+click, a click below the printers): the printer is still
+// chosen, and Down and Up on "Páginas por hoja" of the tab
+// "Configuración de página" leave the program running. The dialog dropped
+// the printer's options with the printer, which "Páginas por hoja" still
+// used: its next change ended the program.
+TEST_F(ProgramUnderWindowManager, NoWayOfTheUserUnchoosesThePrinterOfThePrintDialog)
 {
     const std::string mesh = Example("cook_qu4");
-    const std::vector<Step> steps = {
+    std::vector<Step> steps = {
         WaitBar(1, "Postproceso"),
         [](Script& s) { return s.Frame().IsActive(); },
-        Send(XK_p, {XK_Control_L}),
-        {"GTK's print dialog up with the keyboard", [](Script&) { return PrintDialogShown(true) != nullptr; }},
-        Send(XK_Down),
-        {"the first printer chosen", [](Script&) { return PrintDialogCanPrint(); }},
-        Do([](Script&) { TypeKeys("zz"); }),
-        Send(XK_Tab),
-        {"the keys past the printer list, or the printer dropped",
-         [](Script& s) {
-             if (!PrintDialogCanPrint()) {
-                 s.Log("printer dropped");
-                 // The list's search box, open with the text, goes first.
-                 SendKey(XK_Escape);
-                 return true;
-             }
-             const std::string focus = PrintDialogFocusType();
-             if (focus.empty() || focus == "GtkTreeView")
-                 return false;
-             s.Log("printer kept");
-             return true;
-         }},
-        Send(XK_Escape),
-        {"the print dialog gone", [](Script&) { return PrintDialogShown() == nullptr; }},
-        Close(),
-        Answer(kAskQuit, IDYES),
     };
+    for (const CPrinterUnchoosing& way : WaysToUnchooseThePrinter()) {
+        steps.push_back(Send(XK_p, {XK_Control_L}));
+        for (Step& step : InScript(way.what, UnchoosingThePrinterThenPagesPerSheet(way)))
+            steps.push_back(std::move(step));
+        steps.push_back(Note(std::string(way.what) + ": done"));
+        steps.push_back({"the main window active again", [](Script& s) { return s.Frame().IsActive(); }});
+    }
+    const CPrinterUnchoosing& search = WaysToUnchooseThePrinter().front();
+    for (Step& step : PreviewByKeys("preview"))
+        steps.push_back(std::move(step));
+    steps.push_back(Send(XK_Return));
+    for (Step& step : InScript("preview", UnchoosingThePrinterThenPagesPerSheet(search)))
+        steps.push_back(std::move(step));
+    steps.push_back({"the preview active again", [](Script&) { return PreviewUp() && PreviewUp()->IsActive(); }});
+    steps.push_back(Send(XK_Escape));
+    steps.push_back(PreviewClosed("preview"));
+    steps.insert(steps.end(), std::initializer_list<Step>{Close(), Answer(kAskQuit, IDYES)});
     const Outcome out = Run({"--nosplash", mesh}, steps);
-    EXPECT_TRUE(out.exited);
+    EXPECT_TRUE(out.exited) << "ended by signal " << out.status << " after " << ::testing::PrintToString(out.log);
     EXPECT_EQ(0, out.status);
-    EXPECT_TRUE(out.Logged("printer kept")) << ::testing::PrintToString(out.log);
+    for (const CPrinterUnchoosing& way : WaysToUnchooseThePrinter())
+        EXPECT_TRUE(out.Logged(std::string(way.what) + ": done")) << way.what;
+    EXPECT_TRUE(out.Logged("preview: preview closed"));
+    for (const std::string& line : out.log)
+        EXPECT_EQ(line.find("failed"), std::string::npos) << line;
 }
 
 // Twelve previews opened by the keys and closed by Esc, then a preview and
