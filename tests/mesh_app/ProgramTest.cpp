@@ -1693,7 +1693,7 @@ TEST(UnderWindowManagerPlacement, APlacementOffTheScreenOrUnderAPanelComesUpOnTh
         CQuarnomeshApp* app = GetMeshApp();
         ASSERT_TRUE(app->InitInstance(ParseMeshCommandLine({"quarnomesh", "--nosplash"})));
         CMeshMainFrame* frame = app->GetMainFrame();
-        const wxRect shown = SettledOuterRect(*frame);
+        const wxRect shown = OuterRectSettledAt(*frame, c.expected);
         EXPECT_EQ(shown, c.expected) << "shown at (" << shown.x << ", " << shown.y << ") " << shown.width << "x"
                                      << shown.height;
         frame->Close(true);
