@@ -5,6 +5,7 @@
 #include "MeshProgramStrings.h"
 #include "MeshText.h"
 #include "Pictures.h"
+#include "SplashPress.h"
 #include "Version.h"
 
 #include <wx/dcclient.h>
@@ -92,11 +93,15 @@ bool CMeshSplash::PreTranslateAppMessage(const wxEvent& event)
     // A splash out of sight (closed, and not yet deleted) takes no press.
     if (!g_splash || !g_splash->IsShown())
         return false;
-    const wxEventType t = event.GetEventType();
-    if (t == wxEVT_KEY_DOWN || t == wxEVT_LEFT_DOWN || t == wxEVT_RIGHT_DOWN || t == wxEVT_MIDDLE_DOWN ||
-        t == wxEVT_LEFT_DCLICK || t == wxEVT_RIGHT_DCLICK) {
+    const ESplashPress press = SplashPress(event);
+    if (press == ESplashPress::NONE)
+        return false;
+    g_splash->HideSplash();
+    return press == ESplashPress::EATEN;
+}
+
+void CMeshSplash::CloseForBox()
+{
+    if (g_splash)
         g_splash->HideSplash();
-        return true;
-    }
-    return false;
 }

@@ -17,9 +17,11 @@ public:
     // Over the main frame, when enabled and none is live yet.
     static void ShowSplash(wxWindow* frame);
     static CMeshSplash* GetSplash();
-    // A key or mouse-button press while a splash is live hides it and is
-    // eaten (true).
+    // A key or mouse-button press while a splash is live hides it, and is
+    // eaten (true) unless it was meant for a dialog above the splash.
     static bool PreTranslateAppMessage(const wxEvent& event);
+    // Hides a live splash before a box shows: a box never waits behind it.
+    static void CloseForBox();
 
     void HideSplash();
     void Render(wxDC& dc);

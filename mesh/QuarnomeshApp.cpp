@@ -59,8 +59,6 @@ public:
         }, wxID_PREVIEW);
     }
     wxFileHistory* OnCreateFileHistory() override { return new CRecentFiles("Quarnodel PreProceso"); }
-    // The next new document is named as the first of the run again.
-    void RestartNewNames() { m_defaultDocumentNameCounter = 1; }
 
 private:
     static CMeshMainFrame* MainFrame()
@@ -129,6 +127,9 @@ bool CQuarnomeshApp::OnInit()
     // The toolkit's own texts in Spanish, whatever the user's language.
     UseSpanishInterface();
     static CWxUserPrompt prompt(&QuarnomeshString, MeshText(MSTR_TITLE));
+    // A box never waits behind the splash (a file on the command line that
+    // cannot be opened is told while the splash may still be up).
+    prompt.SetBeforeShow(&CMeshSplash::CloseForBox);
     SetUserPrompt(&prompt);
     const std::vector<std::string> args = ProgramCommandLine(argv.GetArguments());
     return InitInstance(ParseMeshCommandLine(args));
@@ -156,8 +157,7 @@ bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& given)
         commandLine.strFile = AbsolutePath(commandLine.strFile);
     SetSettingsTitle("Quarnodel PreProceso");
     RegisterMeshPictures();
-    auto* manager = new CMeshDocManager;
-    pDocManager = manager;
+    pDocManager = new CMeshDocManager;
     static_cast<CRecentFiles*>(pDocManager->GetFileHistory())->Load();
 
     SetMeshSettings(this);
@@ -206,7 +206,7 @@ bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& given)
         splash->Raise();
     // The window shows the new problem (its material in the edit bar) before
     // a file named on the command line is tried: that is what stays behind
-    // the boxes of a refused file, and after them.
+    // the boxes of a refused file.
     AfterDocumentChange();
     // The window appears on the display before a long reading (no event
     // loop runs yet during start-up); the user's input waits until the
@@ -214,15 +214,10 @@ bool CQuarnomeshApp::InitInstance(const CMeshCommandLine& given)
     if (!commandLine.strFile.empty())
         YieldWithoutInput(wxEVT_CATEGORY_UI);
     if (!commandLine.strFile.empty() && !OpenDocument(commandLine.strFile)) {
-        // What a refused file left of its reading stays, as "Abrir" leaves
-        // it (marked incomplete, and under a new document's name); the
-        // problem on show is the run's first untitled one either way.
-        CQuarnomeshDoc* doc = GetDocument();
-        if (doc && !doc->GetIncompleteSource().empty()) {
-            manager->RestartNewNames();
-            doc->wxDocument::OnNewDocument();
-            AfterDocumentChange();
-        }
+        // The program ends once its boxes have told why: what start-up built
+        // goes now, while the frame that the view draws into still stands.
+        ShutDown();
+        return false;
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <wx/arrstr.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -45,6 +46,11 @@ void BeginProgram(int argc, char** argv, const char* program)
     KeepRawCommandLine(argc, argv);
     std::signal(SIGXFSZ, SIG_IGN);
     ReportToolkitAssertionsOnStandardError();
+}
+
+int ProgramExitStatus(int result)
+{
+    return result == -1 ? EXIT_FAILURE : result;
 }
 
 std::vector<std::string> ProgramCommandLine(const wxArrayString& toolkitArgs)

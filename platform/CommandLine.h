@@ -39,6 +39,11 @@ std::vector<std::string> ProgramCommandLine(const wxArrayString& toolkitArgs);
 // "Stop" ends the program. program: the name the user knows it by.
 void BeginProgram(int argc, char** argv, const char* program);
 
+// The status of a program whose toolkit run returned result: a start that
+// the program refused (the toolkit's -1: a file on the command line that
+// cannot be opened) ends with 1, as a start refused for want of memory does.
+int ProgramExitStatus(int result);
+
 // The main of a program: begins it, then runs the toolkit with the
 // application class given.
 #define QD_IMPLEMENT_PROGRAM(appClass, program)                                                     \
@@ -46,5 +51,5 @@ void BeginProgram(int argc, char** argv, const char* program);
     int main(int argc, char** argv)                                                                 \
     {                                                                                               \
         BeginProgram(argc, argv, program);                                                          \
-        return wxEntry(argc, argv);                                                                 \
+        return ProgramExitStatus(wxEntry(argc, argv));                                              \
     }

@@ -5,10 +5,10 @@
 #include "SessionPictures.h"
 #include "SessionText.h"
 #include "SolverPictureIds.h"
+#include "SplashPress.h"
 
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
-#include <wx/dialog.h>
 #include <wx/fontenum.h>
 
 wxDEFINE_EVENT(wxEVT_START_SESSION, wxCommandEvent);
@@ -72,50 +72,20 @@ void CSplashWnd::CloseForBox()
         g_splash->Close();
 }
 
-namespace {
-
-// Whether object is a dialog or a window inside one. The object is only
-// compared with the live windows, never used itself: an event may name a
-// window that has gone meanwhile.
-bool InDialog(const wxObject* object)
-{
-    if (!object)
-        return false;
-    const std::function<bool(const wxWindow*)> holds = [&](const wxWindow* w) {
-        if (w == object)
-            return true;
-        for (const wxWindow* child : w->GetChildren())
-            if (holds(child))
-                return true;
-        return false;
-    };
-    for (const wxWindow* top : wxTopLevelWindows)
-        if (top->IsKindOf(wxCLASSINFO(wxDialog)) && holds(top))
-            return true;
-    return false;
-}
-
-} // namespace
-
 bool CSplashWnd::PreTranslateAppMessage(const wxEvent& event)
 {
     // A splash out of sight (gone, or hidden until a reading ends) takes
     // no press.
     if (!g_splash || !g_splash->IsShown())
         return false;
-    const wxEventType type = event.GetEventType();
-    if (type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
-        type == wxEVT_MIDDLE_DOWN || type == wxEVT_AUX1_DOWN || type == wxEVT_AUX2_DOWN) {
-        // A press meant for a dialog open above the splash (a question asked
-        // while a problem is read) is that dialog's answer: it goes through.
-        // Decided before the splash goes: its going may start the session
-        // and run the welcome dialog, and after that the event's window
-        // (the splash itself, for a click on it) may be gone.
-        const bool forDialog = InDialog(event.GetEventObject());
-        g_splash->HideSplash();
-        return !forDialog;
-    }
-    return false;
+    // Decided before the splash goes: its going may start the session and
+    // run the welcome dialog, and after that the event's window (the splash
+    // itself, for a click on it) may be gone.
+    const ESplashPress press = SplashPress(event);
+    if (press == ESplashPress::NONE)
+        return false;
+    g_splash->HideSplash();
+    return press == ESplashPress::EATEN;
 }
 
 std::string CSplashWnd::BuildVersionText(bool* beta)

@@ -34,7 +34,8 @@ public:
     static void ShowSplash(wxWindow* parent, std::function<bool()> sessionStarted);
     static CSplashWnd* GetSplashWnd();
     // Offered every event first by the application's event filter: a key or
-    // mouse-button press while a splash is live hides it and is eaten (true).
+    // mouse-button press while a splash is live hides it, and is eaten (true)
+    // unless it was meant for a dialog above the splash.
     static bool PreTranslateAppMessage(const wxEvent& event);
 
     void HideSplash();

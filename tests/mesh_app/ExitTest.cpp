@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 TEST(QuarnomeshExit, EndsWithoutASignalWhenItsSettingsCannotBeWritten)
 {
-    ExpectCleanEndsWithUnwritableSettings({QD_QUARNOMESH_PROGRAM, "Quarnodel PreProceso.ini", "carpeta.gen", 0});
+    ExpectCleanEndsWithUnwritableSettings({QD_QUARNOMESH_PROGRAM, "Quarnodel PreProceso.ini", "carpeta.gen", 1});
 }
 
 TEST(QuarnomeshExit, FirstStartCutByAFileSizeLimitLeavesExamplesThatTheNextStartMakesWhole)

@@ -611,8 +611,8 @@ TEST_F(Program, AFileWrittenOutsideJustBeforeOrDuringTheSaveIsNeverWrittenOver)
 }
 
 // A problem file the user may not read, by each way in: the box names the
-// file and the system's reason, not the file's format, and the problem on
-// show stays (a start's own untitled one for the command line).
+// file and the system's reason, not the file's format; the problem on show
+// stays, and a start with the file ends once it is told.
 TEST_F(Program, AFileTheUserMayNotReadIsToldWithTheSystemsReason)
 {
     const std::string locked = folder + "/cerrado.gen";
@@ -623,10 +623,10 @@ TEST_F(Program, AFileTheUserMayNotReadIsToldWithTheSystemsReason)
     struct Way {
         const char* name;
         std::function<void()> open;
-        bool started;   // a start with the file: no problem of its own on show
+        bool started;   // a start with the file, which ends
     };
     const Way ways[] = {
-        {"command line", [&] { ASSERT_TRUE(StartAgain({locked})); }, true},
+        {"command line", [&] { EXPECT_FALSE(StartAgain({locked})); }, true},
         {"Abrir", [&] {
              SetModalResponder([&](wxDialog& d) {
                  auto* files = dynamic_cast<wxFileDialog*>(&d);
@@ -664,7 +664,7 @@ TEST_F(Program, AFileTheUserMayNotReadIsToldWithTheSystemsReason)
             texts.push_back(shown.text);
         EXPECT_EQ(texts, std::vector<std::string>{told.GetText()});
         if (way.started) {
-            EXPECT_TRUE(doc->m_nodes.empty());
+            EXPECT_EQ(app->GetMainFrame(), nullptr) << "the program did not end";
         } else {
             EXPECT_EQ(frame->GetTitle(), title);
             EXPECT_EQ(doc->m_nodes.size(), 15u);
@@ -675,7 +675,7 @@ TEST_F(Program, AFileTheUserMayNotReadIsToldWithTheSystemsReason)
 // A long file named on the command line (here lines of comments alone, which
 // no layout takes) is read in a window already on show, its progress in the
 // status bar: "Leyendo..." and a gauge grown to the end when the box that
-// refuses the file comes; the help prompt is back after it.
+// refuses the file comes.
 TEST_F(Program, ALongCommandLineFileIsReadInTheWindowOnShowWithItsProgress)
 {
     const std::string big = folder + "/grande.gen";
@@ -707,14 +707,12 @@ TEST_F(Program, ALongCommandLineFileIsReadInTheWindowOnShowWithItsProgress)
         atBox = std::string(framePainted ? "painted" : "not painted") + " | " + statusText() + " | " +
                 (gauge ? std::to_string(gauge->GetValue()) : std::string("no gauge"));
     };
-    ASSERT_TRUE(StartAgain({big}));
+    EXPECT_FALSE(StartAgain({big}));
     wxEvtHandler::RemoveFilter(&paints);
     prompt.whileShown = nullptr;
     ASSERT_FALSE(prompt.shown.empty());
     EXPECT_EQ(prompt.shown[0].text, MeshModelString(IDS_MESH_UNEXPECTED_FORMAT));
     EXPECT_EQ(atBox, "painted | Leyendo... | 99");
-    EXPECT_EQ(frame->GetReadGauge(), nullptr);
-    EXPECT_EQ(statusText(), "Para ayuda, Pulse F1");
 }
 
 // The picture is drawn once per new size, in one paint, and not at all when
@@ -1246,18 +1244,15 @@ TEST_F(Program, RelativeNamesFromTheCommandLineOpen)
     }
 }
 
-// A file on the command line that is refused keeps, as "Abrir" keeps it,
-// what its reading left (a text that stops being one half-way, a value that
-// is no number, an element of a set the file does not define or of a node
-// it lacks), marked incomplete, under the run's first untitled name; the
-// boxes that spoke of that problem speak of the one on show. A file that
-// was never read (missing, a folder) leaves the problem of a start without
-// a file. The window behind the boxes shows the first untitled name and its
+// A file on the command line that is refused (missing, a folder, a text
+// that stops being one half-way, a value that is no number, an element of a
+// set the file does not define or of a node it lacks) is told with the boxes
+// that "Abrir" shows for it, and then the start-up fails: the program ends.
+// The window behind the boxes shows the run's first untitled name and its
 // material in the edit bar.
-TEST_F(Program, ARefusedCommandLineFileLeavesWhatAbrirLeavesUnderTheFirstUntitledName)
+TEST_F(Program, ARefusedCommandLineFileIsToldAsAbrirTellsItAndEndsTheProgram)
 {
     ASSERT_TRUE(StartAgain({}));
-    const wxString first = doc->GetTitle();
     const wxString title = frame->GetTitle();
     const std::string plate = ReadText(path);
     // The plate with its first what replaced by with, as file name.
@@ -1272,40 +1267,28 @@ TEST_F(Program, ARefusedCommandLineFileLeavesWhatAbrirLeavesUnderTheFirstUntitle
     };
     const std::string broken = folder + "/roto.gen";
     WriteText(broken, std::string("QUARNODEL: Viga\nSTART\n") + '\0');
-    struct Case {
-        std::string file;
-        bool read;   // the reading began: what it read stays
-    };
-    const Case cases[] = {
-        {folder + "/nada.gen", false},
-        {folder, false},
-        {broken, true},
-        {changed("poisson.gen", "POISS=0.3", "POISS=abc"), true},
-        {changed("young.gen", "YOUNG=2.100000e+11", "YOUNG=abc"), true},
-        {changed("young_nan.gen", "YOUNG=2.100000e+11", "YOUNG=nan"), true},
+    const std::string files[] = {
+        folder + "/nada.gen",
+        folder,
+        broken,
+        changed("poisson.gen", "POISS=0.3", "POISS=abc"),
+        changed("young.gen", "YOUNG=2.100000e+11", "YOUNG=abc"),
+        changed("young_nan.gen", "YOUNG=2.100000e+11", "YOUNG=nan"),
         // Element 8 in a set 2 that the file does not define.
-        {changed("sinmaterial.gen", "        8       1       5", "        8       2       5"), true},
+        changed("sinmaterial.gen", "        8       1       5", "        8       2       5"),
         // Element 16 on a node 99 that the file does not have.
-        {changed("sinnodo.gen", "       16       1      11     15     12", "       16       1      11     99     12"),
-         true},
+        changed("sinnodo.gen", "       16       1      11     15     12", "       16       1      11     99     12"),
     };
     const auto materialBox = [this] {
         auto* box = dynamic_cast<wxChoice*>(wxWindow::FindWindowById(IDC_MATERIAL_BOX, app->GetMainFrame()));
         return box ? box->GetStringSelection() : wxString("(sin caja)");
     };
-    // What the document holds, as counts and the incomplete mark.
-    const auto held = [this] {
-        return std::to_string(doc->m_nodes.size()) + " nodes, " + std::to_string(doc->m_elements.size()) +
-               " elements, " + std::to_string(doc->m_materials.size()) + " materials, incomplete from [" +
-               doc->GetIncompleteSource() + "]";
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
         prompt.SetFallback(IDOK);
-        // What "Abrir" leaves of the file in a running program.
+        // What "Abrir" tells of the file in a running program.
         ASSERT_TRUE(StartAgain({}));
-        EXPECT_FALSE(app->OpenDocument(c.file));
-        const std::string kept = held();
+        EXPECT_FALSE(app->OpenDocument(file));
         const std::vector<CScriptedPrompt::Shown> told = prompt.shown;
         prompt.shown.clear();
         // What the main window shows while each box is up.
@@ -1315,8 +1298,9 @@ TEST_F(Program, ARefusedCommandLineFileLeavesWhatAbrirLeavesUnderTheFirstUntitle
             prompt.whileShown = look;
         };
         prompt.whileShown = look;
-        ASSERT_TRUE(StartAgain({c.file}));
+        EXPECT_FALSE(StartAgain({file}));
         prompt.whileShown = nullptr;
+        EXPECT_EQ(app->GetMainFrame(), nullptr) << "the program did not end";
         ASSERT_FALSE(prompt.shown.empty());
         ASSERT_EQ(prompt.shown.size(), told.size());
         ASSERT_EQ(behind.size(), prompt.shown.size());
@@ -1325,21 +1309,6 @@ TEST_F(Program, ARefusedCommandLineFileLeavesWhatAbrirLeavesUnderTheFirstUntitle
             EXPECT_EQ(behind[i], (title + " | Material1").utf8_string()) << prompt.shown[i].text;
         }
         prompt.shown.clear();
-        EXPECT_EQ(doc->GetTitle(), first);
-        EXPECT_EQ(frame->GetTitle(), title);
-        EXPECT_FALSE(doc->IsModified());
-        EXPECT_EQ(held(), kept);
-        EXPECT_EQ(doc->GetIncompleteSource(), c.read ? c.file : std::string());
-        if (!c.read) {
-            EXPECT_TRUE(doc->m_nodes.empty());
-        } else if (c.file != broken) {
-            EXPECT_FALSE(doc->m_nodes.empty());
-        }
-        // The edit bar offers the problem's first material, when the
-        // reading got to one.
-        if (!doc->m_materials.empty()) {
-            EXPECT_EQ(materialBox(), wxString::FromUTF8(doc->m_materials.front()->m_name.GetText()));
-        }
     }
 }
 
@@ -1765,7 +1734,7 @@ TEST(UnderWindowManagerPlacement, APlacementOffTheScreenOrUnderAPanelComesUpOnTh
         CQuarnomeshApp* app = GetMeshApp();
         ASSERT_TRUE(app->InitInstance(ParseMeshCommandLine({"quarnomesh", "--nosplash"})));
         CMeshMainFrame* frame = app->GetMainFrame();
-        const wxRect shown = SettledOuterRect(*frame);
+        const wxRect shown = OuterRectSettledAt(*frame, c.expected);
         EXPECT_EQ(shown, c.expected) << "shown at (" << shown.x << ", " << shown.y << ") " << shown.width << "x"
                                      << shown.height;
         frame->Close(true);

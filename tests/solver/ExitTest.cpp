@@ -13,7 +13,7 @@ namespace {
 
 TEST(QuarnoExit, EndsWithoutASignalWhenItsSettingsCannotBeWritten)
 {
-    ExpectCleanEndsWithUnwritableSettings({QD_QUARNO_PROGRAM, "Quarnodel.ini", "carpeta.gen", 255});
+    ExpectCleanEndsWithUnwritableSettings({QD_QUARNO_PROGRAM, "Quarnodel.ini", "carpeta.gen", 1});
 }
 
 // The examples are copied when the session starts, once the splash has gone

@@ -941,7 +941,7 @@ TEST_F(UnderWindowManagerFrame, ASavedPositionOffTheScreenOrUnderAPanelComesUpOn
         SCOPED_TRACE(c.what);
         CMainFrame* frame = StartAtSavedPosition([this] { return Start(); }, c.saved);
         ASSERT_NE(frame, nullptr);
-        const wxRect shown = OuterRect(*frame);
+        const wxRect shown = OuterRectSettledAt(*frame, c.expected);
         EXPECT_EQ(shown, c.expected) << "shown at (" << shown.x << ", " << shown.y << ") " << shown.width << "x"
                                      << shown.height;
         frame->Close(true);

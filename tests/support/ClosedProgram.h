@@ -82,58 +82,80 @@ inline bool WindowTitle(Display* x, Window w, std::string& title)
     return read;
 }
 
+// The window's types (_NET_WM_WINDOW_TYPE); false when the window has gone.
+inline bool WindowTypes(Display* x, Window w, std::vector<Atom>& types)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    types.clear();
+    const bool read = XGetWindowProperty(x, w, XInternAtom(x, "_NET_WM_WINDOW_TYPE", False), 0, 16, False,
+                                         XA_ATOM, &type, &format, &count, &after, &data) == Success;
+    if (read && data)
+        types.assign(reinterpret_cast<Atom*>(data), reinterpret_cast<Atom*>(data) + count);
+    if (data)
+        XFree(data);
+    return read;
+}
+
 // Whether the window is one a user closes: a tool bar or palette floating
 // beside the main window only hides, and a window that has gone (a palette
 // the program destroys as it ends) is none.
 inline bool Closable(Display* x, Window w)
 {
+    std::vector<Atom> types;
+    bool closable = WindowTypes(x, w, types);
+    for (const Atom t : types)
+        for (const char* name : {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_TOOLBAR",
+                                 "_NET_WM_WINDOW_TYPE_SPLASH", "_NET_WM_WINDOW_TYPE_MENU"})
+            closable = closable && t != XInternAtom(x, name, False);
+    return closable;
+}
+
+// Whether the window belongs to the process pid (_NET_WM_PID).
+inline bool OwnedBy(Display* x, Window w, pid_t pid)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char* p = nullptr;
+    const bool owned = XGetWindowProperty(x, w, XInternAtom(x, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                                          &type, &format, &n, &after, &p) == Success &&
+                       p && n == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(p)) == pid;
+    if (p)
+        XFree(p);
+    return owned;
+}
+
+// The program's managed windows, oldest first.
+inline std::vector<Window> ProgramWindows(Display* x, pid_t pid)
+{
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    const bool read = XGetWindowProperty(x, w, XInternAtom(x, "_NET_WM_WINDOW_TYPE", False), 0, 16, False,
-                                         XA_ATOM, &type, &format, &count, &after, &data) == Success;
-    bool closable = read;
-    if (read && data) {
-        const Atom* types = reinterpret_cast<Atom*>(data);
+    std::vector<Window> own;
+    if (XGetWindowProperty(x, DefaultRootWindow(x), XInternAtom(x, "_NET_CLIENT_LIST", False), 0, 1024, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        const Window* windows = reinterpret_cast<Window*>(data);
         for (unsigned long i = 0; i < count; ++i)
-            for (const char* name : {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_TOOLBAR",
-                                     "_NET_WM_WINDOW_TYPE_SPLASH", "_NET_WM_WINDOW_TYPE_MENU"})
-                closable = closable && types[i] != XInternAtom(x, name, False);
+            if (OwnedBy(x, windows[i], pid))
+                own.push_back(windows[i]);
     }
     if (data)
         XFree(data);
-    return closable;
+    return own;
 }
 
 // The program's newest managed window that a user closes, or None.
 inline Window NewestWindow(Display* x, pid_t pid)
 {
-    const Atom list = XInternAtom(x, "_NET_CLIENT_LIST", False);
-    const Atom wmPid = XInternAtom(x, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
     Window newest = None;
-    if (XGetWindowProperty(x, DefaultRootWindow(x), list, 0, 1024, False, XA_WINDOW, &type, &format, &count, &after,
-                           &data) == Success &&
-        data) {
-        const Window* windows = reinterpret_cast<Window*>(data);
-        for (unsigned long i = 0; i < count; ++i) {
-            unsigned char* p = nullptr;
-            unsigned long n = 0;
-            if (XGetWindowProperty(x, windows[i], wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after, &p) ==
-                    Success &&
-                p && n == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(p)) == pid &&
-                Closable(x, windows[i]))
-                newest = windows[i];
-            if (p)
-                XFree(p);
-        }
-    }
-    if (data)
-        XFree(data);
+    for (const Window w : ProgramWindows(x, pid))
+        if (Closable(x, w))
+            newest = w;
     return newest;
 }
 
@@ -152,18 +174,13 @@ inline void RequestClose(Display* x, Window w)
 
 }  // namespace closed_program
 
-// Runs program with args (argv[0] is the program) in home, which is also
-// its HOME and the root of its settings, data and cache folders. A
-// fileSizeLimit above 0 is the process's largest file in bytes (ulimit -f).
-// Each window is closed once it has stood as the newest for settleMs, the first with
-// fromStart once settleMs have passed since the start (programs started
-// together are then closed at the same moment). A program still running
-// after seconds is killed (a hang).
-inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std::string>& args,
-                               const std::string& home, long fileSizeLimit = 0, int settleMs = 2500,
-                               bool fromStart = false, int seconds = deadlines::kStateSeconds)
+// Starts args (argv[0] is the program) on display in home, which is also
+// its HOME and the root of its settings, data and cache folders, with its
+// standard error written to errorsPath. A fileSizeLimit above 0 is the
+// process's largest file in bytes (ulimit -f). The process id, or -1.
+inline pid_t StartInHome(const std::string& display, const std::vector<std::string>& args, const std::string& home,
+                         const std::string& errorsPath, long fileSizeLimit = 0)
 {
-    CProgramEnd end;
     std::vector<std::string> env;
     for (char** p = environ; *p; ++p) {
         const std::string s = *p;
@@ -184,9 +201,6 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
     for (const std::string& s : env)
         e.push_back(const_cast<char*>(s.c_str()));
     e.push_back(nullptr);
-    // Programs run side by side in one home write their own files.
-    static std::atomic<int> runs{0};
-    const std::string errorsPath = home + "/.stderr-" + std::to_string(++runs);
     const int errorsFd = ::open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 
     const pid_t pid = fork();
@@ -204,6 +218,39 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
     }
     if (errorsFd >= 0)
         ::close(errorsFd);
+    return pid;
+}
+
+// How a program started by StartInHome ended, from its wait status and what
+// it wrote into errorsPath.
+inline void TakeEnd(int status, const std::string& errorsPath, CProgramEnd& end)
+{
+    if (WIFEXITED(status)) {
+        end.exited = true;
+        end.status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        end.status = WTERMSIG(status);
+    }
+    std::ifstream in(errorsPath);
+    std::stringstream text;
+    text << in.rdbuf();
+    end.errors = text.str();
+}
+
+// Runs program with args (argv[0] is the program) in home, as StartInHome
+// starts it. Each window is closed once it has stood as the newest for
+// settleMs, the first with fromStart once settleMs have passed since the
+// start (programs started together are then closed at the same moment). A
+// program still running after seconds is killed (a hang).
+inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std::string>& args,
+                               const std::string& home, long fileSizeLimit = 0, int settleMs = 2500,
+                               bool fromStart = false, int seconds = deadlines::kStateSeconds)
+{
+    CProgramEnd end;
+    // Programs run side by side in one home write their own files.
+    static std::atomic<int> runs{0};
+    const std::string errorsPath = home + "/.stderr-" + std::to_string(++runs);
+    const pid_t pid = StartInHome(display, args, home, errorsPath, fileSizeLimit);
     if (pid < 0)
         return end;
 
@@ -251,15 +298,6 @@ inline CProgramEnd RunAndClose(const std::string& display, const std::vector<std
     }
     if (x)
         XCloseDisplay(x);
-    if (WIFEXITED(status)) {
-        end.exited = true;
-        end.status = WEXITSTATUS(status);
-    } else if (WIFSIGNALED(status)) {
-        end.status = WTERMSIG(status);
-    }
-    std::ifstream in(errorsPath);
-    std::stringstream text;
-    text << in.rdbuf();
-    end.errors = text.str();
+    TakeEnd(status, errorsPath, end);
     return end;
 }

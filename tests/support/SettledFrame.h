@@ -24,3 +24,22 @@ inline wxRect SettledOuterRect(const wxTopLevelWindow& window)
     });
     return settled ? shown : wxRect();
 }
+
+// The rectangle of window, frame included, once it has stood at expected
+// for a while (as SettledOuterRect counts it); otherwise the last one seen
+// by the deadline of a state, for the failure to show. A window manager on a
+// busy machine may leave a window where it first put it for longer than that
+// while before it answers the program's own placement: a window that stands
+// still is not yet one that has settled.
+inline wxRect OuterRectSettledAt(const wxTopLevelWindow& window, const wxRect& expected)
+{
+    wxRect shown;
+    int still = 0;
+    WaitUntil([&] {
+        const bool framed = window.IsShownOnScreen() && FrameExtra(window) != wxSize(0, 0);
+        shown = framed ? OuterRect(window) : wxRect();
+        still = framed && shown == expected ? still + 1 : 0;
+        return still >= 15;
+    });
+    return shown;
+}

@@ -20,7 +20,7 @@ struct CUnwritableSettingsRun {
     const char* program;       // the built program
     const char* settingsFile;  // its settings file's name, in ~/.config/Quarnodel
     const char* refusedName;   // the refused command-line file's name, with the extension it opens
-    int refusedStatus;         // the status once a refused command-line file was told: 255 where it ends
+    int refusedStatus;         // the status once a refused command-line file was told: 1 where it ends
                                // the start, 0 where the program stays until the user closes it
 };
 

@@ -64,18 +64,6 @@ const char* ViewerLookup(unsigned id)
     return ViewerString(id);
 }
 
-// A box shown while the splash window is up (a bad file named on the
-// command line) would open under it: the splash goes first.
-class CViewerPrompt : public CWxUserPrompt {
-public:
-    using CWxUserPrompt::CWxUserPrompt;
-    int MessageBox(const std::string& text, const std::string& caption, unsigned style) override
-    {
-        splash_hide();
-        return CWxUserPrompt::MessageBox(text, caption, style);
-    }
-};
-
 }  // namespace
 
 CQuarnoviewApp* GetViewApp()
@@ -117,7 +105,10 @@ bool CQuarnoviewApp::OnInit()
     // the user's language; mesh and results files keep the C locale's
     // decimal point.
     UseSpanishInterface();
-    static CViewerPrompt prompt(&ViewerLookup, get_string(STR_PROGRAM_TITLE));
+    static CWxUserPrompt prompt(&ViewerLookup, get_string(STR_PROGRAM_TITLE));
+    // A box shown while the splash window is up (a bad file named on the
+    // command line) would open under it: the splash goes first.
+    prompt.SetBeforeShow(&splash_hide);
     SetUserPrompt(&prompt);
     const std::vector<std::string> args = ProgramCommandLine(argv.GetArguments());
     return InitInstance(ParseViewCommandLine(args));

@@ -3,6 +3,7 @@
 
 #include "ControlWithKeyboard.h"
 #include "Pictures.h"
+#include "SplashPress.h"
 #include "Version.h"
 #include "ViewerPictureIds.h"
 #include "ViewerUtil.h"
@@ -62,13 +63,11 @@ bool splash_filter(const wxEvent& event)
     // A splash out of sight (closed, and not yet deleted) takes no press.
     if (!g_splash || !g_splash->IsShown())
         return false;
-    const wxEventType t = event.GetEventType();
-    if (t == wxEVT_KEY_DOWN || t == wxEVT_LEFT_DOWN || t == wxEVT_RIGHT_DOWN || t == wxEVT_MIDDLE_DOWN ||
-        t == wxEVT_LEFT_DCLICK || t == wxEVT_RIGHT_DCLICK || t == wxEVT_MIDDLE_DCLICK) {
-        splash_hide();
-        return true;
-    }
-    return false;
+    const ESplashPress press = SplashPress(event);
+    if (press == ESplashPress::NONE)
+        return false;
+    splash_hide();
+    return press == ESplashPress::EATEN;
 }
 
 CSplashWnd::CSplashWnd(wxWindow* owner_)

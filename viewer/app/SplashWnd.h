@@ -34,6 +34,7 @@ void enable_splash(bool show);
 // Over the frame, when enabled and none is live.
 void show_splash(wxWindow* frame);
 void splash_hide();
-// A key or button press while the splash shows: hides it and is taken.
+// A key or button press while the splash shows: hides it, and is taken
+// unless it was meant for a dialog above the splash.
 bool splash_filter(const wxEvent& event);
 CSplashWnd* splash_window();
