@@ -292,31 +292,14 @@ TEST_F(UnderWindowManagerKeys, ContextHelpClickOnADropDownAsksForItsTopic)
         ASSERT_GT(box->GetCount(), 0u);
         bool listOpened = false;
         std::string help;
-        CModalScript script({
+        std::vector<CModalScript::Step> steps = {
             MainWindowReady(),
             Key("Shift+F1", XK_F1, {XK_Shift_L}),
             {"the question", [] { return AskingContextHelp(); }},
-            {"a click on the drop-down", [box] {
-                 const wxRect r = box->GetScreenRect();
-                 ClickPointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
-                 return true;
-             }},
-            {"its list open or a help window", [&] {
-                 listOpened = listOpened || ListOpen(box);
-                 help = HelpShown();
-                 return listOpened || !help.empty();
-             }},
-            {"the list closed by Escape, the help window closed", [&, escaped = false]() mutable {
-                 if (ListOpen(box)) {
-                     if (!escaped)
-                         SendKey(XK_Escape);
-                     escaped = true;
-                     return false;
-                 }
-                 CloseHelpViewer();
-                 return true;
-             }},
-        });
+        };
+        for (auto& step : ContextHelpClickOnAList(box, listOpened, help))
+            steps.push_back(std::move(step));
+        CModalScript script(std::move(steps));
         script.RunToTheEnd();
         EXPECT_EQ(script.failed, "");
         EXPECT_FALSE(listOpened);

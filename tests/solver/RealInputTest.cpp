@@ -2284,33 +2284,17 @@ TEST_F(UnderWindowManagerFrame, ContextHelpClickOnThePhaseListAsksForItsTopic)
         ASSERT_EQ(frame->GetDockManager().GetPane(flow).IsFloating(), std::string(place.where) == "floating");
         bool listOpened = false;
         std::string help;
-        CModalScript script({
+        std::vector<CModalScript::Step> steps = {
             {"the main window with the keys", ReadyForKeys([&] { return ManagedWindowOf(frame); })},
             {"Shift+F1", [] {
                  SendKey(XK_F1, {XK_Shift_L});
                  return true;
              }},
             {"the question", [] { return AskingContextHelp(); }},
-            {"a click on the list", [list] {
-                 ClickPointer(Centre(list));
-                 return true;
-             }},
-            {"the list open or a help window", [&] {
-                 listOpened = listOpened || ListOpen(list);
-                 help = HelpShown();
-                 return listOpened || !help.empty();
-             }},
-            {"the list closed by Escape, the help window closed", [&, escaped = false]() mutable {
-                 if (ListOpen(list)) {
-                     if (!escaped)
-                         SendKey(XK_Escape);
-                     escaped = true;
-                     return false;
-                 }
-                 CloseHelpViewer();
-                 return true;
-             }},
-        });
+        };
+        for (auto& step : ContextHelpClickOnAList(list, listOpened, help))
+            steps.push_back(std::move(step));
+        CModalScript script(std::move(steps));
         script.RunToTheEnd();
         EXPECT_EQ(script.failed, "");
         EXPECT_FALSE(listOpened);
