@@ -45,16 +45,26 @@ CPreviewFrame::CPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, cons
     // preview closes: GTK gives it to none of the main window's, which the
     // preview kept disabled, and the main window's keys (F1) would answer
     // nothing until a click.
+    // It is given back at once, as the toolkit's close enables the main
+    // window again: a key already on its way (F1 typed right after Escape)
+    // is handled before any idle time, and found no window to take it when
+    // the keyboard came back only then. Given again once idle, as GTK may
+    // move it while the preview goes.
     focusBefore = wxWindow::FindFocus();
     if (!focusBefore)
         focusBefore = parent;
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-        event.Skip();
+        const wxWeakRef<wxWindow> back = focusBefore;
+        const auto giveBack = [back] {
+            if (back && back->IsShownOnScreen() && back->IsEnabled())
+                back->SetFocus();
+        };
+        // The toolkit's own close: enables the windows it disabled, then
+        // destroys the preview.
+        OnCloseWindow(event);
+        giveBack();
         if (wxTheApp)
-            wxTheApp->CallAfter([back = focusBefore] {
-                if (back && back->IsShownOnScreen() && back->IsEnabled())
-                    back->SetFocus();
-            });
+            wxTheApp->CallAfter(giveBack);
     });
     Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
         event.Skip();
