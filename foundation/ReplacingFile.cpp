@@ -139,31 +139,41 @@ bool CopyFile(const std::string& from, const std::string& copy, mode_t mode)
 }
 
 
+// What read gives (read(buffer, size): its length, -1 with errno set; a
+// null buffer measures), measured first and read again when it grew in
+// between. False (errno set) when it cannot be read.
+template <typename Read>
+bool MeasuredRead(Read read, std::string& out)
+{
+    out.clear();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const ssize_t size = read(nullptr, 0);
+        if (size < 0)
+            return false;
+        out.resize(static_cast<size_t>(size));
+        const ssize_t n = read(size ? &out[0] : nullptr, out.size());
+        if (n >= 0) {
+            out.resize(static_cast<size_t>(n));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+        // Added to meanwhile: measured again.
+    }
+    errno = ERANGE;
+    return false;
+}
+
 // The names of the extended attributes (ACLs included) that list gives,
 // each ended by a zero; empty for a volume that keeps none. False (errno
 // set) when they cannot be read.
 template <typename List>
 bool AttributeNames(List list, std::string& names)
 {
+    if (MeasuredRead(list, names))
+        return true;
     names.clear();
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const ssize_t size = list(nullptr, 0);
-        if (size < 0)
-            return errno == ENOTSUP || errno == ENOSYS;
-        if (size == 0)
-            return true;
-        names.resize(static_cast<size_t>(size));
-        const ssize_t n = list(&names[0], names.size());
-        if (n >= 0) {
-            names.resize(static_cast<size_t>(n));
-            return true;
-        }
-        if (errno != ERANGE)
-            return false;
-        // An attribute added meanwhile: measured again.
-    }
-    errno = ERANGE;
-    return false;
+    return errno == ENOTSUP || errno == ENOSYS;
 }
 
 // The value of one attribute that get gives; false (errno set) when it
@@ -171,22 +181,7 @@ bool AttributeNames(List list, std::string& names)
 template <typename Get>
 bool AttributeValue(Get get, const char* name, std::string& value)
 {
-    value.clear();
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const ssize_t size = get(name, nullptr, 0);
-        if (size < 0)
-            return false;
-        value.resize(static_cast<size_t>(size));
-        const ssize_t n = get(name, size ? &value[0] : nullptr, value.size());
-        if (n >= 0) {
-            value.resize(static_cast<size_t>(n));
-            return true;
-        }
-        if (errno != ERANGE)
-            return false;
-    }
-    errno = ERANGE;
-    return false;
+    return MeasuredRead([&](char* buffer, size_t size) { return get(name, buffer, size); }, value);
 }
 
 std::vector<std::string> SplitNames(const std::string& names)
