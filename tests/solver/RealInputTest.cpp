@@ -880,8 +880,12 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
     XWindowAttributes box;
     ASSERT_TRUE(XGetWindowAttributes(d, question, &box));
     XTranslateCoordinates(d, question, DefaultRootWindow(d), 0, 0, &insideX, &insideY, &child);
+    const wxRect clicked = FramedRect(question);
     ClickAt(wxPoint(insideX + box.width / 2 - 50, insideY + box.height - 28));
-    ASSERT_TRUE(WaitUntil([&] { return ::waitpid(pid, nullptr, WNOHANG) == pid; })) << "Quarno did not end";
+    ASSERT_TRUE(WaitUntil([&] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }))
+        << "Quarno did not end (the box was at " << clicked.x << ", " << clicked.y << " " << clicked.width << "x"
+        << clicked.height << " when clicked, is at " << FramedRect(question).x << ", " << FramedRect(question).y
+        << " now; the keys are in " << KeyboardHolder() << ", the windows are" << shownWindows() << ")";
     stop.pid = 0;
 
     std::ifstream ini(home.File(".config/Quarnodel/Quarnodel.ini"));
