@@ -875,6 +875,15 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
     XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &close);
     XFlush(d);
     ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return window("Quarnodel"); }))) << "no question at the close";
+    // The box may be mapped where the toolkit had it before its size was
+    // known, then take its size again centred over its owner: the click
+    // waits until it has stood still for longer than the keys need.
+    ASSERT_TRUE(WaitUntil([&, at = wxRect(), still = 0]() mutable {
+        const wxRect now = FramedRect(window("Quarnodel"));
+        still = !now.IsEmpty() && now == at ? still + 1 : 0;
+        at = now;
+        return still >= 10;
+    })) << "the question did not stand still";
     // Its "Sí" is the first of its two buttons, at the foot of the box.
     const Window question = window("Quarnodel");
     XWindowAttributes box;

@@ -133,6 +133,23 @@ Step WatchFrames()
     return Do([](Script&) { Script::WatchFrames(); });
 }
 
+// A test, asked once a tick, of whether panel is up, framed by the window
+// manager and has stood still for ten ticks: a click aimed at it before
+// then may land on the window below, or where it no longer stands.
+std::function<bool(Script&)> PanelStill(std::function<CPanelWindow*(CMainFrame&)> panel)
+{
+    auto last = std::make_shared<wxRect>();
+    auto still = std::make_shared<int>(0);
+    return [=](Script& s) {
+        CPanelWindow* p = panel(s.Frame());
+        const bool up = p && p->IsShownOnScreen() && FrameExtra(*p) != wxSize(0, 0);
+        const wxRect r = up ? OuterRect(*p) : wxRect();
+        *still = up && r == *last ? *still + 1 : 0;
+        *last = r;
+        return *still >= 10;
+    };
+}
+
 // Waits until panel is up, framed by the window manager and still, then
 // logs "<name> inside" when the whole of it, title bar and borders
 // included, lies on the work area, else where it lies; and, when the frames
@@ -140,16 +157,12 @@ Step WatchFrames()
 // stands, else where it was mapped.
 Step PanelPlaced(const std::string& name, std::function<CPanelWindow*(CMainFrame&)> panel)
 {
-    auto last = std::make_shared<wxRect>();
-    auto still = std::make_shared<int>(0);
+    auto upAndStill = PanelStill(panel);
     return {"the " + name + " up and still", [=](Script& s) {
-        CPanelWindow* p = panel(s.Frame());
-        const bool up = p && p->IsShownOnScreen() && FrameExtra(*p) != wxSize(0, 0);
-        const wxRect r = up ? OuterRect(*p) : wxRect();
-        *still = up && r == *last ? *still + 1 : 0;
-        *last = r;
-        if (*still < 10)
+        if (!upAndStill(s))
             return false;
+        CPanelWindow* p = panel(s.Frame());
+        const wxRect r = OuterRect(*p);
         const wxRect area = WorkAreaAt(r.GetPosition());
         if (area.Contains(r))
             s.Log(name + " inside");
@@ -655,7 +668,7 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindo
     // A click in the panel, and the panel with the keyboard.
     const auto keysToThePanel = [](const PanelOf& panel) {
         return std::vector<Step>{
-            {"the panel shown", [panel](Script& s) { return panel(s.Frame())->IsShownOnScreen(); }},
+            {"the panel up and still", PanelStill(panel)},
             Do([panel](Script& s) {
                 const wxRect r = panel(s.Frame())->GetScreenRect();
                 s.MovePointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
