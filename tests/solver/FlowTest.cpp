@@ -423,10 +423,12 @@ TEST_F(UnderWindowManagerKeys, CtrlEndFromTheMeshViewStartsThePostprocess)
 {
     Open(MODE_EXERCISE);
     frame->Raise();
+    // Active too: the display sends the keys to the window that has the
+    // keyboard, whichever control the program has chosen inside it.
     ASSERT_TRUE(WaitUntil([&] {
         frame->GetMeshCanvas()->SetFocus();
-        return wxWindow::FindFocus() == frame->GetMeshCanvas();
-    }));
+        return frame->IsActive() && wxWindow::FindFocus() == frame->GetMeshCanvas();
+    })) << "the main window did not get the keyboard";
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     prompt.shown.clear();
     prompt.Answer(IDNO);
