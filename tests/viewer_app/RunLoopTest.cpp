@@ -268,11 +268,18 @@ long CpuMs()
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000L;
 }
 
+// CPU time an idle program may use in three seconds: three seconds of
+// polling cost tens of milliseconds, a wait next to nothing.
+constexpr long kIdleCpuMs = 30;
+
 // Once the program has settled, left to itself for three seconds; logs
 // "<name> cpu N" with the CPU time it used meanwhile. Settled: half a second
 // left to itself cost it next to nothing (on a busy machine the work that
 // the state began, a drawing and the paints after it, may take a while to
 // end); a program that polls never settles, and its script stops there.
+// A program that polls uses its CPU in every spell, while a paint that a
+// busy display sends late costs one spell: a spell over kIdleCpuMs is
+// followed by another, up to three, and the least of them is logged.
 std::vector<Step> IdleSpell(const std::string& name)
 {
     auto before = std::make_shared<long>(-1);
@@ -284,9 +291,24 @@ std::vector<Step> IdleSpell(const std::string& name)
         s.QuietFor(500);
         return false;
     });
-    auto start = std::make_shared<long>(0);
-    return {settled, Do([start](Script&) { *start = CpuMs(); }), Quiet(3000),
-            Do([start, name](Script& s) { s.Log(name + " cpu " + std::to_string(CpuMs() - *start)); })};
+    auto start = std::make_shared<long>(-1);
+    auto spells = std::make_shared<int>(0);
+    auto least = std::make_shared<long>(-1);
+    const Step idle("three seconds left to itself in state " + name, [=](Script& s) {
+        if (*start >= 0) {
+            const long used = CpuMs() - *start;
+            *least = *least < 0 ? used : std::min(*least, used);
+            ++*spells;
+        }
+        if (*spells == 3 || (*spells > 0 && *least < kIdleCpuMs)) {
+            s.Log(name + " cpu " + std::to_string(*least));
+            return true;
+        }
+        *start = CpuMs();
+        s.QuietFor(3000);
+        return false;
+    });
+    return {settled, idle};
 }
 
 }  // namespace
@@ -323,9 +345,7 @@ TEST_F(ProgramTest, AnIdleProgramUsesNoCpuInAnyWait)
             if (line.rfind(name + " cpu ", 0) == 0)
                 cpu = std::stol(line.substr(name.size() + 5));
         EXPECT_GE(cpu, 0) << name << " " << ::testing::PrintToString(out.log);
-        // Three seconds of polling cost tens of milliseconds; a wait costs
-        // next to nothing.
-        EXPECT_LT(cpu, 30) << name;
+        EXPECT_LT(cpu, kIdleCpuMs) << name;
         std::printf("%s: %ld ms of CPU in 3 s idle\n", name.c_str(), cpu);
     }
 }
