@@ -370,18 +370,18 @@ wxRect FramedRect(Window found)
 
 // A test of the display that holds once the managed window that window
 // gives (looked for anew each time) is the active one, has the display's
-// keyboard and has stood still on the screen for a few calls: a key sent
+// keyboard and has stood still on the screen for looks calls: a key sent
 // then goes to it, and a click aimed at it lands where it was aimed.
-std::function<bool()> ReadyForKeys(std::function<Window()> window)
+std::function<bool()> ReadyForKeys(std::function<Window()> window, int looks = 4)
 {
-    return [window, last = Window(0), at = wxRect(), still = 0]() mutable {
+    return [window, looks, last = Window(0), at = wxRect(), still = 0]() mutable {
         const Window w = window();
         const wxRect r = w ? FramedRect(w) : wxRect();
         const bool keyed = w != 0 && ActiveWindow() == w && HasKeyboard(w) && !r.IsEmpty();
         still = keyed && w == last && r == at ? still + 1 : 0;
         last = w;
         at = r;
-        return still >= 4;
+        return still >= looks;
     };
 }
 
@@ -874,26 +874,23 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
     close.xclient.data.l[1] = 2;  // from a pager or the like: the student
     XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &close);
     XFlush(d);
-    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return window("Quarnodel"); }))) << "no question at the close";
     // The box may be mapped where the toolkit had it before its size was
     // known, then take its size again centred over its owner: the click
     // waits until it has stood still for longer than the keys need.
-    ASSERT_TRUE(WaitUntil([&, at = wxRect(), still = 0]() mutable {
-        const wxRect now = FramedRect(window("Quarnodel"));
-        still = !now.IsEmpty() && now == at ? still + 1 : 0;
-        at = now;
-        return still >= 10;
-    })) << "the question did not stand still";
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return window("Quarnodel"); }, 10))) << "no question at the close";
     // Its "Sí" is the first of its two buttons, at the foot of the box.
     const Window question = window("Quarnodel");
     XWindowAttributes box;
     ASSERT_TRUE(XGetWindowAttributes(d, question, &box));
     XTranslateCoordinates(d, question, DefaultRootWindow(d), 0, 0, &insideX, &insideY, &child);
-    const wxRect clicked = FramedRect(question);
+    const auto where = [](const wxRect& r) {
+        return std::to_string(r.x) + ", " + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+               std::to_string(r.height);
+    };
+    const std::string clicked = where(FramedRect(question));
     ClickAt(wxPoint(insideX + box.width / 2 - 50, insideY + box.height - 28));
     ASSERT_TRUE(WaitUntil([&] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }))
-        << "Quarno did not end (the box was at " << clicked.x << ", " << clicked.y << " " << clicked.width << "x"
-        << clicked.height << " when clicked, is at " << FramedRect(question).x << ", " << FramedRect(question).y
+        << "Quarno did not end (the box was at " << clicked << " when clicked, is at " << where(FramedRect(question))
         << " now; the keys are in " << KeyboardHolder() << ", the windows are" << shownWindows() << ")";
     stop.pid = 0;
 
