@@ -87,6 +87,9 @@ QD_FAILED=0
 QD_SKIPPED=0
 QD_FLAKY=()
 QD_SKIPPED_NAMES=()
+# What each test that failed said on its first failure, for the end of the
+# run (a log read from its end shows the reason next to the names).
+QD_SAID=$(mktemp)
 # Each run has a display of its own: xvfb-run looks for a free number from a
 # start spread by the process id (the tests' own displays take theirs from
 # 1000 up), so that runs started at once seldom try the same one, and tries
@@ -112,6 +115,25 @@ qd_ctest_total() {
 qd_ctest_skipped() {
   sed -n '/^The following tests did not run:/,/^[^[:space:]]/p' "$1" |
     sed -nE 's/^[[:space:]]+[0-9]+ - (.*)$/\1/p'
+}
+# The failure lines of one test's output in a ctest log: its block (after
+# its "Test #N: name ...***" line, up to the next test's line) cut to
+# GoogleTest's failures with their messages, the names of the inner tests
+# that failed, and the sanitizers' and watchdog's reports; at most 40 lines.
+qd_ctest_said() {
+  awk -v name="$2" '
+    /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
+      block = index($0, " " name " ") > 0 && index($0, "***") > 0
+      failure = 0
+      next
+    }
+    /^ +Start +[0-9]+: / || /^[0-9]+% tests passed/ { block = 0; next }
+    !block { next }
+    /^\[ *(RUN|OK) *\]/ || /^\[  (PASSED|SKIPPED)  \]/ || /^\[-+\]/ || /^\[=+\]/ { failure = 0; next }
+    /: Failure$/ || /^\[  FAILED  \]/ || /ERROR: [A-Za-z]*Sanitizer/ || /runtime error:/ ||
+      /^SUMMARY: / || /[Tt]imeout|hung|did not end/ { failure = 1 }
+    failure && NF { print }
+  ' "$1" | head -n 40
 }
 # The names in ctest's list of the last run's failed tests ("number:name"
 # lines), sorted; nothing when there is no list.
@@ -144,6 +166,10 @@ qd_ctest() {
   if [ "$failed" -gt 0 ]; then
     local first again=""
     first=$(qd_ctest_failed_names "$dir")
+    while IFS= read -r name; do
+      [ -n "$name" ] || continue
+      { echo "  $dir: $name"; qd_ctest_said "$log" "$name" | sed 's/^/    /'; } >> "$QD_SAID"
+    done <<< "$first"
     echo "== running the $failed failed test(s) once more"
     qd_ctest_run "$dir" --rerun-failed "$@" | tee "$log" || true
     failed=$(qd_ctest_failed "$log")
@@ -166,11 +192,17 @@ qd_ctest() {
   [ "$failed" = 0 ] && [ "$flaky" = 0 ] && [ "$skipped" = 0 ]
 }
 
-# The lists first, then the flaky count on its own line when there are any,
-# then the closing line alone: "N passed, N failed, N skipped". A stage that
+# What the failed tests said (QD_SAID) and the lists first, then the flaky
+# count on its own line when there are any, then the closing line alone:
+# "N passed, N failed, N skipped". A stage that
 # failed (QD_BROKEN) adds one to the failed. The run fails on any failed,
 # flaky or skipped test and on any failed stage.
 qd_summary() {
+  if [ -s "$QD_SAID" ]; then
+    echo "What the tests that failed said the first time (their failure lines):"
+    cat "$QD_SAID"
+  fi
+  rm -f "$QD_SAID"
   if [ ${#QD_BROKEN[@]} -gt 0 ]; then
     echo "${#QD_BROKEN[@]} stage(s) failed, each counted as one failure:"
     printf '  %s\n' "${QD_BROKEN[@]}"
