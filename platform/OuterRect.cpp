@@ -49,6 +49,19 @@ wxRect OuterRect(const wxTopLevelWindow& window)
     return window.GetRect();
 }
 
+void AskFrameAt(wxTopLevelWindow& window, const wxPoint& corner)
+{
+#ifdef __WXGTK__
+    using MoveWindow = void (*)(void*, int, int);
+    static const auto moveWindow = reinterpret_cast<MoveWindow>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
+    if (moveWindow && window.GetHandle() && window.IsShownOnScreen()) {
+        moveWindow(window.GetHandle(), corner.x, corner.y);
+        return;
+    }
+#endif
+    window.Move(corner);
+}
+
 wxSize FrameExtra(const wxTopLevelWindow& window)
 {
     Rectangle frame;

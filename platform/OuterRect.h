@@ -16,3 +16,10 @@ wxRect OuterRect(const wxTopLevelWindow& window);
 // (its title bar and borders), as the display has it now; 0 x 0 while the
 // window is not on the screen or not yet framed.
 wxSize FrameExtra(const wxTopLevelWindow& window);
+
+// Asks the window manager to put the top-left corner of the frame of window,
+// which is on the screen, at corner, whatever the toolkit's own figure for
+// its position says: the toolkit sends no move to where it believes the
+// window already stands, and a window manager that handles the window's
+// first mapping late moves it after the program last looked.
+void AskFrameAt(wxTopLevelWindow& window, const wxPoint& corner);

@@ -117,7 +117,13 @@ void PlaceAtSavedRect(wxTopLevelWindow& window, const wxRect& saved)
         if (!pending || !window.IsShownOnScreen() || !framed)
             return;
         pending = false;
-        if (OuterRect(window) != placed && !window.IsMaximized())
-            window.SetSize(placed);
+        if (OuterRect(window) == placed || window.IsMaximized())
+            return;
+        window.SetSize(placed);
+        // The window manager may not yet have placed the window as first
+        // shown, too large for want of the frame's size: it moves it into
+        // the work area once it gets to it, and the position asked for here
+        // has to come after that move.
+        AskFrameAt(window, placed.GetPosition());
     });
 }
