@@ -1574,10 +1574,14 @@ CMeshMainFrame* StartWithTheKeys()
     return WaitUntil([&] { return frame->IsActive(); }) ? frame : nullptr;
 }
 
-// Archivo > Presentación preliminar by the keyboard (Alt+A, L): the preview
-// once it is up with the keys, else null.
+// Archivo > Presentación preliminar by the keyboard (Alt+A, L), once the
+// main window is active again (the display sends keys to the active window,
+// which a window manager may make it only a while after a window in front
+// went): the preview once it is up with the keys, else null.
 wxPreviewFrame* PreviewByKeys(CMeshMainFrame* frame)
 {
+    if (!WaitUntil([&] { return frame->IsActive(); }))
+        return nullptr;
     auto menuOpen = std::make_shared<bool>(false);
     frame->Bind(wxEVT_MENU_OPEN, [menuOpen](wxMenuEvent& e) {
         *menuOpen = true;

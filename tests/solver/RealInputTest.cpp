@@ -428,10 +428,16 @@ protected:
         return nullptr;
     }
 
-    // Archivo > Presentación preliminar by the keyboard (Alt+A, M): the
-    // preview once it is up with the keys, else null, the failure said.
-    static wxPreviewFrame* PreviewByKeys()
+    // Archivo > Presentación preliminar by the keyboard (Alt+A, M), once the
+    // main window is ready for keys again (a window manager may give it the
+    // keyboard only a while after a window in front went): the preview once
+    // it is up with the keys, else null, the failure said.
+    static wxPreviewFrame* PreviewByKeys(CMainFrame* frame)
     {
+        if (!WaitUntil(ReadyForKeys([&] { return ManagedWindowOf(frame); }))) {
+            ADD_FAILURE() << "the main window did not get the keys (they are in " << KeyboardHolder() << ")";
+            return nullptr;
+        }
         wxUIActionSimulator sim;
         sim.Char('a', wxMOD_ALT);
         if (!WaitUntil(KeyboardGrabbed)) {
@@ -2109,7 +2115,7 @@ TEST_F(UnderWindowManagerFrame, EscClosesThePreviewAsItOpens)
 {
     CMainFrame* frame = StartOnAProblem();
     ASSERT_NE(frame, nullptr);
-    ASSERT_NE(PreviewByKeys(), nullptr);
+    ASSERT_NE(PreviewByKeys(frame), nullptr);
     wxUIActionSimulator sim;
     sim.Char(WXK_ESCAPE);
     EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "Esc left the preview open";
@@ -2132,7 +2138,7 @@ TEST_F(UnderWindowManagerFrame, AfterItsPrintButtonThePreviewHasTheKeys)
     ASSERT_NE(frame, nullptr);
     for (const CPrintDialogAnswer& answer : PrintDialogAnswers()) {
         SCOPED_TRACE(answer.what);
-        wxPreviewFrame* preview = PreviewByKeys();
+        wxPreviewFrame* preview = PreviewByKeys(frame);
         ASSERT_NE(preview, nullptr);
         ExpectThePrintButtonGivesTheKeysBack(preview, answer, KeyboardHolder);
         if (PreviewUp())
@@ -2154,7 +2160,7 @@ TEST_F(UnderWindowManagerFrame, NoWayOfTheUserUnchoosesThePrinterOfThePrintDialo
             << "the main window did not get the keys back (they are in " << KeyboardHolder() << ")";
         SendKey(XK_p, {XK_Control_L});
     });
-    wxPreviewFrame* preview = PreviewByKeys();
+    wxPreviewFrame* preview = PreviewByKeys(frame);
     ASSERT_NE(preview, nullptr);
     ExpectNoWayUnchoosesThePrinter([&] {
         ASSERT_TRUE(LoopUntil([&] {
@@ -2195,12 +2201,12 @@ TEST_F(UnderWindowManagerFrame, PreviewsWriteNothingOnStandardError)
     CMainFrame* frame = StartOnAProblem();
     ASSERT_NE(frame, nullptr);
     for (int i = 0; i < 12; ++i) {
-        ASSERT_NE(PreviewByKeys(), nullptr) << "preview " << i + 1;
+        ASSERT_NE(PreviewByKeys(frame), nullptr) << "preview " << i + 1;
         SendKey(XK_Escape);
         ASSERT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "preview " << i + 1 << " stayed";
         ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return ManagedWindowOf(frame); })));
     }
-    wxPreviewFrame* preview = PreviewByKeys();
+    wxPreviewFrame* preview = PreviewByKeys(frame);
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(DragToAFewPixels(*preview)) << "the preview kept its size";
     preview->Close(true);

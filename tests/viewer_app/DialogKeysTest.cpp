@@ -198,6 +198,25 @@ std::vector<Step> MenuByKeys(unsigned long letter, const std::string& what)
     };
 }
 
+// An item of a menu by the keys: Alt and the menu's letter, then, once the
+// menu is open, the item's letter (a letter typed before the menu is up
+// reaches the main window instead). Logs "<what>: menu".
+std::vector<Step> MenuItemByKeys(unsigned long menu, unsigned long item, const std::string& what)
+{
+    std::vector<Step> steps = MenuByKeys(menu, what);
+    steps.push_back(Send(item));
+    return steps;
+}
+
+// Groups of steps one after the other.
+std::vector<Step> Steps(std::initializer_list<std::vector<Step>> groups)
+{
+    std::vector<Step> steps;
+    for (const std::vector<Step>& group : groups)
+        steps.insert(steps.end(), group.begin(), group.end());
+    return steps;
+}
+
 // The help window up with the keyboard, then Escape: logs "<what>: closed by
 // Esc" once it has gone.
 std::vector<Step> HelpClosedByEscape(const std::string& what)
@@ -280,10 +299,9 @@ TEST_F(ProgramUnderWindowManager, EscClosesThePreviewAsItOpens)
 {
     const std::string mesh = Example("cook_qu4");
     const auto previewAndEsc = [](const std::string& picture) {
-        return std::vector<Step>{
-            [](Script& s) { return s.Frame().IsActive(); },
-            Send(XK_a, {XK_Alt_L}),
-            Send(XK_l),
+        return Steps({{[](Script& s) { return s.Frame().IsActive(); }},
+                      MenuItemByKeys(XK_a, XK_l, picture + " preview"),
+                      {
             {"the preview up and active", [picture](Script& s) {
                  wxPreviewFrame* p = PreviewUp();
                  if (!p || !p->IsShownOnScreen() || !p->IsActive())
@@ -307,7 +325,7 @@ TEST_F(ProgramUnderWindowManager, EscClosesThePreviewAsItOpens)
                  CloseHelpViewer();
                  return true;
              }},
-        };
+        }});
     };
     // The model's own picture.
     std::vector<Step> steps = {WaitBar(1, "Postproceso")};
@@ -623,7 +641,7 @@ std::vector<PanelShown> EachPanel()
          {Click(1), WaitBar(0, "Geometría"), Click(0), WaitBar(0, "Malla"), Click(1), Type("-1")},
          [](CMainFrame& f) -> CPanelWindow* { return f.pMaterialsPanel; }},
         {"information panel",
-         {Send(XK_v, {XK_Alt_L}), Send(XK_i)},
+         MenuItemByKeys(XK_v, XK_i, "information panel"),
          [](CMainFrame& f) -> CPanelWindow* { return f.pInfoPanel; }},
     };
 }
@@ -876,15 +894,12 @@ TEST_F(ProgramUnderWindowManager, TheInformationPanelFollowsTheModelOpened)
             return recent->GetCount() > 0 && recent->GetHistoryFile(0) == wxString::FromUTF8(path);
         });
     };
-    std::vector<Step> steps = {
-        WaitBar(1, "Postproceso"),
-        [](Script& s) { return s.Frame().IsActive(); },
-        Send(XK_v, {XK_Alt_L}),
-        Send(XK_i),
-        [](Script& s) { return s.Frame().pInfoPanel->IsShownOnScreen() && s.Frame().IsActive(); },
-        LogInfoPanel("first"),
-        Send(XK_o, {XK_Control_L}),
-    };
+    std::vector<Step> steps = Steps({
+        {WaitBar(1, "Postproceso"), [](Script& s) { return s.Frame().IsActive(); }},
+        MenuItemByKeys(XK_v, XK_i, "Ver > Información"),
+        {[](Script& s) { return s.Frame().pInfoPanel->IsShownOnScreen() && s.Frame().IsActive(); },
+         LogInfoPanel("first"), Send(XK_o, {XK_Control_L})},
+    });
     for (Step& step : ChooseByKeys(presa))
         steps.push_back(std::move(step));
     steps.insert(steps.end(), {
@@ -892,9 +907,9 @@ TEST_F(ProgramUnderWindowManager, TheInformationPanelFollowsTheModelOpened)
         opened(presa),
         LogInfoPanel("dam"),
         [](Script& s) { return s.Frame().IsActive() && !s.Modal(); },
-        Send(XK_o, {XK_Alt_L}),
-        Send(XK_a),
     });
+    for (Step& step : MenuItemByKeys(XK_o, XK_a, "Opciones > Añadir resultados"))
+        steps.push_back(std::move(step));
     for (Step& step : ChooseByKeys(results))
         steps.push_back(std::move(step));
     steps.insert(steps.end(), {
@@ -1019,7 +1034,7 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1AskForHelpAsTheMenuAndTheToolBarDo
         std::vector<Step> ask;
         bool context;  // the pointer asks which window
     } ways[] = {
-        {"Ayuda > Índice", {Send(XK_u, {XK_Alt_L}), Send(XK_i)}, false},
+        {"Ayuda > Índice", MenuItemByKeys(XK_u, XK_i, "Ayuda > Índice"), false},
         {"F1", {Send(XK_F1)}, false},
         {"the tool bar's button", {Do([](Script& s) {
              const wxRect r = ToolRect(*s.Frame().GetToolBar(), ID_HELP_CONTEXT);
