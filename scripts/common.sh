@@ -87,9 +87,10 @@ QD_FAILED=0
 QD_SKIPPED=0
 QD_FLAKY=()
 QD_SKIPPED_NAMES=()
-# What each test that failed said on its first failure, for the end of the
-# run (a log read from its end shows the reason next to the names).
-QD_SAID=$(mktemp)
+# A file of what each test that failed said on its first failure, for the
+# end of the run (a log read from its end shows the reason next to the
+# names); made at the first failure.
+QD_SAID=""
 # Each run has a display of its own: xvfb-run looks for a free number from a
 # start spread by the process id (the tests' own displays take theirs from
 # 1000 up), so that runs started at once seldom try the same one, and tries
@@ -166,6 +167,7 @@ qd_ctest() {
   if [ "$failed" -gt 0 ]; then
     local first again=""
     first=$(qd_ctest_failed_names "$dir")
+    [ -n "$QD_SAID" ] || QD_SAID=$(mktemp)
     while IFS= read -r name; do
       [ -n "$name" ] || continue
       { echo "  $dir: $name"; qd_ctest_said "$log" "$name" | sed 's/^/    /'; } >> "$QD_SAID"
@@ -198,11 +200,11 @@ qd_ctest() {
 # failed (QD_BROKEN) adds one to the failed. The run fails on any failed,
 # flaky or skipped test and on any failed stage.
 qd_summary() {
-  if [ -s "$QD_SAID" ]; then
+  if [ -n "$QD_SAID" ]; then
     echo "What the tests that failed said the first time (their failure lines):"
     cat "$QD_SAID"
+    rm -f "$QD_SAID"
   fi
-  rm -f "$QD_SAID"
   if [ ${#QD_BROKEN[@]} -gt 0 ]; then
     echo "${#QD_BROKEN[@]} stage(s) failed, each counted as one failure:"
     printf '  %s\n' "${QD_BROKEN[@]}"
