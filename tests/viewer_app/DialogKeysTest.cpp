@@ -683,7 +683,10 @@ TEST_F(ProgramUnderWindowManager, EachPanelIsMappedAtItsPlaceTheFirstTime)
 TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindow)
 {
     const std::string mesh = Example("cook_qu4");
-    // A click in the panel, and the panel with the keyboard.
+    // A click in the panel, and the panel with the keyboard for four ticks
+    // in a row: as a help window goes, the window manager hands the
+    // keyboard on, and a panel active for one tick may lose it again before
+    // the next key.
     const auto keysToThePanel = [](const PanelOf& panel) {
         return std::vector<Step>{
             {"the panel up and still", PanelStill(panel)},
@@ -693,7 +696,10 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindo
                 s.LeftButton(true);
                 s.LeftButton(false);
             }),
-            {"the panel active", [panel](Script& s) { return panel(s.Frame())->IsActive(); }},
+            {"the panel active", [panel, ticks = 0](Script& s) mutable {
+                 ticks = panel(s.Frame())->IsActive() ? ticks + 1 : 0;
+                 return ticks >= 4;
+             }},
         };
     };
     const auto help = [](const std::string& what) {
