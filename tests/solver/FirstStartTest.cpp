@@ -96,6 +96,10 @@ TEST_P(UnderWindowManagerFirstStart, AClickedSplashThenTheWelcomeAnsweredByAKey)
     CMainFrame* frame = app->GetMainFrame();
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(CSplashWnd::GetSplashWnd(), nullptr);
+    // Its own time is kept from coming here: on a busy machine its five
+    // seconds may pass before the click, and only the click is to put it
+    // away.
+    CSplashWnd::GetSplashWnd()->Timer().Stop();
     // The click goes where the welcome's "Como ejercicio" will show, on the
     // splash, over a main window in the middle of the screen: a click that
     // reached the welcome would choose it.
