@@ -176,12 +176,26 @@ Step PanelPlaced(const std::string& name, std::function<CPanelWindow*(CMainFrame
     }};
 }
 
-// Alt and letter open the main window's menu; logs "<what>: menu" once it
-// is open. The menu is left open.
+// Waits until window has been active for four ticks in a row: as a window
+// in front goes, the window manager hands the keyboard on, and a window
+// active for one tick may lose it again before the next key.
+Step SteadilyActive(const std::string& what, std::function<wxTopLevelWindow*(Script&)> window)
+{
+    return {what + " active", [window, ticks = 0](Script& s) mutable {
+                wxTopLevelWindow* w = window(s);
+                ticks = w && w->IsActive() ? ticks + 1 : 0;
+                return ticks >= 4;
+            }};
+}
+
+// Alt and letter open the main window's menu, once the main window is
+// steadily active; logs "<what>: menu" once it is open. The menu is left
+// open.
 std::vector<Step> MenuByKeys(unsigned long letter, const std::string& what)
 {
     auto opened = std::make_shared<bool>(false);
     return {
+        SteadilyActive("the main window", [](Script& s) -> wxTopLevelWindow* { return &s.Frame(); }),
         Do([opened](Script& s) {
             s.Frame().Bind(wxEVT_MENU_OPEN, [opened](wxMenuEvent& e) {
                 *opened = true;
@@ -683,10 +697,7 @@ TEST_F(ProgramUnderWindowManager, EachPanelIsMappedAtItsPlaceTheFirstTime)
 TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindow)
 {
     const std::string mesh = Example("cook_qu4");
-    // A click in the panel, and the panel with the keyboard for four ticks
-    // in a row: as a help window goes, the window manager hands the
-    // keyboard on, and a panel active for one tick may lose it again before
-    // the next key.
+    // A click in the panel, and the panel steadily with the keyboard.
     const auto keysToThePanel = [](const PanelOf& panel) {
         return std::vector<Step>{
             {"the panel up and still", PanelStill(panel)},
@@ -696,10 +707,7 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindo
                 s.LeftButton(true);
                 s.LeftButton(false);
             }),
-            {"the panel active", [panel, ticks = 0](Script& s) mutable {
-                 ticks = panel(s.Frame())->IsActive() ? ticks + 1 : 0;
-                 return ticks >= 4;
-             }},
+            SteadilyActive("the panel", [panel](Script& s) -> wxTopLevelWindow* { return panel(s.Frame()); }),
         };
     };
     const auto help = [](const std::string& what) {
