@@ -131,6 +131,9 @@ qd_ctest_said() {
     /^ +Start +[0-9]+: / || /^[0-9]+% tests passed/ { block = 0; next }
     !block { next }
     /^\[ *(RUN|OK) *\]/ || /^\[  (PASSED|SKIPPED)  \]/ || /^\[-+\]/ || /^\[=+\]/ { failure = 0; next }
+    # GoogleTest closes its list of failures with this line; what the
+    # toolkit writes after it is noise, unless a sanitizer report follows.
+    /^ *[0-9]+ FAILED TESTS?$/ { if (failure) print; failure = 0; next }
     /: Failure$/ || /^\[  FAILED  \]/ || /ERROR: [A-Za-z]*Sanitizer/ || /runtime error:/ ||
       /^SUMMARY: / || /[Tt]imeout|hung|did not end/ { failure = 1 }
     failure && NF { print }
