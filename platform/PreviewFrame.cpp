@@ -1,5 +1,7 @@
 #include "PreviewFrame.h"
 
+#include "ShowInFront.h"
+
 #include <wx/app.h>
 
 #include <gtk/gtk.h>
@@ -63,8 +65,13 @@ CPreviewFrame::CPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, cons
         // destroys the preview.
         OnCloseWindow(event);
         giveBack();
+        // Once idle only where no window came in front meanwhile (help
+        // asked for by F1 typed right after Escape).
         if (wxTheApp)
-            wxTheApp->CallAfter(giveBack);
+            wxTheApp->CallAfter([back, giveBack] {
+                if (back && !AnotherWindowInFront(*back))
+                    giveBack();
+            });
     });
     Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
         event.Skip();

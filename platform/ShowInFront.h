@@ -1,6 +1,7 @@
 #pragma once
 
 class wxTopLevelWindow;
+class wxWindow;
 
 // Shows a program's main window at its start and asks the window manager to
 // make it the active window, in front of the program that started it. The
@@ -10,3 +11,14 @@ class wxTopLevelWindow;
 // only marked as asking for attention (its floating bars, kept above it, may
 // still show in front), unless the program itself asks for it.
 void ShowInFront(wxTopLevelWindow& window);
+
+// Whether another window of the program stands in front of window's own
+// top-level window: that one is not the active window, and another is, or
+// another is a modal dialog on the screen that the window manager has not
+// made active yet. On GTK, giving the keyboard to a control of a top-level
+// window that is not the active one also asks the window manager to
+// activate that window: a focus given later than the event that called for
+// it (once idle) would raise its window over a box that came meanwhile and
+// keep the keys from the box. Such a focus is given only where this is
+// false.
+bool AnotherWindowInFront(const wxWindow& window);

@@ -7,6 +7,7 @@
 #include "FemProblem.h"
 #include "HelpViewer.h"
 #include "Pictures.h"
+#include "ShowInFront.h"
 #include "SolverPictures.h"
 #include "UserPrompt.h"
 
@@ -213,8 +214,13 @@ void WatchStepKeyboard(wxDialog& dialog, wxWindow* defaultButton)
         }
         const bool back = *windowInFront;
         *windowInFront = false;
-        // Once the dialog's own handlers have enabled its buttons again.
+        // Once the dialog's own handlers have enabled its buttons again;
+        // not where a box came in front meanwhile (Escape typed as the
+        // dialog became active asks its question at once): the box keeps
+        // the keys, and the dialog's next activation gives them back.
         d->CallAfter([d, back] {
+            if (AnotherWindowInFront(*d))
+                return;
             if (back)
                 KeyboardToDefaultButton(*d);
             else

@@ -1447,6 +1447,49 @@ TEST_F(UnderWindowManager, EscapeAsksTheCancelQuestionAfterADetailWindowClosed)
     }
 }
 
+// A box that comes between the step dialog's activation and the program's
+// next idle time (Escape typed as the dialog became active asks its question
+// at once) keeps the front and the keys: the keyboard the dialog takes back
+// once active goes nowhere then. Taken back anyway, the toolkit made the
+// dialog the active window again, over the box, whose buttons no key
+// reached.
+TEST_F(UnderWindowManager, ABoxThatCameBeforeTheStepDialogTookItsKeyboardBackKeepsTheFront)
+{
+    const CStepDialogArgs args = OpenStripAtElementOne();
+    std::unique_ptr<wxDialog> d(MakeStepDialog(FAMILY_STIFFNESS, ELEM_QU4, args));
+    ASSERT_TRUE(d);
+    wxDialog* box = nullptr;
+    int inFront = 0;
+    TimedScript script({
+        {"dialog shown", [&, settled = Settled(d.get())] { return settled() && d->IsActive(); }},
+        {"a box shown over it",
+         [&] {
+             box = CreateMessageBoxDialog(d.get(), "?", "Quarnodel", MessageBoxLayoutFor(MB_YESNO | MB_ICONQUESTION));
+             box->Show();
+             return true;
+         }},
+        {"the box active", [&, settled = Settled([&] { return static_cast<wxWindow*>(box); })] {
+             return settled() && box->IsActive();
+         }},
+        {"the dialog's activation handled only now",
+         [&] {
+             wxActivateEvent activated(wxEVT_ACTIVATE, true, d->GetId());
+             activated.SetEventObject(d.get());
+             d->GetEventHandler()->ProcessEvent(activated);
+             return true;
+         }},
+        {"the box in front for two seconds", [&] { return (inFront = box->IsActive() ? inFront + 1 : 0) >= 40; },
+         deadlines::kStateSeconds,
+         [&] { return d->IsActive() ? std::string("the step dialog came in front of the box") : std::string(); }},
+        {"the box gone", [&] {
+             box->Destroy();
+             return true;
+         }},
+    });
+    script.RunIn(*d);
+    EXPECT_EQ(script.failed, "");
+}
+
 // Guided mode: Returns typed ahead walk the stiffness dialog as far as the
 // same Returns given one at a time, each once the one before has acted, past
 // its detail windows. Those typed at once before the first window is asked
