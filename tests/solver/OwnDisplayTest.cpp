@@ -77,13 +77,11 @@ TEST(OwnDisplay, PassesOverNumbersOtherServersHoldAndLocksItsOwn)
                                              "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp"},
                                             {}, ready[1]);
         ::close(ready[1]);
-        char told[16] = {};
-        pollfd up{ready[0], POLLIN, 0};
-        const ssize_t got =
-            ::poll(&up, 1, deadlines::kStateSeconds * 1000) == 1 ? ::read(ready[0], told, sizeof told - 1) : -1;
+        const std::string told = own_display::ToldDisplayNumber(
+            ready[0], std::chrono::steady_clock::now() + std::chrono::seconds(deadlines::kStateSeconds));
         ::close(ready[0]);
-        if (got > 0) {
-            ASSERT_EQ(std::atoi(told), first + 1);
+        if (!told.empty()) {
+            ASSERT_EQ(told, std::to_string(first + 1));
         } else {
             // Taken meanwhile by another run's server, which serves as well.
             own_display::Stop(cleanup.server);

@@ -223,6 +223,25 @@ bool TakeNumber(int number)
     return taken;
 }
 
+std::string ToldDisplayNumber(int fd, std::chrono::steady_clock::time_point deadline)
+{
+    std::string told;
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{fd, POLLIN, 0};
+        const int polled = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
+        if (polled < 0 && errno == EINTR)
+            continue;
+        char c = 0;
+        if (polled <= 0 || read(fd, &c, 1) != 1)
+            return std::string();  // no word in time, or it ended
+        if (c == '\n')
+            return told;
+        told += c;
+    }
+}
+
 // The end of what a program wrote to the file fd.
 std::string LastWords(int fd)
 {
@@ -276,24 +295,9 @@ COwnDisplay::COwnDisplay(bool windowManager, const std::string& screen)
                                      "-screen", "0", screen + "x24", "-nolisten", "tcp", "-noreset"},
                                     EnvironmentWith(":0"), pipeFd[1], fileno(output));
         close(pipeFd[1]);
-        std::string told;
-        char c = 0;
-        while (started > 0 && c != '\n') {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            pollfd ready{pipeFd[0], POLLIN, 0};
-            const int polled = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
-            if (polled < 0 && errno == EINTR)
-                continue;
-            if (polled <= 0)
-                break;
-            if (read(pipeFd[0], &c, 1) != 1)
-                break;  // it ended
-            if (c != '\n')
-                told += c;
-        }
+        const std::string told = started > 0 ? ToldDisplayNumber(pipeFd[0], deadline) : "";
         close(pipeFd[0]);
-        if (c == '\n' && told == std::to_string(number)) {
+        if (told == std::to_string(number)) {
             server = started;
             lockedNumber = number;
             name = ":" + told;

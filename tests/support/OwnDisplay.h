@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ std::string FindProgram(const std::string& name);
 // process id, or -1.
 pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd = -1,
             int errorFd = -1, int outputFd = -1);
+// What an X server started with -displayfd tells through the pipe whose
+// read end is fd: the display number, once the server takes connections.
+// Read up to the server's newline, which it writes apart from the number:
+// a pipe closed between the two ends the server. Empty when the server
+// ended, or said nothing before deadline.
+std::string ToldDisplayNumber(int fd, std::chrono::steady_clock::time_point deadline);
 // The full path of the running test program, to start it again.
 std::string SelfPath();
 // The environment of this process with DISPLAY (on the X11 backend)
