@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Deadlines.h"
+#include "ToolkitRect.h"
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
@@ -223,9 +224,6 @@ inline bool ListOpen(wxWindow* list)
 // is closed or has no such entry.
 inline wxRect ListEntryRect(wxWindow* list, int entry)
 {
-    struct Allocation {
-        int x, y, width, height;
-    };
     struct List {
         void* data;
         List* next;
@@ -235,17 +233,11 @@ inline wxRect ListEntryRect(wxWindow* list, int entry)
     using WidgetFn = void* (*)(void*);
     using ChildrenFn = List* (*)(void*);
     using FreeFn = void (*)(List*);
-    using AllocationFn = void (*)(void*, Allocation*);
-    using WindowFn = void* (*)(void*);
-    using OriginFn = int (*)(void*, int*, int*);
     static const auto popup = reinterpret_cast<PopupFn>(dlsym(RTLD_DEFAULT, "gtk_combo_box_get_popup_accessible"));
     static const auto widget = reinterpret_cast<WidgetFn>(dlsym(RTLD_DEFAULT, "gtk_accessible_get_widget"));
     static const auto children = reinterpret_cast<ChildrenFn>(dlsym(RTLD_DEFAULT, "gtk_container_get_children"));
     static const auto release = reinterpret_cast<FreeFn>(dlsym(RTLD_DEFAULT, "g_list_free"));
-    static const auto allocation = reinterpret_cast<AllocationFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
-    static const auto window = reinterpret_cast<WindowFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const auto origin = reinterpret_cast<OriginFn>(dlsym(RTLD_DEFAULT, "gdk_window_get_origin"));
-    if (!popup || !widget || !children || !release || !allocation || !window || !origin || !ListOpen(list))
+    if (!popup || !widget || !children || !release || !ListOpen(list))
         return wxRect();
     void* accessible = popup(list->GetHandle());
     void* menu = accessible ? widget(accessible) : nullptr;
@@ -254,19 +246,9 @@ inline wxRect ListEntryRect(wxWindow* list, int entry)
     List* items = children(menu);
     wxRect found;
     int k = 0;
-    for (List* item = items; item; item = item->next, ++k) {
-        if (k != entry)
-            continue;
-        // An item has no window of its own: its place is in the menu's
-        // window, which scrolls.
-        Allocation a{};
-        allocation(item->data, &a);
-        if (void* w = window(item->data)) {
-            int x = 0, y = 0;
-            origin(w, &x, &y);
-            found = wxRect(x + a.x, y + a.y, a.width, a.height);
-        }
-    }
+    for (List* item = items; item; item = item->next, ++k)
+        if (k == entry)  // an item is placed in the menu's window, which scrolls
+            found = ToolkitScreenRect(item->data);
     release(items);
     return found;
 }

@@ -5,6 +5,7 @@
 
 #include "Deadlines.h"
 #include "ModalRuns.h"
+#include "ToolkitRect.h"
 
 #include <wx/dialog.h>
 #include <wx/eventfilter.h>
@@ -247,12 +248,14 @@ inline bool Ready(const wxWindow* w)
 
 // Ready, and standing still on the screen for a few ticks: the window
 // manager may still move a window after it shows, and a click aimed before
-// that lands beside it.
+// that lands beside it. A control must stand where the toolkit has placed
+// it, too: a control moved or shown in a window already up gets its place
+// at the toolkit's next layout (ToolkitRect.h).
 inline std::function<bool()> Settled(std::function<wxWindow*()> window)
 {
     return [window, last = wxRect(), still = 0]() mutable {
         wxWindow* w = window();
-        if (!Ready(w)) {
+        if (!Ready(w) || (!w->IsTopLevel() && ToolkitScreenRect(w->GetHandle()) != w->GetScreenRect())) {
             still = 0;
             return false;
         }

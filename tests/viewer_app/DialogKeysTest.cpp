@@ -1009,28 +1009,11 @@ namespace {
 // toolkit's tool item at the tool's place), or empty.
 wxRect ToolRect(wxToolBar& bar, int id)
 {
-    struct Allocation {
-        int x, y, width, height;
-    };
     using NthFn = void* (*)(void*, int);
-    using AllocationFn = void (*)(void*, Allocation*);
-    using WindowFn = void* (*)(void*);
-    using OriginFn = int (*)(void*, int*, int*);
     static const auto nth = reinterpret_cast<NthFn>(dlsym(RTLD_DEFAULT, "gtk_toolbar_get_nth_item"));
-    static const auto allocation = reinterpret_cast<AllocationFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
-    static const auto window = reinterpret_cast<WindowFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const auto origin = reinterpret_cast<OriginFn>(dlsym(RTLD_DEFAULT, "gdk_window_get_origin"));
     const int place = bar.GetToolPos(id);
-    void* item = nth && place != wxNOT_FOUND ? nth(bar.GTKGetToolbar(), place) : nullptr;
-    if (!item || !allocation || !window || !origin)
-        return wxRect();
     // A tool item has no window of its own: its place is in the bar's.
-    Allocation a{};
-    allocation(item, &a);
-    int x = 0, y = 0;
-    if (void* w = window(item))
-        origin(w, &x, &y);
-    return wxRect(x + a.x, y + a.y, a.width, a.height);
+    return ToolkitScreenRect(nth && place != wxNOT_FOUND ? nth(bar.GTKGetToolbar(), place) : nullptr);
 }
 
 }  // namespace

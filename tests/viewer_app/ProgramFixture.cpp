@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "ProgramFaults.h"
+#include "ToolkitRect.h"
 
 #include "ButtonBar.h"
 #include "MainFrame.h"
@@ -304,11 +305,14 @@ Step WaitMs(int ms)
 namespace {
 
 // Whether bar button index takes a click: shown and not greyed ("Postproceso"
-// is greyed until a model is read, and a click on it then does nothing).
+// is greyed until a model is read, and a click on it then does nothing), and
+// placed by the toolkit where the bar put it: as the bar changes its menu,
+// a button's new place waits for the toolkit's next layout, and a click
+// aimed there before it went to what the button's place held before.
 bool Clickable(Script& s, int index)
 {
     wxButton* b = s.Frame().GetButtonBar()->GetButton(index);
-    return b && b->IsShown() && b->IsEnabled();
+    return b && b->IsShown() && b->IsEnabled() && ToolkitScreenRect(b->GetHandle()) == b->GetScreenRect();
 }
 
 }  // namespace
