@@ -31,6 +31,8 @@ public:
     int bBeta = 0;
     std::string strVersion;
     static constexpr int SPLASH_MS = 5000;
+    // The time after which the splash goes by itself.
+    wxTimer& Timer() { return timer; }
 
 private:
     explicit CMeshSplash(wxWindow* frame);

@@ -1493,6 +1493,9 @@ TEST(UnderWindowManagerSplash, AClickOnTheSplashThenKeysAndAClick)
     ASSERT_TRUE(app->InitInstance(ParseMeshCommandLine({"quarnomesh"})));
     CMeshMainFrame* frame = app->GetMainFrame();
     ASSERT_NE(CMeshSplash::GetSplash(), nullptr);
+    // Only the click puts the splash away: on a busy machine its own five
+    // seconds may pass before it has stood still.
+    CMeshSplash::GetSplash()->Timer().Stop();
     // Shown and still on the screen for a few ticks.
     wxRect last;
     int still = 0;
