@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
@@ -92,16 +93,25 @@ std::string SettingsText(wxFileConfig& config)
 // moment take turns. A replaced file is whole without it (the new text is
 // renamed into place), but where the folder takes no new file the file is
 // rewritten in place, from its start and then cut to its length: two such
-// writers at once could leave one's cut over the other's longer text. A
-// folder that cannot be opened or locked in a few seconds (a stopped
-// instance holding it) is written without the lock.
+// writers at once could leave one's cut over the other's longer text. Each
+// writer reads the file again under the lock, so a write made beside it
+// would go under the other's. A run holds the lock for one read and one
+// synced write, which on a busy disk can take seconds: its turn is waited
+// for, up to kLockWait. Only a folder whose lock is held longer (an instance
+// stopped in the middle of its write) or that cannot be opened is written
+// without it.
 class CFolderLock {
 public:
+    static constexpr std::chrono::seconds kLockWait{30};
+
     explicit CFolderLock(const std::string& folder)
         : fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
-        for (int tries = 0; fd >= 0 && tries < 300; ++tries) {
+        const auto until = std::chrono::steady_clock::now() + kLockWait;
+        while (fd >= 0) {
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR))
+                return;
+            if (std::chrono::steady_clock::now() >= until)
                 return;
             ::usleep(10000);
         }

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -223,6 +225,52 @@ TEST_F(RegistryTest, WritersAtOnceLeaveOneSoundFileAndNothingElse)
         }
         EXPECT_EQ(n, kValues) << "writer " << w;
     }
+    EXPECT_EQ(RegReadDword(key, "Start"), 1);
+}
+
+// Another run that holds the settings folder's lock for seconds (its synced
+// write waits for a busy disk) keeps its turn: this run's value goes in after
+// that run's write, over the file as that run left it, and both stay.
+TEST_F(RegistryTest, AWriteWaitsForTheTurnOfARunSlowToWrite)
+{
+    RegWriteDword(key, "Start", 1);
+    const std::string file = SettingsFilePath();
+    const std::string folder = fs::path(file).parent_path().string();
+    int holding[2];
+    ASSERT_EQ(pipe(holding), 0);
+    std::fflush(nullptr);
+    const pid_t other = fork();
+    if (other == 0) {
+        // The other run: the lock, the file as it reads it, then its write,
+        // made from what it read, four seconds later.
+        ::close(holding[0]);
+        const int lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
+            std::_Exit(2);
+        std::string text = ReadText(file);
+        const size_t start = text.find("Start=1\n");
+        if (start == std::string::npos)
+            std::_Exit(3);
+        text.insert(start, "Other=2\n");
+        [[maybe_unused]] const ssize_t told = ::write(holding[1], "!", 1);
+        ::close(holding[1]);
+        ::usleep(4000000);
+        std::ofstream(file, std::ios::trunc) << text;
+        std::_Exit(0);
+    }
+    ASSERT_GT(other, 0);
+    ::close(holding[1]);
+    char c = 0;
+    ASSERT_EQ(::read(holding[0], &c, 1), 1) << "the other run did not take the lock";
+    ::close(holding[0]);
+    EXPECT_EQ(RegWriteDword(key, "Mine", 3), 1);
+    int status = -1;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    SetSettingsTitle("Quarno");
+    EXPECT_EQ(RegReadDword(key, "Other"), 2) << ReadText(file);
+    EXPECT_EQ(RegReadDword(key, "Mine"), 3) << ReadText(file);
     EXPECT_EQ(RegReadDword(key, "Start"), 1);
 }
 
