@@ -255,7 +255,7 @@ inline std::function<bool()> Settled(std::function<wxWindow*()> window)
 {
     return [window, last = wxRect(), still = 0]() mutable {
         wxWindow* w = window();
-        if (!Ready(w) || (!w->IsTopLevel() && ToolkitScreenRect(w->GetHandle()) != w->GetScreenRect())) {
+        if (!Ready(w) || !PlacedByToolkit(*w)) {
             still = 0;
             return false;
         }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <wx/gdicmn.h>
+#include <wx/window.h>
 
 #include <dlfcn.h>
 
@@ -35,4 +36,12 @@ inline wxRect ToolkitScreenRect(void* widget)
     // the toolkit moves as it places it; one without is placed in its
     // parent's window, its allocation counted from that window's origin.
     return hasWindow(widget) ? wxRect(x, y, a.width, a.height) : wxRect(x + a.x, y + a.y, a.width, a.height);
+}
+
+// Whether the toolkit has placed window where the program put it. A
+// top-level window counts as placed: its rectangle in the program holds the
+// window manager's frame, which GTK's does not.
+inline bool PlacedByToolkit(const wxWindow& window)
+{
+    return window.IsTopLevel() || ToolkitScreenRect(window.GetHandle()) == window.GetScreenRect();
 }

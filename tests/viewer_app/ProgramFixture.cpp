@@ -312,7 +312,7 @@ namespace {
 bool Clickable(Script& s, int index)
 {
     wxButton* b = s.Frame().GetButtonBar()->GetButton(index);
-    return b && b->IsShown() && b->IsEnabled() && ToolkitScreenRect(b->GetHandle()) == b->GetScreenRect();
+    return b && b->IsShown() && b->IsEnabled() && PlacedByToolkit(*b);
 }
 
 }  // namespace
