@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -198,4 +199,45 @@ TEST(OwnDisplay, AFailedInnerRunIsToldByItsTestsAndAssertions)
               "    StepTest.cpp:41: Failed\n"
               "UnderWindowManager.Hangs did not finish\n");
     EXPECT_EQ(own_display::FailedInnerTests("[ RUN      ] A.B\n[       OK ] A.B (1 ms)\n"), "");
+}
+
+// A program waited for with a sign of its going on (the lines a run
+// writes, the steps a script has done): one that goes on is waited for
+// past the deadline, which counts from its last sign; one that stops
+// giving signs is killed at it. A bound on the whole run cut long runs on a
+// busy machine, where a group of window tests takes many times its time.
+TEST(OwnDisplay, AWaitCountsItsDeadlineFromTheProgramsLastSignOfGoingOn)
+{
+    struct Case {
+        const char* what;
+        int beats;      // signs given, 100 ms apart
+        bool thenStops; // then waits for ever, giving none
+        int expected;   // the wait's answer
+    };
+    for (const Case& c : {Case{"40 beats in 4 s, a deadline of 2 s", 40, false, 0},
+                          Case{"5 beats, then silence", 5, true, -1}}) {
+        SCOPED_TRACE(c.what);
+        int beat[2];
+        ASSERT_EQ(::pipe2(beat, O_CLOEXEC | O_NONBLOCK), 0);
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int k = 0; k < c.beats; ++k) {
+                [[maybe_unused]] const ssize_t n = ::write(beat[1], "*", 1);
+                ::usleep(100 * 1000);
+            }
+            if (c.thenStops)
+                for (;;)
+                    ::pause();
+            std::_Exit(0);
+        }
+        ::close(beat[1]);
+        const int status = own_display::WaitFor(pid, 2, [fd = beat[0]] {
+            char buffer[64];
+            return ::read(fd, buffer, sizeof buffer) > 0;
+        });
+        ::close(beat[0]);
+        EXPECT_EQ(status == -1 ? -1 : WEXITSTATUS(status), c.expected);
+    }
 }

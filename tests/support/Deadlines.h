@@ -10,8 +10,11 @@ namespace deadlines {
 
 constexpr int kStateSeconds = 120;
 constexpr unsigned kHangSeconds = 240;
-// A run of this test program again on another display with a group of
-// tests (each of them waiting for its states): the deadline of the whole run.
+// A long run made of waits that each have a deadline of their own (this
+// test program run again on another display with a group of tests, a
+// script of many steps): its bound. The group's run counts it from the
+// last line that run wrote, so that only a run that goes on no further is
+// cut.
 constexpr int kInnerRunSeconds = 1200;
 
 }  // namespace deadlines

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 extern char** environ;
@@ -115,14 +116,18 @@ pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>
     return pid;
 }
 
-// Waits for pid up to seconds; kills it when it is still running. Its exit
-// status as waitpid gives it, or -1.
-int WaitFor(pid_t pid, int seconds)
+int WaitFor(pid_t pid, int seconds, const std::function<bool()>& progressed)
 {
+    using Clock = std::chrono::steady_clock;
     int status = -1;
-    for (int k = 0; k < seconds * 100; ++k) {
+    Clock::time_point since = Clock::now();
+    for (;;) {
         if (waitpid(pid, &status, WNOHANG) == pid)
             return status;
+        if (progressed && progressed())
+            since = Clock::now();
+        else if (Clock::now() - since > std::chrono::seconds(seconds))
+            break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     kill(pid, SIGKILL);
@@ -139,11 +144,12 @@ void Stop(pid_t pid)
         ADD_FAILURE() << "process " << pid << " had to be killed";
 }
 
-int WaitForProgram(pid_t pid, int seconds, const std::string& what)
+int WaitForProgram(pid_t pid, int seconds, const std::string& what, const std::function<bool()>& progressed)
 {
-    const int status = WaitFor(pid, seconds);
+    const int status = WaitFor(pid, seconds, progressed);
     if (status == -1)
-        ADD_FAILURE() << what << " did not end in time and was killed";
+        ADD_FAILURE() << what << (progressed ? " went on no further" : " did not end") << " in " << seconds
+                      << " s and was killed";
     else if (WIFSIGNALED(status))
         ADD_FAILURE() << what << " died of signal " << WTERMSIG(status) << " (" << strsignal(WTERMSIG(status))
                       << ")" << (WTERMSIG(status) == SIGABRT ? ", or a sanitizer stopped it: see its output" : "");
@@ -474,7 +480,18 @@ void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, cons
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });
-    const int status = WaitForProgram(inner, deadlines::kInnerRunSeconds, what);
+    // The inner tests bound their own waits; the run as a whole is only
+    // taken as hung when it has written nothing for that long. Under the
+    // sanitizers on a busy machine a group of tests takes many times its
+    // quiet time, and a bound on the whole run judged that speed.
+    off_t lastSize = 0;
+    const int status = WaitForProgram(inner, deadlines::kInnerRunSeconds, what, [&lastSize, fd = fileno(output.get())] {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || st.st_size == lastSize)
+            return false;
+        lastSize = st.st_size;
+        return true;
+    });
     ended = true;
     passing.join();
     passOn();

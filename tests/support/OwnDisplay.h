@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +36,9 @@ std::vector<std::string> EnvironmentFor(const std::string& display, const std::v
 // own; the next ones follow when it is taken.
 int FirstDisplayNumber();
 // Waits for pid up to seconds; kills it when it is still running. Its exit
-// status as waitpid gives it, or -1.
-int WaitFor(pid_t pid, int seconds);
+// status as waitpid gives it, or -1. With progressed (asked about every
+// 10 ms), the seconds count from the last time it said the program went on.
+int WaitFor(pid_t pid, int seconds, const std::function<bool()>& progressed = {});
 // Ends pid (SIGTERM, then SIGKILL if it has not ended within the deadline of
 // a state, which fails the test).
 void Stop(pid_t pid);
@@ -47,8 +49,9 @@ void Stop(pid_t pid);
 // want of time, ended by a signal, or stopped by a sanitizer's report (which
 // aborts in the test programs) fails the test, whatever the test itself
 // looks at. what names the run in the failure. Its status as waitpid gives
-// it, or -1 when it had to be killed.
-int WaitForProgram(pid_t pid, int seconds, const std::string& what);
+// it, or -1 when it had to be killed. With progressed, as WaitFor: a long
+// run that goes on is not cut, one that stops going on is.
+int WaitForProgram(pid_t pid, int seconds, const std::string& what, const std::function<bool()>& progressed = {});
 
 }  // namespace own_display
 
@@ -84,8 +87,8 @@ std::string StartForOuterRun(const char* innerRun, std::unique_ptr<COwnDisplay>&
 
 // Runs this test program again on display with the tests that filter names
 // (a --gtest_filter pattern), innerRun set in its environment, and fails
-// the test unless that run passes (killed if it has not ended within
-// deadlines::kInnerRunSeconds) without writing of a fault on standard error
+// the test unless that run passes (killed once it has written nothing
+// for deadlines::kInnerRunSeconds) without writing of a fault on standard error
 // (see FaultsWritten); what names the run. extra (name=value) is added to
 // its environment. The run's output is passed on to this program's, and
 // the failure names the inner tests that failed with their assertions

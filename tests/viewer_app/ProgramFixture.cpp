@@ -24,6 +24,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -32,10 +33,12 @@
 #include <fstream>
 #include <set>
 #include <memory>
+#include <new>
 #include <sstream>
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +48,9 @@ namespace {
 
 std::vector<Step> g_steps;
 size_t g_next = 0;
+// The steps done, in memory shared with the test, which waits for the
+// program as long as its script goes on.
+std::atomic<size_t>* g_stepsDone = nullptr;
 bool g_busy = false;
 std::string g_logPath;
 wxTimer* g_timer = nullptr;   // the script's ticks
@@ -156,6 +162,11 @@ private:
         const auto now = std::chrono::steady_clock::now();
         if (g_steps[g_next](script)) {
             ++g_next;
+            // The alarm is for a program that goes on no further, not for
+            // a long script on a busy machine: it counts from the last
+            // step done.
+            alarm(deadlines::kHangSeconds);
+            g_stepsDone->store(g_next);
             g_stepAsked = {};
             PrepareAlarmLine();
         } else if (g_stepAsked == std::chrono::steady_clock::time_point{}) {
@@ -442,6 +453,12 @@ std::string ProgramTest::Settings() const
 Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step> steps)
 {
     Outcome outcome;
+    void* shared = ::mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+        ADD_FAILURE() << "no memory to share with the program";
+        return outcome;
+    }
+    std::atomic<size_t>* stepsDone = new (shared) std::atomic<size_t>(0);
     const std::string logPath = folder.File("script.log");
     std::remove(logPath.c_str());
     const std::string errorsPath = folder.File("script.stderr");
@@ -459,6 +476,7 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
         if (::chdir(folder.path.c_str()) != 0)
             std::_Exit(6);
         g_steps = std::move(steps);
+        g_stepsDone = stepsDone;
         g_logPath = logPath;
         PrepareAlarmLine();
         std::signal(SIGALRM, OnAlarm);
@@ -482,9 +500,18 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
     }
     if (errorsFd >= 0)
         ::close(errorsFd);
-    // The child's own alarm ends it first; longer for the check.
-    const int status =
-        own_display::WaitForProgram(pid, int(deadlines::kHangSeconds) + deadlines::kStateSeconds, "quarnoview");
+    // The child's own alarm ends it first; longer for the check, counted
+    // alike from its last step done.
+    size_t seen = 0;
+    const int status = own_display::WaitForProgram(
+        pid, int(deadlines::kHangSeconds) + deadlines::kStateSeconds, "quarnoview", [stepsDone, &seen] {
+            const size_t done = stepsDone->load();
+            if (done == seen)
+                return false;
+            seen = done;
+            return true;
+        });
+    ::munmap(shared, sizeof(std::atomic<size_t>));
     std::ifstream errors(errorsPath);
     std::stringstream text;
     text << errors.rdbuf();

@@ -151,8 +151,9 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
     // Runs quarnoview with the arguments in the scratch folder (which is
-    // also its home) through the steps; a program that never ends is ended
-    // by SIGALRM after deadlines::kHangSeconds. A failed toolkit assertion
+    // also its home) through the steps; a program that goes on no further
+    // is ended by SIGALRM deadlines::kHangSeconds after its last step done,
+    // however long the whole script takes. A failed toolkit assertion
     // or a sanitizer's report on its standard error fails the test.
     Outcome Run(const std::vector<std::string>& args, std::vector<Step> steps);
     // Writes the example's mesh and results files into the scratch folder,
