@@ -20,6 +20,7 @@
 #include "ElementTypes.h"
 #include "ElemNodeInfoDlg.h"
 #include "HelpShown.h"
+#include "KeyboardState.h"
 #include "FlowBar.h"
 #include "GlobalSystemDlg.h"
 #include "ImageButton.h"
@@ -304,19 +305,11 @@ bool HasKeyboard(Window w)
     return false;
 }
 
-// Whether a client holds the display's keyboard (an open menu grabs it):
-// this one cannot take it for a moment.
+// Whether a client holds the display's keyboard (an open menu grabs it).
 bool KeyboardGrabbed()
 {
     const wxDisplayInfo info = wxGetDisplayInfo();
-    if (info.type != wxDisplayX11 || !info.dpy)
-        return false;
-    Display* d = static_cast<Display*>(info.dpy);
-    const int result = XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
-    if (result == GrabSuccess)
-        XUngrabKeyboard(d, CurrentTime);
-    XSync(d, False);
-    return result == AlreadyGrabbed;
+    return info.type == wxDisplayX11 && info.dpy && KeyboardGrabbedOn(static_cast<Display*>(info.dpy));
 }
 
 // This process's managed window titled as w, or 0.
@@ -1244,7 +1237,8 @@ public:
                 if (pressedKey && keys.Count(pressedKey) == seenBefore) {
                     if (late)
                         return Fail(front, press + " never reached the program (the keyboard was in " +
-                                               KeyboardHolder() + ")");
+                                               KeyboardHolder() + "; " +
+                                               KeyboardState(static_cast<Display*>(wxGetDisplayInfo().dpy)) + ")");
                     return false;
                 }
                 wxWindow* accept = front && bClickAccept ? Labelled(front, "Aceptar") : nullptr;
@@ -1583,7 +1577,11 @@ TEST_F(UnderWindowManager, ReturnsTypedAheadWalkTheStiffnessDialogAsFarAsOneByOn
          [&] {
              const bool lost = taken() < sent &&
                                std::chrono::steady_clock::now() - last > std::chrono::seconds(deadlines::kStateSeconds);
-             return lost ? "Return " + std::to_string(sent) + " never reached the program" : std::string();
+             if (!lost)
+                 return std::string();
+             const wxDisplayInfo info = wxGetDisplayInfo();
+             return "Return " + std::to_string(sent) + " never reached the program (" +
+                    KeyboardState(static_cast<Display*>(info.dpy)) + ")";
          }},
         {"the same windows come and go, the walk where one at a time left it",
          [&] {

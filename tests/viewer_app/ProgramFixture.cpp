@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include "CommandLine.h"
+#include "KeyboardState.h"
 #include "ProgramFaults.h"
 #include "ToolkitRect.h"
 
@@ -172,8 +173,13 @@ private:
         } else if (g_stepAsked == std::chrono::steady_clock::time_point{}) {
             g_stepAsked = now;
         } else if (now - g_stepAsked > std::chrono::seconds(deadlines::kStateSeconds)) {
+            // Where the keys went, for a step that waited for a key to act.
+            const wxDisplayInfo display = wxGetDisplayInfo();
+            const std::string keys = display.type == wxDisplayX11 && display.dpy
+                                         ? " (" + KeyboardState(static_cast<Display*>(display.dpy)) + ")"
+                                         : std::string();
             AppendLog(std::string(kStopped) + ScriptAt() + " did not come within " +
-                      std::to_string(deadlines::kStateSeconds) + " s");
+                      std::to_string(deadlines::kStateSeconds) + " s" + keys);
             std::_Exit(kStoppedStatus);
         }
     }

@@ -1,0 +1,57 @@
+// Where the display's keys go, for the failure of a step that waited for a
+// key to act: a key sent while another client grabs the keyboard goes to
+// that client, and one sent while the input focus is on no window of the
+// program goes to none of its windows.
+#pragma once
+
+#include "IgnoredXErrors.h"
+
+#include <X11/Xlib.h>
+
+#include <string>
+
+// Whether a client holds the display's keyboard (an open menu grabs it):
+// this one cannot take it for a moment.
+inline bool KeyboardGrabbedOn(Display* d)
+{
+    const int result = XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (result == GrabSuccess)
+        XUngrabKeyboard(d, CurrentTime);
+    XSync(d, False);
+    return result == AlreadyGrabbed;
+}
+
+// "input focus on <the first window name on the way from the focus up to
+// the root>, the keyboard grabbed by a client" (or "free").
+inline std::string KeyboardState(Display* d)
+{
+    const CIgnoredXErrors ignored(d);  // the focus may go while it is read
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    std::string on;
+    if (focus == None)
+        on = "none";
+    else if (focus == PointerRoot)
+        on = "the window under the pointer";
+    else if (focus == DefaultRootWindow(d))
+        on = "the root window";
+    for (Window w = focus; on.empty() && w && w != DefaultRootWindow(d);) {
+        char* name = nullptr;
+        if (XFetchName(d, w, &name) && name) {
+            on = "\"" + std::string(name) + "\"";
+            XFree(name);
+            break;
+        }
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(d, w, &root, &parent, &children, &count))
+            break;
+        if (children)
+            XFree(children);
+        w = parent;
+    }
+    if (on.empty())
+        on = "a window without a name";
+    return "input focus on " + on + ", the keyboard " + (KeyboardGrabbedOn(d) ? "grabbed by a client" : "free");
+}
