@@ -1541,6 +1541,7 @@ TEST_F(UnderWindowManager, ReturnsTypedAheadWalkTheStiffnessDialogAsFarAsOneByOn
     CInputSeen seen;
     std::size_t before = 0;  // the count as the paced ones start
     int sent = 0;
+    std::string atSending;  // where the keys went as the last one was sent
     auto last = std::chrono::steady_clock::now();
     const auto taken = [&] { return static_cast<int>(seen.Count(WXK_RETURN) - before) + beforeWindow; };
     const auto paced = [&] {
@@ -1548,6 +1549,7 @@ TEST_F(UnderWindowManager, ReturnsTypedAheadWalkTheStiffnessDialogAsFarAsOneByOn
             return true;
         const auto now = std::chrono::steady_clock::now();
         if (taken() == sent && now - last >= std::chrono::milliseconds(100)) {
+            atSending = KeyboardState(static_cast<Display*>(wxGetDisplayInfo().dpy), false);
             SendKey(XK_Return);
             ++sent;
             last = now;
@@ -1580,8 +1582,8 @@ TEST_F(UnderWindowManager, ReturnsTypedAheadWalkTheStiffnessDialogAsFarAsOneByOn
              if (!lost)
                  return std::string();
              const wxDisplayInfo info = wxGetDisplayInfo();
-             return "Return " + std::to_string(sent) + " never reached the program (" +
-                    KeyboardState(static_cast<Display*>(info.dpy)) + ")";
+             return "Return " + std::to_string(sent) + " never reached the program (as it was sent: " + atSending +
+                    "; now: " + KeyboardState(static_cast<Display*>(info.dpy)) + ")";
          }},
         {"the same windows come and go, the walk where one at a time left it",
          [&] {

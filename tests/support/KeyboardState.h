@@ -22,8 +22,10 @@ inline bool KeyboardGrabbedOn(Display* d)
 }
 
 // "input focus on <the first window name on the way from the focus up to
-// the root>, the keyboard grabbed by a client" (or "free").
-inline std::string KeyboardState(Display* d)
+// the root>, the keyboard grabbed by a client" (or "free"). Without grab,
+// the focus alone: the check of a grab takes the keyboard for a moment,
+// which the focused window hears of, and is not made just before a key.
+inline std::string KeyboardState(Display* d, bool grab = true)
 {
     const CIgnoredXErrors ignored(d);  // the focus may go while it is read
     Window focus = 0;
@@ -53,5 +55,7 @@ inline std::string KeyboardState(Display* d)
     }
     if (on.empty())
         on = "a window without a name";
+    if (!grab)
+        return "input focus on " + on;
     return "input focus on " + on + ", the keyboard " + (KeyboardGrabbedOn(d) ? "grabbed by a client" : "free");
 }
