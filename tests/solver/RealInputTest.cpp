@@ -1236,9 +1236,7 @@ public:
                 const std::string press = pressedKey == WXK_ESCAPE ? "Escape" : "Return " + std::to_string(nPresses);
                 if (pressedKey && keys.Count(pressedKey) == seenBefore) {
                     if (late)
-                        return Fail(front, press + " never reached the program (the keyboard was in " +
-                                               KeyboardHolder() + "; " +
-                                               KeyboardState(static_cast<Display*>(wxGetDisplayInfo().dpy)) + ")");
+                        return Fail(front, press + " never reached the program (" + ProgramKeyboardState() + ")");
                     return false;
                 }
                 wxWindow* accept = front && bClickAccept ? Labelled(front, "Aceptar") : nullptr;
@@ -1549,7 +1547,7 @@ TEST_F(UnderWindowManager, ReturnsTypedAheadWalkTheStiffnessDialogAsFarAsOneByOn
             return true;
         const auto now = std::chrono::steady_clock::now();
         if (taken() == sent && now - last >= std::chrono::milliseconds(100)) {
-            atSending = KeyboardState(static_cast<Display*>(wxGetDisplayInfo().dpy), false);
+            atSending = ProgramKeyboardState(false);
             SendKey(XK_Return);
             ++sent;
             last = now;
@@ -1581,9 +1579,8 @@ TEST_F(UnderWindowManager, ReturnsTypedAheadWalkTheStiffnessDialogAsFarAsOneByOn
                                std::chrono::steady_clock::now() - last > std::chrono::seconds(deadlines::kStateSeconds);
              if (!lost)
                  return std::string();
-             const wxDisplayInfo info = wxGetDisplayInfo();
              return "Return " + std::to_string(sent) + " never reached the program (as it was sent: " + atSending +
-                    "; now: " + KeyboardState(static_cast<Display*>(info.dpy)) + ")";
+                    "; now: " + ProgramKeyboardState() + ")";
          }},
         {"the same windows come and go, the walk where one at a time left it",
          [&] {

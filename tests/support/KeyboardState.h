@@ -6,6 +6,8 @@
 
 #include "IgnoredXErrors.h"
 
+#include <wx/utils.h>
+
 #include <X11/Xlib.h>
 
 #include <string>
@@ -58,4 +60,12 @@ inline std::string KeyboardState(Display* d, bool grab = true)
     if (!grab)
         return "input focus on " + on;
     return "input focus on " + on + ", the keyboard " + (KeyboardGrabbedOn(d) ? "grabbed by a client" : "free");
+}
+
+// The same on the toolkit's own display; empty where that is no X display.
+inline std::string ProgramKeyboardState(bool grab = true)
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    return info.type == wxDisplayX11 && info.dpy ? KeyboardState(static_cast<Display*>(info.dpy), grab)
+                                                 : std::string();
 }

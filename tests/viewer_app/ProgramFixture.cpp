@@ -174,12 +174,9 @@ private:
             g_stepAsked = now;
         } else if (now - g_stepAsked > std::chrono::seconds(deadlines::kStateSeconds)) {
             // Where the keys went, for a step that waited for a key to act.
-            const wxDisplayInfo display = wxGetDisplayInfo();
-            const std::string keys = display.type == wxDisplayX11 && display.dpy
-                                         ? " (" + KeyboardState(static_cast<Display*>(display.dpy)) + ")"
-                                         : std::string();
+            const std::string keys = ProgramKeyboardState();
             AppendLog(std::string(kStopped) + ScriptAt() + " did not come within " +
-                      std::to_string(deadlines::kStateSeconds) + " s" + keys);
+                      std::to_string(deadlines::kStateSeconds) + " s" + (keys.empty() ? "" : " (" + keys + ")"));
             std::_Exit(kStoppedStatus);
         }
     }
