@@ -126,6 +126,7 @@ bool CQuarnomeshApp::OnInit()
 {
     // The toolkit's own texts in Spanish, whatever the user's language.
     UseSpanishInterface();
+    KeyboardToOwnerAsWindowsGo();
     static CWxUserPrompt prompt(&QuarnomeshString, MeshText(MSTR_TITLE));
     // A box never waits behind the splash (a file on the command line that
     // cannot be opened is told while the splash may still be up).

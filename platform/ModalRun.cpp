@@ -3,6 +3,7 @@
 #include "ChooserReturn.h"
 #include "DropDownReturn.h"
 #include "InputBeforeShow.h"
+#include "ShowInFront.h"
 #include "UserPrompt.h"
 
 #include <wx/dialog.h>
@@ -27,6 +28,8 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
+        // Also where a dialog runs without a program's start (the tests).
+        KeyboardToOwnerAsWindowsGo();
         dialogs.insert(dialog);
         ReturnInDropDownsPressesDefault(*dialog);
         ReturnInChooserNameAccepts(*dialog);

@@ -4,6 +4,10 @@
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+#endif
 
 void ShowInFront(wxTopLevelWindow& window)
 {
@@ -33,4 +37,74 @@ bool AnotherWindowInFront(const wxWindow& window)
     }
     g_list_free(windows);
     return inFront;
+}
+
+#ifdef GDK_WINDOWING_X11
+namespace {
+
+// Whether the X input focus is on window or on a window inside it (GTK
+// gives it to a child of its own when the window manager offers it).
+bool HoldsInputFocus(Display* display, Window window)
+{
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    for (int depth = 0; focus != None && focus != PointerRoot && depth < 64; ++depth) {
+        if (focus == window)
+            return true;
+        Window root = None, parent = None, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, focus, &root, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == None)
+            return false;
+        focus = parent;
+    }
+    return false;
+}
+
+// In place of the toolkit's own unmap of every window, before it: the
+// focus request reaches the server ahead of the window's withdrawal.
+void UnmapWindow(GtkWidget* widget, gpointer)
+{
+    GtkWindow* window = GTK_WINDOW(widget);
+    GtkWindow* owner = gtk_window_get_transient_for(window);
+    GdkWindow* own = gtk_widget_get_window(widget);
+    GdkWindow* under = owner ? gtk_widget_get_window(GTK_WIDGET(owner)) : nullptr;
+    if (gtk_window_get_window_type(window) == GTK_WINDOW_TOPLEVEL && gtk_widget_get_mapped(widget) && under &&
+        gtk_widget_get_mapped(GTK_WIDGET(owner)) && GDK_IS_X11_WINDOW(own) && GDK_IS_X11_WINDOW(under) &&
+        gdk_window_is_viewable(under)) {
+        GdkDisplay* gdkDisplay = gdk_window_get_display(own);
+        Display* display = GDK_DISPLAY_XDISPLAY(gdkDisplay);
+        if (HoldsInputFocus(display, GDK_WINDOW_XID(own))) {
+            // The owner may have left the screen meanwhile (the manager
+            // iconified it): X then refuses the request, which changes
+            // nothing.
+            gdk_x11_display_error_trap_push(gdkDisplay);
+            XSetInputFocus(display, GDK_WINDOW_XID(under), RevertToParent, CurrentTime);
+            gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
+        }
+    }
+    g_signal_chain_from_overridden_handler(widget);
+}
+
+} // namespace
+#endif
+
+void KeyboardToOwnerAsWindowsGo()
+{
+#ifdef GDK_WINDOWING_X11
+    static bool installed = false;
+    if (installed || !GDK_IS_X11_DISPLAY(gdk_display_get_default()))
+        return;
+    installed = true;
+    const guint unmap = g_signal_lookup("unmap", GTK_TYPE_WIDGET);
+    if (!unmap)
+        return;
+    GClosure* closure = g_cclosure_new(G_CALLBACK(&UnmapWindow), nullptr, nullptr);
+    g_closure_set_marshal(closure, g_cclosure_marshal_VOID__VOID);
+    g_signal_override_class_closure(unmap, GTK_TYPE_WINDOW, closure);
+#endif
 }

@@ -22,3 +22,15 @@ void ShowInFront(wxTopLevelWindow& window);
 // keep the keys from the box. Such a focus is given only where this is
 // false.
 bool AnotherWindowInFront(const wxWindow& window);
+
+// From now on, a window of the program that holds the keyboard and stands
+// over another of its windows (a dialog over the one that ran it, a box over
+// a dialog) gives the keyboard to that window as it goes, before it leaves
+// the screen. Left to the window manager, the keyboard falls between the
+// two for a moment: to the manager's frame of the window that has gone,
+// until the manager activates the one under it; a key typed then, as a
+// Return right after the Return that closed a detail window, was lost on a
+// busy desktop. Only the display's X server can close that gap, and X lets
+// a client move the keyboard between its own windows. Called once at a
+// program's start; later calls do nothing.
+void KeyboardToOwnerAsWindowsGo();

@@ -21,6 +21,7 @@
 #include "RecentFiles.h"
 #include "Registry.h"
 #include "ShellStrings.h"
+#include "ShowInFront.h"
 #include "SpanishInterface.h"
 #include "SplashWnd.h"
 #include "StringTable.h"
@@ -155,6 +156,7 @@ CQuarnoApp::~CQuarnoApp()
 bool CQuarnoApp::OnInit()
 {
     UseSpanishInterface();
+    KeyboardToOwnerAsWindowsGo();
     static CWxUserPrompt prompt(&SolverString, "Quarnodel");
     // A box never waits behind the splash (a question of the reading of the
     // command line's file, a file that cannot be opened): the splash goes

@@ -28,6 +28,9 @@
 
 #include <X11/keysym.h>
 
+// After the toolkit and the test framework: Xlib names None.
+#include "KeyboardState.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -400,6 +403,66 @@ TEST(WorkArea, ASavedRectangleComesBackClippedToTheAreaAndNoSmallerThanTheWindow
     EXPECT_EQ(KeptOnArea(area, SavedRectFromEdges(-3000000000LL, 100, 3000000000LL, 700), least),
               wxRect(0, 100, 1600, 600));
     EXPECT_EQ(KeptOnArea(area, SavedRectFromEdges(2147483000LL, 100, 2147483647LL, 700), least), area);
+}
+
+// A dialog closed by a key gives the keyboard to the dialog it stood over
+// before it leaves the screen: a key typed right after reaches that one
+// even while the window manager has not acted on the close yet, held still
+// here as a busy desktop may keep it. Left to the window manager, the
+// keyboard fell between the two until it ran again, and the key was lost.
+TEST_F(UnderWindowManager, AKeyTypedAsADialogClosesReachesTheOneUnderItBeforeTheWindowManagerActs)
+{
+    CListDialog under;
+    wxDialog over(&under, wxID_ANY, "Encima");
+    auto* accept = new wxButton(&over, wxID_OK, "Aceptar");
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(accept, 0, wxALL, 24);
+    over.SetSizerAndFit(column);
+    accept->SetDefault();
+    int overCode = 0;
+    std::unique_ptr<own_display::CWindowManagerHeld> held;
+    std::string keys;  // where the keys went when the last step gave up
+    CModalScript script({
+        KeysOnTheList(under),
+        {"the dialog over it opened",
+         [&] {
+             under.CallAfter([&] { overCode = over.ShowModal(); });
+             return true;
+         }},
+        {"the dialog over it active and standing still",
+         [&, last = wxRect(), still = 0]() mutable {
+             if (!over.IsShownOnScreen() || !over.IsActive()) {
+                 still = 0;
+                 return false;
+             }
+             still = over.GetScreenRect() == last ? still + 1 : 0;
+             last = over.GetScreenRect();
+             return still >= 4;
+         }},
+        // Where the pointer is, the keyboard would otherwise also go once it
+        // has fallen to the display's root.
+        {"the pointer away from both and the window manager held still",
+         [&] {
+             const wxRect screen = wxDisplay(0u).GetGeometry();
+             MovePointer(wxPoint(screen.GetLeft() + 2, screen.GetBottom() - 2));
+             held = std::make_unique<own_display::CWindowManagerHeld>();
+             return held->Ok();
+         }},
+        Press("Return", XK_Return),
+        Until("the dialog over it closed", [&] { return overCode == wxID_OK; }),
+        Press("Return again", XK_Return),
+        Until("the second Return ended the dialog under it",
+              [&] {
+                  keys = ProgramKeyboardState(false);
+                  return !under.IsModal();
+              }),
+    });
+    script.Start();
+    const int code = under.ShowModal();
+    held.reset();
+    EXPECT_EQ(script.failed, "") << "the keys went to: " << keys;
+    EXPECT_EQ(overCode, wxID_OK);
+    EXPECT_EQ(code, wxID_OK);
 }
 
 // The cases above, run on a display of their own with a window manager.

@@ -188,21 +188,35 @@ inline void TypeKeys(const std::string& text)
     }
 }
 
-// The pointer moved to a screen point and the left button pressed and let
-// go there, sent straight to the display as SendKey sends keys.
-inline void ClickPointer(const wxPoint& screen)
+// The pointer moved to a screen point, sent straight to the display as
+// SendKey sends keys.
+inline void MovePointer(const wxPoint& screen)
 {
     using Display = void;
     using MotionFn = int (*)(Display*, int, int, int, unsigned long);
-    using ButtonFn = int (*)(Display*, unsigned, int, unsigned long);
     using SyncFn = int (*)(Display*, int);
     static const auto motion = reinterpret_cast<MotionFn>(dlsym(RTLD_DEFAULT, "XTestFakeMotionEvent"));
+    static const auto sync = reinterpret_cast<SyncFn>(dlsym(RTLD_DEFAULT, "XSync"));
+    Display* display = wxGetDisplayInfo().dpy;
+    if (!motion || !sync || !display)
+        return;
+    motion(display, -1, screen.x, screen.y, 0);
+    sync(display, 0);
+}
+
+// The pointer moved to a screen point and the left button pressed and let
+// go there.
+inline void ClickPointer(const wxPoint& screen)
+{
+    using Display = void;
+    using ButtonFn = int (*)(Display*, unsigned, int, unsigned long);
+    using SyncFn = int (*)(Display*, int);
     static const auto button = reinterpret_cast<ButtonFn>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
     static const auto sync = reinterpret_cast<SyncFn>(dlsym(RTLD_DEFAULT, "XSync"));
     Display* display = wxGetDisplayInfo().dpy;
-    if (!motion || !button || !sync || !display)
+    MovePointer(screen);
+    if (!button || !sync || !display)
         return;
-    motion(display, -1, screen.x, screen.y, 0);
     button(display, 1, 1, 0);
     button(display, 1, 0, 0);
     sync(display, 0);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cctype>
 #include <chrono>
 #include <memory>
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 extern char** environ;
@@ -140,6 +142,9 @@ void Stop(pid_t pid)
     if (pid <= 0)
         return;
     kill(pid, SIGTERM);
+    // A process held still by a test that died meanwhile takes its end
+    // only once it runs again.
+    kill(pid, SIGCONT);
     if (WaitFor(pid, deadlines::kStateSeconds) == -1)
         ADD_FAILURE() << "process " << pid << " had to be killed";
 }
@@ -461,6 +466,8 @@ void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, cons
     ASSERT_TRUE(output && errors) << "no file for the inner run's standard output and error";
     std::fflush(stdout);
     std::vector<std::string> env = {std::string(innerRun) + "=1"};
+    if (display.Manager() > 0)
+        env.push_back(std::string(kWindowManagerPid) + "=" + std::to_string(display.Manager()));
     env.insert(env.end(), extra.begin(), extra.end());
     const pid_t inner = Start({self, "--gtest_filter=" + filter}, EnvironmentFor(display.Name(), env), -1,
                               fileno(errors.get()), fileno(output.get()));
@@ -503,6 +510,40 @@ void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, cons
     ASSERT_NE(status, -1) << what << " did not end" << (failedTests.empty() ? "" : ":\n" + failedTests);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << what << " failed" << (failedTests.empty() ? " (its output is above)" : ":\n" + failedTests);
+}
+
+struct CWindowManagerHeld::Release {
+    std::mutex guard;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread watch;
+};
+
+CWindowManagerHeld::CWindowManagerHeld()
+{
+    const char* told = std::getenv(kWindowManagerPid);
+    const long pid = told ? std::strtol(told, nullptr, 10) : 0;
+    if (pid <= 0 || kill(static_cast<pid_t>(pid), SIGSTOP) != 0)
+        return;
+    manager = static_cast<pid_t>(pid);
+    release = std::make_unique<Release>();
+    release->watch = std::thread([r = release.get(), pid = manager] {
+        std::unique_lock<std::mutex> lock(r->guard);
+        r->ended.wait_for(lock, std::chrono::seconds(deadlines::kStateSeconds), [r] { return r->done; });
+        kill(pid, SIGCONT);
+    });
+}
+
+CWindowManagerHeld::~CWindowManagerHeld()
+{
+    if (!release)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(release->guard);
+        release->done = true;
+    }
+    release->ended.notify_one();
+    release->watch.join();
 }
 
 }  // namespace own_display

@@ -14,6 +14,9 @@
 
 namespace own_display {
 
+// The variable that tells an inner run its window manager's process id.
+constexpr const char* kWindowManagerPid = "QD_WINDOW_MANAGER_PID";
+
 // The full path of program on PATH, or empty.
 std::string FindProgram(const std::string& name);
 // Starts argv with the environment given (name=value), keeping stdout (or
@@ -67,6 +70,8 @@ public:
     bool Ok() const { return error.empty(); }
     // ":N"; empty when the server did not start.
     const std::string& Name() const { return name; }
+    // The window manager's process, or -1.
+    pid_t Manager() const { return manager; }
 
     std::string error;  // why the display is not there, or empty
 
@@ -90,7 +95,8 @@ std::string StartForOuterRun(const char* innerRun, std::unique_ptr<COwnDisplay>&
 // the test unless that run passes (killed once it has written nothing
 // for deadlines::kInnerRunSeconds) without writing of a fault on standard error
 // (see FaultsWritten); what names the run. extra (name=value) is added to
-// its environment. The run's output is passed on to this program's, and
+// its environment, and the window manager's process id as
+// kWindowManagerPid. The run's output is passed on to this program's, and
 // the failure names the inner tests that failed with their assertions
 // (FailedInnerTests), so that a log that keeps only the failure's own
 // message still says what failed.
@@ -103,5 +109,24 @@ void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, cons
 // began and never ended (the run was killed or crashed) is said to be
 // unfinished. Empty when no test failed.
 std::string FailedInnerTests(const std::string& output);
+
+// The window manager of an inner run held still (stopped), as a busy
+// desktop may keep it from running for a while, until the object goes or
+// a state's deadline has passed, whichever comes first: a test that
+// hangs meanwhile still gets its window manager back. Ok() is false, and
+// nothing is held, where the run was told of no window manager.
+class CWindowManagerHeld {
+public:
+    CWindowManagerHeld();
+    ~CWindowManagerHeld();
+    CWindowManagerHeld(const CWindowManagerHeld&) = delete;
+    CWindowManagerHeld& operator=(const CWindowManagerHeld&) = delete;
+    bool Ok() const { return manager > 0; }
+
+private:
+    struct Release;
+    pid_t manager = -1;
+    std::unique_ptr<Release> release;
+};
 
 }  // namespace own_display

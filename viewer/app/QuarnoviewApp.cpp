@@ -105,6 +105,7 @@ bool CQuarnoviewApp::OnInit()
     // the user's language; mesh and results files keep the C locale's
     // decimal point.
     UseSpanishInterface();
+    KeyboardToOwnerAsWindowsGo();
     static CWxUserPrompt prompt(&ViewerLookup, get_string(STR_PROGRAM_TITLE));
     // A box shown while the splash window is up (a bad file named on the
     // command line) would open under it: the splash goes first.
