@@ -1,7 +1,5 @@
 #include "ShowInFront.h"
 
-#include "QueuedEvents.h"
-
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
@@ -87,18 +85,6 @@ void UnmapWindow(GtkWidget* widget, gpointer)
             gdk_x11_display_error_trap_push(gdkDisplay);
             XSetInputFocus(display, GDK_WINDOW_XID(under), RevertToParent, CurrentTime);
             gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
-            // Keys typed ahead of the program: those the display sent to
-            // this window before it took the request (all of them are in
-            // the queue once the server has answered) came after the key
-            // being handled now, and belong where the keyboard goes.
-            XSync(display, False);
-            VisitQueuedEvents(gdkDisplay, [own, under](GdkEvent* event) {
-                if ((event->type == GDK_KEY_PRESS || event->type == GDK_KEY_RELEASE) && event->key.window &&
-                    gdk_window_get_toplevel(event->key.window) == own) {
-                    g_object_unref(event->key.window);
-                    event->key.window = GDK_WINDOW(g_object_ref(under));
-                }
-            });
         }
     }
     g_signal_chain_from_overridden_handler(widget);
