@@ -6,6 +6,7 @@
 
 #include "IgnoredXErrors.h"
 
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include <X11/Xlib.h>
@@ -62,10 +63,34 @@ inline std::string KeyboardState(Display* d, bool grab = true)
     return "input focus on " + on + ", the keyboard " + (KeyboardGrabbedOn(d) ? "grabbed by a client" : "free");
 }
 
+// The program's own view of its windows: which one the toolkit calls
+// active, which holds the control with the keyboard, and which of those on
+// the screen are disabled (a key reaches no control of a disabled window).
+inline std::string ToolkitWindowsState()
+{
+    const auto title = [](const wxWindow* w) { return "\"" + w->GetLabel().utf8_string() + "\""; };
+    std::string active = "none", disabled;
+    for (wxWindow* w : wxTopLevelWindows) {
+        if (!w->IsShown())
+            continue;
+        if (auto* top = dynamic_cast<wxTopLevelWindow*>(w); top && top->IsActive())
+            active = title(w);
+        if (!w->IsEnabled())
+            disabled += (disabled.empty() ? "" : ", ") + title(w);
+    }
+    const wxWindow* focus = wxWindow::FindFocus();
+    const wxWindow* focusTop = focus ? wxGetTopLevelParent(const_cast<wxWindow*>(focus)) : nullptr;
+    return "the program: active " + active + ", the keyboard in " + (focusTop ? title(focusTop) : "none") +
+           ", disabled " + (disabled.empty() ? "none" : disabled);
+}
+
 // The same on the toolkit's own display; empty where that is no X display.
+// With grab, at a failure, the program's own view too.
 inline std::string ProgramKeyboardState(bool grab = true)
 {
     const wxDisplayInfo info = wxGetDisplayInfo();
-    return info.type == wxDisplayX11 && info.dpy ? KeyboardState(static_cast<Display*>(info.dpy), grab)
-                                                 : std::string();
+    if (info.type != wxDisplayX11 || !info.dpy)
+        return std::string();
+    const std::string keys = KeyboardState(static_cast<Display*>(info.dpy), grab);
+    return grab ? keys + "; " + ToolkitWindowsState() : keys;
 }
