@@ -78,14 +78,14 @@ void UnmapWindow(GtkWidget* widget, gpointer)
         gdk_window_is_viewable(under)) {
         GdkDisplay* gdkDisplay = gdk_window_get_display(own);
         Display* display = GDK_DISPLAY_XDISPLAY(gdkDisplay);
-        if (HoldsInputFocus(display, GDK_WINDOW_XID(own))) {
-            // The owner may have left the screen meanwhile (the manager
-            // iconified it): X then refuses the request, which changes
-            // nothing.
-            gdk_x11_display_error_trap_push(gdkDisplay);
+        // The window with the focus may be another client's, gone while it
+        // is looked at, and the owner may have left the screen meanwhile
+        // (the manager iconified it): X then refuses the request, which
+        // changes nothing.
+        gdk_x11_display_error_trap_push(gdkDisplay);
+        if (HoldsInputFocus(display, GDK_WINDOW_XID(own)))
             XSetInputFocus(display, GDK_WINDOW_XID(under), RevertToParent, CurrentTime);
-            gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
-        }
+        gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
     }
     g_signal_chain_from_overridden_handler(widget);
 }
