@@ -78,19 +78,20 @@ inline std::string ToolkitWindowsState()
         if (!w->IsEnabled())
             disabled += (disabled.empty() ? "" : ", ") + title(w);
     }
-    const wxWindow* focus = wxWindow::FindFocus();
-    const wxWindow* focusTop = focus ? wxGetTopLevelParent(const_cast<wxWindow*>(focus)) : nullptr;
+    wxWindow* focus = wxWindow::FindFocus();
+    const wxWindow* focusTop = focus ? wxGetTopLevelParent(focus) : nullptr;
     return "the program: active " + active + ", the keyboard in " + (focusTop ? title(focusTop) : "none") +
            ", disabled " + (disabled.empty() ? "none" : disabled);
 }
 
 // The same on the toolkit's own display; empty where that is no X display.
-// With grab, at a failure, the program's own view too.
-inline std::string ProgramKeyboardState(bool grab = true)
+// At a failure, the grab and the program's own view too; else, as a key is
+// about to go, the focus alone.
+inline std::string ProgramKeyboardState(bool atFailure = true)
 {
     const wxDisplayInfo info = wxGetDisplayInfo();
     if (info.type != wxDisplayX11 || !info.dpy)
         return std::string();
-    const std::string keys = KeyboardState(static_cast<Display*>(info.dpy), grab);
-    return grab ? keys + "; " + ToolkitWindowsState() : keys;
+    const std::string keys = KeyboardState(static_cast<Display*>(info.dpy), atFailure);
+    return atFailure ? keys + "; " + ToolkitWindowsState() : keys;
 }
