@@ -1,11 +1,11 @@
 #include "InputBeforeShow.h"
 
+#include "QueuedEvents.h"
+
 #include <wx/dialog.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <list>
-#include <vector>
 
 #include <gtk/gtk.h>
 #ifdef GDK_WINDOWING_X11
@@ -75,10 +75,8 @@ bool IsPress(const GdkEvent* event)
     }
 }
 
-// Whether a press waits in the display's queue. Its events are taken out in
-// order and put back at its end in the same order, as the toolkit's yield
-// has just put back what it held; a last pointer motion that the toolkit
-// keeps for its next frame stays ahead of them, as after the yield itself.
+// Whether a press waits in the display's queue: nothing does while the
+// toolkit's own queue, where the yield put back what it held, is empty.
 bool PressWaiting()
 {
     GdkDisplay* display = gdk_display_get_default();
@@ -88,21 +86,8 @@ bool PressWaiting()
         gdk_event_free(first);
     else
         return false;
-    // Bounded: events may still come in while they are looked at.
-    constexpr std::size_t kMostLooked = 4096;
-    std::vector<GdkEvent*> queued;
     bool press = false;
-    while (queued.size() < kMostLooked) {
-        GdkEvent* event = gdk_display_get_event(display);
-        if (!event)
-            break;
-        press = press || IsPress(event);
-        queued.push_back(event);
-    }
-    for (GdkEvent* event : queued) {
-        gdk_display_put_event(display, event);
-        gdk_event_free(event);
-    }
+    VisitQueuedEvents(display, [&press](GdkEvent* event) { press = press || IsPress(event); });
     return press;
 }
 

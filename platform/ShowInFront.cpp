@@ -1,7 +1,11 @@
 #include "ShowInFront.h"
 
+#include "QueuedEvents.h"
+
 #include <wx/toplevel.h>
 #include <wx/window.h>
+
+#include <set>
 
 #include <gtk/gtk.h>
 #ifdef GDK_WINDOWING_X11
@@ -65,17 +69,27 @@ bool HoldsInputFocus(Display* display, Window window)
     return false;
 }
 
+// The window of a top-level window of the program and that of the window it
+// stands over, when that one is on the screen; false for other windows
+// (menus, drop-down lists and tooltips are popups and stand over nothing).
+bool OverOwnerOnScreen(GtkWidget* widget, GdkWindow*& own, GdkWindow*& under)
+{
+    GtkWindow* window = GTK_WINDOW(widget);
+    GtkWindow* owner = gtk_window_get_transient_for(window);
+    own = gtk_widget_get_window(widget);
+    under = owner ? gtk_widget_get_window(GTK_WIDGET(owner)) : nullptr;
+    return gtk_window_get_window_type(window) == GTK_WINDOW_TOPLEVEL && own && under &&
+           gtk_widget_get_mapped(GTK_WIDGET(owner)) && GDK_IS_X11_WINDOW(own) && GDK_IS_X11_WINDOW(under) &&
+           gdk_window_is_viewable(under);
+}
+
 // In place of the toolkit's own unmap of every window, before it: the
 // focus request reaches the server ahead of the window's withdrawal.
 void UnmapWindow(GtkWidget* widget, gpointer)
 {
-    GtkWindow* window = GTK_WINDOW(widget);
-    GtkWindow* owner = gtk_window_get_transient_for(window);
-    GdkWindow* own = gtk_widget_get_window(widget);
-    GdkWindow* under = owner ? gtk_widget_get_window(GTK_WIDGET(owner)) : nullptr;
-    if (gtk_window_get_window_type(window) == GTK_WINDOW_TOPLEVEL && gtk_widget_get_mapped(widget) && under &&
-        gtk_widget_get_mapped(GTK_WIDGET(owner)) && GDK_IS_X11_WINDOW(own) && GDK_IS_X11_WINDOW(under) &&
-        gdk_window_is_viewable(under)) {
+    GdkWindow* own = nullptr;
+    GdkWindow* under = nullptr;
+    if (gtk_widget_get_mapped(widget) && OverOwnerOnScreen(widget, own, under)) {
         GdkDisplay* gdkDisplay = gdk_window_get_display(own);
         Display* display = GDK_DISPLAY_XDISPLAY(gdkDisplay);
         // The window with the focus may be another client's, gone while it
@@ -90,6 +104,49 @@ void UnmapWindow(GtkWidget* widget, gpointer)
     g_signal_chain_from_overridden_handler(widget);
 }
 
+// In place of the toolkit's own unrealize of every window, before it, while
+// the window is still there: keys typed ahead of a busy program, which the
+// display sent to the window before the program came to the key that closed
+// it, would be dropped with it. They came after that key and go where the
+// keyboard went, a key's release with the press before it. Only a window
+// that is being destroyed gets here: one that is hidden and shown again
+// keeps its keys.
+void UnrealizeWindow(GtkWidget* widget, gpointer)
+{
+    GdkWindow* own = nullptr;
+    GdkWindow* under = nullptr;
+    if (OverOwnerOnScreen(widget, own, under)) {
+        // Every key the display sent to the window is in the queue once the
+        // server has answered.
+        XSync(GDK_DISPLAY_XDISPLAY(gdk_window_get_display(own)), False);
+        std::set<guint16> pressed;
+        VisitQueuedEvents(gdk_window_get_display(own), [own, under, &pressed](GdkEvent* event) {
+            if (event->type != GDK_KEY_PRESS && event->type != GDK_KEY_RELEASE)
+                return;
+            if (!event->key.window || gdk_window_get_toplevel(event->key.window) != own)
+                return;
+            if (event->type == GDK_KEY_PRESS)
+                pressed.insert(event->key.hardware_keycode);
+            else if (pressed.erase(event->key.hardware_keycode) == 0)
+                return;
+            g_object_unref(event->key.window);
+            event->key.window = GDK_WINDOW(g_object_ref(under));
+        });
+    }
+    g_signal_chain_from_overridden_handler(widget);
+}
+
+// Puts handler in place of GTK's own handler of signal for every window.
+void OverrideForWindows(const char* signal, void (*handler)(GtkWidget*, gpointer))
+{
+    const guint id = g_signal_lookup(signal, GTK_TYPE_WIDGET);
+    if (!id)
+        return;
+    GClosure* closure = g_cclosure_new(G_CALLBACK(handler), nullptr, nullptr);
+    g_closure_set_marshal(closure, g_cclosure_marshal_VOID__VOID);
+    g_signal_override_class_closure(id, GTK_TYPE_WINDOW, closure);
+}
+
 } // namespace
 #endif
 
@@ -100,11 +157,7 @@ void KeyboardToOwnerAsWindowsGo()
     if (installed || !GDK_IS_X11_DISPLAY(gdk_display_get_default()))
         return;
     installed = true;
-    const guint unmap = g_signal_lookup("unmap", GTK_TYPE_WIDGET);
-    if (!unmap)
-        return;
-    GClosure* closure = g_cclosure_new(G_CALLBACK(&UnmapWindow), nullptr, nullptr);
-    g_closure_set_marshal(closure, g_cclosure_marshal_VOID__VOID);
-    g_signal_override_class_closure(unmap, GTK_TYPE_WINDOW, closure);
+    OverrideForWindows("unmap", &UnmapWindow);
+    OverrideForWindows("unrealize", &UnrealizeWindow);
 #endif
 }

@@ -31,6 +31,9 @@ bool AnotherWindowInFront(const wxWindow& window);
 // until the manager activates the one under it; a key typed then, as a
 // Return right after the Return that closed a detail window, was lost on a
 // busy desktop. Only the display's X server can close that gap, and X lets
-// a client move the keyboard between its own windows. Called once at a
-// program's start; later calls do nothing.
+// a client move the keyboard between its own windows. Keys typed ahead of a
+// busy program, which the display sent to the window before it went, go
+// with the keyboard as the window is destroyed: they came after the key
+// that closed it. Called once
+// at a program's start; later calls do nothing.
 void KeyboardToOwnerAsWindowsGo();

@@ -406,63 +406,84 @@ TEST(WorkArea, ASavedRectangleComesBackClippedToTheAreaAndNoSmallerThanTheWindow
 }
 
 // A dialog closed by a key gives the keyboard to the dialog it stood over
-// before it leaves the screen: a key typed right after reaches that one
-// even while the window manager has not acted on the close yet, held still
-// here as a busy desktop may keep it. Left to the window manager, the
-// keyboard fell between the two until it ran again, and the key was lost.
-TEST_F(UnderWindowManager, AKeyTypedAsADialogClosesReachesTheOneUnderItBeforeTheWindowManagerActs)
+// before it leaves the screen, as the program's detail windows and boxes
+// go (destroyed once their run ends). The next key reaches that one:
+// - typed right after, while the window manager has not acted on the close
+//   yet (held still here, as a busy desktop may keep it). Left to the
+//   window manager, the keyboard fell between the two until it ran again;
+// - typed ahead, before the program has even handled the key that closes
+//   the dialog. The display sent it to the dialog, which was gone by the
+//   time the program came to it.
+TEST_F(UnderWindowManager, AKeyTypedAsADialogClosesReachesTheOneUnderIt)
 {
-    CListDialog under;
-    wxDialog over(&under, wxID_ANY, "Encima");
-    auto* accept = new wxButton(&over, wxID_OK, "Aceptar");
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(accept, 0, wxALL, 24);
-    over.SetSizerAndFit(column);
-    accept->SetDefault();
-    int overCode = 0;
-    std::unique_ptr<own_display::CWindowManagerHeld> held;
-    std::string keys;  // where the keys went when the last step gave up
-    CModalScript script({
-        KeysOnTheList(under),
-        {"the dialog over it opened",
-         [&] {
-             under.CallAfter([&] { overCode = over.ShowModal(); });
-             return true;
-         }},
-        {"the dialog over it active and standing still",
-         [&, last = wxRect(), still = 0]() mutable {
-             if (!over.IsShownOnScreen() || !over.IsActive()) {
-                 still = 0;
-                 return false;
-             }
-             still = over.GetScreenRect() == last ? still + 1 : 0;
-             last = over.GetScreenRect();
-             return still >= 4;
-         }},
-        // Where the pointer is, the keyboard would otherwise also go once it
-        // has fallen to the display's root.
-        {"the pointer away from both and the window manager held still",
-         [&] {
-             const wxRect screen = wxDisplay(0u).GetGeometry();
-             MovePointer(wxPoint(screen.GetLeft() + 2, screen.GetBottom() - 2));
-             held = std::make_unique<own_display::CWindowManagerHeld>();
-             return held->Ok();
-         }},
-        Press("Return", XK_Return),
-        Until("the dialog over it closed", [&] { return overCode == wxID_OK; }),
-        Press("Return again", XK_Return),
-        Until("the second Return ended the dialog under it",
-              [&] {
-                  keys = ProgramKeyboardState(false);
-                  return !under.IsModal();
-              }),
-    });
-    script.Start();
-    const int code = under.ShowModal();
-    held.reset();
-    EXPECT_EQ(script.failed, "") << "the keys went to: " << keys;
-    EXPECT_EQ(overCode, wxID_OK);
-    EXPECT_EQ(code, wxID_OK);
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "typed ahead" : "typed once it has gone");
+        CListDialog under;
+        wxDialog* over = nullptr;  // while its run lasts
+        int overCode = 0;
+        const auto runOver = [&] {
+            wxDialog dialog(&under, wxID_ANY, "Encima");
+            auto* accept = new wxButton(&dialog, wxID_OK, "Aceptar");
+            auto* column = new wxBoxSizer(wxVERTICAL);
+            column->Add(accept, 0, wxALL, 24);
+            dialog.SetSizerAndFit(column);
+            accept->SetDefault();
+            over = &dialog;
+            overCode = dialog.ShowModal();
+            over = nullptr;
+        };
+        std::unique_ptr<own_display::CWindowManagerHeld> held;
+        std::string keys;  // where the keys went when the last step gave up
+        std::vector<CModalScript::Step> steps = {
+            KeysOnTheList(under),
+            {"the dialog over it opened",
+             [&] {
+                 under.CallAfter(runOver);
+                 return true;
+             }},
+            {"the dialog over it active and standing still",
+             [&, last = wxRect(), still = 0]() mutable {
+                 if (!over || !over->IsShownOnScreen() || !over->IsActive()) {
+                     still = 0;
+                     return false;
+                 }
+                 still = over->GetScreenRect() == last ? still + 1 : 0;
+                 last = over->GetScreenRect();
+                 return still >= 4;
+             }},
+            // Where the pointer is, the keyboard would otherwise also go once
+            // it has fallen to the display's root.
+            {"the pointer away from both and the window manager held still",
+             [&] {
+                 const wxRect screen = wxDisplay(0u).GetGeometry();
+                 MovePointer(wxPoint(screen.GetLeft() + 2, screen.GetBottom() - 2));
+                 held = std::make_unique<own_display::CWindowManagerHeld>();
+                 return held->Ok();
+             }},
+        };
+        if (ahead) {
+            steps.push_back({"Return twice, at once", [] {
+                                 SendKey(XK_Return);
+                                 SendKey(XK_Return);
+                                 return true;
+                             }});
+        } else {
+            steps.push_back(Press("Return", XK_Return));
+            steps.push_back(Until("the dialog over it closed", [&] { return overCode == wxID_OK; }));
+            steps.push_back(Press("Return again", XK_Return));
+        }
+        steps.push_back(Until("the second Return ended the dialog under it", [&] {
+            keys = ProgramKeyboardState(false);
+            return !under.IsModal();
+        }));
+        CModalScript script(steps);
+        script.Start();
+        const int code = under.ShowModal();
+        held.reset();
+        EXPECT_EQ(script.failed, "") << "the keys went to: " << keys;
+        EXPECT_EQ(overCode, wxID_OK);
+        EXPECT_EQ(code, wxID_OK);
+    }
 }
 
 // The cases above, run on a display of their own with a window manager.

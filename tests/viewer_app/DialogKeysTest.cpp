@@ -77,7 +77,10 @@ protected:
 
 Step Send(unsigned long keysym, std::vector<unsigned long> held = {})
 {
-    return Do([keysym, held](Script&) { SendKey(keysym, held); });
+    return Do([keysym, held](Script&) {
+        NoteWhereTheKeyGoes();
+        SendKey(keysym, held);
+    });
 }
 
 // The result dialog up and active with the keys on its result list; a box

@@ -75,6 +75,7 @@ const char* const kStopped = "script stopped: ";
 constexpr int kStoppedStatus = 86;
 
 std::chrono::steady_clock::time_point g_stepAsked;  // when the step under way was first asked
+std::string g_lastKeyWent;                         // where the last real key went as it was sent
 // The line the alarm writes, made ready at each step: a signal handler
 // cannot build it.
 char g_alarmLine[1024];
@@ -174,7 +175,9 @@ private:
             g_stepAsked = now;
         } else if (now - g_stepAsked > std::chrono::seconds(deadlines::kStateSeconds)) {
             // Where the keys went, for a step that waited for a key to act.
-            const std::string keys = ProgramKeyboardState();
+            std::string keys = ProgramKeyboardState();
+            if (!g_lastKeyWent.empty())
+                keys += "; as the last key was sent: " + g_lastKeyWent;
             AppendLog(std::string(kStopped) + ScriptAt() + " did not come within " +
                       std::to_string(deadlines::kStateSeconds) + " s" + (keys.empty() ? "" : " (" + keys + ")"));
             std::_Exit(kStoppedStatus);
@@ -351,6 +354,11 @@ Step ClickLabelled(const std::string& text)
             }
         return false;
     });
+}
+
+void NoteWhereTheKeyGoes()
+{
+    g_lastKeyWent = ProgramKeyboardState(false) + ", " + ToolkitWindowsState();
 }
 
 Step Key(int key)

@@ -127,6 +127,10 @@ Step Close();
 Step Answer(const std::string& text, int code);
 Step Note(const std::string& line);
 Step Do(std::function<void(Script&)> action);
+// Notes where the display's keys go (the input focus, and the program's own
+// view of its windows) as a real key is about to be sent: a later step that
+// waits for the key in vain says it.
+void NoteWhereTheKeyGoes();
 
 // Runs hook inside the program whenever a box or dialog is shown (from its
 // own show event), the boxes of the start-up, which come before the script's
