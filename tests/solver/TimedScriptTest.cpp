@@ -2,6 +2,7 @@
 // not come about ends the script, and with it every modal run going, those
 // that the program starts as others end included, so that the test ends
 // promptly and names the step instead of waiting with a window in front.
+#include "OwnDisplay.h"
 #include "TimedScript.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <wx/sizer.h>
 
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 #include <vector>
 
@@ -125,4 +127,53 @@ TEST(UnderWindowManagerScript, AClickThatOpensAWindowLeavesTheTicksGoing)
     script.RunIn(dialog);
     EXPECT_EQ(script.failed, "");
     EXPECT_EQ(windowResult, wxID_OK) << "the window's run held the script's ticks";
+}
+
+// A window that the window manager has not mapped yet (held still here, as
+// a busy desktop may keep it) is not on the screen for a script, though the
+// program has shown it and its rectangle stands still where the program
+// asked for it: a click aimed at it would land on what the display shows
+// there instead. Once the manager has mapped it, the click reaches it.
+TEST(UnderWindowManagerScript, AWindowNotMappedYetIsNotSettled)
+{
+    if (!std::getenv("QD_REAL_INPUT_RUN"))
+        GTEST_SKIP() << "runs on the display that RealInput starts";
+    wxDialog dialog(nullptr, wxID_ANY, "Paso");
+    auto* button = new wxButton(&dialog, wxID_ANY, "Aceptar");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(button, 0, wxALL, 40);
+    dialog.SetSizerAndFit(sizer);
+    bool clicked = false;
+    button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { clicked = true; });
+    auto held = std::make_unique<own_display::CWindowManagerHeld>();
+    ASSERT_TRUE(held->Ok());
+    bool settledWhileHeld = false;
+    TimedScript script({
+        {"a second with the manager held",
+         [&, settled = Settled(button), ticks = 0]() mutable {
+             settledWhileHeld = settledWhileHeld || settled();
+             return ++ticks >= 20;
+         }},
+        {"the manager given back",
+         [&] {
+             held.reset();
+             return true;
+         }},
+        {"the button on the screen", Settled(button)},
+        {"click on the button",
+         [&] {
+             ClickAt(Centre(button));
+             return true;
+         }},
+        {"clicked",
+         [&] {
+             if (clicked)
+                 dialog.EndModal(wxID_OK);
+             return clicked;
+         }},
+    });
+    script.RunIn(dialog);
+    held.reset();
+    EXPECT_EQ(script.failed, "");
+    EXPECT_FALSE(settledWhileHeld);
 }

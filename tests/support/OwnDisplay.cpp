@@ -8,6 +8,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+// After the test framework: Xlib names None.
+#include "IgnoredXErrors.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -544,6 +547,16 @@ CWindowManagerHeld::~CWindowManagerHeld()
     }
     release->ended.notify_one();
     release->watch.join();
+}
+
+bool Viewable(void* display, unsigned long window)
+{
+    auto* x = static_cast<Display*>(display);
+    if (!x || !window)
+        return false;
+    const CIgnoredXErrors ignored(x);
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(x, window, &attributes) && attributes.map_state == IsViewable;
 }
 
 }  // namespace own_display

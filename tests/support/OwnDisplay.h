@@ -110,6 +110,13 @@ void ExpectInnerRunPasses(const COwnDisplay& display, const char* innerRun, cons
 // unfinished. Empty when no test failed.
 std::string FailedInnerTests(const std::string& output);
 
+// Whether the X server shows window, an X window of display (a Display*):
+// it and every window above it are mapped. A window manager maps a
+// program's top-level window only once it has framed and placed it, which
+// on a busy desktop comes well after the program showed it. False for a
+// window gone meanwhile.
+bool Viewable(void* display, unsigned long window);
+
 // The window manager of an inner run held still (stopped), as a busy
 // desktop may keep it from running for a while, until the object goes or
 // a state's deadline has passed, whichever comes first: a test that

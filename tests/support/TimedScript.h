@@ -5,6 +5,7 @@
 
 #include "Deadlines.h"
 #include "ModalRuns.h"
+#include "OwnDisplay.h"
 #include "ToolkitRect.h"
 
 #include <wx/dialog.h>
@@ -241,9 +242,30 @@ inline wxPoint Centre(const wxWindow* w)
     return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
 }
 
+// Whether the display shows window's top-level window. Until the window
+// manager has framed, placed and mapped it, the program's rectangle of a
+// window it has shown holds where it asked for it, and stands still there:
+// a click aimed at it lands on whatever the display shows in its place.
+// True where the display is no X display.
+inline bool OnTheDisplay(const wxWindow& window)
+{
+    using WindowFn = void* (*)(void*);
+    using XidFn = unsigned long (*)(void*);
+    static const auto gdkWindow = reinterpret_cast<WindowFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto xid = reinterpret_cast<XidFn>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11 || !info.dpy || !gdkWindow || !xid)
+        return true;
+    const wxWindow* top = &window;
+    while (top && !top->IsTopLevel())
+        top = top->GetParent();
+    void* shown = top && top->GetHandle() ? gdkWindow(top->GetHandle()) : nullptr;
+    return shown && own_display::Viewable(info.dpy, xid(shown));
+}
+
 inline bool Ready(const wxWindow* w)
 {
-    return w && w->IsShownOnScreen() && w->IsEnabled();
+    return w && w->IsShownOnScreen() && w->IsEnabled() && OnTheDisplay(*w);
 }
 
 // Ready, and standing still on the screen for a few ticks: the window
