@@ -34,6 +34,9 @@
 
 #include <X11/keysym.h>
 
+// After the test framework: Xlib names None.
+#include "KeyboardState.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -184,6 +187,7 @@ TEST_F(UnderWindowManagerKeys, KeysTypedWithTheCommandReachTheDialogItOpens)
     const std::string problem = folder.File("placa.gen");
     std::filesystem::copy_file(std::string(QD_SOURCE_DIR) + "/examples/plate_qu4.gen", problem);
     CModalEnds ends;
+    std::string seen;  // how the program stood at the last look for the problem
     CModalScript script({
         MainWindowReady(),
         {"Ctrl+M and Escape at once", [] {
@@ -201,12 +205,16 @@ TEST_F(UnderWindowManagerKeys, KeysTypedWithTheCommandReachTheDialogItOpens)
          }},
         {"the problem read", [&] {
              CQuarnomeshDoc* doc = app->GetDocument();
-             return !ModalDialogUp() && doc && FileSystemName(doc->GetFilename()) == problem;
+             wxDialog* up = ModalDialogUp();
+             seen = std::string("the dialog up: ") + (up ? "\"" + up->GetTitle().utf8_string() + "\"" : "none") +
+                    ", the problem: " + (doc ? "\"" + doc->GetFilename().utf8_string() + "\"" : "none") + "; " +
+                    ToolkitWindowsState();
+             return !up && doc && FileSystemName(doc->GetFilename()) == problem;
          }},
     });
     script.Start();
     EXPECT_TRUE(WaitUntil([&] { return script.Ended(); }, deadlines::kInnerRunSeconds));
-    EXPECT_EQ(script.failed, "");
+    EXPECT_EQ(script.failed, "") << seen;
     ASSERT_FALSE(ends.ends.empty());
     EXPECT_EQ(ends.ends.front().title, "Biblioteca de materiales");
     EXPECT_EQ(ends.ends.front().code, wxID_CANCEL);
