@@ -118,9 +118,10 @@ void UnrealizeWindow(GtkWidget* widget, gpointer)
     if (OverOwnerOnScreen(widget, own, under)) {
         // Every key the display sent to the window is in the queue once the
         // server has answered.
-        XSync(GDK_DISPLAY_XDISPLAY(gdk_window_get_display(own)), False);
+        GdkDisplay* gdkDisplay = gdk_window_get_display(own);
+        XSync(GDK_DISPLAY_XDISPLAY(gdkDisplay), False);
         std::set<guint16> pressed;
-        VisitQueuedEvents(gdk_window_get_display(own), [own, under, &pressed](GdkEvent* event) {
+        VisitQueuedEvents(gdkDisplay, [own, under, &pressed](GdkEvent* event) {
             if (event->type != GDK_KEY_PRESS && event->type != GDK_KEY_RELEASE)
                 return;
             if (!event->key.window || gdk_window_get_toplevel(event->key.window) != own)

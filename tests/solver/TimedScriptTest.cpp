@@ -86,6 +86,20 @@ TEST(TimedScript, AnEndWithAWindowInFrontIsAFailureThatEndsIt)
     }
 }
 
+namespace {
+
+// Fills dialog with one button, labelled label, and sizes it to it.
+wxButton* WithOneButton(wxDialog& dialog, const wxString& label)
+{
+    auto* button = new wxButton(&dialog, wxID_ANY, label);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(button, 0, wxALL, 40);
+    dialog.SetSizerAndFit(sizer);
+    return button;
+}
+
+}  // namespace
+
 // A click sent by a step, which opens a window's modal run: the run starts
 // where the program takes the click, not inside the step, so the script's
 // ticks go on inside it and the next steps see the window and end it. A
@@ -97,10 +111,7 @@ TEST(UnderWindowManagerScript, AClickThatOpensAWindowLeavesTheTicksGoing)
     if (!std::getenv("QD_REAL_INPUT_RUN"))
         GTEST_SKIP() << "runs on the display that RealInput starts";
     wxDialog dialog(nullptr, wxID_ANY, "Paso");
-    auto* open = new wxButton(&dialog, wxID_ANY, "Abrir");
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(open, 0, wxALL, 40);
-    dialog.SetSizerAndFit(sizer);
+    wxButton* open = WithOneButton(dialog, "Abrir");
     wxDialog window(&dialog, wxID_ANY, "Detalle", wxDefaultPosition, wxSize(200, 100));
     int windowResult = 0;
     open->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { windowResult = window.ShowModal(); });
@@ -139,10 +150,7 @@ TEST(UnderWindowManagerScript, AWindowNotMappedYetIsNotSettled)
     if (!std::getenv("QD_REAL_INPUT_RUN"))
         GTEST_SKIP() << "runs on the display that RealInput starts";
     wxDialog dialog(nullptr, wxID_ANY, "Paso");
-    auto* button = new wxButton(&dialog, wxID_ANY, "Aceptar");
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(button, 0, wxALL, 40);
-    dialog.SetSizerAndFit(sizer);
+    wxButton* button = WithOneButton(dialog, "Aceptar");
     bool clicked = false;
     button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { clicked = true; });
     auto held = std::make_unique<own_display::CWindowManagerHeld>();
