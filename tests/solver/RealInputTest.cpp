@@ -876,7 +876,9 @@ TEST_F(UnderWindowManagerFrame, PositionSavedAfterAStepCancelledWithYesIsTheOute
     // The box may be mapped where the toolkit had it before its size was
     // known, then take its size again centred over its owner: the click
     // waits until it has stood still for longer than the keys need.
-    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return window("Quarnodel"); }, 10))) << "no question at the close";
+    ASSERT_TRUE(WaitUntil(ReadyForKeys([&] { return window("Quarnodel"); }, 10)))
+        << "no question at the close (the keys are in " << KeyboardHolder() << ", the windows are" << shownWindows()
+        << ")";
     // Its "Sí" is the first of its two buttons, at the foot of the box.
     const Window question = window("Quarnodel");
     XWindowAttributes box;

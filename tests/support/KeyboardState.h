@@ -5,6 +5,7 @@
 #pragma once
 
 #include "IgnoredXErrors.h"
+#include "ToolkitGrabs.h"
 
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -64,8 +65,9 @@ inline std::string KeyboardState(Display* d, bool grab = true)
 }
 
 // The program's own view of its windows: which one the toolkit calls
-// active, which holds the control with the keyboard, and which of those on
-// the screen are disabled (a key reaches no control of a disabled window).
+// active, which holds the control with the keyboard, which of those on the
+// screen are disabled (a key reaches no control of a disabled window), and
+// the toolkit's grabs.
 inline std::string ToolkitWindowsState()
 {
     const auto title = [](const wxWindow* w) { return "\"" + w->GetLabel().utf8_string() + "\""; };
@@ -81,7 +83,7 @@ inline std::string ToolkitWindowsState()
     wxWindow* focus = wxWindow::FindFocus();
     const wxWindow* focusTop = focus ? wxGetTopLevelParent(focus) : nullptr;
     return "the program: active " + active + ", the keyboard in " + (focusTop ? title(focusTop) : "none") +
-           ", disabled " + (disabled.empty() ? "none" : disabled);
+           ", disabled " + (disabled.empty() ? "none" : disabled) + ", " + ToolkitGrabsState();
 }
 
 // The same on the toolkit's own display; empty where that is no X display.

@@ -121,20 +121,57 @@ pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>
     return pid;
 }
 
-int WaitFor(pid_t pid, int seconds, const std::function<bool()>& progressed)
+namespace {
+
+// A line of /proc/<pid>/<file>, or "" where there is none.
+std::string ProcLine(pid_t pid, const char* file)
+{
+    std::string line;
+    if (FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/" + file).c_str(), "r")) {
+        char buffer[512];
+        if (std::fgets(buffer, sizeof buffer, f))
+            line = buffer;
+        std::fclose(f);
+    }
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\0'))
+        line.pop_back();
+    return line;
+}
+
+// "openbox, state S, waiting in do_select": what a process that has not
+// ended was doing, from its name, its state and where it sleeps.
+std::string ProcessState(pid_t pid)
+{
+    const std::string stat = ProcLine(pid, "stat");
+    const std::size_t close = stat.rfind(')'), open = stat.find('(');
+    if (open == std::string::npos || close == std::string::npos || close + 2 >= stat.size())
+        return "gone from /proc";
+    const std::string wchan = ProcLine(pid, "wchan");
+    return stat.substr(open + 1, close - open - 1) + ", state " + stat[close + 2] +
+           (wchan.empty() || wchan == "0" ? std::string() : ", waiting in " + wchan);
+}
+
+}  // namespace
+
+int WaitFor(pid_t pid, int seconds, const std::function<bool()>& progressed, std::string* stateAtKill)
 {
     using Clock = std::chrono::steady_clock;
     int status = -1;
+    int waitError = 0;
     Clock::time_point since = Clock::now();
     for (;;) {
-        if (waitpid(pid, &status, WNOHANG) == pid)
+        const pid_t waited = waitpid(pid, &status, WNOHANG);
+        if (waited == pid)
             return status;
+        waitError = waited < 0 ? errno : 0;
         if (progressed && progressed())
             since = Clock::now();
         else if (Clock::now() - since > std::chrono::seconds(seconds))
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    if (stateAtKill)
+        *stateAtKill = ProcessState(pid) + (waitError ? std::string(", waitpid: ") + std::strerror(waitError) : "");
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     return -1;
@@ -148,8 +185,9 @@ void Stop(pid_t pid)
     // A process held still by a test that died meanwhile takes its end
     // only once it runs again.
     kill(pid, SIGCONT);
-    if (WaitFor(pid, deadlines::kStateSeconds) == -1)
-        ADD_FAILURE() << "process " << pid << " had to be killed";
+    std::string state;
+    if (WaitFor(pid, deadlines::kStateSeconds, {}, &state) == -1)
+        ADD_FAILURE() << "process " << pid << " had to be killed (" << state << ")";
 }
 
 int WaitForProgram(pid_t pid, int seconds, const std::string& what, const std::function<bool()>& progressed)

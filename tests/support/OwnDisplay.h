@@ -41,7 +41,9 @@ int FirstDisplayNumber();
 // Waits for pid up to seconds; kills it when it is still running. Its exit
 // status as waitpid gives it, or -1. With progressed (asked about every
 // 10 ms), the seconds count from the last time it said the program went on.
-int WaitFor(pid_t pid, int seconds, const std::function<bool()>& progressed = {});
+// With stateAtKill, what the process was doing as it had to be killed.
+int WaitFor(pid_t pid, int seconds, const std::function<bool()>& progressed = {},
+            std::string* stateAtKill = nullptr);
 // Ends pid (SIGTERM, then SIGKILL if it has not ended within the deadline of
 // a state, which fails the test).
 void Stop(pid_t pid);
