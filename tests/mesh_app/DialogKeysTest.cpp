@@ -23,6 +23,7 @@
 #include "ScratchFolder.h"
 #include "ScriptedPrompt.h"
 #include "TextFile.h"
+#include "ToolkitState.h"
 #include "WaitUntil.h"
 #include "WxUserPrompt.h"
 
@@ -51,6 +52,7 @@ protected:
         if (!std::getenv(kInnerRun))
             GTEST_SKIP() << "runs on the display that DialogKeysOnItsOwnDisplay starts";
         prompt.SetTable(QuarnomeshString);
+        StartToolkitKeyTrace();
         app = GetMeshApp();
         ASSERT_TRUE(app->InitInstance(ParseMeshCommandLine({"quarnomesh", "--nosplash"})));
         frame = app->GetMainFrame();
@@ -208,7 +210,7 @@ TEST_F(UnderWindowManagerKeys, KeysTypedWithTheCommandReachTheDialogItOpens)
              wxDialog* up = ModalDialogUp();
              seen = std::string("the dialog up: ") + (up ? "\"" + up->GetTitle().utf8_string() + "\"" : "none") +
                     ", the problem: " + (doc ? "\"" + doc->GetFilename().utf8_string() + "\"" : "none") + "; " +
-                    ToolkitWindowsState();
+                    ToolkitWindowsState() + "; " + ToolkitKeyTrace();
              return !up && doc && FileSystemName(doc->GetFilename()) == problem;
          }},
     });

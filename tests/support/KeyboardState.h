@@ -5,7 +5,7 @@
 #pragma once
 
 #include "IgnoredXErrors.h"
-#include "ToolkitGrabs.h"
+#include "ToolkitState.h"
 
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -87,13 +87,16 @@ inline std::string ToolkitWindowsState()
 }
 
 // The same on the toolkit's own display; empty where that is no X display.
-// At a failure, the grab and the program's own view too; else, as a key is
-// about to go, the focus alone.
+// At a failure, the grab, the program's own view and the toolkit's last
+// steps with the keys too; else, as a key is about to go, the focus alone.
 inline std::string ProgramKeyboardState(bool atFailure = true)
 {
     const wxDisplayInfo info = wxGetDisplayInfo();
     if (info.type != wxDisplayX11 || !info.dpy)
         return std::string();
     const std::string keys = KeyboardState(static_cast<Display*>(info.dpy), atFailure);
-    return atFailure ? keys + "; " + ToolkitWindowsState() : keys;
+    if (!atFailure)
+        return keys;
+    const std::string trace = ToolkitKeyTrace();
+    return keys + "; " + ToolkitWindowsState() + (trace.empty() ? "" : "; " + trace);
 }

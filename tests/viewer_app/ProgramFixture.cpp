@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "KeyboardState.h"
+#include "ToolkitState.h"
 #include "ProgramFaults.h"
 #include "ToolkitRect.h"
 
@@ -126,6 +127,7 @@ public:
     {
         // A toolkit message must not wait for a click.
         delete wxLog::SetActiveTarget(new wxLogStderr);
+        StartToolkitKeyTrace();
         if (g_boxShown)
             wxEvtHandler::AddFilter(&boxes);
         if (!CQuarnoviewApp::OnInit())
