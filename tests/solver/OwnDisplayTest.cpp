@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -240,4 +242,29 @@ TEST(OwnDisplay, AWaitCountsItsDeadlineFromTheProgramsLastSignOfGoingOn)
         ::close(beat[0]);
         EXPECT_EQ(status == -1 ? -1 : WEXITSTATUS(status), c.expected);
     }
+}
+
+// A process that misses the SIGTERM that asks for its end, as the X server
+// does when the signal comes between its look for its end and its wait for
+// its clients, ends at the next one: the end is asked for again until it
+// comes, not only killed at the deadline, which fails the test.
+TEST(OwnDisplay, AProcessThatMissedItsSigtermEndsAtTheNextOne)
+{
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        static volatile sig_atomic_t asked = 0;
+        struct sigaction missed {};
+        missed.sa_handler = [](int) {
+            if (asked++)
+                std::_Exit(0);
+        };
+        sigaction(SIGTERM, &missed, nullptr);
+        for (;;)
+            ::pause();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    own_display::Stop(pid);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(deadlines::kStateSeconds));
 }

@@ -181,12 +181,28 @@ void Stop(pid_t pid)
 {
     if (pid <= 0)
         return;
-    kill(pid, SIGTERM);
-    // A process held still by a test that died meanwhile takes its end
-    // only once it runs again.
-    kill(pid, SIGCONT);
+    // The X server looks for its end just before it waits for its
+    // clients: a SIGTERM that comes between the look and the wait (a busy
+    // machine takes the server off its core there now and then) waits with
+    // it until a client speaks, and the server's clients have gone. The
+    // signal is sent again each second until the process has ended.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point sent = Clock::now();
+    const auto terminate = [pid, &sent] {
+        kill(pid, SIGTERM);
+        // A process held still by a test that died meanwhile takes its end
+        // only once it runs again.
+        kill(pid, SIGCONT);
+        sent = Clock::now();
+    };
+    terminate();
     std::string state;
-    if (WaitFor(pid, deadlines::kStateSeconds, {}, &state) == -1)
+    const auto again = [&] {
+        if (Clock::now() - sent >= std::chrono::seconds(1))
+            terminate();
+        return false;
+    };
+    if (WaitFor(pid, deadlines::kStateSeconds, again, &state) == -1)
         ADD_FAILURE() << "process " << pid << " had to be killed (" << state << ")";
 }
 

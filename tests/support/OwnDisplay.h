@@ -44,8 +44,8 @@ int FirstDisplayNumber();
 // With stateAtKill, what the process was doing as it had to be killed.
 int WaitFor(pid_t pid, int seconds, const std::function<bool()>& progressed = {},
             std::string* stateAtKill = nullptr);
-// Ends pid (SIGTERM, then SIGKILL if it has not ended within the deadline of
-// a state, which fails the test).
+// Ends pid (SIGTERM, sent again each second, then SIGKILL if it has not
+// ended within the deadline of a state, which fails the test).
 void Stop(pid_t pid);
 
 // Waits up to seconds for a program that a test started (one of the suite's
