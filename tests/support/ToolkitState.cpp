@@ -27,6 +27,7 @@ std::string Described(GtkWidget* widget)
 // The toolkit's last steps with the keys, from StartToolkitKeyTrace on.
 bool g_tracing = false;
 std::deque<std::string> g_trace;
+std::size_t g_noted = 0;
 constexpr std::size_t kTraceLength = 24;
 
 void Note(const std::string& what)
@@ -34,6 +35,7 @@ void Note(const std::string& what)
     static const auto start = std::chrono::steady_clock::now();
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    ++g_noted;
     g_trace.push_back(std::to_string(ms) + " ms " + what);
     if (g_trace.size() > kTraceLength)
         g_trace.pop_front();
@@ -118,6 +120,11 @@ std::string ToolkitKeyTrace()
     for (const std::string& step : g_trace)
         text += (text.empty() ? "" : "; ") + step;
     return "the toolkit's last steps with the keys: " + (text.empty() ? std::string("none") : text);
+}
+
+std::size_t ToolkitStepsNoted()
+{
+    return g_noted;
 }
 
 std::string ToolkitGrabsState()

@@ -2,6 +2,7 @@
 // to act.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The toolkit's grabs: a widget that holds the grab of its window group
@@ -22,3 +23,6 @@ void StartToolkitKeyTrace();
 // "the toolkit's last steps with the keys: <time> <what>; ..." (up to the
 // last 24), or "" before StartToolkitKeyTrace.
 std::string ToolkitKeyTrace();
+// How many steps with the keys the trace has noted since it started: a
+// count that moves while the program still hands input to its widgets.
+std::size_t ToolkitStepsNoted();

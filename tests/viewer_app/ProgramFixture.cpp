@@ -52,7 +52,7 @@ std::vector<Step> g_steps;
 size_t g_next = 0;
 // The steps done, in memory shared with the test, which waits for the
 // program as long as its script goes on.
-std::atomic<size_t>* g_stepsDone = nullptr;
+std::atomic<size_t>* g_signs = nullptr;  // signs of going on: steps done, input handed on
 bool g_busy = false;
 std::string g_logPath;
 wxTimer* g_timer = nullptr;   // the script's ticks
@@ -164,13 +164,25 @@ private:
             return;
         Script script;
         const auto now = std::chrono::steady_clock::now();
+        // Input that the program still hands to its widgets is going on
+        // too: a path typed at once into the file chooser, which a busy
+        // machine takes key by key while the chooser looks through the
+        // folder at each. The step's wait and the alarms count from it.
+        static std::size_t inputSeen = 0;
+        if (const std::size_t noted = ToolkitStepsNoted(); noted != inputSeen) {
+            inputSeen = noted;
+            if (g_stepAsked != std::chrono::steady_clock::time_point{})
+                g_stepAsked = now;
+            alarm(deadlines::kHangSeconds);
+            g_signs->fetch_add(1);
+        }
         if (g_steps[g_next](script)) {
             ++g_next;
             // The alarm is for a program that goes on no further, not for
             // a long script on a busy machine: it counts from the last
             // step done.
             alarm(deadlines::kHangSeconds);
-            g_stepsDone->store(g_next);
+            g_signs->fetch_add(1);
             g_stepAsked = {};
             PrepareAlarmLine();
         } else if (g_stepAsked == std::chrono::steady_clock::time_point{}) {
@@ -471,7 +483,7 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
         ADD_FAILURE() << "no memory to share with the program";
         return outcome;
     }
-    std::atomic<size_t>* stepsDone = new (shared) std::atomic<size_t>(0);
+    std::atomic<size_t>* signs = new (shared) std::atomic<size_t>(0);
     const std::string logPath = folder.File("script.log");
     std::remove(logPath.c_str());
     const std::string errorsPath = folder.File("script.stderr");
@@ -489,7 +501,7 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
         if (::chdir(folder.path.c_str()) != 0)
             std::_Exit(6);
         g_steps = std::move(steps);
-        g_stepsDone = stepsDone;
+        g_signs = signs;
         g_logPath = logPath;
         PrepareAlarmLine();
         std::signal(SIGALRM, OnAlarm);
@@ -514,11 +526,11 @@ Outcome ProgramTest::Run(const std::vector<std::string>& args, std::vector<Step>
     if (errorsFd >= 0)
         ::close(errorsFd);
     // The child's own alarm ends it first; longer for the check, counted
-    // alike from its last step done.
+    // alike from its last sign of going on.
     size_t seen = 0;
     const int status = own_display::WaitForProgram(
-        pid, int(deadlines::kHangSeconds) + deadlines::kStateSeconds, "quarnoview", [stepsDone, &seen] {
-            const size_t done = stepsDone->load();
+        pid, int(deadlines::kHangSeconds) + deadlines::kStateSeconds, "quarnoview", [signs, &seen] {
+            const size_t done = signs->load();
             if (done == seen)
                 return false;
             seen = done;
