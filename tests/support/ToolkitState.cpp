@@ -30,12 +30,13 @@ std::deque<std::string> g_trace;
 std::size_t g_noted = 0;
 constexpr std::size_t kTraceLength = 24;
 
-void Note(const std::string& what)
+void Note(const std::string& what, bool input = true)
 {
     static const auto start = std::chrono::steady_clock::now();
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    ++g_noted;
+    if (input)
+        ++g_noted;
     g_trace.push_back(std::to_string(ms) + " ms " + what);
     if (g_trace.size() > kTraceLength)
         g_trace.pop_front();
@@ -86,6 +87,22 @@ gboolean OnMnemonic(GSignalInvocationHint*, guint count, const GValue* values, g
     return TRUE;
 }
 
+// A menu bar's item that the toolkit makes insensitive or sensitive again:
+// the letter of a menu whose item is insensitive opens nothing.
+gboolean OnStateFlags(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
+{
+    GtkWidget* widget = WidgetOf(count, values);
+    if (!widget || !GTK_IS_MENU_ITEM(widget) || !GTK_IS_MENU_BAR(gtk_widget_get_parent(widget)) || count < 2)
+        return TRUE;
+    const auto before = static_cast<GtkStateFlags>(g_value_get_flags(&values[1]));
+    const bool was = !(before & GTK_STATE_FLAG_INSENSITIVE), is = gtk_widget_is_sensitive(widget);
+    if (was != is) {
+        const char* text = gtk_menu_item_get_label(GTK_MENU_ITEM(widget));
+        Note(std::string("menu bar's \"") + (text ? text : "?") + (is ? "\" sensitive" : "\" insensitive"), false);
+    }
+    return TRUE;
+}
+
 gboolean OnMap(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
 {
     if (GtkWidget* widget = WidgetOf(count, values))
@@ -110,6 +127,8 @@ void StartToolkitKeyTrace()
     g_signal_add_emission_hook(g_signal_lookup("mnemonic-activate", GTK_TYPE_WIDGET), 0, &OnMnemonic, nullptr,
                                nullptr);
     g_signal_add_emission_hook(g_signal_lookup("map", GTK_TYPE_WIDGET), 0, &OnMap, nullptr, nullptr);
+    g_signal_add_emission_hook(g_signal_lookup("state-flags-changed", GTK_TYPE_WIDGET), 0, &OnStateFlags, nullptr,
+                               nullptr);
 }
 
 std::string ToolkitKeyTrace()

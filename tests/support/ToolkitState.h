@@ -16,13 +16,16 @@ std::string ToolkitGrabsState();
 
 // From now on, the toolkit's last steps with the keys are noted: each key
 // or pointer button pressed as the toolkit hands it to a widget, each
-// mnemonic it activates, each menu it maps. A key that the display sent and that never reached a
+// mnemonic it activates, each menu it maps, each item of a menu bar it
+// makes insensitive or sensitive again. A key that the display sent and that never reached a
 // widget was lost before the toolkit's handling; one handed to the window
 // that activated no mnemonic, in a widget that took it.
 void StartToolkitKeyTrace();
 // "the toolkit's last steps with the keys: <time> <what>; ..." (up to the
 // last 24), or "" before StartToolkitKeyTrace.
 std::string ToolkitKeyTrace();
-// How many steps with the keys the trace has noted since it started: a
-// count that moves while the program still hands input to its widgets.
+// How many steps with the keys the trace has noted since it started (a
+// menu bar's item made insensitive or sensitive is no input and is not
+// counted): a count that moves while the program still hands input to its
+// widgets.
 std::size_t ToolkitStepsNoted();
