@@ -52,7 +52,6 @@ protected:
         if (!std::getenv(kInnerRun))
             GTEST_SKIP() << "runs on the display that DialogKeysOnItsOwnDisplay starts";
         prompt.SetTable(QuarnomeshString);
-        StartToolkitKeyTrace();
         app = GetMeshApp();
         ASSERT_TRUE(app->InitInstance(ParseMeshCommandLine({"quarnomesh", "--nosplash"})));
         frame = app->GetMainFrame();

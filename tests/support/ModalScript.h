@@ -7,6 +7,7 @@
 
 #include "Deadlines.h"
 #include "ToolkitRect.h"
+#include "ToolkitState.h"
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
@@ -46,6 +47,8 @@ public:
     // lets a step's key open it.
     void Start()
     {
+        StartToolkitKeyTrace();
+        InputHandedOnSince(inputSeen);
         since = std::chrono::steady_clock::now();
         timer.Start(50);
     }
@@ -118,6 +121,10 @@ private:
     {
         if (Ended())
             return;
+        // A step's deadline counts from the step before, or from the last
+        // input the program handed on while it waits.
+        if (InputHandedOnSince(inputSeen))
+            since = std::chrono::steady_clock::now();
         if (steps[next].done()) {
             ++next;
             since = std::chrono::steady_clock::now();
@@ -136,6 +143,7 @@ private:
     std::size_t next = 0;
     wxTimer timer;
     std::chrono::steady_clock::time_point since;
+    std::size_t inputSeen = 0;  // the mark of the input handed on
 };
 
 // The modal dialog up now (the innermost when runs nest), or null.

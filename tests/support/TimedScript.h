@@ -7,6 +7,7 @@
 #include "ModalRuns.h"
 #include "OwnDisplay.h"
 #include "ToolkitRect.h"
+#include "ToolkitState.h"
 
 #include <wx/dialog.h>
 #include <wx/eventfilter.h>
@@ -65,6 +66,8 @@ public:
     void Start()
     {
         depth = ModalRuns().Dialogs().size();
+        StartToolkitKeyTrace();
+        InputHandedOnSince(inputSeen);
         clock = std::chrono::steady_clock::now();
         timer.Start(50);
     }
@@ -86,6 +89,10 @@ private:
         const auto now = std::chrono::steady_clock::now();
         if (!ending) {
             std::string found;
+            // A step's deadline counts from the step before, or from the
+            // last input the program handed on while it waits.
+            if (InputHandedOnSince(inputSeen))
+                clock = now;
             if (next < steps.size() && steps[next].done()) {
                 ++next;
                 clock = now;
@@ -133,6 +140,7 @@ private:
     wxTimer timer;
     wxDialog* pDialog = nullptr;
     std::chrono::steady_clock::time_point clock;
+    std::size_t inputSeen = 0;  // the mark of the input handed on
 };
 
 // The presses that reach the program from its making on: keys, each press

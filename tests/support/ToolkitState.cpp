@@ -50,12 +50,17 @@ GtkWidget* WidgetOf(guint count, const GValue* values)
     return object && GTK_IS_WIDGET(object) ? GTK_WIDGET(object) : nullptr;
 }
 
+// The event of an event signal's emission, or null.
+const GdkEvent* EventOf(guint count, const GValue* values)
+{
+    return count > 1 && G_VALUE_HOLDS_BOXED(&values[1]) ? static_cast<const GdkEvent*>(g_value_get_boxed(&values[1]))
+                                                        : nullptr;
+}
+
 gboolean OnKeyPress(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
 {
     GtkWidget* widget = WidgetOf(count, values);
-    const GdkEvent* event = count > 1 && G_VALUE_HOLDS_BOXED(&values[1])
-                                ? static_cast<const GdkEvent*>(g_value_get_boxed(&values[1]))
-                                : nullptr;
+    const GdkEvent* event = EventOf(count, values);
     if (widget && event && event->type == GDK_KEY_PRESS) {
         const char* name = gdk_keyval_name(event->key.keyval);
         Note(std::string("key ") + (name ? name : "?") + " state " + std::to_string(event->key.state) + " to " +
@@ -67,9 +72,7 @@ gboolean OnKeyPress(GSignalInvocationHint*, guint count, const GValue* values, g
 gboolean OnButtonPress(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
 {
     GtkWidget* widget = WidgetOf(count, values);
-    const GdkEvent* event = count > 1 && G_VALUE_HOLDS_BOXED(&values[1])
-                                ? static_cast<const GdkEvent*>(g_value_get_boxed(&values[1]))
-                                : nullptr;
+    const GdkEvent* event = EventOf(count, values);
     if (widget && event && event->type == GDK_BUTTON_PRESS)
         Note("button " + std::to_string(event->button.button) + " to " + Described(widget));
     return TRUE;
@@ -141,9 +144,12 @@ std::string ToolkitKeyTrace()
     return "the toolkit's last steps with the keys: " + (text.empty() ? std::string("none") : text);
 }
 
-std::size_t ToolkitStepsNoted()
+bool InputHandedOnSince(std::size_t& seen)
 {
-    return g_noted;
+    if (g_noted == seen)
+        return false;
+    seen = g_noted;
+    return true;
 }
 
 std::string ToolkitGrabsState()

@@ -24,8 +24,11 @@ void StartToolkitKeyTrace();
 // "the toolkit's last steps with the keys: <time> <what>; ..." (up to the
 // last 24), or "" before StartToolkitKeyTrace.
 std::string ToolkitKeyTrace();
-// How many steps with the keys the trace has noted since it started (a
-// menu bar's item made insensitive or sensitive is no input and is not
-// counted): a count that moves while the program still hands input to its
-// widgets.
-std::size_t ToolkitStepsNoted();
+// Whether the program has handed input to its widgets (a key or a click, a
+// mnemonic, a menu mapped; a menu bar's item made insensitive or sensitive
+// is none) since seen, the mark of the last call, which it moves: a
+// program that does goes on, if slowly. Never before StartToolkitKeyTrace.
+// A script's wait for a step counts from it as from the step before: a
+// path typed at once into a file chooser is taken key by key on a busy
+// machine, as the chooser looks through the folder at each.
+bool InputHandedOnSince(std::size_t& seen);

@@ -2,9 +2,9 @@
 
 #include "CommandLine.h"
 #include "KeyboardState.h"
-#include "ToolkitState.h"
 #include "ProgramFaults.h"
 #include "ToolkitRect.h"
+#include "ToolkitState.h"
 
 #include "ButtonBar.h"
 #include "MainFrame.h"
@@ -50,9 +50,10 @@ namespace {
 
 std::vector<Step> g_steps;
 size_t g_next = 0;
-// The steps done, in memory shared with the test, which waits for the
-// program as long as its script goes on.
-std::atomic<size_t>* g_signs = nullptr;  // signs of going on: steps done, input handed on
+// The program's signs of going on (steps done, input handed on to its
+// widgets), counted in memory shared with the test, which waits for the
+// program as long as they come.
+std::atomic<size_t>* g_signs = nullptr;
 bool g_busy = false;
 std::string g_logPath;
 wxTimer* g_timer = nullptr;   // the script's ticks
@@ -165,24 +166,21 @@ private:
         Script script;
         const auto now = std::chrono::steady_clock::now();
         // Input that the program still hands to its widgets is going on
-        // too: a path typed at once into the file chooser, which a busy
-        // machine takes key by key while the chooser looks through the
-        // folder at each. The step's wait and the alarms count from it.
+        // too: the step's wait counts from it.
         static std::size_t inputSeen = 0;
-        if (const std::size_t noted = ToolkitStepsNoted(); noted != inputSeen) {
-            inputSeen = noted;
-            if (g_stepAsked != std::chrono::steady_clock::time_point{})
-                g_stepAsked = now;
+        const bool handedOn = InputHandedOnSince(inputSeen);
+        if (handedOn && g_stepAsked != std::chrono::steady_clock::time_point{})
+            g_stepAsked = now;
+        const bool stepDone = g_steps[g_next](script);
+        if (handedOn || stepDone) {
+            // The alarm is for a program that goes on no further, not for
+            // a long script on a busy machine: it counts from the last
+            // sign of going on.
             alarm(deadlines::kHangSeconds);
             g_signs->fetch_add(1);
         }
-        if (g_steps[g_next](script)) {
+        if (stepDone) {
             ++g_next;
-            // The alarm is for a program that goes on no further, not for
-            // a long script on a busy machine: it counts from the last
-            // step done.
-            alarm(deadlines::kHangSeconds);
-            g_signs->fetch_add(1);
             g_stepAsked = {};
             PrepareAlarmLine();
         } else if (g_stepAsked == std::chrono::steady_clock::time_point{}) {
