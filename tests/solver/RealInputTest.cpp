@@ -1172,9 +1172,7 @@ TEST_F(UnderWindowManager, BoundaryAcceptStaysDisabledAfterNoToTheLastQuestion)
     ASSERT_NE(accept, nullptr);
     auto doubleClick = [&d](int e) {
         const CGridRect c = d.Layout().Cell(e, e);
-        wxUIActionSimulator sim;
-        sim.MouseMove(d.ClientToScreen(wxPoint((c.l + c.r) / 2, (c.t + c.b) / 2)));
-        sim.MouseDblClick();
+        ClickAt(d.ClientToScreen(wxPoint((c.l + c.r) / 2, (c.t + c.b) / 2)), 2);
     };
     bool enabledAfterNo = true;
     TimedScript script({

@@ -212,14 +212,18 @@ private:
 };
 
 // The pointer moved to screen (the toolkit's screen pixels) and the left
-// button pressed and let go there, as the mouse sends them, through the X
-// server's test extension on the toolkit's connection. Returns once the
-// display has taken them, without running the event loop: the program takes
-// the click in its own loop. (The toolkit's input simulator runs the loop
-// while it sends, and asks its scale of the process's first window: GTK
+// button pressed and let go there, clicks times, as the mouse sends them,
+// through the X server's test extension on the toolkit's connection. Returns
+// once the display has taken them, without running the event loop: the
+// program takes the clicks in its own loop. The display gets them all in one
+// request buffer, so two clicks are a double click however busy the machine
+// is: the server stamps them with its time as it takes them, and the
+// toolkit's input simulator, which runs the loop between its presses, let a
+// busy program's loop take a second or more between the two clicks of its
+// double click. (It also asks its scale of the process's first window: GTK
 // writes a critical message when the process has none, as in a test that
 // drives another program's windows.)
-inline void ClickAt(const wxPoint& screen)
+inline void ClickAt(const wxPoint& screen, int clicks = 1)
 {
     using Display = void;
     using MotionFn = int (*)(Display*, int, int, int, unsigned long);
@@ -239,8 +243,10 @@ inline void ClickAt(const wxPoint& screen)
     void* screenRoot = root ? root() : nullptr;
     const int scale = screenRoot && scaleOf ? scaleOf(screenRoot) : 1;
     motion(display, -1, screen.x * scale, screen.y * scale, 0);
-    button(display, 1, 1, 0);
-    button(display, 1, 0, 0);
+    for (int i = 0; i < clicks; ++i) {
+        button(display, 1, 1, 0);
+        button(display, 1, 0, 0);
+    }
     sync(display, 0);
 }
 

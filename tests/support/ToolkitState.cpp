@@ -28,7 +28,7 @@ std::string Described(GtkWidget* widget)
 bool g_tracing = false;
 std::deque<std::string> g_trace;
 std::size_t g_noted = 0;
-constexpr std::size_t kTraceLength = 24;
+constexpr std::size_t kTraceLength = 40;
 
 void Note(const std::string& what, bool input = true)
 {
@@ -108,9 +108,24 @@ gboolean OnStateFlags(GSignalInvocationHint*, guint count, const GValue* values,
 
 gboolean OnMap(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
 {
-    if (GtkWidget* widget = WidgetOf(count, values))
+    if (GtkWidget* widget = WidgetOf(count, values)) {
         if (GTK_IS_MENU(widget))
             Note("menu mapped");
+        else if (GTK_IS_WINDOW(widget) && gtk_window_get_window_type(GTK_WINDOW(widget)) == GTK_WINDOW_TOPLEVEL)
+            Note("window mapped: " + Described(widget), false);
+    }
+    return TRUE;
+}
+
+// A top-level window that the display gives the keyboard to or takes it
+// from: after a click, the window clicked should get it and keep it.
+gboolean OnFocusChange(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
+{
+    GtkWidget* widget = WidgetOf(count, values);
+    const GdkEvent* event = EventOf(count, values);
+    if (widget && event && event->type == GDK_FOCUS_CHANGE && GTK_IS_WINDOW(widget))
+        Note(std::string(event->focus_change.in ? "keyboard to " : "keyboard away from ") + Described(widget),
+             false);
     return TRUE;
 }
 
@@ -132,6 +147,8 @@ void StartToolkitKeyTrace()
     g_signal_add_emission_hook(g_signal_lookup("map", GTK_TYPE_WIDGET), 0, &OnMap, nullptr, nullptr);
     g_signal_add_emission_hook(g_signal_lookup("state-flags-changed", GTK_TYPE_WIDGET), 0, &OnStateFlags, nullptr,
                                nullptr);
+    for (const char* signal : {"focus-in-event", "focus-out-event"})
+        g_signal_add_emission_hook(g_signal_lookup(signal, GTK_TYPE_WIDGET), 0, &OnFocusChange, nullptr, nullptr);
 }
 
 std::string ToolkitKeyTrace()

@@ -17,16 +17,19 @@ std::string ToolkitGrabsState();
 // From now on, the toolkit's last steps with the keys are noted: each key
 // or pointer button pressed as the toolkit hands it to a widget, each
 // mnemonic it activates, each menu it maps, each item of a menu bar it
-// makes insensitive or sensitive again. A key that the display sent and that never reached a
-// widget was lost before the toolkit's handling; one handed to the window
-// that activated no mnemonic, in a widget that took it.
+// makes insensitive or sensitive again, each top-level window it maps,
+// gives the keyboard to or takes it from. A key that the display sent and
+// that never reached a widget was lost before the toolkit's handling; one
+// handed to the window that activated no mnemonic, in a widget that took
+// it; a click in a window that then lost the keyboard to another, taken
+// from it after the window manager gave it.
 void StartToolkitKeyTrace();
 // "the toolkit's last steps with the keys: <time> <what>; ..." (up to the
-// last 24), or "" before StartToolkitKeyTrace.
+// last 40), or "" before StartToolkitKeyTrace.
 std::string ToolkitKeyTrace();
 // Whether the program has handed input to its widgets (a key or a click, a
-// mnemonic, a menu mapped; a menu bar's item made insensitive or sensitive
-// is none) since seen, the mark of the last call, which it moves: a
+// mnemonic, a menu mapped; a menu bar's item made insensitive or sensitive,
+// a window mapped and the keyboard's moves are none) since seen, the mark of the last call, which it moves: a
 // program that does goes on, if slowly. Never before StartToolkitKeyTrace.
 // A script's wait for a step counts from it as from the step before: a
 // path typed at once into a file chooser is taken key by key on a busy
