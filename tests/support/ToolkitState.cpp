@@ -198,3 +198,21 @@ std::string ToolkitGrabsState()
     return "the toolkit's grabs: " + (grabs.empty() ? std::string("none") : grabs) +
            ", popups on the screen: " + (popups.empty() ? std::string("none") : popups);
 }
+
+void OnceKeyboardLeft(void* window, std::function<void()> done)
+{
+    struct Pending {
+        std::function<void()> done;
+        gulong handler = 0;
+    };
+    auto* pending = new Pending{std::move(done)};
+    pending->handler = g_signal_connect_data(
+        window, "focus-out-event", G_CALLBACK(+[](GtkWidget* widget, GdkEvent*, gpointer data) -> gboolean {
+            auto* p = static_cast<Pending*>(data);
+            g_signal_handler_disconnect(widget, p->handler);
+            p->done();
+            delete p;
+            return FALSE;
+        }),
+        pending, nullptr, G_CONNECT_AFTER);
+}

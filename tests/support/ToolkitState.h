@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // The toolkit's grabs: a widget that holds the grab of its window group
@@ -35,3 +36,9 @@ std::string ToolkitKeyTrace();
 // path typed at once into a file chooser is taken key by key on a busy
 // machine, as the chooser looks through the folder at each.
 bool InputHandedOnSince(std::size_t& seen);
+
+// done is called once, as window (a GtkWindow) loses the keyboard, right
+// after the toolkit and the program have handled it and before any later
+// event: where a program's own work that ends then (a drawing under way)
+// finds no window of its own with the keyboard.
+void OnceKeyboardLeft(void* window, std::function<void()> done);

@@ -11,6 +11,7 @@
 // printer list without a printer.
 #include "ProgramFixture.h"
 
+#include "FrameHooks.h"
 #include "HelpShown.h"
 #include "HelpViewer.h"
 #include "InfoPanel.h"
@@ -27,6 +28,7 @@
 #include "ResultDlg.h"
 #include "SplashWnd.h"
 #include "TextFile.h"
+#include "ToolkitState.h"
 #include "UserPrompt.h"
 #include "ValuesPanel.h"
 #include "ViewCommands.h"
@@ -768,6 +770,39 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindo
                                  "Shift+F1: closed by Esc", "closed by Esc"})
             EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
     }
+}
+
+// A click in the values panel keeps the keyboard there when a redraw of the
+// picture ends just as the click takes the keyboard from the main window:
+// the redraw asks for the panel it already shows, and the keyboard given
+// to the panel is then the user's. On a busy machine a redraw under way at
+// the click ends so, and the panel gave the keyboard straight back to the
+// main window. The redraw's end is played where the main window loses the
+// keyboard to the click.
+TEST_F(ProgramUnderWindowManager, AClickInAPanelKeepsTheKeyboardWhenARedrawEndsMeanwhile)
+{
+    const std::string mesh = Example("cook_qu4");
+    const PanelOf panel = [](CMainFrame& f) -> CPanelWindow* { return f.pValuesPanel; };
+    std::vector<Step> steps = Steps({
+        {WaitBar(1, "Postproceso"), [](Script& s) { return s.Frame().IsActive(); }},
+        ValuesPanelByKeys(),
+        {{"the panel up and still", PanelStill(panel)},
+         SteadilyActive("the main window", [](Script& s) -> wxTopLevelWindow* { return &s.Frame(); }),
+         Do([](Script& s) {
+             OnceKeyboardLeft(s.Frame().GetHandle(), [] { values_panel_show(1); });
+             const wxRect r = s.Frame().pValuesPanel->GetScreenRect();
+             s.MovePointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+             s.LeftButton(true);
+             s.LeftButton(false);
+         }),
+         SteadilyActive("the panel", [panel](Script& s) -> wxTopLevelWindow* { return panel(s.Frame()); }),
+         Do([](Script& s) { s.Log("the panel kept the keyboard"); }),
+         Close(), Answer(kAskQuit, IDYES)},
+    });
+    const Outcome out = Run({"--nosplash", mesh}, steps);
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("the panel kept the keyboard")) << ::testing::PrintToString(out.log);
 }
 
 // The splash, given the keyboard by the window manager as it shows: a key

@@ -72,14 +72,21 @@ wxTopLevelWindow* ActiveWindow()
 // reaching the view and its menus. Only from a panel: a window in front
 // that is no panel keeps the keyboard (the print preview, whose picture is
 // drawn again as it opens; a dialog asking for a value), where the toolkit
-// would make the frame the active window again.
-void FocusBack()
+// would make the frame the active window again. For a panel that was
+// already up (a redraw asks for it again) only while the frame has the
+// keyboard: elsewhere the user has clicked a panel, maybe while the picture
+// was still being drawn, and a panel the user clicks keeps the keyboard
+// (the focus given to the view of an inactive frame makes the toolkit ask
+// the window manager for the frame).
+void FocusBack(bool panelJustShown = true)
 {
     CMainFrame* frame = GetViewFrame();
     if (!frame)
         return;
     wxTopLevelWindow* active = ActiveWindow();
     if (active && active != frame && !dynamic_cast<CPanelWindow*>(active))
+        return;
+    if (!panelJustShown && !frame->IsActive())
         return;
     if (frame->GetView())
         frame->GetView()->SetFocus();
@@ -119,12 +126,13 @@ template <class Panel> void UpdatePanel(const Panel* panel, wxUpdateUIEvent& eve
 template <class Panel> void ShowWanted(Panel* panel, int want, int show)
 {
     panel->bShown = show;
-    if (want && show && !panel->IsShown())
+    const bool justShown = want && show && !panel->IsShown();
+    if (justShown)
         ShowPanel(*panel);
     else if (want && !show && panel->IsShown())
         panel->Hide();
     if (show)
-        FocusBack();
+        FocusBack(justShown);
 }
 
 } // namespace
@@ -312,9 +320,10 @@ void info_show(int show)
     if (!panel)
         return;
     if (show) {
+        const bool justShown = !panel->IsShown();
         ShowPanel(*panel);
         panel->Refresh(false);
-        FocusBack();
+        FocusBack(justShown);
     } else {
         panel->Hide();
     }
