@@ -641,6 +641,17 @@ std::vector<Step> ValuesPanelByKeys()
 
 using PanelOf = std::function<CPanelWindow*(CMainFrame&)>;
 
+// A click in the middle of panel.
+Step ClickIn(PanelOf panel)
+{
+    return Do([panel](Script& s) {
+        const wxRect r = panel(s.Frame())->GetScreenRect();
+        s.MovePointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+        s.LeftButton(true);
+        s.LeftButton(false);
+    });
+}
+
 // A panel, the steps that bring it up from the main window, and where the
 // frame keeps it.
 struct PanelShown {
@@ -706,12 +717,7 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1InAPanelAskForHelpAsInTheMainWindo
     const auto keysToThePanel = [](const PanelOf& panel) {
         return std::vector<Step>{
             {"the panel up and still", PanelStill(panel)},
-            Do([panel](Script& s) {
-                const wxRect r = panel(s.Frame())->GetScreenRect();
-                s.MovePointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
-                s.LeftButton(true);
-                s.LeftButton(false);
-            }),
+            ClickIn(panel),
             SteadilyActive("the panel", [panel](Script& s) -> wxTopLevelWindow* { return panel(s.Frame()); }),
         };
     };
@@ -788,13 +794,8 @@ TEST_F(ProgramUnderWindowManager, AClickInAPanelKeepsTheKeyboardWhenARedrawEndsM
         ValuesPanelByKeys(),
         {{"the panel up and still", PanelStill(panel)},
          SteadilyActive("the main window", [](Script& s) -> wxTopLevelWindow* { return &s.Frame(); }),
-         Do([](Script& s) {
-             OnceKeyboardLeft(s.Frame().GetHandle(), [] { values_panel_show(1); });
-             const wxRect r = s.Frame().pValuesPanel->GetScreenRect();
-             s.MovePointer(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
-             s.LeftButton(true);
-             s.LeftButton(false);
-         }),
+         Do([](Script& s) { OnceKeyboardLeft(s.Frame().GetHandle(), [] { values_panel_show(1); }); }),
+         ClickIn(panel),
          SteadilyActive("the panel", [panel](Script& s) -> wxTopLevelWindow* { return panel(s.Frame()); }),
          Do([](Script& s) { s.Log("the panel kept the keyboard"); }),
          Close(), Answer(kAskQuit, IDYES)},

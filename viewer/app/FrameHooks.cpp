@@ -72,13 +72,13 @@ wxTopLevelWindow* ActiveWindow()
 // reaching the view and its menus. Only from a panel: a window in front
 // that is no panel keeps the keyboard (the print preview, whose picture is
 // drawn again as it opens; a dialog asking for a value), where the toolkit
-// would make the frame the active window again. For a panel that was
-// already up (a redraw asks for it again) only while the frame has the
-// keyboard: elsewhere the user has clicked a panel, maybe while the picture
-// was still being drawn, and a panel the user clicks keeps the keyboard
-// (the focus given to the view of an inactive frame makes the toolkit ask
-// the window manager for the frame).
-void FocusBack(bool panelJustShown = true)
+// would make the frame the active window again. onlyWhileActive: only
+// while the frame has the keyboard, for a panel that was already up (a
+// redraw asks for it again): elsewhere the user has clicked a panel, maybe
+// while the picture was still being drawn, and a panel the user clicks
+// keeps the keyboard (the focus given to the view of an inactive frame
+// makes the toolkit ask the window manager for the frame).
+void FocusBack(bool onlyWhileActive = false)
 {
     CMainFrame* frame = GetViewFrame();
     if (!frame)
@@ -86,7 +86,7 @@ void FocusBack(bool panelJustShown = true)
     wxTopLevelWindow* active = ActiveWindow();
     if (active && active != frame && !dynamic_cast<CPanelWindow*>(active))
         return;
-    if (!panelJustShown && !frame->IsActive())
+    if (onlyWhileActive && !frame->IsActive())
         return;
     if (frame->GetView())
         frame->GetView()->SetFocus();
@@ -132,7 +132,7 @@ template <class Panel> void ShowWanted(Panel* panel, int want, int show)
     else if (want && !show && panel->IsShown())
         panel->Hide();
     if (show)
-        FocusBack(justShown);
+        FocusBack(!justShown);
 }
 
 } // namespace
@@ -323,7 +323,7 @@ void info_show(int show)
         const bool justShown = !panel->IsShown();
         ShowPanel(*panel);
         panel->Refresh(false);
-        FocusBack(justShown);
+        FocusBack(!justShown);
     } else {
         panel->Hide();
     }
