@@ -203,11 +203,15 @@ public:
         // was mapped just before (a box at start-up), and the toolkit may map
         // it at the screen's corner, at the size it had before its sizer
         // ran: once up, it takes its size again, centred over its owner, and
-        // is raised.
+        // is raised. A box answered meanwhile (its key typed as it came up)
+        // stays down: raised, the toolkit would show it again, and the window
+        // manager would hand it the keys meant for the window under it.
         const wxSize fitted = GetSize();
         Bind(wxEVT_SHOW, [this, fitted](wxShowEvent& e) {
             if (e.IsShown())
                 CallAfter([this, fitted] {
+                    if (!IsShown())
+                        return;
                     if (GetSize() != fitted)
                         SetSize(fitted);
                     CentreOnParent();

@@ -219,7 +219,9 @@ void WatchStepKeyboard(wxDialog& dialog, wxWindow* defaultButton)
         // dialog became active asks its question at once): the box keeps
         // the keys, and the dialog's next activation gives them back.
         d->CallAfter([d, back] {
-            if (AnotherWindowInFront(*d))
+            // Ended meanwhile (Escape typed as it became active): down, it
+            // asks for nothing.
+            if (!d->IsShown() || AnotherWindowInFront(*d))
                 return;
             if (back)
                 KeyboardToDefaultButton(*d);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/stattext.h>
+
+#include <gtk/gtk.h>
 
 TEST(MessageBoxLayout, ButtonSetsFollowTheStyleBits)
 {
@@ -135,6 +138,26 @@ TEST(MessageBoxDialog, TwoCloseRequestsInARowEndItsRunOnce)
         EXPECT_EQ(1, ends);
         dlg->Destroy();
     }
+}
+
+// A box answered as it comes up (Return typed at once), before its placing
+// once up has run: the placing finds it down and leaves it down. Shown again,
+// it would take the keyboard from the window under it while no longer
+// listening, and the user's next keys would be lost in it.
+TEST(MessageBoxDialog, ABoxAnsweredAsItComesUpStaysDown)
+{
+    wxDialog* dlg = CreateMessageBoxDialog(nullptr, "Hecho.", "Quarno", MessageBoxLayoutFor(MB_YESNO));
+    // Bound after the box's own handler, this one runs first: the answer
+    // comes before the placing.
+    dlg->Bind(wxEVT_SHOW, [dlg](wxShowEvent& e) {
+        e.Skip();
+        if (e.IsShown())
+            dlg->CallAfter([dlg] { dlg->EndModal(IDYES); });
+    });
+    EXPECT_EQ(IDYES, dlg->ShowModal());
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_FALSE(gtk_widget_get_visible(dlg->GetHandle()));
+    dlg->Destroy();
 }
 
 TEST(WxUserPrompt, ServesTheProgramStringTable)
