@@ -76,8 +76,9 @@ CPreviewFrame::CPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, cons
     Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
         event.Skip();
         // On GTK a request to the window manager to activate the window,
-        // not only a change of the stacking order.
-        if (event.IsShown())
+        // not only a change of the stacking order. A preview closed as it
+        // opened stays down.
+        if (event.IsShown() && ShownByToolkit(*this))
             Raise();
     });
 }

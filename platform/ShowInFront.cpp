@@ -21,6 +21,13 @@ void ShowInFront(wxTopLevelWindow& window)
     window.Raise();
 }
 
+bool ShownByToolkit(const wxWindow& window)
+{
+    const wxWindow* top = wxGetTopLevelParent(const_cast<wxWindow*>(&window));
+    GtkWidget* own = top ? top->GetHandle() : nullptr;
+    return own && gtk_widget_get_visible(own);
+}
+
 bool AnotherWindowInFront(const wxWindow& window)
 {
     const wxWindow* top = wxGetTopLevelParent(const_cast<wxWindow*>(&window));

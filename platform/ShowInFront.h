@@ -23,6 +23,15 @@ void ShowInFront(wxTopLevelWindow& window);
 // false.
 bool AnotherWindowInFront(const wxWindow& window);
 
+// Whether the toolkit shows window's top-level window now. A window that the
+// program has hidden (a box answered, a preview closed) can still be taken
+// for shown: when the display tells of its mapping only after the program
+// hid it (a busy machine), wx marks it shown again and sends it a show
+// event. A handler of that event, or a call left for later, that raised or
+// focused it would bring the window back on the screen and hand it the
+// keyboard; it asks this first.
+bool ShownByToolkit(const wxWindow& window);
+
 // From now on, a window of the program that holds the keyboard and stands
 // over another of its windows (a dialog over the one that ran it, a box over
 // a dialog) gives the keyboard to that window as it goes, before it leaves

@@ -1,6 +1,7 @@
 #include "WxUserPrompt.h"
 
 #include "FileNames.h"
+#include "ShowInFront.h"
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -204,13 +205,14 @@ public:
         // it at the screen's corner, at the size it had before its sizer
         // ran: once up, it takes its size again, centred over its owner, and
         // is raised. A box answered meanwhile (its key typed as it came up)
-        // stays down: raised, the toolkit would show it again, and the window
-        // manager would hand it the keys meant for the window under it.
+        // stays down, even where its show came again late: raised, the
+        // toolkit would show it again, and the window manager would hand it
+        // the keys meant for the window under it.
         const wxSize fitted = GetSize();
         Bind(wxEVT_SHOW, [this, fitted](wxShowEvent& e) {
             if (e.IsShown())
                 CallAfter([this, fitted] {
-                    if (!IsShown())
+                    if (!ShownByToolkit(*this))
                         return;
                     if (GetSize() != fitted)
                         SetSize(fitted);

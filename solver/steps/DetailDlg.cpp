@@ -221,7 +221,7 @@ void WatchStepKeyboard(wxDialog& dialog, wxWindow* defaultButton)
         d->CallAfter([d, back] {
             // Ended meanwhile (Escape typed as it became active): down, it
             // asks for nothing.
-            if (!d->IsShown() || AnotherWindowInFront(*d))
+            if (!ShownByToolkit(*d) || AnotherWindowInFront(*d))
                 return;
             if (back)
                 KeyboardToDefaultButton(*d);

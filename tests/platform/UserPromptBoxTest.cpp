@@ -1,11 +1,16 @@
 #include "WxUserPrompt.h"
 
+#include "PreviewFrame.h"
+#include "ToolkitState.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/print.h>
 #include <wx/stattext.h>
 
 #include <gtk/gtk.h>
@@ -141,23 +146,65 @@ TEST(MessageBoxDialog, TwoCloseRequestsInARowEndItsRunOnce)
 }
 
 // A box answered as it comes up (Return typed at once), before its placing
-// once up has run: the placing finds it down and leaves it down. Shown again,
-// it would take the keyboard from the window under it while no longer
+// once up has run: the placing finds it down and leaves it down, also where
+// the display tells of the box's mapping only after the answer (a busy
+// machine), which makes the toolkit take the box for shown again. Shown
+// again, it would take the keyboard from the window under it while no longer
 // listening, and the user's next keys would be lost in it.
 TEST(MessageBoxDialog, ABoxAnsweredAsItComesUpStaysDown)
 {
-    wxDialog* dlg = CreateMessageBoxDialog(nullptr, "Hecho.", "Quarno", MessageBoxLayoutFor(MB_YESNO));
-    // Bound after the box's own handler, this one runs first: the answer
-    // comes before the placing.
-    dlg->Bind(wxEVT_SHOW, [dlg](wxShowEvent& e) {
-        e.Skip();
-        if (e.IsShown())
-            dlg->CallAfter([dlg] { dlg->EndModal(IDYES); });
-    });
-    EXPECT_EQ(IDYES, dlg->ShowModal());
+    for (const bool mappingToldLate : {false, true}) {
+        SCOPED_TRACE(mappingToldLate ? "its mapping told after the answer" : "its mapping told in time");
+        wxDialog* dlg = CreateMessageBoxDialog(nullptr, "Hecho.", "Quarno", MessageBoxLayoutFor(MB_YESNO));
+        // Bound after the box's own handler, this one runs first: the answer
+        // comes before the placing.
+        bool answered = false;
+        dlg->Bind(wxEVT_SHOW, [dlg, &answered](wxShowEvent& e) {
+            e.Skip();
+            if (e.IsShown() && !answered)
+                dlg->CallAfter([dlg, &answered] {
+                    answered = true;
+                    dlg->EndModal(IDYES);
+                });
+        });
+        EXPECT_EQ(IDYES, dlg->ShowModal());
+        if (mappingToldLate)
+            TellMappedLate(dlg->GetHandle());
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_FALSE(gtk_widget_get_visible(dlg->GetHandle()));
+        dlg->Destroy();
+    }
+}
+
+namespace {
+class COnePage : public wxPrintout {
+public:
+    bool OnPrintPage(int) override { return true; }
+    bool HasPage(int page) override { return page == 1; }
+    void GetPageInfo(int* minPage, int* maxPage, int* from, int* to) override
+    {
+        *minPage = *maxPage = *from = *to = 1;
+    }
+};
+}  // namespace
+
+// The same for a preview closed as it comes up (Escape typed at once) whose
+// mapping the display tells after the close: the preview, which asks for the
+// keyboard each time it is shown, stays down.
+TEST(PreviewFrameShow, APreviewClosedAsItComesUpStaysDown)
+{
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "Quarno");
+    owner->Show();
+    auto* preview = new CPreviewFrame(new wxPrintPreview(new COnePage, new COnePage), owner,
+                                      wxString::FromUTF8("Presentación preliminar"));
+    preview->Initialize();
+    preview->Show();
+    preview->Close(true);
+    ASSERT_FALSE(gtk_widget_get_visible(preview->GetHandle()));
+    TellMappedLate(preview->GetHandle());
     wxTheApp->ProcessPendingEvents();
-    EXPECT_FALSE(gtk_widget_get_visible(dlg->GetHandle()));
-    dlg->Destroy();
+    EXPECT_FALSE(gtk_widget_get_visible(preview->GetHandle()));
+    owner->Destroy();
 }
 
 TEST(WxUserPrompt, ServesTheProgramStringTable)

@@ -216,3 +216,13 @@ void OnceKeyboardLeft(void* window, std::function<void()> done)
         }),
         pending, nullptr, G_CONNECT_AFTER);
 }
+
+void TellMappedLate(void* window)
+{
+    GtkWidget* widget = GTK_WIDGET(window);
+    GdkEvent* map = gdk_event_new(GDK_MAP);
+    map->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(widget)));
+    gboolean handled = FALSE;
+    g_signal_emit_by_name(widget, "map-event", map, &handled);
+    gdk_event_free(map);
+}

@@ -42,3 +42,9 @@ bool InputHandedOnSince(std::size_t& seen);
 // event: where a program's own work that ends then (a drawing under way)
 // finds no window of its own with the keyboard.
 void OnceKeyboardLeft(void* window, std::function<void()> done);
+
+// Hands window (a GtkWindow) the display's word that it was mapped, as the
+// word comes on a busy machine: after the program has hidden the window
+// again. The toolkit then takes the window for shown and sends it a show
+// event; the window itself stays hidden.
+void TellMappedLate(void* window);
