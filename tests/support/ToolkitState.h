@@ -31,10 +31,11 @@ std::string ToolkitKeyTrace();
 // Whether the program has handed input to its widgets (a key or a click, a
 // mnemonic, a menu mapped; a menu bar's item made insensitive or sensitive,
 // a window mapped and the keyboard's moves are none) since seen, the mark
-// of the last call, which it moves: a program that does goes on, if slowly. Never before StartToolkitKeyTrace.
-// A script's wait for a step counts from it as from the step before: a
-// path typed at once into a file chooser is taken key by key on a busy
-// machine, as the chooser looks through the folder at each.
+// of the last call, which it moves: a program that does goes on, if slowly.
+// Never before StartToolkitKeyTrace. A script's wait for a step counts from
+// it as from the step before: a path typed at once into a file chooser is
+// taken key by key on a busy machine, as the chooser looks through the
+// folder at each.
 bool InputHandedOnSince(std::size_t& seen);
 
 // done is called once, as window (a GtkWindow) loses the keyboard, right
