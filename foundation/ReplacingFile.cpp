@@ -254,24 +254,82 @@ bool TakeStatusOf(int fd, const std::string& place, const struct stat& earlier, 
     return true;
 }
 
-// A new file beside place for a copy of its earlier content, named after it
-// so that a user who finds it left (the machine stopped in the middle of a
-// save) knows what it is: "viga.gen.copia", "viga.gen.copia2" and so on, or
-// a short hidden name where the target's name is too long to take more.
-// Only this user may read it. -1 (errno set) when none can be made.
-int MakeCopyBeside(const std::string& place, std::string& copy)
+// A new file of this process in folder (see UnfinishedFileName), kind ending
+// its name, only this process writing it; mode under the user's umask.
+// -1 (errno set) when none can be made.
+int MakeUnfinishedFile(const std::string& folder, const char* kind, mode_t mode, std::string& path)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = UnfinishedFileName(folder, kind);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        // EEXIST: a file that a killed run of the same process number left.
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Renames from as to unless to names something already (EEXIST then),
+// which stays as it is. Where the volume has no such rename (EINVAL: a
+// network volume) a second name and the first one's removal do the same;
+// where it has no second names either, the name is looked at first: only a
+// file named so in the same instant would be replaced.
+bool RenameNoReplace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return true;
+    }
+    if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Gives the whole copy at partial its name beside place, so that a user who
+// finds it left (the machine stopped in the middle of a save) knows what it
+// is: "viga.gen.copia", or "viga.gen.copia2" and so on where that name is
+// taken (the user's own copy stays), or a short hidden name that no save
+// removes where the target's name is too long to take more. False (errno
+// set) when it cannot be named.
+bool NameCopyBeside(const std::string& partial, const std::string& place, std::string& copy)
 {
     for (int k = 1; k <= 100; ++k) {
         copy = place + ".copia" + (k > 1 ? std::to_string(k) : std::string());
-        const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST) {
-            if (fd >= 0 || errno != ENAMETOOLONG)
-                return fd;
+        if (RenameNoReplace(partial, copy))
+            return true;
+        if (errno == ENAMETOOLONG)
             break;
-        }
+        if (errno != EEXIST)
+            return false;
     }
     copy = UnfinishedFileName(FolderOf(place), ".copia");
-    return ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return RenameNoReplace(partial, copy);
+}
+
+// Syncs folder's list of names, so that a name just given there outlives a
+// machine stopped next. False (errno set) only when the disk fails: a
+// folder this user may not read, or a volume that syncs no folder, is left
+// as it is.
+bool SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS || errno == EBADF;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return ok;
 }
 
 } // namespace
@@ -326,45 +384,39 @@ bool CReplacingFile::Open()
         Fail(ELOOP);
         return false;
     }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = UnfinishedFileName(FolderOf(strPlace), ".tmp");
-        // 0666 under the user's umask, as any file the program creates; an
-        // existing file's own bits below.
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            const int error = errno;
-            if ((error == EACCES || error == EPERM || error == EROFS) && bExisted)
-                return OpenInPlace();
-            Fail(error);
-            return false;
-        }
-        nTemporaryNote = NoteUnfinishedFile(candidate);
-        if (bExisted && !TakeStatusOf(fd, strPlace, st, nMode)) {
-            // Another user's file, or attributes this user cannot give a
-            // new file: the file itself takes the text.
-            ::close(fd);
-            ::unlink(candidate.c_str());
-            ForgetUnfinishedFile(nTemporaryNote);
-            nTemporaryNote = -1;
+    std::string candidate;
+    // 0666 under the user's umask, as any file the program creates; an
+    // existing file's own bits below.
+    const int fd = MakeUnfinishedFile(FolderOf(strPlace), ".tmp", 0666, candidate);
+    if (fd < 0) {
+        const int error = errno;
+        if ((error == EACCES || error == EPERM || error == EROFS) && bExisted)
             return OpenInPlace();
-        }
-        pFile = ::fdopen(fd, "w");
-        if (!pFile) {
-            Fail(errno);
-            ::close(fd);
-            ::unlink(candidate.c_str());
-            return false;
-        }
-        strTemporary = candidate;
-        // What earlier saves here could not finish (the program killed)
-        // goes now: only a save that may make files here may remove them.
-        RemoveLeftUnfinishedFiles(FolderOf(strPlace));
-        return true;
+        Fail(error);
+        return false;
     }
-    Fail(EEXIST);
-    return false;
+    nTemporaryNote = NoteUnfinishedFile(candidate);
+    if (bExisted && !TakeStatusOf(fd, strPlace, st, nMode)) {
+        // Another user's file, or attributes this user cannot give a new
+        // file: the file itself takes the text.
+        ::close(fd);
+        ::unlink(candidate.c_str());
+        ForgetUnfinishedFile(nTemporaryNote);
+        nTemporaryNote = -1;
+        return OpenInPlace();
+    }
+    pFile = ::fdopen(fd, "w");
+    if (!pFile) {
+        Fail(errno);
+        ::close(fd);
+        ::unlink(candidate.c_str());
+        return false;
+    }
+    strTemporary = candidate;
+    // What earlier saves here could not finish (the program killed) goes
+    // now: only a save that may make files here may remove them.
+    RemoveLeftUnfinishedFiles(FolderOf(strPlace));
+    return true;
 }
 
 bool CReplacingFile::OpenInPlace()
@@ -518,24 +570,42 @@ bool CReplacingFile::ReplaceInPlace(bool keepEarlier)
 
 bool CReplacingFile::KeepCopyBeside()
 {
-    const int fd = MakeCopyBeside(strPlace, strCopy);
+    // Written under a name of this process's, which a later save here
+    // removes should this one be killed meanwhile, and named beside the
+    // file only once whole on the disk: a "viga.gen.copia" is always the
+    // whole earlier content.
+    const std::string folder = FolderOf(strPlace);
+    std::string partial;
+    const int fd = MakeUnfinishedFile(folder, "-copia.tmp", 0600, partial);
     if (fd < 0) {
         const int error = errno;
-        strCopy.clear();
         if (error == EACCES || error == EPERM || error == EROFS)
             return true;
         Fail(error);
         return false;
     }
+    const int note = NoteUnfinishedFile(partial);
+    RemoveLeftUnfinishedFiles(folder);
     bool ok = SetContent(fd, strEarlier.data(), strEarlier.size());
     int error = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
+    bool named = false;
+    if (ok) {
+        named = NameCopyBeside(partial, strPlace, strCopy);
+        ok = named && SyncFolder(folder);
+        error = errno;
+    }
+    if (!named) {
+        ::unlink(partial.c_str());
+        strCopy.clear();
+    }
+    ForgetUnfinishedFile(note);
     if (!ok) {
-        // No room for the copy: nothing is written where it could not be
-        // given back whole.
+        // No room for the copy, or no name for it: nothing is written where
+        // it could not be given back whole.
         Fail(error);
         DropCopyBeside();
     }

@@ -27,12 +27,15 @@
 // (another user's, in a folder open to both), one with attributes this user
 // cannot copy, and any file in a folder that takes no new file. The new
 // text is then gathered in memory; at Replace the earlier content is first
-// copied beside the file and synced ("viga.gen.copia"), then the file is
-// rewritten and synced. When any step fails the earlier content and times
-// are written back and the copy goes; where even that fails, the copy stays
-// and the reason names it. In a folder that takes no new file the copy is
-// kept in memory alone. The caller sets the C numeric locale for what it
-// writes.
+// copied beside the file and synced, under a name that a later save removes
+// should this one be killed meanwhile, and only then named
+// "viga.gen.copia" (the next free "viga.gen.copiaN" where a file has that
+// name, which is never touched); then the file is rewritten and synced.
+// Whoever finds such a copy finds it whole. When any step fails the earlier
+// content and times are written back and the copy goes; where even that
+// fails, the copy stays and the reason names it. In a folder that takes no
+// new file the copy is kept in memory alone. The caller sets the C numeric
+// locale for what it writes.
 class CReplacingFile {
 public:
     // target: the path the user named (kept as given, for messages).
@@ -73,8 +76,9 @@ private:
     bool ReplaceInPlace(bool keepEarlier);
     bool WriteInPlace(const char* data, size_t size);
     // In place: writes the earlier content to a new file beside the target
-    // (strCopy). True also where the folder takes no file (no copy then);
-    // false, with the reason, when the copy could not be written whole.
+    // and names it strCopy once whole. True also where the folder takes no
+    // file (no copy then); false, with the reason, when the copy could not
+    // be written whole or named.
     bool KeepCopyBeside();
     // Removes the copy beside the target.
     void DropCopyBeside();

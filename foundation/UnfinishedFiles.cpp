@@ -179,7 +179,8 @@ pid_t UnfinishedFileWriter(const char* name)
     if (!rest || *rest != '-')
         return 0;
     rest = ReadNumber(rest + 1, 10, UINT_MAX, serial);
-    if (!rest || (std::strcmp(rest, ".tmp") != 0 && std::strcmp(rest, "-old.tmp") != 0))
+    if (!rest || (std::strcmp(rest, ".tmp") != 0 && std::strcmp(rest, "-old.tmp") != 0 &&
+                  std::strcmp(rest, "-copia.tmp") != 0))
         return 0;
     return static_cast<pid_t>(pid);
 }

@@ -13,12 +13,14 @@
 
 // A name in folder (a path ending in '/', or empty for the working folder)
 // for a file of this process; kind ends it (".tmp" for a text being written,
-// "-old.tmp" for an earlier file kept). Short whatever the target's name: a
+// "-old.tmp" for an earlier file kept, "-copia.tmp" for the copy of a file
+// about to be rewritten in place, until it is whole and takes its name beside
+// the file). Short whatever the target's name: a
 // target of the longest legal name must not give a name above the limit.
 std::string UnfinishedFileName(const std::string& folder, const char* kind);
 
 // The process that named a file name (without its folder) as
-// UnfinishedFileName does, kind ".tmp" or "-old.tmp"; 0 for any other name.
+// UnfinishedFileName does, of one of the kinds above; 0 for any other name.
 pid_t UnfinishedFileWriter(const char* name);
 
 // Notes path as a file this process is writing, to be removed when the

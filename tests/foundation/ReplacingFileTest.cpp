@@ -47,6 +47,19 @@ extern "C" int link(const char* from, const char* to) noexcept
     return ::linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
 }
 
+// While set, a rename that must not replace a file is refused as a network
+// volume refuses it (EINVAL); the other renames go through.
+bool g_noNoReplaceRename = false;
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept
+{
+    if (g_noNoReplaceRename && (flags & RENAME_NOREPLACE)) {
+        errno = EINVAL;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
+
 extern "C" int fchmod(int fd, mode_t mode) noexcept
 {
     if (g_modeError) {
@@ -84,8 +97,18 @@ extern "C" int rename(const char* from, const char* to) noexcept
 // every write through.
 int g_writesBeforeFailure = 0;
 
+// Set in a child process: the write that comes once this many writes less
+// one have gone through reaches the disk in part (its first half), and the
+// process is then killed outright (SIGKILL: nothing of the program runs),
+// as by the out-of-memory killer in the middle of that write. 0: no kill.
+int g_killInWrite = 0;
+
 extern "C" ssize_t pwrite(int fd, const void* data, size_t size, off_t at)
 {
+    if (g_killInWrite > 0 && --g_killInWrite == 0) {
+        ::syscall(SYS_pwrite64, fd, data, size / 2, at);
+        ::kill(::getpid(), SIGKILL);
+    }
     if (g_writesBeforeFailure > 0 && --g_writesBeforeFailure == 0) {
         g_writesBeforeFailure = 1;
         errno = EIO;
@@ -420,17 +443,41 @@ TEST(ReplacingFile, TheFileKeepsWhatANewFileWouldLose)
 // A file written in place (here one with another name) whose write fails
 // is given its earlier content back, under both names; where even that
 // fails (the disk fails), the copy of the earlier content written beside it
-// before stays, for this user alone, named in the reason.
+// before stays, for this user alone, named in the reason. A copy of the
+// user's own under that name stays as it was, whatever renames the volume
+// has: the new copy takes the next name.
 TEST(ReplacingFile, AFailedWriteInPlaceLeavesTheEarlierContentWhole)
 {
-    for (const bool backFails : {false, true}) {
-        SCOPED_TRACE(backFails ? "the earlier content cannot be written back" : "written back");
+    enum Volume { kAnyRename, kNoNoReplaceRename, kNoNoReplaceRenameNorHardLinks };
+    const struct Case {
+        const char* what;
+        bool backFails;
+        bool usersCopy;
+        Volume volume;
+    } cases[] = {
+        {"written back", false, false, kAnyRename},
+        {"written back, beside the user's own copy", false, true, kAnyRename},
+        {"not written back", true, false, kAnyRename},
+        {"not written back, beside the user's own copy", true, true, kAnyRename},
+        {"the same on a volume without renames that keep a name", true, true, kNoNoReplaceRename},
+        {"the same on a volume without those nor hard links", true, true, kNoNoReplaceRenameNorHardLinks},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         CScratchFolder folder;
         const std::string path = folder.File("problem.gen"), other = folder.File("copy.gen");
+        const std::string usersCopy = path + ".copia";
         WriteText(path, "earlier\n");
         ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+        std::vector<std::string> left = {"copy.gen", "problem.gen"};
+        if (c.usersCopy) {
+            WriteText(usersCopy, "mine\n");
+            left.push_back("problem.gen.copia");
+        }
+        g_noNoReplaceRename = c.volume != kAnyRename;
+        const NoHardLinks noLinks(c.volume == kNoNoReplaceRenameNorHardLinks);
         std::string reason;
-        if (backFails) {
+        if (c.backFails) {
             // The copy beside the file is written; then nothing more.
             g_writesBeforeFailure = 2;
             reason = ReplaceFileText(path, std::string(1000, 'x'));
@@ -438,19 +485,68 @@ TEST(ReplacingFile, AFailedWriteInPlaceLeavesTheEarlierContentWhole)
         } else {
             reason = UnderSizeLimit(64, [&] { return ReplaceFileText(path, std::string(1000, 'x')); });
         }
-        if (backFails) {
+        g_noNoReplaceRename = false;
+        if (c.backFails) {
             // The file is what the failing disk made of it.
-            const std::string copy = path + ".copia";
+            const std::string copy = path + (c.usersCopy ? ".copia2" : ".copia");
             EXPECT_EQ(reason, "Error de entrada/salida\nEl contenido anterior del archivo está en " + copy);
             EXPECT_EQ(ReadText(copy), "earlier\n");
             EXPECT_EQ(ModeOf(copy), 0600u);
-            EXPECT_EQ(folder.Files(), (std::vector<std::string>{"copy.gen", "problem.gen", "problem.gen.copia"}));
+            left.push_back(copy.substr(folder.path.size() + 1));
         } else {
             EXPECT_EQ(ReadText(path), "earlier\n");
             EXPECT_EQ(ReadText(other), "earlier\n");
             EXPECT_EQ(reason, "Archivo demasiado grande");
-            EXPECT_EQ(folder.Files(), (std::vector<std::string>{"copy.gen", "problem.gen"}));
         }
+        if (c.usersCopy) {
+            EXPECT_EQ(ReadText(usersCopy), "mine\n");
+        }
+        EXPECT_EQ(folder.Files(), left);
+    }
+}
+
+// A save of a file written in place (here one with another name) that is
+// killed outright never leaves part of the earlier content under the name
+// of its copy: killed while the copy is written, the file is as it was and
+// no "problem.gen.copia" is there; killed while the file itself is written,
+// the copy is there whole. The next save goes through and leaves nothing of
+// the killed one but that whole copy.
+TEST(ReplacingFile, ASaveKilledInPlaceLeavesItsCopyWholeOrNone)
+{
+    std::string earlier;
+    for (int line = 0; earlier.size() < (4u << 20); ++line)
+        earlier += "nodo " + std::to_string(line) + " 0.25 1.5\n";
+    for (const int killedWrite : {1, 2}) {
+        SCOPED_TRACE(killedWrite == 1 ? "killed while the copy is written" : "killed while the file is written");
+        CScratchFolder folder;
+        const std::string path = folder.File("problem.gen"), other = folder.File("copy.gen");
+        const std::string copy = path + ".copia";
+        WriteText(path, earlier);
+        ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(deadlines::kHangSeconds);
+            g_killInWrite = killedWrite;
+            ReplaceFileText(path, "new\n");
+            ::_exit(0);
+        }
+        ASSERT_GT(child, 0);
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        if (killedWrite == 1) {
+            EXPECT_TRUE(ReadText(path) == earlier);
+            EXPECT_FALSE(std::filesystem::exists(copy)) << ReadText(copy).size() << " bytes";
+        } else {
+            EXPECT_TRUE(ReadText(copy) == earlier) << ReadText(copy).size() << " bytes";
+        }
+
+        EXPECT_EQ(ReplaceFileText(path, "new\n"), "");
+        EXPECT_EQ(ReadText(other), "new\n");
+        std::vector<std::string> left = {"copy.gen", "problem.gen"};
+        if (killedWrite == 2)
+            left.push_back("problem.gen.copia");
+        EXPECT_EQ(folder.Files(), left);
     }
 }
 
@@ -787,6 +883,10 @@ TEST(ReplacingFile, ASaveRemovesWhatKilledSavesLeftBesideIt)
     } files[] = {
         {".qd" + e + "-1.tmp", true},
         {".qd" + e + "-12-old.tmp", true},
+        {".qd" + e + "-2-copia.tmp", true},
+        // A whole copy, named so where the target's name left no room for
+        // "problem.gen.copia".
+        {".qd" + e + "-6.copia", false},
         {".qd" + r + "-1.tmp", false},
         {".qd" + r + "-2-old.tmp", false},
         {".qd" + e + "-1.tmp~", false},
