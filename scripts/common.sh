@@ -2,7 +2,7 @@
 
 QD_PACKAGES=(cmake g++ make pkg-config ccache libwxgtk3.2-dev libgtk-3-dev libgtest-dev libgmock-dev
   libbenchmark-dev libopenblas-serial-dev calculix-ccx wx3.2-i18n xvfb xauth clang libclang-rt-14-dev ghostscript locales
-  fonts-dejavu-core desktop-file-utils openbox xdg-utils libxxhash-dev acl)
+  fonts-dejavu-core desktop-file-utils openbox xdg-utils libxxhash-dev libacl1-dev)
 
 qd_install_packages() {
   local missing=()

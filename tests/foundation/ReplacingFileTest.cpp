@@ -14,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/acl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -207,16 +208,18 @@ FileStatus StatusOf(const std::string& path)
     return status;
 }
 
-// Runs the system's ACL tool with its arguments before path; false when it
-// is missing or fails.
-bool SetAcl(const std::string& arguments, const std::string& path)
+// Gives path the ACL written as text (the entries in the short form of the
+// system's tools), of type ACL_TYPE_ACCESS or, for a folder,
+// ACL_TYPE_DEFAULT. 0, or the error number: ENOTSUP where the file system
+// keeps no ACL.
+int SetAcl(const std::string& path, acl_type_t type, const char* text)
 {
-    return std::system(("setfacl " + arguments + " '" + path + "' 2>/dev/null").c_str()) == 0;
-}
-
-bool HasAclTool()
-{
-    return std::system("command -v setfacl >/dev/null 2>&1") == 0;
+    const acl_t acl = ::acl_from_text(text);
+    if (!acl)
+        return errno;
+    const int error = ::acl_set_file(path.c_str(), type, acl) == 0 ? 0 : errno;
+    ::acl_free(acl);
+    return error;
 }
 
 // Runs write under a file-size limit of limit bytes (any user, root
@@ -374,25 +377,23 @@ TEST(ReplacingFile, TheFileKeepsWhatANewFileWouldLose)
         const char* what;
         bool otherName;
         bool attribute;      // a user attribute on the file
-        const char* acl;     // setfacl arguments for the file, or ""
-        const char* folderAcl;
+        const char* acl;        // the file's ACL, or ""
+        const char* folderAcl;  // the folder's default ACL, or ""
         bool othersFile;     // the file of kOwner's, saved by nobody
         bool asRoot;         // saved by root, the file of nobody's
     } cases[] = {
         {"another name", true, false, "", "", false, false},
         {"a user attribute", false, true, "", "", false, false},
-        {"an ACL", false, false, "-m u:4321:rw", "", false, false},
-        {"a folder's default ACL on a file without one", false, false, "", "-d -m u:65534:rwx", false, false},
+        {"an ACL", false, false, "u::rw-,u:4321:rw-,g::rw-,m::rw-,o::r--", "", false, false},
+        {"a folder's default ACL on a file without one", false, false, "", "u::rwx,u:65534:rwx,g::rwx,m::rwx,o::rwx",
+         false, false},
         {"another user's file", false, false, "", "", true, false},
-        {"another user's file shared by an ACL, with another name", true, true, "-m u:65534:rw", "", true, false},
+        {"another user's file shared by an ACL, with another name", true, true,
+         "u::rw-,u:65534:rw-,g::rw-,m::rw-,o::rw-", "", true, false},
         {"a user's file saved by root", false, true, "", "", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if ((*c.acl || *c.folderAcl) && !HasAclTool()) {
-            std::cout << "setfacl missing: " << c.what << " not tried\n";
-            continue;
-        }
         if ((c.othersFile || c.asRoot) && ::geteuid() != 0)
             continue;
         CScratchFolder folder;
@@ -412,12 +413,14 @@ TEST(ReplacingFile, TheFileKeepsWhatANewFileWouldLose)
         } else {
             CAsOtherUser::Own(path);
         }
-        if (*c.acl) {
-            ASSERT_TRUE(SetAcl(c.acl, path));
+        const int aclError = *c.acl ? SetAcl(path, ACL_TYPE_ACCESS, c.acl) : 0;
+        const int folderAclError = *c.folderAcl ? SetAcl(folder.path, ACL_TYPE_DEFAULT, c.folderAcl) : 0;
+        if (aclError == ENOTSUP || folderAclError == ENOTSUP) {
+            std::cout << "no ACLs on the file system of " << folder.path << ": " << c.what << " not tried\n";
+            continue;
         }
-        if (*c.folderAcl) {
-            ASSERT_TRUE(SetAcl(c.folderAcl, folder.path));
-        }
+        ASSERT_EQ(aclError, 0) << std::strerror(aclError);
+        ASSERT_EQ(folderAclError, 0) << std::strerror(folderAclError);
         const FileStatus before = StatusOf(path);
         const ino_t inode = InodeOf(path);
 
