@@ -54,6 +54,20 @@ void CFemElement::CreateSideWorkObjects()
     pTangent = std::make_unique<CVector>(2);
 }
 
+void CFemElement::SetUpSide()
+{
+    const double a = 0.577350269189626;
+    pGaussPoints[1].x = -a;
+    pGaussPoints[2].x = a;
+    pWeights[1] = 1.0;
+    pWeights[2] = 1.0;
+    if (nNumber == 0)
+        return;
+    CreateSideWorkObjects();
+    (*pLineDN)(1) = -0.5;
+    (*pLineDN)(2) = 0.5;
+}
+
 double CFemElement::GetGaussWeight(int i)
 {
     return IsGaussPoint(i) ? pWeights[i] : 0.0;

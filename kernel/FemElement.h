@@ -183,6 +183,11 @@ protected:
     void CreatePlaneWorkObjects();
     // Side work objects: pN, pLineDN and pTangent, all zero.
     void CreateSideWorkObjects();
+    // A side element's set-up: the two-point Gauss rule along the side
+    // (xi = -1/sqrt(3), then +1/sqrt(3), weights 1.0), which integrates the
+    // consistent forces of a load up to cubic in xi exactly; with a side
+    // number, the side work objects with pLineDN starting (-0.5, 0.5).
+    void SetUpSide();
 
     // The node numbers as a plain 0-based array, for the copy constructors.
     const int* NodeArray() const { return pNodes.data() + 1; }

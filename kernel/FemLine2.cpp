@@ -1,15 +1,9 @@
 #include "FemLine2.h"
 
 CFemLine2::CFemLine2(int number, CMatrix* coordinates, const int* nodes, CMatrix* nodalValues)
-    : CFemElement(ELEM_LINE2, 2, 1, number, coordinates, nodes, nodalValues)
+    : CFemElement(ELEM_LINE2, 2, 2, number, coordinates, nodes, nodalValues)
 {
-    pGaussPoints[1].x = 0.0;
-    pWeights[1] = 2.0;
-    if (nNumber == 0)
-        return;
-    CreateSideWorkObjects();
-    (*pLineDN)(1) = -0.5;
-    (*pLineDN)(2) = 0.5;
+    SetUpSide();
 }
 
 CFemLine2::CFemLine2(const CFemLine2& other)

@@ -2,8 +2,10 @@
 //
 //    1-----------2     xi = -1 .. 1
 //
-// One Gauss point at xi = 0 with weight 2.0: the side-load step walks this
-// single point on purpose, so the rule stays one point.
+// Two Gauss points at xi = -0.577350269189626 and 0.577350269189626, weights
+// 1.0, as the 3-node side: a load varying linearly along the side gets its
+// consistent nodal shares L(2 q1 + q2)/6 and L(q1 + 2 q2)/6 exactly (one
+// point at xi = 0 would give both ends L(q1 + q2)/4).
 // nNumber is the loaded side's row in the problem's side tables.
 #pragma once
 

@@ -3,15 +3,7 @@
 CFemLine3::CFemLine3(int number, CMatrix* coordinates, const int* nodes, CMatrix* nodalValues)
     : CFemElement(ELEM_LINE3, 3, 2, number, coordinates, nodes, nodalValues)
 {
-    pGaussPoints[1].x = -0.577350269189626;
-    pGaussPoints[2].x = 0.577350269189626;
-    pWeights[1] = 1.0;
-    pWeights[2] = 1.0;
-    if (nNumber == 0)
-        return;
-    CreateSideWorkObjects();
-    (*pLineDN)(1) = -0.5;
-    (*pLineDN)(2) = 0.5;
+    SetUpSide();
 }
 
 CFemLine3::CFemLine3(const CFemLine3& other)

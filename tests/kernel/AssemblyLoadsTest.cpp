@@ -203,19 +203,98 @@ TEST_F(AssemblyLoads, SideLoadsGiveTheResultantOfTheirTractions) {
     for (int k = 1; k <= 6; ++k)
         EXPECT_NEAR(fe(k), expectPressure[k - 1] + expectTraction[k - 1], 1e-15);
 
+    // Gauss point 1 of the side, at xi = -1/sqrt(3), weight 1.
     const CVector point = p->ComputeSideLoadAtGaussPoint(1, 2, 1);
-    EXPECT_EQ(point(1), 1.0);  // q1
+    EXPECT_DOUBLE_EQ(point(1), 1.0);  // q1
     EXPECT_EQ(point(2), 0.0);  // q2
     EXPECT_EQ(point(3), 1.0);  // dx/dxi
     EXPECT_EQ(point(4), 0.0);  // dy/dxi
-    EXPECT_EQ(point(5), 0.5);  // N2 at xi = 0
-    EXPECT_EQ(point(7), 2.0);  // weight
+    EXPECT_NEAR(point(5), (1.0 - 1.0 / std::sqrt(3.0)) / 2.0, 1e-15);  // N2
+    EXPECT_EQ(point(7), 1.0);  // weight
 
     // With the side-load flag cleared the sides stay out of the vector.
     p->loadFlags(4) = 0;
     const CVector none = p->ComputeElementLoadVector(1);
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(none(k), 0.0);
+}
+
+// A load that varies linearly along a straight side of length L, with
+// values q1 and q2 at its ends, gives the ends the consistent shares
+// L(2 q1 + q2)/6 and L(q1 + 2 q2)/6 (a 3-node side with its middle value
+// between: L q1/6, L(q1 + q3)/3, L q3/6), worked out here by hand for each
+// side. A uniform load keeps its halves L q/2.
+TEST_F(AssemblyLoads, LinearSideLoadsGiveTheirConsistentShares) {
+    struct Case {
+        const char* what;
+        std::vector<Node> nodes;
+        std::vector<int> element;
+        modeltest::SideLoad side;
+        std::vector<double> expected;  // (fx, fy) of each side node, in the side's order
+    } cases[] = {
+        // pressure into the unit square's right side: 2000 at node 2, 1000 at node 3
+        {"4-node element, side 2-3", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {1, 2, 3, 4},
+         {1, {2, 3}, {2000, 1000}, {0, 0}}, {-5000.0 / 6, 0, -4000.0 / 6, 0}},
+        // water pressure falling to 0 along a side of length 5: qL/3 and qL/6
+        // on the inward normal (-0.6, -0.8)
+        {"3-node triangle, triangular load", {{0, 0}, {4, 0}, {0, 3}}, {1, 2, 3},
+         {1, {2, 3}, {10, 0}, {0, 0}}, {-10, -40.0 / 3, -5, -20.0 / 3}},
+        // traction 3 -> 6 along the square's top side, from node 3 to node 4 (-x)
+        {"4-node element, traction", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {1, 2, 3, 4},
+         {1, {3, 4}, {0, 0}, {3, 6}}, {-2, 0, -2.5, 0}},
+        {"uniform load", {{0, 0}, {4, 0}, {0, 3}}, {1, 2, 3}, {1, {1, 2}, {7, 7}, {0, 0}}, {0, 14, 0, 14}},
+        // the 8-node element's bottom side (0,0)-(1.5,0)-(3,0) under 2, 3, 4
+        {"3-node side", {{0, 0}, {1.5, 0}, {3, 0}, {3, 0.5}, {3, 1}, {1.5, 1}, {0, 1}, {0, 0.5}},
+         {1, 2, 3, 4, 5, 6, 7, 8}, {1, {1, 2, 3}, {2, 3, 4}, {0, 0, 0}}, {0, 1, 0, 6, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh mesh;
+        mesh.nodes = c.nodes;
+        mesh.elements = {c.element};
+        mesh.supports = {{1, 11}};
+        mesh.sideLoads = {c.side};
+        auto p = ReadMesh(mesh);
+        ASSERT_EQ(p->bError, 0) << p->GetErrorText().GetText();
+        const CVector v = p->ComputeSideLoadVector(1);
+        const CVector fe = p->ComputeElementLoadVector(1);
+        double sum = 0.0;
+        for (std::size_t k = 0; k < c.side.nodes.size(); ++k) {
+            const int node = c.side.nodes[k];  // element node = global node here
+            EXPECT_NEAR(v(2 * node - 1), c.expected[2 * k], 1e-9) << "node " << node;
+            EXPECT_NEAR(v(2 * node), c.expected[2 * k + 1], 1e-9) << "node " << node;
+            sum += std::fabs(c.expected[2 * k]) + std::fabs(c.expected[2 * k + 1]);
+        }
+        double total = 0.0;
+        for (int k = 1; k <= v.GetCount(); ++k) {
+            total += std::fabs(v(k));
+            EXPECT_NEAR(fe(k), v(k), 1e-9);
+        }
+        EXPECT_NEAR(total, sum, 1e-9);  // nothing on the nodes off the side
+    }
+}
+
+// The 4-node element held at nodes 2 and 3, loaded on the side between
+// them: the free nodes 1 and 4 carry nothing and stay put, so the
+// reactions are the side's shares turned round: 833.333 and 666.667.
+TEST_F(AssemblyLoads, ReactionsTakeTheConsistentSharesOfALinearSideLoad) {
+    Mesh mesh;
+    mesh.nodes = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    mesh.elements = {{1, 2, 3, 4}};
+    mesh.supports = {{2, 11}, {3, 11}};
+    mesh.sideLoads = {{1, {2, 3}, {2000, 1000}, {0, 0}}};
+    auto p = ReadMesh(mesh);
+    ASSERT_EQ(p->bError, 0) << p->GetErrorText().GetText();
+    Compute(*p);
+    ASSERT_TRUE(p->HasSolution());
+    EXPECT_NEAR(p->R(3), 5000.0 / 6, 1e-6);
+    EXPECT_NEAR(p->R(5), 4000.0 / 6, 1e-6);
+    for (int eq : {4, 6})
+        EXPECT_NEAR(p->R(eq), 0.0, 1e-6);
+    for (int n : {1, 4}) {
+        EXPECT_NEAR(p->GetNodeDisplacements(n)(1), 0.0, 1e-15);
+        EXPECT_NEAR(p->GetNodeDisplacements(n)(2), 0.0, 1e-15);
+    }
 }
 
 TEST_F(AssemblyLoads, ThreeNodeSideSpreadsOneSixthFourSixthsOneSixth) {

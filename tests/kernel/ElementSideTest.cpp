@@ -12,9 +12,11 @@ TEST(ElementSide, RulesAndWorkObjects)
     CFemLine2 line2(4, nullptr, nullptr, nullptr);
     EXPECT_EQ(line2.nType, ELEM_LINE2);
     EXPECT_EQ(line2.nNodes, 2);
-    EXPECT_EQ(line2.nGaussPoints, 1);
-    EXPECT_EQ(line2.pGaussPoints[1].x, 0.0);
-    EXPECT_EQ(line2.pWeights[1], 2.0);
+    EXPECT_EQ(line2.nGaussPoints, 2);
+    EXPECT_EQ(line2.pGaussPoints[1].x, -0.577350269189626);
+    EXPECT_EQ(line2.pGaussPoints[2].x, 0.577350269189626);
+    EXPECT_EQ(line2.pWeights[1], 1.0);
+    EXPECT_EQ(line2.pWeights[2], 1.0);
     EXPECT_EQ(line2.pDN, nullptr);
     EXPECT_EQ(line2.pJ, nullptr);
     EXPECT_EQ(line2.pDXY, nullptr);
@@ -74,19 +76,23 @@ TEST(ElementSide, ShapeFunctionsAndDerivatives)
     }
 }
 
-// A linear load q(xi) = q1 N1 + q2 N2 along a 2-node side has the resultant
-// q1 + q2 over xi in [-1, 1]; the single point gets it exactly. The 3-node
-// side's two points integrate cubics exactly.
+// A linear load q(xi) = q1 N1 + q2 N2 along a 2-node side: its consistent
+// shares are the integrals of Nk q over xi in [-1, 1], (2 q1 + q2)/3 and
+// (q1 + 2 q2)/3 (L/2 per unit xi makes them L(2 q1 + q2)/6 and L(q1 + 2 q2)/6).
+// The 3-node side's two points integrate cubics exactly.
 TEST(ElementSide, RulesIntegrateTheirLoads)
 {
     CFemLine2 line2(1, nullptr, nullptr, nullptr);
     const double q1 = 3.0, q2 = -7.5;
-    double resultant = 0.0;
+    double share[2] = {0.0, 0.0};
     for (int g = 1; g <= line2.nGaussPoints; ++g) {
         const CVector& N = *line2.LineShapeFunctions(line2.pGaussPoints[g].x);
-        resultant += line2.pWeights[g] * (N(1) * q1 + N(2) * q2);
+        const double q = N(1) * q1 + N(2) * q2;
+        share[0] += line2.pWeights[g] * N(1) * q;
+        share[1] += line2.pWeights[g] * N(2) * q;
     }
-    EXPECT_DOUBLE_EQ(resultant, q1 + q2);
+    EXPECT_NEAR(share[0], (2 * q1 + q2) / 3, 1e-14);
+    EXPECT_NEAR(share[1], (q1 + 2 * q2) / 3, 1e-14);
 
     CFemLine3 line3(1, nullptr, nullptr, nullptr);
     double cubic = 0.0;  // integral of 1 + 2 xi + 3 xi^2 + 4 xi^3 over [-1, 1] is 4

@@ -2,6 +2,7 @@
 // by hand, numbers in the C locale, the choice of nodal values, and what is
 // left on disk when writing cannot be done.
 #include "ModelStrings.h"
+#include "ModelTestSupport.h"
 #include "OtherUser.h"
 #include "ResultsPath.h"
 #include "ResultsTestSupport.h"
@@ -294,6 +295,37 @@ TEST_F(ResultsWriterTest, NodalValuesFollowTheFirstElementsNodeCount)
         }
         EXPECT_TRUE(differs) << c.example << ": both ways agree, so the choice is not seen";
     }
+}
+
+// The triangle (0, 0), (1, 0), (0, 1) held at nodes 1 and 2, pressed on its
+// side 2-3 (length sqrt 2) by 3 at node 2 and 6 at node 3: node 3 takes
+// L(3 + 2·6)/6 along the inward normal (-1, -1)/sqrt 2, that is (-2.5, -2.5).
+// Its stiffness is t A diag(E / (2 (1 + nu)), E / (1 - nu²)) = diag(200,
+// 533.333) (E = 1000, nu = 0.25, t = 1, A = 1/2), so the results file
+// shows it moved by (-0.0125, -0.0046875).
+TEST_F(ResultsWriterTest, DisplacementsFollowTheConsistentSharesOfALinearSideLoad)
+{
+    modeltest::Mesh mesh;
+    mesh.nodes = {{0, 0}, {1, 0}, {0, 1}};
+    mesh.elements = {{1, 2, 3}};
+    mesh.supports = {{1, 11}, {2, 11}};
+    mesh.sideLoads = {{1, {2, 3}, {3, 6}, {0, 0}}};
+    const std::string input = folder.File("pressed.fix");
+    WriteText(input, mesh.FixedText());
+    auto problem = OpenProblem(input, FORMAT_FIXED);
+    ASSERT_TRUE(problem && !problem->bError);
+    ComputeProblem(*problem);
+    const std::string meshPath = folder.File("pressed.dat");
+    ASSERT_EQ(problem->WriteResults(meshPath, 2), 1);
+    const std::vector<ResultsBlock> blocks = ReadResultsFile(ResultsFilePath(meshPath));
+    ASSERT_EQ(blocks.size(), 6u);
+    ASSERT_EQ(blocks[1].name, "Desplazamientos");
+    ASSERT_EQ(blocks[1].rows.size(), 3u);
+    const std::vector<double>& node3 = blocks[1].rows[2];
+    ASSERT_EQ(node3.size(), 3u);
+    EXPECT_EQ(node3[0], 3.0);
+    EXPECT_NEAR(node3[1], -0.0125, 1e-8);
+    EXPECT_NEAR(node3[2], -0.0046875, 1e-8);
 }
 
 TEST_F(ResultsWriterTest, AFailedSolutionWritesNothing)
