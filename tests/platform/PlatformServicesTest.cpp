@@ -29,6 +29,7 @@
 #include <fstream>
 #include <libintl.h>
 #include <unistd.h>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -119,17 +120,23 @@ TEST(Process, AStartedProgramDoesNotInheritTheIgnoredFileSizeSignal)
     const std::string dir = mkdtemp(tmpl);
     const std::string out = dir + "/ignored.txt";
     void (*earlier)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    // Written aside and renamed: the file appears whole.
-    EXPECT_GT(StartProcess({"sh", "-c",
-                            "echo $(( (0x$(sed -n 's/^SigIgn:[[:space:]]*//p' /proc/self/status) >> 24) & 1 ))"
-                            " > \"$0.part\" && mv \"$0.part\" \"$0\"",
-                            out}),
-              0);
+    // The started program copies the status the system keeps of it, its
+    // ignored signals among it (a mask in hexadecimal, "SigIgn:").
+    EXPECT_GT(StartProcess({"cp", "/proc/self/status", out}), 0);
     EXPECT_EQ(std::signal(SIGXFSZ, earlier), SIG_IGN);
-    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(out); }));
-    std::string bit;
-    std::getline(std::ifstream(out), bit);
-    EXPECT_EQ(bit, "0");
+    std::string mask;
+    ASSERT_TRUE(WaitUntil([&] {
+        std::ostringstream text;
+        text << std::ifstream(out).rdbuf();
+        const std::string status = text.str();
+        const std::string::size_type at = status.find("\nSigIgn:");
+        const std::string::size_type end = at == std::string::npos ? at : status.find('\n', at + 1);
+        if (end == std::string::npos)
+            return false;
+        mask = status.substr(at + 8, end - at - 8);
+        return true;
+    }));
+    EXPECT_EQ((std::stoull(mask, nullptr, 16) >> (SIGXFSZ - 1)) & 1, 0u) << mask;
     std::filesystem::remove_all(dir);
 }
 
