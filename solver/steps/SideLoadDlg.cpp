@@ -77,9 +77,8 @@ CSideLoadDlg::CSideLoadDlg(CQuarnoDoc* doc, CFemProblem* problem, int element, i
     }
     side = CSideOnElement(nodeNumbers, listed);
     s = side.GetSideNodeCount() == 3 ? 3 : 2;
-    g = pSideElement && pSideElement->nGaussPoints >= 1 ? std::min(pSideElement->nGaussPoints, 2) : 1;
-    for (int k = 1; k <= g; ++k)
-        gaussXi.push_back(pSideElement ? pSideElement->pGaussPoints[k].x : 0.0);
+    gaussXi = SideGaussPoints(pSideElement);
+    g = static_cast<int>(gaussXi.size());
     const int first = side.ListedIndex(1), last = side.ListedIndex(s);
     if (first >= 0 && last >= 0)
         chord = CSideChord(globalPoints[first], globalPoints[last]);
@@ -499,8 +498,9 @@ void CSideLoadDlg::ClickLocal(const wxPoint& p)
             return;
         }
     }
-    // Beside every mark of a 3-node side no Gauss point stays selected.
-    ClearCurrent(s == 3);
+    // Beside every mark of a side with two Gauss points no point stays
+    // selected; with one, that point stays.
+    ClearCurrent(g > 1);
 }
 
 void CSideLoadDlg::ClickVector(const wxPoint& p)

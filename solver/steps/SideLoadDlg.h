@@ -10,9 +10,12 @@
 // buttons.
 //
 // The base serves 2-node sides (3-node triangles); CSideLoadTri6Dlg the
-// 3-node sides, with two Gauss points; the others change only their cell
-// pictures (and the 9-node outline). Element nodes, positions, side numbers
-// and Gauss points count from 1 (SideLoadWalk.h gives the terms).
+// 3-node sides, numbering the middle node 3; the others change only their
+// cell pictures (and the 9-node outline). The Gauss points, their list, the
+// formula panes, "Fi" with its parts and the walk follow the side element's
+// rule (two points on either side), not the node count. Element nodes,
+// positions, side numbers and Gauss points count from 1 (SideLoadWalk.h
+// gives the terms).
 #pragma once
 
 #include "LoadStepDlg.h"
@@ -66,7 +69,7 @@ public:
     int CurrentNode() const;
     int CurrentGaussPoint() const;
     // Node's part of the side force vector (ndofn entries), and of the
-    // current Gauss point alone (fi when the side has one point).
+    // current Gauss point alone (fi itself for a rule of one point).
     CVector NodeTotal(int node) const;
     CVector NodePart(int node);
 
@@ -163,7 +166,7 @@ protected:
     int GetVectorOffBitmapId() const override { return PIC_SIDE_LOAD_VECTOR_4_OFF; }
 };
 
-// 3-node sides: two Gauss points, the middle node numbered 3 on the side.
+// 3-node sides: the middle node numbered 3 on the side.
 class CSideLoadTri6Dlg : public CSideLoadDlg {
 public:
     using CSideLoadDlg::CSideLoadDlg;

@@ -2,6 +2,7 @@
 // coordinate and its load arrows; the loaded-side chooser's rules.
 #include "LoadTracker.h"
 #include "LoadedSideChoice.h"
+#include "ModelTestSupport.h"
 #include "ScriptedPrompt.h"
 #include "SideLoadWalk.h"
 #include "StepWalk.h"
@@ -44,25 +45,118 @@ double LeftOf(const CPoint3D& a, const CPoint3D& b, const CPoint3D& p)
 
 } // namespace
 
-// Side (2, 3) of a 3-node triangle in guided mode: node 2 with its five
-// windows, node 3 with its five, "Total", the check mark, the end: fifteen
-// presses and 50 points.
-TEST(SideLoadWalk, TriangleSideTwoThreeTakesFifteenPresses)
+// One element with a load on its 2-node side, read as the kernel reads
+// problems: the nodes of the side are those listed.
+std::unique_ptr<CFemProblem> LoadedOnASide(const std::vector<modeltest::Node>& nodes, const std::vector<int>& side,
+                                           const std::vector<double>& load1)
+{
+    modeltest::Mesh mesh;
+    mesh.nodes = nodes;
+    std::vector<int> element;
+    for (int k = 1; k <= static_cast<int>(nodes.size()); ++k)
+        element.push_back(k);
+    mesh.elements = {element};
+    mesh.supports = {{side[0], 11}, {side[1], 11}};
+    mesh.sideLoads = {{1, side, load1, std::vector<double>(side.size(), 0.0)}};
+    return modeltest::ReadMesh(mesh);
+}
+
+const std::vector<modeltest::Node> kTriangle = {{0, 0}, {2, 0}, {0.5, 1.5}};
+const std::vector<modeltest::Node> kSquare = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+// A 2-node side walks the side element's two Gauss points, as a 3-node side
+// does: in guided mode each side node at point 1 with its five windows, then
+// each at point 2, "Total", the check mark and the end (27 presses, 50
+// points); a side that wraps past the element's last node is walked in the
+// element's order. In exercise mode point 2 can be chosen, and the marks
+// stay per node: the two nodes, at whichever point, enable "Aceptar".
+TEST(SideLoadWalk, TwoNodeSideWalksBothGaussPoints)
 {
     CScriptedPrompt prompt;
-    CSideOnElement side({11, 12, 13}, {12, 13});
-    CStepWalk walk(SideLoadWalkConfig(), true, side.GetItemCount(), 1);
-    std::vector<std::string> effects;
-    int score = 0;
-    for (int press = 1; press <= 20 && (effects.empty() || effects.back().rfind("end", 0) != 0); ++press) {
-        CStepOutcome o = walk.Accept();
-        score += o.nScore;
-        effects.push_back(Effect(o, walk, side));
+    prompt.SetTable(SolverString);
+    const std::vector<std::string> windows = {"166", "235", "196", "164", "236"};
+    struct Case {
+        const char* what;
+        std::vector<modeltest::Node> nodes;
+        std::vector<int> side;
+        std::vector<int> walked;  // element nodes in walk order
+    } cases[] = {
+        {"triangle, side (2, 3)", kTriangle, {2, 3}, {2, 3}},
+        {"quadrilateral, side (4, 1)", kSquare, {4, 1}, {1, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto p = LoadedOnASide(c.nodes, c.side, {3.0, 1.0});
+        ASSERT_EQ(p->bError, 0) << p->GetErrorText().GetText();
+        const std::vector<double> xi = SideGaussPoints(p->sideElements[0]);
+        ASSERT_EQ(xi.size(), 2u);
+        EXPECT_NEAR(xi[0], -1.0 / std::sqrt(3.0), 1e-14);
+        EXPECT_NEAR(xi[1], 1.0 / std::sqrt(3.0), 1e-14);
+
+        std::vector<int> element;
+        for (int k = 1; k <= static_cast<int>(c.nodes.size()); ++k)
+            element.push_back(k);
+        CSideOnElement side(element, c.side);
+        CStepWalk walk(SideLoadWalkConfig(), true, side.GetItemCount(), static_cast<int>(xi.size()));
+        std::vector<std::string> effects, expected;
+        for (int k = 1; k <= 2; ++k)
+            for (int node : c.walked) {
+                expected.push_back("node" + std::to_string(node) + "@" + std::to_string(k));
+                expected.insert(expected.end(), windows.begin(), windows.end());
+            }
+        expected.insert(expected.end(), {"total", "finish", "end1"});
+        int score = 0;
+        for (int press = 1; press <= 40 && (effects.empty() || effects.back().rfind("end", 0) != 0); ++press) {
+            CStepOutcome o = walk.Accept();
+            score += o.nScore;
+            effects.push_back(Effect(o, walk, side));
+        }
+        EXPECT_EQ(effects, expected);
+        EXPECT_EQ(score, 50);
+
+        CStepWalk exercise(SideLoadWalkConfig(), false, side.GetItemCount(), static_cast<int>(xi.size()));
+        EXPECT_TRUE(exercise.Choose(1));
+        EXPECT_TRUE(exercise.SelectGaussPoint(2));
+        EXPECT_TRUE(exercise.Buttons(true).bFormulas);
+        EXPECT_FALSE(exercise.Buttons(true).bAccept);
+        EXPECT_TRUE(exercise.Choose(2));
+        EXPECT_TRUE(exercise.Buttons(true).bAccept);
     }
-    EXPECT_EQ(effects, (std::vector<std::string>{"node2@1", "166", "235", "196", "164", "236", "node3@1", "166",
-                                                 "235", "196", "164", "236", "total", "finish", "end1"}));
-    EXPECT_EQ(score, 50);
-    EXPECT_TRUE(prompt.shown.empty());
+}
+
+// The 4-node element's side (2, 3) of length 1 under 2000 at node 2 and
+// 1000 at node 3, pressing into the element (-x): the parts of "Fi" at the
+// two Gauss points add up to the consistent shares 833.333 and 666.667
+// worked out by hand, which the side's force vector holds too. "W" reads
+// weight 1 at either point, "Nip" of node 2 at point 1 (1 + 1/sqrt 3)/2.
+TEST(SideLoadWalk, FiPartsOfBothGaussPointsAddUpToTheConsistentShares)
+{
+    CScriptedPrompt prompt;
+    prompt.SetTable(SolverString);
+    auto p = LoadedOnASide(kSquare, {2, 3}, {2000.0, 1000.0});
+    ASSERT_EQ(p->bError, 0) << p->GetErrorText().GetText();
+    const int g = static_cast<int>(SideGaussPoints(p->sideElements[0]).size());
+    ASSERT_EQ(g, 2);
+    const CVector total = p->ComputeSideLoadVector(1);
+    const double exact[2] = {-5000.0 / 6, -4000.0 / 6};
+    for (int position : {1, 2}) {
+        const int node = position + 1;
+        CVector sum(2);
+        for (int k = 1; k <= g; ++k) {
+            const CVector point = p->ComputeSideLoadAtGaussPoint(1, position, k);
+            const CVector part = SidePointContribution(point);
+            sum(1) += part(1);
+            sum(2) += part(2);
+            EXPECT_EQ(SideWeightText(point(7)),
+                      "Cuadratura unidimensional\nValor del peso en el punto de Gauss:\n\nW = 1");
+        }
+        EXPECT_NEAR(sum(1), exact[position - 1], 1e-9) << node;
+        EXPECT_NEAR(sum(2), 0.0, 1e-9) << node;
+        EXPECT_NEAR(total(2 * node - 1), sum(1), 1e-9) << node;
+        EXPECT_NEAR(total(2 * node), sum(2), 1e-9) << node;
+    }
+    EXPECT_EQ(SideNipText(2, p->ComputeSideLoadAtGaussPoint(1, 1, 1)(5)),
+              "Valor en el punto de Gauss de la\nfunción de forma asociada al nodo 2:\nN(2): 0.79");
 }
 
 // A 6-node triangle loaded on (3, 4, 5): after the last node of Gauss point
@@ -92,7 +186,7 @@ TEST(SideLoadWalk, ExerciseClicksMarkSideNodesAndTheLastEnablesAccept)
     CScriptedPrompt prompt;
     prompt.SetTable(SolverString);
     CSideOnElement side({1, 2, 3}, {3, 1});
-    CStepWalk walk(SideLoadWalkConfig(), false, side.GetItemCount(), 1);
+    CStepWalk walk(SideLoadWalkConfig(), false, side.GetItemCount(), 2);
     EXPECT_EQ(side.ItemOfNode(2), 0);
     EXPECT_EQ(walk.Accept().effect, STEP_NOTHING);
     ASSERT_EQ(prompt.shown.size(), 1u);
@@ -246,7 +340,7 @@ TEST(SideLoadWalk, PointContributionAndMessages)
     EXPECT_DOUBLE_EQ(f(2), (2.0 * 0.5 - 3.0 * 0.25) * 2.0 / 3.0);
     EXPECT_EQ(SideNipText(4, 2.0 / 3.0),
               "Valor en el punto de Gauss de la\nfunción de forma asociada al nodo 4:\nN(4): 0.67");
-    EXPECT_EQ(SideWeightText(2.0), "Cuadratura unidimensional\nValor del peso en el punto de Gauss:\n\nW = 2");
+    EXPECT_EQ(SideWeightText(1.0), "Cuadratura unidimensional\nValor del peso en el punto de Gauss:\n\nW = 1");
 }
 
 TEST(SideLoadWalk, VectorPictureRows)

@@ -1,15 +1,12 @@
 #include "SideLoadWalk.h"
 
+#include "FemElement.h"
 #include "SolverStringIds.h"
 #include "UserPrompt.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-
-namespace {
-
-} // namespace
 
 CStepWalkConfig SideLoadWalkConfig()
 {
@@ -21,6 +18,17 @@ CStepWalkConfig SideLoadWalkConfig()
     c.bTotalAtEnd = true;
     c.formulas = {SIDE_ID_C, SIDE_ID_NIP, SIDE_ID_JT, SIDE_ID_W, SIDE_ID_FI};
     return c;
+}
+
+std::vector<double> SideGaussPoints(const CFemElement* side)
+{
+    std::vector<double> xi;
+    const int count = side ? std::min(side->nGaussPoints, 2) : 0;
+    for (int k = 1; k <= count; ++k)
+        xi.push_back(side->pGaussPoints[k].x);
+    if (xi.empty())
+        xi.push_back(0.0);
+    return xi;
 }
 
 // ---- The side on its element ---------------------------------------------------

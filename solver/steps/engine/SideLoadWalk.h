@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+class CFemElement;
+
 // Controls of the side-load dialog.
 enum : int {
     SIDE_ID_W = 164,
@@ -36,6 +38,12 @@ enum : int {
 // Guided: per node and Gauss point the windows "c1", "Nip", "JT", "W", "Fi",
 // one per press; "Total" after the last node of the last point.
 CStepWalkConfig SideLoadWalkConfig();
+
+// The natural coordinates ξ of the side element's Gauss points, in its
+// order: the points the dialog lists, marks and walks, whatever the side's
+// node count. At most two (the Gauss-point list has two entries); a side
+// element that is missing or has no rule gives the one point ξ = 0.
+std::vector<double> SideGaussPoints(const CFemElement* side);
 
 class CSideOnElement {
 public:
