@@ -16,6 +16,7 @@
 #include "vdevice.h"
 
 #include "NumericLocale.h"
+#include "Utf8.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -170,15 +171,15 @@ void showtext(const char* text)
     int ascent = static_cast<int>(s->font_size * 0.75f + 0.5f);
     out("%d %d m\n", vdevice.dev_x, vdevice.dev_y - ascent);
     outraw("(");
-    const unsigned char* c = reinterpret_cast<const unsigned char*>(text);
-    while (*c) {
-        unsigned code = *c++;
-        // UTF-8 of a Latin-1 letter (two bytes); any other byte as it is.
-        if ((code & 0xE0) == 0xC0 && (*c & 0xC0) == 0x80) {
-            code = ((code & 0x1F) << 6) | (*c++ & 0x3F);
-            if (code > 0xFF)
-                code = '?';
-        }
+    for (const char* c = text; *c;) {
+        // A UTF-8 character, of which Courier's Latin-1 encoding has only
+        // the first 256 ('?' stands for the others); a byte that starts none
+        // is a Latin-1 letter itself.
+        const Utf8Char read = ReadUtf8Char(c);
+        unsigned code = static_cast<unsigned char>(*c);
+        if (read.length > 0)
+            code = read.code > 0xFF ? '?' : static_cast<unsigned>(read.code);
+        c += read.length > 0 ? read.length : 1;
         if (code == '(' || code == ')' || code == '\\') {
             char esc[3] = {'\\', static_cast<char>(code), 0};
             outraw(esc);

@@ -2,6 +2,8 @@
 // line styles.
 #include "vdevice.h"
 
+#include "Utf8.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -216,14 +218,13 @@ void closeclip(int k)
     p.first = true;
 }
 
-// Bytes of the character at c: two for the UTF-8 form of a Latin-1 letter
-// (a lead byte 0xC0-0xDF and a continuation byte), else one (ASCII, and
-// bytes taken as Latin-1 themselves), as the devices read texts.
+// Bytes of the character at c: those of its UTF-8 form (1 to 4), or one
+// for a byte that starts none (taken as Latin-1 itself), as the devices read
+// texts.
 int charbytes(const char* c)
 {
-    const unsigned char lead = static_cast<unsigned char>(c[0]);
-    const unsigned char next = static_cast<unsigned char>(c[1]);
-    return (lead & 0xE0) == 0xC0 && (next & 0xC0) == 0x80 ? 2 : 1;
+    const Utf8Char read = ReadUtf8Char(c);
+    return read.length > 0 ? static_cast<int>(read.length) : 1;
 }
 
 // Characters (not bytes) of a text: each takes one cell.
@@ -255,7 +256,8 @@ void drawtext(const char* text)
                 if (bytes == 1) {
                     vdevice.dev.chr(*c);
                 } else {
-                    const char one[3] = {c[0], c[1], 0};
+                    char one[5] = {};
+                    std::memcpy(one, c, static_cast<std::size_t>(bytes));
                     vdevice.dev.string(one);
                 }
             }

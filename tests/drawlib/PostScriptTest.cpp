@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <sys/resource.h>
 #include <vector>
@@ -203,6 +204,7 @@ TEST_F(PostScriptTest, LandscapeHeaderEscapesAndAccents)
     charmove2(10, 100);
     charstr("a(b)c\\d");
     charstr("Tensi\xC3\xB3n \xE1");   // UTF-8 "ó", then a Latin-1 byte
+    charstr("5 \xE2\x82\xAC \xF0\x9F\x98\x80");   // no euro sign or face in Latin-1
     popdev();
     std::string text = ReadText(path);
     std::vector<std::string> lines = Lines(text);
@@ -211,16 +213,18 @@ TEST_F(PostScriptTest, LandscapeHeaderEscapesAndAccents)
     EXPECT_EQ("%%EndComments", lines[3]);
     EXPECT_NE(std::string::npos, text.find("(a\\(b\\)c\\\\d) s \n"));
     EXPECT_NE(std::string::npos, text.find("(Tensi\\363n \\341) s \n"));
+    EXPECT_NE(std::string::npos, text.find("(5 ? ?) s \n"));
 }
 
 // The grey table has 8 entries: colours above take the grey of what was
 // mapped to them.
 // A text crossing the viewport's edge is written character by character:
 // "ó" stays one character (one Latin-1 code) and every character takes the
-// next cell, in UTF-8 and in Latin-1 alike.
+// next cell, in UTF-8 and in Latin-1 alike; so does a three-byte "€", which
+// Latin-1 writes as "?".
 TEST_F(PostScriptTest, TextCrossingTheEdgeStepsByCharacter)
 {
-    for (const char* text : {"Tensi\xC3\xB3n", "Tensi\xF3n"}) {
+    for (const char* text : {"Tensi\xC3\xB3n", "Tensi\xF3n", "Tensi\xE2\x82\xACn"}) {
         std::string path = TempPath("edge.eps");
         voutput(path.c_str());
         pushdev("postscript");
@@ -247,7 +251,8 @@ TEST_F(PostScriptTest, TextCrossingTheEdgeStepsByCharacter)
             ASSERT_TRUE(index >= 0 && index < 7) << text << " " << x;
             cells[static_cast<std::size_t>(index)] = line.substr(1, line.find(") s") - 1);
         }
-        const std::vector<std::string> expected = {"T", "e", "n", "s", "i", "\\363", ""};
+        const std::string sixth = std::strchr(text, '\xE2') ? "?" : "\\363";
+        const std::vector<std::string> expected = {"T", "e", "n", "s", "i", sixth, ""};
         EXPECT_EQ(expected, cells) << text;
     }
 }

@@ -189,6 +189,24 @@ TEST_F(PrimitivesTest, TextInsideTheViewportGoesWholeOutsideCharacterByCharacter
     EXPECT_EQ(16, getheight());
 }
 
+// A character takes one cell whatever the length of its UTF-8 form, and
+// reaches the device whole; a byte that starts no character (Latin-1) is a
+// character of its own.
+TEST_F(PrimitivesTest, EachCharacterOfAClippedTextTakesOneCell)
+{
+    font(0);   // 8 x 16
+    charmove2(156, 50);
+    // a, n with tilde, the euro sign, a face (1 to 4 bytes), a Latin-1
+    // e with acute, then a letter past the right edge.
+    charstr("a\xC3\xB1\xE2\x82\xAC\xF0\x9F\x98\x80\xE9z");
+    EXPECT_EQ((std::vector<std::string>{"char 156 50 a", "char 188 50 \xE9"}), Calls("char"));
+    EXPECT_EQ((std::vector<std::string>{"string 164 50 \xC3\xB1", "string 172 50 \xE2\x82\xAC",
+                                        "string 180 50 \xF0\x9F\x98\x80"}),
+              Calls("string"));
+    EXPECT_EQ(8, strwidth("\xE2\x82\xAC"));
+    EXPECT_EQ(16, strwidth("\xE2\x82\xAC\xE9"));
+}
+
 TEST_F(PrimitivesTest, ADeviceThatClipsGetsTheWholeText)
 {
     Open(200, 100, true);

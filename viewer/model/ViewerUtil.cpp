@@ -4,6 +4,7 @@
 #include "InputFile.h"
 #include "ResultsPath.h"
 #include "UserPrompt.h"
+#include "Utf8.h"
 #include "ViewerStrings.h"
 #include "drawlib.h"
 
@@ -232,43 +233,14 @@ Utf8Reach ReachUtf8(const std::string& s)
 {
     Utf8Reach r;
     std::size_t i = 0;
-    const std::size_t n = s.size();
-    while (i < n) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int more;
-        unsigned long code;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            more = 1;
-            code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            more = 2;
-            code = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            more = 3;
-            code = c & 0x07;
-        } else {
+    while (i < s.size()) {
+        const Utf8Char c = ReadUtf8Char(s, i);
+        if (c.length == 0) {
+            r.cut_at_end = c.cutAtEnd;
             break;
         }
-        int k = 1;
-        for (; k <= more && i + static_cast<std::size_t>(k) < n; ++k) {
-            const unsigned char t = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((t & 0xC0) != 0x80)
-                break;
-            code = (code << 6) | (t & 0x3F);
-        }
-        if (k <= more) {
-            r.cut_at_end = i + static_cast<std::size_t>(k) == n;
-            break;
-        }
-        // Overlong forms, surrogates and code points past U+10FFFF.
-        if ((more == 2 && code < 0x800) || (more == 3 && (code < 0x10000 || code > 0x10FFFF)) ||
-            (code >= 0xD800 && code <= 0xDFFF))
-            break;
-        r.multibyte = true;
-        i += static_cast<std::size_t>(more) + 1;
+        r.multibyte = r.multibyte || c.length > 1;
+        i += c.length;
     }
     r.length = i;
     return r;
