@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -55,6 +56,23 @@ double CornerDeterminant(CNode* const* c, int corners)
     }
     return j11 * j22 - j21 * j12;
 }
+
+}  // namespace
+
+bool IsDeterminantRounding(double det, CNode* const* corners, int count)
+{
+    double longest = 0.0, magnitude = 0.0;
+    for (int i = 0; i < count; ++i) {
+        magnitude = std::max({magnitude, std::fabs(corners[i]->dX), std::fabs(corners[i]->dY)});
+        for (int j = i + 1; j < count; ++j)
+            longest = std::max(longest, std::hypot(corners[j]->dX - corners[i]->dX,
+                                                   corners[j]->dY - corners[i]->dY));
+    }
+    const double epsilon = std::numeric_limits<double>::epsilon();
+    return !(std::fabs(det) > 16.0 * epsilon * longest * (longest + magnitude));
+}
+
+namespace {
 
 // The 20-pixel band along the straight piece a → b (world points).
 void AddBand(const CDrawContext& context, const CPoint3D& a, const CPoint3D& b, CDeviceRegion& band)
@@ -372,18 +390,26 @@ int CElemTri3::AddNode(CNode* node, CNodeList& nodes)
     return 1;
 }
 
+void CElemTri3::GetCorners(CNode* (&corners)[4]) const
+{
+    for (int k = 0; k < 4; ++k)
+        corners[k] = k < CornerCount() ? pNodes[IsQuadratic() && bComplete ? 2 * k : k] : nullptr;
+}
+
 double CElemTri3::JacobianDeterminant() const
 {
-    CNode* corners[4] = {};
-    for (int k = 0; k < CornerCount(); ++k)
-        corners[k] = pNodes[IsQuadratic() && bComplete ? 2 * k : k];
+    CNode* corners[4];
+    GetCorners(corners);
     return CornerDeterminant(corners, CornerCount());
 }
 
 int CElemTri3::CheckOrientation()
 {
     const double det = JacobianDeterminant();
-    if (std::fabs(det) < kDegenerateDeterminant)
+    CNode* corners[4];
+    GetCorners(corners);
+    if (std::find(corners, corners + CornerCount(), nullptr) != corners + CornerCount() ||
+        IsDeterminantRounding(det, corners, CornerCount()))
         return 0;
     // Corners stand in positions 1.. while picked; a complete quadratic
     // element is counter-clockwise already.

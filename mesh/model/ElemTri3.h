@@ -45,9 +45,16 @@ struct CPaintLegibility;
 
 #include "ElementTypes.h"
 
-// Below this magnitude of the corner Jacobian determinant (in world units
-// squared, not scaled by the element's size) an element is degenerate.
-constexpr double kDegenerateDeterminant = 2.220446049250313e-15;
+// Whether det, a corner determinant of the corners given (3 or 4, none
+// null), is zero as far as rounding can tell: |det| is at most 16 machine
+// epsilons times L (L + M), L the longest distance between two corners and M
+// the largest magnitude of their coordinates. Each coordinate carries a
+// rounding of a few epsilons of M (a click, a grid, an intersection), and
+// the determinant's own arithmetic a few epsilons of L squared; corners on
+// one line stay within it at any size and distance from the origin, and an
+// element beyond it has the same orientation however the solver computes
+// its determinant from the same coordinates.
+bool IsDeterminantRounding(double det, CNode* const* corners, int count);
 
 class CElemTri3 {
 public:
@@ -178,6 +185,9 @@ protected:
     // Nodes around the boundary: all but a centre node.
     int BoundaryCount() const { return nNodes == 9 ? 8 : nNodes; }
     bool IsQuadratic() const { return nNodes > CornerCount(); }
+    // The corner nodes in corner order (null where not placed): positions
+    // 1.. while picked, every second node of a complete quadratic element.
+    void GetCorners(CNode* (&corners)[4]) const;
 
     int bComplete = 0;
     int bNeedsResolve = 0;

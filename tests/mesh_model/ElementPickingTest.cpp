@@ -81,7 +81,6 @@ TEST_F(ElementPicking, DegenerateCornersLeaveTheElementStuckAndCreateNoNode)
     };
     const Case cases[] = {
         {ELEM_TRI3, {{0, 0}, {1, 1}, {2, 2}}},
-        {ELEM_TRI3, {{0, 0}, {1e-8, 0}, {0, 1e-8}}},   // well shaped, area below the bound
         {ELEM_TRI6, {{0, 0}, {1, 0}, {3, 0}}},
         {ELEM_QU4, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
         {ELEM_QU8, {{0, 5}, {1, 5}, {2, 5}, {3, 5}}},
@@ -98,6 +97,69 @@ TEST_F(ElementPicking, DegenerateCornersLeaveTheElementStuckAndCreateNoNode)
         EXPECT_EQ(e->GetPendingCount(), 0);
         EXPECT_FALSE(e->AddNode(further, model.m_nodes)) << c.type;
         EXPECT_EQ(model.m_nodes.size(), nodes);
+    }
+}
+
+// Three clicks on one line at any size and distance from the origin: the
+// corners' rounding leaves their determinant non-zero, and the element stays
+// stuck, never complete (and so never saved for the solver to refuse).
+TEST_F(ElementPicking, CollinearCornersStayStuckWhateverTheirScaleAndOffset)
+{
+    struct Row {
+        double scale, offset;   // offset in units of scale
+        double t[3];            // the corners' distances along the line
+        XY direction;
+    };
+    const Row rows[] = {
+        {1e-3, 0, {0.3, 0.7, 1.9}, {1, 3}},
+        {1e-3, 0.37, {0.3, 0.7, 1.9}, {1, 3}},
+        {1e-3, 13.1, {0.3, 0.7, 1.9}, {1, 3}},
+        {1e-3, 730.3, {0.3, 0.7, 1.9}, {1, 3}},
+        {1, 0, {0.1, 0.7, 1.3}, {1, 3}},
+        {1, 0.37, {0.3, 0.7, 1.9}, {1, 3}},
+        {1, 13.1, {0.3, 0.7, 1.9}, {1, 3}},
+        {1, 730.3, {0.3, 0.7, 1.9}, {1, 3}},
+        {1e6, 0, {1.0 / 3, 1.0 / 7, 0.9}, {1, 3}},
+        {1e6, 0.37, {1.0 / 3, 1.0 / 7, 0.9}, {1, 3}},
+        {1e6, 13.1, {1.0 / 3, 1.0 / 7, 0.9}, {0.7, -0.2}},
+        {1e6, 730.3, {1.0 / 3, 1.0 / 7, 0.9}, {0.7, -0.2}},
+    };
+    for (const Row& r : rows) {
+        const double o = r.offset * r.scale;
+        XY p[3];
+        for (int i = 0; i < 3; ++i)
+            p[i] = {o + r.scale * r.t[i] * r.direction.x, 0.5 * o + r.scale * r.t[i] * r.direction.y};
+        const double det = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+        ASSERT_NE(det, 0.0) << "row at scale " << r.scale << ", offset " << r.offset;
+        auto tri = Pick(ELEM_TRI3, {p[0], p[1], p[2]});
+        EXPECT_EQ(tri->GetPickedCount(), 3) << r.scale << " " << r.offset;
+        EXPECT_FALSE(tri->IsComplete()) << r.scale << " " << r.offset << ": determinant " << det;
+    }
+}
+
+// A thin or tiny triangle that is a real one is complete and counter-
+// clockwise, at every scale and offset of the table above.
+TEST_F(ElementPicking, ThinAndTinyRealTrianglesAreComplete)
+{
+    struct Row {
+        double scale, offset;
+        XY corners[3];   // in units of scale, picked clockwise
+    };
+    const Row rows[] = {
+        {1e-3, 0, {{0, 0}, {0.5, 1e-9}, {1, 0}}},
+        {1e-3, 730.3, {{0, 0}, {0.5, 1e-9}, {1, 0}}},
+        {1, 13.1, {{0, 0}, {0.5, 1e-9}, {1, 0}}},
+        {1e6, 0.37, {{0, 0}, {0.5, 1e-9}, {1, 0}}},
+        {1e6, 730.3, {{0, 0}, {0.5, 1e-9}, {1, 0}}},
+        {1e-8, 0, {{0, 0}, {0, 1}, {1, 0}}},   // well shaped, sides of 1e-8
+    };
+    for (const Row& r : rows) {
+        const double o = r.offset * r.scale;
+        auto at = [&](int i) { return XY{o + r.scale * r.corners[i].x, o + r.scale * r.corners[i].y}; };
+        auto tri = Pick(ELEM_TRI3, {at(0), at(1), at(2)});
+        ASSERT_TRUE(tri->IsComplete()) << r.scale << " " << r.offset;
+        ExpectNodes(*tri, {at(2), at(1), at(0)});
+        EXPECT_GT(tri->JacobianDeterminant(), 0.0);
     }
 }
 
