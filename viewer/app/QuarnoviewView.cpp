@@ -19,6 +19,7 @@
 #include "Vectors.h"
 #include "ViewCommands.h"
 #include "ViewPrintout.h"
+#include "ViewerHelp.h"
 #include "ViewerUtil.h"
 #include "drawlib.h"
 #include "drawlib_wx.h"

@@ -1,13 +1,10 @@
 #include "ViewPrintout.h"
-#include "ViewerStringIds.h"
 
 #include "FrameHooks.h"
-#include "HelpViewer.h"
 #include "MainFrame.h"
 #include "PageSetup.h"
 #include "PreviewFrame.h"
 #include "QuarnoviewView.h"
-#include "ViewerUtil.h"
 
 CViewPrintout::CViewPrintout(CQuarnoviewView& v) : CPagePrintout(wxString::FromUTF8("Quarnodel PostProceso")), view(v)
 {
@@ -62,9 +59,4 @@ void ShowViewPreview(CMainFrame& frame, CQuarnoviewView& view)
     auto* window = new CViewPreviewFrame(preview, frame);
     window->Initialize();
     window->Show();
-}
-
-void ShowViewerHelp()
-{
-    ShowHelpTopic(0, get_string(STR_PROGRAM_TITLE));
 }

@@ -22,5 +22,3 @@ private:
 void RunViewPrint(CMainFrame& frame, CQuarnoviewView& view);
 // The preview window; the values panel steps aside while it is open.
 void ShowViewPreview(CMainFrame& frame, CQuarnoviewView& view);
-// The help window on the program's index.
-void ShowViewerHelp();
