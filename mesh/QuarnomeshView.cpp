@@ -376,7 +376,7 @@ void CQuarnomeshView::DrawPicture(wxDC& dc, bool printing, bool feedbackOnly)
     // origin wherever it lies, beyond the view when a zoom or a resize left
     // it outside.
     if (bRulers && printing)
-        DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0}, fontRuler);
+        DrawRulers(dc, drawContext, client, {nRulerWidth, dTickStep, bRulerLabels != 0, true}, fontRuler);
     else if (bRulers)
         dc.DestroyClippingRegion();
     drawContext.SetTargetDC(nullptr);

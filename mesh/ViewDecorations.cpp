@@ -112,6 +112,16 @@ void DrawRulers(wxDC& dc, const CDrawContext& context, const wxSize& client, con
         for (size_t i = 0; i < values.size(); ++i)
             tickY(yPixel(values[i]), values[i], IsMajor(i));
     }
+
+    if (style.bOnPage) {
+        // Filled pixels, over the major ticks' ends: a printer centres a
+        // line on its coordinate, and half of a line along the picture's
+        // edge would fall outside the page's clip.
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(grey.GetColour()));
+        dc.DrawRectangle(0, 0, W, 1);
+        dc.DrawRectangle(0, 0, 1, H);
+    }
 }
 
 void DrawGrid(wxDC& dc, const CDrawContext& context, const wxSize& client, int margin, double gridX,

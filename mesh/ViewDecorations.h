@@ -16,6 +16,11 @@ struct CRulerStyle {
     int nWidth;         // band width in pixels (the caption height)
     double dTickStep;   // world units; 0 draws bands without ticks
     bool bLabels;       // major ticks of the bottom and left bands carry "%g"
+    // On a page: the outer edges of the top and left bands, white in the
+    // relief, are closed in the relief's grey. On the screen the view's
+    // border closes them, outside the client area; on paper a white edge
+    // does not show, and the bands would run out into the sheet.
+    bool bOnPage = false;
 };
 
 // client: the client size W × H. Fills the bands, draws their relief and the
