@@ -6,6 +6,7 @@
 // to look at.
 #include "AppSettings.h"
 #include "FemProblem.h"
+#include "FormulaButton.h"
 #include "ImageButton.h"
 #include "LoadTracker.h"
 #include "LoadedSideChoice.h"
@@ -107,10 +108,12 @@ bool Finite(const CPoint3D& p)
 
 } // namespace
 
-// Side (2, 3) of a triangle, guided: node 2 and its windows c1, Nip, JT, W,
-// Fi; node 3 and its five; the element force vector; the check mark; the
-// end. Fifteen presses.
-TEST_F(SideLoad, TriangleSideTwoThreeTakesFifteenPresses)
+// Side (2, 3) of a triangle, guided: at Gauss point 1 node 2 and its
+// windows c1, Nip, JT, W, Fi, node 3 and its five; the same at Gauss point
+// 2, selected in the list; the element force vector; the check mark; the
+// end. Twenty-seven presses. "W" reads weight 1, "Nip" the shape function
+// at xi = -1/sqrt 3 and +1/sqrt 3, "Fi" names its point.
+TEST_F(SideLoad, TriangleSideTwoThreeWalksBothGaussPoints)
 {
     Open("tri.gen", Triangle(3.0, 1.0));
     CSideLoadDlg dlg(&doc, doc.pProblem, 1, 1);
@@ -119,35 +122,116 @@ TEST_F(SideLoad, TriangleSideTwoThreeTakesFifteenPresses)
     EXPECT_EQ(dlg.AcceptPicture(), PIC_NEXT);
     EXPECT_EQ(dlg.CellLook(1), SIDE_CELL_OFF);
     EXPECT_EQ(dlg.CellLook(2), SIDE_CELL_RAISED);
+    ASSERT_EQ(dlg.GaussList()->GetCount(), 2u);
+    EXPECT_EQ(dlg.GaussList()->GetString(1).utf8_string(), "Punto de Gauss 2");
 
-    dlg.PressAccept();
-    EXPECT_EQ(dlg.CurrentNode(), 2);
-    EXPECT_EQ(dlg.CellLook(2), SIDE_CELL_CURRENT);
-    EXPECT_EQ(dlg.ShapeLabel(), "Func. Forma N1");
-    EXPECT_EQ(dlg.FiSubscript(), "2");
-    EXPECT_EQ(dlg.FiSuperscript(), "");
-    for (int press = 2; press <= 6; ++press)
-        dlg.PressAccept();
-    ASSERT_EQ(prompt.shown.size(), 3u);
-    EXPECT_EQ(prompt.shown[0].text, "En los problemas de elasticidad plana\nla constante c vale siempre 1");
-    EXPECT_EQ(prompt.shown[1].text,
-              "Valor en el punto de Gauss de la\nfunción de forma asociada al nodo 2:\nN(2): 0.50");
-    EXPECT_EQ(prompt.shown[2].text, "Cuadratura unidimensional\nValor del peso en el punto de Gauss:\n\nW = 2");
-    EXPECT_EQ(dialogs, (std::vector<std::string>{"Vector de tensiones", "Subvector de fuerzas"}));
-
-    dlg.PressAccept();  // 7
-    EXPECT_EQ(dlg.CurrentNode(), 3);
+    const char* nip[2][2] = {{"0.79", "0.21"}, {"0.21", "0.79"}};  // [point][node 2, 3]
+    int press = 0;
+    for (int k = 1; k <= 2; ++k) {
+        for (int node : {2, 3}) {
+            SCOPED_TRACE("Gauss point " + std::to_string(k) + ", node " + std::to_string(node));
+            prompt.shown.clear();
+            dialogs.clear();
+            dlg.PressAccept();
+            ++press;
+            EXPECT_EQ(dlg.CurrentNode(), node);
+            EXPECT_EQ(dlg.CurrentGaussPoint(), k);
+            EXPECT_EQ(dlg.GaussList()->GetSelection(), k - 1);
+            EXPECT_EQ(dlg.CellLook(node), SIDE_CELL_CURRENT);
+            EXPECT_EQ(dlg.ShapeLabel(), node == 2 ? "Func. Forma N1" : "Func. Forma N2");
+            EXPECT_EQ(dlg.FiSubscript(), std::to_string(node));
+            EXPECT_EQ(dlg.FiSuperscript(), "(" + std::to_string(k) + ")");
+            EXPECT_EQ(dlg.WeightSubscript(), std::to_string(k));
+            for (int window = 0; window < 5; ++window, ++press)
+                dlg.PressAccept();
+            ASSERT_EQ(prompt.shown.size(), 3u);
+            EXPECT_EQ(prompt.shown[0].text, "En los problemas de elasticidad plana\nla constante c vale siempre 1");
+            EXPECT_EQ(prompt.shown[1].text, "Valor en el punto de Gauss de la\nfunción de forma asociada al nodo " +
+                                                std::to_string(node) + ":\nN(" + std::to_string(node) +
+                                                "): " + nip[k - 1][node - 2]);
+            EXPECT_EQ(prompt.shown[2].text, "Cuadratura unidimensional\nValor del peso en el punto de Gauss:\n\nW = 1");
+            EXPECT_EQ(dialogs, (std::vector<std::string>{"Vector de tensiones", "Subvector de fuerzas"}));
+        }
+    }
+    EXPECT_EQ(press, 24);
     EXPECT_EQ(dlg.CellLook(2), SIDE_CELL_DONE);
-    EXPECT_EQ(dlg.ShapeLabel(), "Func. Forma N2");
-    for (int press = 8; press <= 13; ++press)
-        dlg.PressAccept();
+    dlg.PressAccept();  // 25
     EXPECT_EQ(dialogs.back(), "Vector de fuerzas del elemento");
     EXPECT_EQ(dlg.CurrentNode(), 0);
-    dlg.PressAccept();  // 14
+    dlg.PressAccept();  // 26
     EXPECT_EQ(dlg.AcceptPicture(), PIC_CHECK);
     dlg.SetReturnCode(0);
-    dlg.PressAccept();  // 15
+    dlg.PressAccept();  // 27
     EXPECT_EQ(dlg.GetReturnCode(), IDOK);
+}
+
+// A 4-node element pressed on its side (2, 3) of length 1 by 2000 at node 2
+// and 1000 at node 3: the dialog lists both Gauss points, shows the sum of
+// the points' parts in its second pane, and the parts of "Fi" at the two
+// points add up to the consistent shares L(2 q2 + q3)/6 = 833.333 and
+// L(q2 + 2 q3)/6 = 666.667 along -x, which the side's force vector holds.
+// The local picture marks the points at xi = -1/sqrt 3 and +1/sqrt 3 and
+// none at xi = 0.
+TEST_F(SideLoad, QuadrilateralSidePartsAddUpToTheConsistentShares)
+{
+    settings.nMode = MODE_EXERCISE;
+    Open("square.gen", OneElement(4, "        1       1       1      2      3      4\n",
+                                  "        1        0.0        0.0\n"
+                                  "        2        1.0        0.0\n"
+                                  "        3        1.0        1.0\n"
+                                  "        4        0.0        1.0\n",
+                                  "      ELEM= 1 NODES= 2 3\n      GLOBAL FX=2000 FY=0 /\n"
+                                  "      GLOBAL FX=1000 FY=0\n"));
+    CSideLoadQu4Dlg dlg(&doc, doc.pProblem, 1, 1);
+    ASSERT_EQ(dlg.GetGaussCount(), 2);
+    ASSERT_EQ(dlg.GaussList()->GetCount(), 2u);
+    auto* pane = dynamic_cast<CFormulaButton*>(dlg.FindWindow(SIDE_ID_PANE_TERM));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->nBitmapID, PIC_SIDE_LOAD_GAUSS_SUM);
+    const double exact[2] = {-5000.0 / 6, -4000.0 / 6};
+    for (int node : {2, 3}) {
+        EXPECT_NEAR(dlg.NodeTotal(node)(1), exact[node - 2], 1e-9) << node;
+        EXPECT_NEAR(dlg.NodeTotal(node)(2), 0.0, 1e-9) << node;
+        dlg.ClickAt(dlg.GlobalNodePoint(node));
+        ASSERT_EQ(dlg.CurrentNode(), node);
+        CVector sum(2);
+        for (int k : {1, 2}) {
+            dlg.ChooseGaussPoint(k);
+            EXPECT_EQ(dlg.FiSuperscript(), "(" + std::to_string(k) + ")");
+            const CVector part = dlg.NodePart(node);
+            EXPECT_LT(std::fabs(part(1)), std::fabs(exact[node - 2]));
+            sum(1) += part(1);
+            sum(2) += part(2);
+        }
+        EXPECT_NEAR(sum(1), exact[node - 2], 1e-9) << node;
+        EXPECT_NEAR(sum(2), 0.0, 1e-9) << node;
+    }
+    EXPECT_TRUE(dlg.FindWindow(1)->IsEnabled());
+
+    wxBitmap bitmap(dlg.GetClientSize());
+    {
+        wxMemoryDC dc(bitmap);
+        dlg.Paint(dc);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const wxPoint first = dlg.SideNodePoint(2), last = dlg.SideNodePoint(3);  // xi = -1, +1
+    auto at = [&](double xi) {
+        const double t = (xi + 1.0) / 2.0;
+        return wxPoint(static_cast<int>(std::lround(first.x + t * (last.x - first.x))),
+                       static_cast<int>(std::lround(first.y + t * (last.y - first.y))));
+    };
+    auto black = [&](const wxPoint& p) {
+        return image.GetRed(p.x, p.y) == 0 && image.GetGreen(p.x, p.y) == 0 && image.GetBlue(p.x, p.y) == 0;
+    };
+    for (double xi : {-1.0 / std::sqrt(3.0), 1.0 / std::sqrt(3.0)}) {
+        // inside the mark: filled black over the side's cyan line
+        for (int d = -3; d <= 3; ++d)
+            EXPECT_TRUE(black(at(xi) + wxPoint(d, 0))) << xi << " " << d;
+    }
+    // the middle of the side is line, not mark
+    const wxPoint middle = at(0.0);
+    EXPECT_EQ(image.GetGreen(middle.x, middle.y), 255);
+    EXPECT_EQ(image.GetBlue(middle.x, middle.y), 255);
 }
 
 // Uniform loads on the straight side (2, 3): each end takes half of
@@ -232,8 +316,9 @@ TEST_F(SideLoad, ThreeNodeSidePartsAddUpToTheClosedForm)
 // Exercise mode: a click on a node off the side, or on its force-vector
 // row, is a click beside the nodes; each click on a side node runs the
 // completion check, so the click that marks the last one enables "Aceptar"
-// and "Total" at once. Beside every mark of the 3-node side's local picture
-// no Gauss point stays selected and the formula buttons go grey.
+// and "Total" at once. Beside every mark of the local picture no Gauss
+// point stays selected (both sides have two) and the formula buttons go
+// grey.
 TEST_F(SideLoad, ExerciseClicksEnableAcceptOnTheLastSideNode)
 {
     settings.nMode = MODE_EXERCISE;
@@ -258,6 +343,11 @@ TEST_F(SideLoad, ExerciseClicksEnableAcceptOnTheLastSideNode)
     EXPECT_EQ(dlg.CurrentNode(), 3);
     EXPECT_TRUE(accept->IsEnabled());
     EXPECT_TRUE(dlg.TotalButton()->IsEnabled());
+    const wxRect triangleLocal = dlg.FindWindow(SIDEDLG_ID_LOCAL)->GetRect();
+    dlg.ClickAt(triangleLocal.GetTopLeft() + wxPoint(3, 3));
+    EXPECT_EQ(dlg.CurrentNode(), 0);
+    EXPECT_EQ(dlg.CurrentGaussPoint(), 0);
+    EXPECT_EQ(dlg.GaussList()->GetSelection(), wxNOT_FOUND);
     dlg.SetReturnCode(0);
     dlg.PressAccept();
     EXPECT_EQ(dlg.GetReturnCode(), IDOK);
