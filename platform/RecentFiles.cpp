@@ -27,6 +27,23 @@ CRecentFiles::CRecentFiles(const std::string& title)
 {
 }
 
+bool CRecentFiles::SameName(const wxString& a, const wxString& b)
+{
+    // The toolkit keeps its comparison of names to itself (dots and "~"
+    // resolved, made absolute): a list of its base kind, which leaves the
+    // desktop's own recent files alone, takes both names.
+    wxFileHistoryBase names(2);
+    names.AddFileToHistory(a);
+    names.AddFileToHistory(b);
+    return names.GetCount() == 1;
+}
+
+void CRecentFiles::TakeOut(std::vector<wxString>& names, const wxString& file)
+{
+    const auto same = [&file](const wxString& name) { return SameName(name, file); };
+    names.erase(std::remove_if(names.begin(), names.end(), same), names.end());
+}
+
 void CRecentFiles::Load()
 {
     wxFileConfig& config = SettingsConfig();
@@ -37,10 +54,26 @@ void CRecentFiles::Load()
 
 void CRecentFiles::Save()
 {
-    wxFileConfig& config = SettingsConfig();
-    config.SetPath(wxString::FromUTF8(strSettingsGroup));
-    wxFileHistory::Save(config);
-    config.SetPath("/");
+    // The list reaches the file with the next write of the settings, which
+    // writes only settings that are open.
+    SettingsConfig();
+    MergeSettingsGroupAsOne(strSettingsGroup, [opened = opened, dropped = dropped](wxFileConfig& file) {
+        if (opened.empty() && dropped.empty())
+            return;
+        std::vector<wxString> list = opened;
+        const auto listed = [&list, &dropped = dropped](const wxString& name) {
+            const auto same = [&name](const wxString& other) { return SameName(name, other); };
+            return std::any_of(list.begin(), list.end(), same) || std::any_of(dropped.begin(), dropped.end(), same);
+        };
+        // The file's list ends at its first empty entry, as the toolkit
+        // reads it.
+        wxString name;
+        for (int i = 1; list.size() < kEntries && file.Read(wxString::Format("file%d", i), &name) && !name.empty(); ++i)
+            if (!listed(name))
+                list.push_back(name);
+        for (size_t i = 0; i < kEntries; ++i)
+            file.Write(wxString::Format("file%d", int(i + 1)), i < list.size() ? list[i] : wxString());
+    });
 }
 
 bool CRecentFiles::Open(size_t n, const std::function<bool(const std::string&)>& open)
@@ -65,12 +98,25 @@ bool CRecentFiles::Open(size_t n, const std::function<bool(const std::string&)>&
 
 void CRecentFiles::AddFileToHistory(const wxString& file)
 {
+    bAdding = true;
     wxFileHistory::AddFileToHistory(file);
+    bAdding = false;
+    TakeOut(opened, file);
+    opened.insert(opened.begin(), file);
+    if (opened.size() > kEntries)
+        opened.resize(kEntries);
+    TakeOut(dropped, file);
     RefreshAll();
 }
 
 void CRecentFiles::RemoveFileFromHistory(size_t i)
 {
+    if (!bAdding && i < GetCount()) {
+        const wxString file = GetHistoryFile(i);
+        TakeOut(opened, file);
+        TakeOut(dropped, file);
+        dropped.push_back(file);
+    }
     wxFileHistory::RemoveFileFromHistory(i);
     RefreshAll();
 }
@@ -78,6 +124,17 @@ void CRecentFiles::RemoveFileFromHistory(size_t i)
 void CRecentFiles::Load(const wxConfigBase& config)
 {
     wxFileHistory::Load(config);
+    // A list written while two runs' lists still merged entry by entry may
+    // name a file twice: it is shown once, where it first stands.
+    for (size_t i = 1; i < m_fileHistory.size();) {
+        const auto earlier = m_fileHistory.begin() + long(i);
+        if (std::any_of(m_fileHistory.begin(), earlier, [&](const wxString& name) { return SameName(name, *earlier); }))
+            m_fileHistory.erase(earlier);
+        else
+            ++i;
+    }
+    opened.clear();
+    dropped.clear();
     RefreshAll();
 }
 

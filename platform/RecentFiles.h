@@ -30,7 +30,14 @@ public:
     explicit CRecentFiles(const std::string& title);
 
     // From and into the program's settings (SettingsConfig); the file is
-    // written with the rest of the settings.
+    // written with the rest of the settings. Two runs of a program may
+    // change the list at once: in the file it is one value, which a run's
+    // write makes of the files this run opened (most recent first), then
+    // the names the file holds at that moment but for those this run took
+    // out of the list, no name twice, four at most. A run that opened and
+    // took out nothing leaves the file's list as it is. Save hands the list
+    // to the settings, which write it with their next write. Load starts a
+    // run: what was opened or taken out before it is forgotten.
     void Load();
     void Save();
     using wxFileHistory::Save;
@@ -52,8 +59,19 @@ public:
 private:
     void Refresh(wxMenu* menu) const;
     void RefreshAll() const;
+    // True when a and b name one file as the list compares names.
+    static bool SameName(const wxString& a, const wxString& b);
+    // names without those that name file as the list compares names.
+    static void TakeOut(std::vector<wxString>& names, const wxString& file);
 
     std::string strSettingsGroup;
+    // Files this run opened, most recent first (four at most), and names it
+    // took out of the list, as they were given.
+    std::vector<wxString> opened, dropped;
+    // While the toolkit's history adds a file, the entries it removes (the
+    // same name further down, the oldest of a full list) are not taken out
+    // by this run.
+    bool bAdding = false;
     // The menus the entries are shown in; the toolkit's own list stays
     // empty, so that its appending below the last item never runs.
     std::vector<wxMenu*> menus;

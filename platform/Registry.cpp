@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -40,17 +41,22 @@ std::set<wxString> g_fillOnly;
 // While a settings object captures its values (CSettingsBaseline), the
 // writes land here, in order, and not in the settings.
 std::vector<std::pair<wxString, wxString>>* g_capture = nullptr;
+// Groups whose values merge as one value (full path of the group -> merge).
+std::map<wxString, SettingsGroupMerge> g_groupMerges;
 bool g_failureTold = false;
 SettingsFailureTeller g_teller = nullptr;
 int g_deferDepth = 0;
 
-// A settings file is a few kilobytes; anything beyond this is not ours to
-// read whole.
-constexpr off_t kMaxSettingsBytes = 1 << 20;
+// A settings file is a few kilobytes, and the toolkit takes some fifty times
+// a file's size to hold it. One beyond this size is not ours (a damaged
+// file, a sparse one of any size): it is neither read nor written over, and
+// no write makes one.
+constexpr size_t kMaxSettingsBytes = size_t(1) << 20;
 
-// The bytes of the settings file, or nothing when it is missing or not a
-// regular file. *reason (when given) gets the system's text when the file is
-// there but cannot be read.
+// The bytes of the settings file, or nothing when it is missing, not a
+// regular file, cannot be read to its end or is beyond kMaxSettingsBytes.
+// *reason (when given) gets the system's text when the file is there but
+// cannot be read, and says why a file beyond that size is left alone.
 std::string ReadSettingsText(const std::string& path, std::string* reason = nullptr)
 {
     std::string text;
@@ -62,17 +68,33 @@ std::string ReadSettingsText(const std::string& path, std::string* reason = null
     }
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        text.resize(static_cast<size_t>(std::min<off_t>(st.st_size, kMaxSettingsBytes)));
+        // Read to its end, which may lie beyond the size of a moment ago,
+        // and never more than a byte beyond kMaxSettingsBytes.
+        text.resize(static_cast<size_t>(std::min<uintmax_t>(st.st_size, kMaxSettingsBytes)) + 1);
         size_t done = 0;
-        while (done < text.size()) {
+        int error = 0;
+        for (;;) {
+            if (done == text.size()) {
+                if (done > kMaxSettingsBytes)
+                    break;
+                text.resize(std::min(2 * done, kMaxSettingsBytes + 1));
+            }
             const ssize_t n = ::read(fd, &text[done], text.size() - done);
             if (n < 0 && errno == EINTR)
                 continue;
+            if (n < 0)
+                error = errno;
             if (n <= 0)
                 break;
             done += static_cast<size_t>(n);
         }
-        text.resize(done);
+        const bool tooLarge = done > kMaxSettingsBytes;
+        text.resize(tooLarge || error ? 0 : done);
+        if (reason && tooLarge)
+            *reason = "El archivo ocupa más de " + std::to_string(kMaxSettingsBytes >> 20) +
+                      " MB: no es una configuración del programa y se deja como está.";
+        else if (reason && error)
+            *reason = SystemErrorText(error);
     }
     ::close(fd);
     return text;
@@ -322,7 +344,16 @@ bool WriteSettingsFile()
     for (const auto& entry : g_synced)
         if (!present.count(entry.first))
             removed.push_back(entry.first);
-    if (changes.empty() && removed.empty())
+    // A group that merges as one is left to its merge.
+    const auto mergedAsOne = [](const wxString& path) {
+        return std::any_of(g_groupMerges.begin(), g_groupMerges.end(),
+                           [&path](const auto& group) { return path.StartsWith(group.first + "/"); });
+    };
+    changes.erase(std::remove_if(changes.begin(), changes.end(),
+                                 [&](const Change& change) { return mergedAsOne(change.path); }),
+                  changes.end());
+    removed.erase(std::remove_if(removed.begin(), removed.end(), mergedAsOne), removed.end());
+    if (changes.empty() && removed.empty() && g_groupMerges.empty())
         return true;
 
     const std::string path = SettingsFilePath();
@@ -343,8 +374,16 @@ bool WriteSettingsFile()
                     merged->Write(change.path, change.value);
             for (const wxString& gone : removed)
                 merged->DeleteEntry(gone);
+            for (const auto& [group, merge] : g_groupMerges) {
+                merged->SetPath(group);
+                merge(*merged);
+                merged->SetPath("/");
+            }
             const std::string text = SettingsText(*merged);
-            if (text != current)
+            if (text.size() > kMaxSettingsBytes)
+                reason = "La configuración ocuparía más de " + std::to_string(kMaxSettingsBytes >> 20) +
+                         " MB: el archivo se deja como está.";
+            else if (text != current)
                 reason = WriteSettingsText(path, text);
         }
     }
@@ -365,15 +404,24 @@ bool WriteSettingsFile()
     return false;
 }
 
+void MergeSettingsGroupAsOne(const std::string& group, SettingsGroupMerge merge)
+{
+    if (merge)
+        g_groupMerges[wxString::FromUTF8(group)] = std::move(merge);
+    else
+        g_groupMerges.erase(wxString::FromUTF8(group));
+}
+
 void CloseSettings()
 {
-    if (!g_config)
-        return;
-    WriteSettingsFile();
-    delete g_config;
-    g_config = nullptr;
-    g_synced.clear();
-    g_fillOnly.clear();
+    if (g_config) {
+        WriteSettingsFile();
+        delete g_config;
+        g_config = nullptr;
+        g_synced.clear();
+        g_fillOnly.clear();
+    }
+    g_groupMerges.clear();
 }
 
 std::string SettingsNotWrittenText(const std::string& path, const std::string& reason)

@@ -7,15 +7,18 @@
 // a backslash inside a value name selects a subkey of the key
 // ("MessagesArray\3" is value "3" of subkey "MessagesArray").
 //
-// Values are kept whole whatever their length. Each write reaches the file
+// Values are kept whole whatever their length (the file's size is bounded,
+// below). Each write reaches the file
 // before the function returns (inside a CSettingsWriteScope, when the scope
 // ends). A settings file is shared by every run of its program, two at once
 // included: a write reads the file again as it stands, under a lock of its
 // folder, puts over it only the values this run changed since it last read
 // or wrote the file, and replaces it whole, so that each run's changes
-// survive the others' and nothing else is left in the folder. The first
-// write of a run that fails is told to the user in a box (once); later
-// writes try again.
+// survive the others' and nothing else is left in the folder. A file that
+// cannot be read to its end, or that is far beyond any settings file (over
+// 1 MB), is neither read nor written over, and no write makes one: such a
+// write fails. The first write of a run that fails is told to the user in a
+// box (once); later writes try again.
 #pragma once
 
 #include <wx/string.h>
@@ -45,6 +48,16 @@ wxFileConfig& SettingsConfig();
 // as written (other runs' values included). True when the file holds this
 // run's changes.
 bool WriteSettingsFile();
+
+// A group of the settings whose values together make one value (a list kept
+// in numbered entries): its entries never merge one by one. At each write,
+// merge is given the file as it stands then, at the group's path, and puts
+// the value there as this run means it. group is a full path
+// ("/Software/Ostrelka/<title>/<group>"); a later call for the same group
+// takes its place. Kept until the settings are closed (CloseSettings,
+// SetSettingsTitle).
+using SettingsGroupMerge = std::function<void(wxFileConfig& file)>;
+void MergeSettingsGroupAsOne(const std::string& group, SettingsGroupMerge merge);
 
 // Writes the settings and frees them. Every way out of a program calls it
 // while the toolkit still runs (the settings text goes through the

@@ -2,6 +2,7 @@
 // user drives it. Activating the main window (every dialog or message box
 // that closes does) asks the document whether its file changed; "Nuevo"; the
 // window's title.
+#include "AnotherRun.h"
 #include "EditBar.h"
 #include "FileDialogs.h"
 #include "FileNames.h"
@@ -27,6 +28,7 @@
 #include "QuarnomeshApp.h"
 #include "QuarnomeshDoc.h"
 #include "QuarnomeshView.h"
+#include "RecentFiles.h"
 #include "RecentMenu.h"
 #include "Registry.h"
 #include "ScratchFolder.h"
@@ -793,6 +795,35 @@ TEST_F(Program, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
         EXPECT_EQ(RecentEntries(*recent), expected);
         EXPECT_EQ(RecentMenuTail(*file), c.tail);
     }
+}
+
+// Two Quarnomesh runs started with the list x, y, z, w: another run opens
+// a.gen and ends; then this one, which opened y.gen, ends. The next run's
+// "Archivo" menu lists what this run opened first, then the list as the
+// other left it, each file once.
+TEST_F(Program, TheRecentFilesOfTwoRunsAtOnceShowEachFileOnce)
+{
+    const auto name = [this](const char* file) { return folder + "/" + file + ".gen"; };
+    for (const char* file : {"w", "x", "y", "z", "a"})
+        std::filesystem::copy_file(path, name(file));
+    while (app->GetDocManager()->GetFileHistory()->GetCount() > 0)
+        app->GetDocManager()->RemoveFileFromHistory(0);
+    for (const char* file : {"w", "z", "y", "x"})
+        app->GetDocManager()->AddFileToHistory(ToolkitFileName(name(file)));
+    ASSERT_TRUE(StartAgain({}));
+    EXPECT_EQ(RecentMenuTail(*frame->GetMenuBar()->GetMenu(0)), "|&1 x.gen,&2 y.gen,&3 z.gen,&4 w.gen|&Salir");
+
+    ASSERT_TRUE(InAnotherRun([&] {
+        CRecentFiles other("Quarnodel PreProceso");
+        other.Load();
+        other.AddFileToHistory(ToolkitFileName(name("a")));
+        other.Save();
+        CloseSettings();
+        return true;
+    }));
+    ASSERT_TRUE(app->OpenDocument(name("y")));
+    ASSERT_TRUE(StartAgain({}));
+    EXPECT_EQ(RecentMenuTail(*frame->GetMenuBar()->GetMenu(0)), "|&1 y.gen,&2 a.gen,&3 x.gen,&4 z.gen|&Salir");
 }
 
 // A problem named on a Latin-1 system, in a folder named so too: "Guardar

@@ -1,5 +1,7 @@
+#include "AnotherRun.h"
 #include "InstallPaths.h"
 #include "OtherUser.h"
+#include "RecentFiles.h"
 #include "Registry.h"
 #include "ScriptedPrompt.h"
 #include "TextFile.h"
@@ -406,6 +408,165 @@ TEST_F(RegistryTest, WritersAtOnceInPlaceLeaveOneWritersWholeText)
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     fs::permissions(folder, fs::perms::owner_all);
+}
+
+// Two runs of a program started with the recent-file list x, y, z, w; run A
+// ends first, then run B. The list is one value: B's write puts what B
+// opened first, then the list as A left it, less what B took out of the
+// list, each file once (as the list compares names), four at most. Each
+// row: what A opens, what B opens, what B takes out, and the list of the
+// next run.
+TEST_F(RegistryTest, TheRecentFileListsOfTwoRunsMergeAsOneList)
+{
+    struct Row {
+        std::vector<std::string> aOpens, bOpens, bTakesOut, next;
+    };
+    const Row rows[] = {
+        {{"a"}, {"y"}, {}, {"y", "a", "x", "z"}},
+        {{"a"}, {}, {}, {"a", "x", "y", "z"}},
+        {{}, {"y"}, {}, {"y", "x", "z", "w"}},
+        {{"a", "b"}, {"c"}, {}, {"c", "b", "a", "x"}},
+        {{"a"}, {"w", "y", "z"}, {}, {"z", "y", "w", "a"}},
+        {{"a"}, {}, {"x"}, {"a", "y", "z"}},
+        {{"a"}, {"x"}, {"x"}, {"a", "y", "z"}},
+        {{"a"}, {"sub/../y", "./x"}, {}, {"./x", "sub/../y", "a", "z"}},
+    };
+    const std::string title = "Quarnodel PreProceso";
+    const auto name = [this](const std::string& file) { return home + "/" + file + ".gen"; };
+    const auto opens = [&](CRecentFiles& recent, const std::vector<std::string>& files) {
+        for (const std::string& file : files)
+            recent.AddFileToHistory(name(file));
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.next.front() + (row.next.size() > 1 ? ", " + row.next[1] : std::string()));
+        {
+            fs::remove(SettingsFilePath());
+            SetSettingsTitle("Quarno");
+            CRecentFiles first(title);
+            first.Load();
+            opens(first, {"w", "z", "y", "x"});
+            first.Save();
+            CloseSettings();
+        }
+        CRecentFiles b(title);
+        b.Load();
+        ASSERT_TRUE(InAnotherRun([&] {
+            CRecentFiles a(title);
+            a.Load();
+            opens(a, row.aOpens);
+            a.Save();
+            CloseSettings();
+            return true;
+        }));
+        opens(b, row.bOpens);
+        for (const std::string& file : row.bTakesOut)
+            for (size_t i = 0; i < b.GetCount(); ++i)
+                if (b.GetHistoryFile(i) == name(file))
+                    b.RemoveFileFromHistory(i);
+        b.Save();
+        CloseSettings();
+
+        CRecentFiles next(title);
+        next.Load();
+        std::vector<std::string> expected;
+        for (const std::string& file : row.next)
+            expected.push_back(name(file));
+        std::vector<std::string> entries;
+        for (size_t i = 0; i < next.GetCount(); ++i)
+            entries.push_back(next.GetHistoryFile(i).utf8_string());
+        EXPECT_EQ(entries, expected) << ReadText(SettingsFilePath());
+        // The file keeps the form in which the toolkit's list reads it.
+        std::string lines = "[Software/Ostrelka/Quarnodel\\ PreProceso/Recent\\ File\\ List]\n";
+        for (size_t i = 0; i < 4; ++i)
+            lines += "file" + std::to_string(i + 1) + "=" + (i < expected.size() ? expected[i] : "") + "\n";
+        EXPECT_NE(ReadText(SettingsFilePath()).find(lines), std::string::npos) << ReadText(SettingsFilePath());
+    }
+}
+
+// A list written before each run kept its list whole may name a file twice:
+// the menu shows it once.
+TEST_F(RegistryTest, ARecentFileNamedTwiceInTheFileIsListedOnce)
+{
+    const std::string group = "Software\\Ostrelka\\Quarnodel PreProceso\\Recent File List";
+    const char* files[] = {"/p/y.gen", "/p/x.gen", "/p/y.gen", "/p/z.gen"};
+    for (int i = 0; i < 4; ++i)
+        RegWriteString(group, "file" + std::to_string(i + 1), files[i]);
+    CRecentFiles recent("Quarnodel PreProceso");
+    recent.Load();
+    ASSERT_EQ(recent.GetCount(), 3u);
+    EXPECT_EQ(recent.GetHistoryFile(0), "/p/y.gen");
+    EXPECT_EQ(recent.GetHistoryFile(1), "/p/x.gen");
+    EXPECT_EQ(recent.GetHistoryFile(2), "/p/z.gen");
+}
+
+// A settings file far beyond a few kilobytes (over 1 MB: a damaged file, a
+// sparse one) is not the program's: a write leaves it exactly as it was, and
+// the user is told why, once. A file of 1 MB is read whole, but no write
+// makes it larger than that.
+TEST_F(RegistryTest, ASettingsFileBeyondOneMegabyteIsLeftAsItIs)
+{
+    const std::string file = SettingsFilePath();
+    fs::create_directories(fs::path(file).parent_path());
+    const size_t kLimit = size_t(1) << 20;
+    // Lines of 64 bytes, "V000000=" and 55 letters, up to the size; the
+    // last line holds "Last=fin".
+    const auto settingsOf = [](size_t bytes) {
+        std::string text = "[Software/Ostrelka/Quarnodel/Grande]\n";
+        for (size_t i = 0; text.size() + 64 + 9 <= bytes; ++i) {
+            char line[16];
+            std::snprintf(line, sizeof line, "V%06zu=", i);
+            text += line + std::string(55, char('a' + i % 26)) + "\n";
+        }
+        text.resize(bytes - 9, '\n');
+        return text + "Last=fin\n";
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool readWhole;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"1 MB", [&] { WriteText(file, settingsOf(kLimit)); }, true,
+         "La configuración ocuparía más de 1 MB: el archivo se deja como está."},
+        {"one byte more", [&] { WriteText(file, settingsOf(kLimit + 1)); }, false,
+         "El archivo ocupa más de 1 MB: no es una configuración del programa y se deja como está."},
+        {"sparse, 64 GB",
+         [&] {
+             fs::remove(file);
+             WriteText(file, settingsOf(4096));
+             fs::resize_file(file, std::uintmax_t(64) << 30);
+         },
+         false, "El archivo ocupa más de 1 MB: no es una configuración del programa y se deja como está."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        struct stat before {};
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+        const std::string text = before.st_size <= off_t(kLimit + 1) ? ReadText(file) : std::string();
+        CScriptedPrompt prompt;
+        SetSettingsTitle("Quarno");
+        if (c.readWhole) {
+            EXPECT_EQ(RegReadString(key + "\\Grande", "Last"), "fin");
+        }
+        EXPECT_EQ(RegWriteDword(key, "Nuevo", 2), 0);
+        EXPECT_EQ(RegWriteDword(key, "Otro", 3), 0);
+        CloseSettings();
+        struct stat after {};
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        EXPECT_LE(after.st_blocks, before.st_blocks);
+        if (!text.empty()) {
+            EXPECT_TRUE(ReadText(file) == text);
+        }
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        EXPECT_EQ(prompt.shown[0].text, SettingsNotWrittenText(file, c.reason));
+    }
+    fs::remove(file);
 }
 
 TEST_F(RegistryTest, PathTests)
