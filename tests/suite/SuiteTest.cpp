@@ -116,4 +116,44 @@ TEST(Suite, PlateDrawnComputedAndShown)
     viewer_hooks() = ViewerHooks();
 }
 
+// What Quarnomesh completes, Quarno reads: a thin triangle picked far from
+// the origin and in large and small units is saved and passes the solver's
+// check of element shapes; three corners on one line there are never
+// completed, so never saved.
+TEST(Suite, ATriangleQuarnomeshCompletesIsOneQuarnoReads)
+{
+    struct Row {
+        double scale, offset;
+    };
+    for (const Row& r : {Row{1e-3, 0.7303}, Row{1.0, 13.1}, Row{1e6, 7.303e8}}) {
+        CScratchFolder folder;
+        {
+            CMeshPrompt meshPrompt;
+            CMeshModel model, scratch;
+            auto pick = [&](CMeshModel& m, std::initializer_list<std::pair<double, double>> corners) {
+                auto element = CreateElement(ELEM_TRI3);
+                for (const auto& c : corners)
+                    element->AddNode(FindOrAddNode(CPoint3D(r.offset + r.scale * c.first,
+                                                            r.offset + r.scale * c.second, 0),
+                                                   m.m_nodes),
+                                     m.m_nodes);
+                return element;
+            };
+            EXPECT_FALSE(pick(scratch, {{0.3, 0.9}, {0.7, 2.1}, {1.9, 5.7}})->IsComplete()) << r.scale;
+            auto thin = pick(model, {{0, 0}, {0.5, 1e-9}, {1, 0}});
+            ASSERT_TRUE(thin->IsComplete()) << r.scale;
+            CElemTri3* added = model.AddPickedElement(*thin);
+            ASSERT_TRUE(added);
+            added->SetMaterial(model.m_materials.front().get());
+            model.m_nodes.front()->bFixX = model.m_nodes.front()->bFixY = 1;
+            ASSERT_TRUE(model.SaveProblemFile(folder.File("fina.gen")));
+        }
+        CScriptedPrompt solverPrompt;
+        solverPrompt.SetTable(SolverString);
+        auto problem = results_test::OpenProblem(folder.File("fina.gen"));
+        ASSERT_TRUE(problem);
+        EXPECT_FALSE(problem->bError) << r.scale << ": " << problem->GetErrorText().GetText();
+    }
+}
+
 } // namespace
