@@ -53,10 +53,46 @@ int g_deferDepth = 0;
 // no write makes one.
 constexpr size_t kMaxSettingsBytes = size_t(1) << 20;
 
+// Names in a settings file are a few levels deep
+// ("Software/Ostrelka/<title>/<group>"), and the toolkit's work on a name
+// grows with the square of its depth: a file with a deeper one is not ours.
+constexpr size_t kMaxNameDepth = 64;
+
+// True when a group or key name of the settings text has more than
+// kMaxNameDepth levels. A group's name stands between "[" and "]", a key's
+// before its "="; a backslash takes the character after it as it is.
+bool HasDeepName(const std::string& text)
+{
+    size_t at = 0;
+    while (at < text.size()) {
+        at = text.find_first_not_of(" \t", at);
+        if (at == std::string::npos)
+            break;
+        const bool group = text[at] == '[';
+        const bool comment = text[at] == ';' || text[at] == '#';
+        size_t slashes = 0;
+        for (; at < text.size() && text[at] != '\n'; ++at) {
+            if (comment)
+                continue;
+            if (text[at] == '\\')
+                ++at;
+            else if (text[at] == (group ? ']' : '='))
+                break;
+            else if (text[at] == '/' && ++slashes > kMaxNameDepth)
+                return true;
+        }
+        at = text.find('\n', at);
+        if (at != std::string::npos)
+            ++at;
+    }
+    return false;
+}
+
 // The bytes of the settings file, or nothing when it is missing, not a
-// regular file, cannot be read to its end or is beyond kMaxSettingsBytes.
-// *reason (when given) gets the system's text when the file is there but
-// cannot be read, and says why a file beyond that size is left alone.
+// regular file, cannot be read to its end, is beyond kMaxSettingsBytes or
+// has a name deeper than kMaxNameDepth. *reason (when given) gets the
+// system's text when the file is there but cannot be read, and says why a
+// file beyond those bounds is left alone.
 std::string ReadSettingsText(const std::string& path, std::string* reason = nullptr)
 {
     std::string text;
@@ -90,9 +126,15 @@ std::string ReadSettingsText(const std::string& path, std::string* reason = null
         }
         const bool tooLarge = done > kMaxSettingsBytes;
         text.resize(tooLarge || error ? 0 : done);
+        const bool tooDeep = HasDeepName(text);
+        if (tooDeep)
+            text.clear();
         if (reason && tooLarge)
             *reason = "El archivo ocupa más de " + std::to_string(kMaxSettingsBytes >> 20) +
                       " MB: no es una configuración del programa y se deja como está.";
+        else if (reason && tooDeep)
+            *reason = "El archivo tiene nombres de más de " + std::to_string(kMaxNameDepth) +
+                      " niveles: no es una configuración del programa y se deja como está.";
         else if (reason && error)
             *reason = SystemErrorText(error);
     }

@@ -16,8 +16,8 @@
 // or wrote the file, and replaces it whole, so that each run's changes
 // survive the others' and nothing else is left in the folder. A file that
 // cannot be read to its end, or that is far beyond any settings file (over
-// 1 MB), is neither read nor written over, and no write makes one: such a
-// write fails. The first write of a run that fails is told to the user in a
+// 1 MB, names over 64 levels deep), is neither read nor written over, and no
+// write makes one over 1 MB: such a write fails. The first write of a run that fails is told to the user in a
 // box (once); later writes try again.
 #pragma once
 

@@ -75,6 +75,12 @@ TEST_F(RegistryTest, StringsReadBackUnchanged)
         "línea 1\nlínea 2\t\"comillas\" = [x] ; # %",
         "$HOME/${USER}/%PATH%",
         std::string(5000, 'a') + "z", // far beyond the old 260-byte buffer
+        [] { // a value is no name, however many levels its path has
+            std::string deep;
+            for (int i = 0; i < 200; ++i)
+                deep += "/carpeta";
+            return deep;
+        }(),
     };
     int i = 0;
     for (const std::string& v : values) {
@@ -87,6 +93,7 @@ TEST_F(RegistryTest, StringsReadBackUnchanged)
     EXPECT_EQ(RegReadString(key, "Value5"), values[5]);
     EXPECT_EQ(RegReadString(key, "Value4"), values[4]);
     EXPECT_EQ(RegReadString(key, "Value2"), values[2]);
+    EXPECT_EQ(RegReadString(key, "Value6"), values[6]);
 }
 
 TEST_F(RegistryTest, BackslashInValueNameSelectsASubkey)
@@ -500,10 +507,10 @@ TEST_F(RegistryTest, ARecentFileNamedTwiceInTheFileIsListedOnce)
 }
 
 // A settings file far beyond a few kilobytes (over 1 MB: a damaged file, a
-// sparse one) is not the program's: a write leaves it exactly as it was, and
-// the user is told why, once. A file of 1 MB is read whole, but no write
-// makes it larger than that.
-TEST_F(RegistryTest, ASettingsFileBeyondOneMegabyteIsLeftAsItIs)
+// sparse one), or with names far deeper than the program's, is not the
+// program's: a write leaves it exactly as it was, and the user is told why,
+// once. A file of 1 MB is read whole, but no write makes it larger than that.
+TEST_F(RegistryTest, ASettingsFileThatIsNotTheProgramsIsLeftAsItIs)
 {
     const std::string file = SettingsFilePath();
     fs::create_directories(fs::path(file).parent_path());
@@ -520,6 +527,11 @@ TEST_F(RegistryTest, ASettingsFileBeyondOneMegabyteIsLeftAsItIs)
         text.resize(bytes - 9, '\n');
         return text + "Last=fin\n";
     };
+    std::string deep = "a";
+    for (int i = 0; i < 1000; ++i)
+        deep += "/a";
+    const char* const tooDeep =
+        "El archivo tiene nombres de más de 64 niveles: no es una configuración del programa y se deja como está.";
     struct Case {
         const char* name;
         std::function<void()> make;
@@ -538,6 +550,8 @@ TEST_F(RegistryTest, ASettingsFileBeyondOneMegabyteIsLeftAsItIs)
              fs::resize_file(file, std::uintmax_t(64) << 30);
          },
          false, "El archivo ocupa más de 1 MB: no es una configuración del programa y se deja como está."},
+        {"a group 1000 levels deep", [&] { WriteText(file, "[" + deep + "]\nx=1\n"); }, false, tooDeep},
+        {"a key 1000 levels deep", [&] { WriteText(file, "[Software]\n" + deep + "=1\n"); }, false, tooDeep},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -563,8 +577,10 @@ TEST_F(RegistryTest, ASettingsFileBeyondOneMegabyteIsLeftAsItIs)
         if (!text.empty()) {
             EXPECT_TRUE(ReadText(file) == text);
         }
-        ASSERT_EQ(prompt.shown.size(), 1u);
-        EXPECT_EQ(prompt.shown[0].text, SettingsNotWrittenText(file, c.reason));
+        EXPECT_EQ(prompt.shown.size(), 1u);
+        if (!prompt.shown.empty()) {
+            EXPECT_EQ(prompt.shown[0].text, SettingsNotWrittenText(file, c.reason));
+        }
     }
     fs::remove(file);
 }
