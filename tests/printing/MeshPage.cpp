@@ -35,6 +35,14 @@ CMeshPage::~CMeshPage()
     SetMeshSettings(nullptr);
 }
 
+bool CMeshPage::ZoomOnTheUpperRight()
+{
+    CQuarnomeshView& view = *parts->view;
+    const wxPoint from = view.drawContext.WorldToDevice(CPoint3D(1.2, 1.0, 0));
+    const wxPoint to = view.drawContext.WorldToDevice(CPoint3D(2.0, 0.6, 0));
+    return view.drawContext.ZoomToRect(from.x, from.y, to.x, to.y);
+}
+
 CQuarnomeshView& CMeshPage::View()
 {
     return *parts->view;

@@ -51,6 +51,9 @@ public:
 
     // The page; without a printout when the plate could not be drawn.
     CPrintedPage Page();
+    // Once Page() has drawn the plate: the view zoomed on the plate's upper
+    // right part, which leaves the world origin below the view.
+    bool ZoomOnTheUpperRight();
     // The view the page prints, fitted to the plate once Page() has drawn it.
     CQuarnomeshView& View();
 

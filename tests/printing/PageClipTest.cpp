@@ -116,9 +116,7 @@ TEST(PageClip, QuarnomeshRulersStopAtTheViewsEdges)
         view.OnToggleRulers();
         ASSERT_TRUE(view.bRulers);
         if (c.zoom) {
-            const wxPoint from = view.drawContext.WorldToDevice(CPoint3D(1.2, 1.0, 0));
-            const wxPoint to = view.drawContext.WorldToDevice(CPoint3D(2.0, 0.6, 0));
-            ASSERT_TRUE(view.drawContext.ZoomToRect(from.x, from.y, to.x, to.y));
+            ASSERT_TRUE(mesh.ZoomOnTheUpperRight());
         } else {
             const wxPoint origin = view.drawContext.WorldToDevice(CPoint3D(0, 0, 0));
             view.SetSize(0, 0, page.picture.x, origin.y - 60);

@@ -37,9 +37,7 @@ TEST(RulerEdges, EachOuterEdgeOfTheRulersIsALineOnThePage)
     CQuarnomeshView& view = mesh.View();
     view.OnToggleRulers();
     ASSERT_TRUE(view.bRulers);
-    const wxPoint from = view.drawContext.WorldToDevice(CPoint3D(1.2, 1.0, 0));
-    const wxPoint to = view.drawContext.WorldToDevice(CPoint3D(2.0, 0.6, 0));
-    ASSERT_TRUE(view.drawContext.ZoomToRect(from.x, from.y, to.x, to.y));
+    ASSERT_TRUE(mesh.ZoomOnTheUpperRight());
     const wxSize picture = view.GetClientSize();
 
     constexpr int around = 6;
