@@ -17,6 +17,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <gtk/gtk.h>
 
@@ -26,15 +27,23 @@ namespace {
 
 wxFrame* g_viewer = nullptr;
 wxTextCtrl* g_text = nullptr;
+// The help of a modal dialog while it is up (a modal window of its own).
+wxDialog* g_dialogHelp = nullptr;
 
-// The dialog that runs modally now, or null.
+// Both help windows carry it: F1 in them asks for no further help.
+const char* const kHelpWindowName = "qd-help";
+
+// The dialog that runs modally now, the innermost where runs nest (a box
+// over a step dialog), or null. The windows stand in the list in the order
+// they were made, and a run nested in another comes from a window made later.
 wxDialog* ActiveModalDialog()
 {
+    wxDialog* innermost = nullptr;
     for (wxWindow* w : wxTopLevelWindows)
         if (auto* dialog = dynamic_cast<wxDialog*>(w))
             if (dialog->IsModal() && dialog->IsShown())
-                return dialog;
-    return nullptr;
+                innermost = dialog;
+    return innermost;
 }
 
 // Moves window beside other (to its right, else to its left), or keeps its
@@ -56,6 +65,10 @@ void PlaceOnScreen(wxTopLevelWindow& window, wxWindow* other)
 
 class CContextHelpMode;
 CContextHelpMode& ContextHelpMode();
+
+// Runs the command that frame's accelerator table gives the key; false, and
+// nothing done, when it gives none.
+bool RunKeyOf(wxFrame* frame, const wxKeyEvent& event);
 
 // The context-help mode: the pointer is a question mark over every window of
 // the program until the next press of a mouse button or of a key, wherever it
@@ -127,28 +140,85 @@ public:
             return key == WXK_ESCAPE ? Event_Processed : Event_Skip;
         }
         // A tool of GTK's own tool bar takes its press itself: its command
-        // is the click.
-        if (type == wxEVT_TOOL && dynamic_cast<wxToolBarBase*>(event.GetEventObject())) {
-            End();
-            AskFor(static_cast<wxWindow*>(event.GetEventObject()));
-            return Event_Processed;
+        // is the click, and a press on a drop-down tool's arrow is the
+        // command that opens the tool's menu, which then stays closed.
+        if (type == wxEVT_TOOL || type == wxEVT_TOOL_DROPDOWN) {
+            if (wxToolBarBase* bar = ToolBarOf(event)) {
+                End();
+                AskFor(bar);
+                return Event_Processed;
+            }
         }
         if (type == wxEVT_MENU_OPEN || type == wxEVT_CLOSE_WINDOW)
             End();
+        // A window that comes meanwhile (a bar floated into a window of its
+        // own as the mode began) has its lists watched as it shows.
+        if (type == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown())
+            if (auto* shown = dynamic_cast<wxWindow*>(event.GetEventObject()))
+                WatchDropDowns(shown);
         return Event_Skip;
     }
 
 private:
+    // The tool bar whose tool sent event, or null. The toolkit sends the
+    // drop-down command of a tool without saying from where: then the bar
+    // of a frame that holds a tool of that id.
+    static wxToolBarBase* ToolBarOf(const wxEvent& event)
+    {
+        if (auto* bar = dynamic_cast<wxToolBarBase*>(event.GetEventObject()))
+            return bar;
+        if (event.GetEventType() != wxEVT_TOOL_DROPDOWN || event.GetEventObject())
+            return nullptr;
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* frame = dynamic_cast<wxFrame*>(top))
+                if (wxToolBar* bar = frame->GetToolBar(); bar && bar->FindById(event.GetId()))
+                    return bar;
+        return nullptr;
+    }
+
     // The press on each drop-down list under window comes to the mode
     // first: GTK's combo box opens its list from its inner button's own
     // handler, which no event of the toolkit precedes. Connected once for
     // each widget's life.
+    // The list's opening itself is watched too: whatever road a press
+    // takes to the list (inner widgets that GTK made anew, a bar that has
+    // just floated into a window of its own), a list that opens while the
+    // mode is on closes again and asks for its topic.
     static void WatchDropDowns(wxWindow* window)
     {
-        if (auto* list = dynamic_cast<wxChoice*>(window); list && GTK_IS_COMBO_BOX(list->GetHandle()))
+        if (auto* list = dynamic_cast<wxChoice*>(window); list && GTK_IS_COMBO_BOX(list->GetHandle())) {
+            GObject* combo = G_OBJECT(list->GetHandle());
+            if (!g_object_get_data(combo, kWatchedOpening)) {
+                g_object_set_data(combo, kWatchedOpening, GINT_TO_POINTER(1));
+                g_signal_connect(combo, "notify::popup-shown", G_CALLBACK(&CContextHelpMode::OnListOpening),
+                                 nullptr);
+            }
             WatchPresses(list->GetHandle(), nullptr);
+        }
         for (wxWindow* child : window->GetChildren())
             WatchDropDowns(child);
+    }
+
+    static void OnListOpening(GObject* combo, GParamSpec*, gpointer)
+    {
+        CContextHelpMode& mode = ContextHelpMode();
+        gboolean shown = FALSE;
+        g_object_get(combo, "popup-shown", &shown, nullptr);
+        if (!mode.active || !shown)
+            return;
+        wxWindow* list = nullptr;
+        for (wxWindow* top : wxTopLevelWindows)
+            if (!list)
+                list = WindowOf(top, GTK_WIDGET(combo));
+        mode.End();
+        mode.AskFor(list);
+        // Closed once GTK has finished opening it (and taken its hold of
+        // the pointer, which the closing gives back).
+        if (list && wxTheApp)
+            wxTheApp->CallAfter([weak = wxWeakRef<wxWindow>(list)] {
+                if (weak && GTK_IS_COMBO_BOX(weak->GetHandle()))
+                    gtk_combo_box_popdown(GTK_COMBO_BOX(weak->GetHandle()));
+            });
     }
 
     static void WatchPresses(GtkWidget* widget, gpointer)
@@ -269,6 +339,7 @@ private:
     }
 
     static constexpr const char* kWatched = "qd-context-help";
+    static constexpr const char* kWatchedOpening = "qd-context-help-opening";
 
     bool installed = false;
     bool active = false;
@@ -330,7 +401,7 @@ void ShowHelpTopic(unsigned topic, const std::string& caption)
     // closes before going back to the dialog.
     if (wxDialog* modal = ActiveModalDialog()) {
         wxDialog help(modal, wxID_ANY, wxString::FromUTF8("Ayuda"), wxDefaultPosition, wxSize(420, 240),
-                      wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+                      wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, kHelpWindowName);
         auto* text = new wxTextCtrl(&help, wxID_ANY, wxString::FromUTF8(HelpTopicText(topic, caption)),
                                     wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -338,7 +409,10 @@ void ShowHelpTopic(unsigned topic, const std::string& caption)
         sizer->Add(new wxButton(&help, wxID_OK, wxString::FromUTF8("Cerrar")), 0, wxALIGN_RIGHT | wxALL, 6);
         help.SetSizer(sizer);
         PlaceOnScreen(help, modal);
+        wxDialog* const outer = g_dialogHelp;
+        g_dialogHelp = &help;
         help.ShowModal();
+        g_dialogHelp = outer;
         return;
     }
     if (!g_viewer) {
@@ -346,7 +420,7 @@ void ShowHelpTopic(unsigned topic, const std::string& caption)
         // never keeps the program running on its own.
         wxFrame* owner = wxTheApp ? dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow()) : nullptr;
         g_viewer = new wxFrame(owner, wxID_ANY, wxString::FromUTF8("Ayuda"), wxDefaultPosition,
-                               wxSize(420, 240));
+                               wxSize(420, 240), wxDEFAULT_FRAME_STYLE, kHelpWindowName);
         auto* panel = new wxPanel(g_viewer);
         g_text = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                 wxTE_MULTILINE | wxTE_READONLY);
@@ -386,6 +460,11 @@ wxFrame* GetHelpViewer()
     return g_viewer;
 }
 
+wxDialog* GetDialogHelp()
+{
+    return g_dialogHelp;
+}
+
 void CloseHelpViewer()
 {
     if (g_viewer) {
@@ -412,7 +491,13 @@ void BindFrameHelp(wxFrame& frame, const CFrameHelpCommands& commands, const std
 
 bool RunFrameKey(wxWindow& window, const wxKeyEvent& event)
 {
-    auto* frame = dynamic_cast<wxFrame*>(window.GetParent());
+    return RunKeyOf(dynamic_cast<wxFrame*>(window.GetParent()), event);
+}
+
+namespace {
+
+bool RunKeyOf(wxFrame* frame, const wxKeyEvent& event)
+{
     const wxAcceleratorTable* keys = frame ? frame->GetAcceleratorTable() : nullptr;
     const int command = keys && keys->IsOk() ? keys->GetCommand(event) : -1;
     if (command == -1)
@@ -422,3 +507,55 @@ bool RunFrameKey(wxWindow& window, const wxKeyEvent& event)
     frame->HandleWindowEvent(run);
     return true;
 }
+
+// F1 in a dialog (HelpViewer.h tells which topic). The "Ayuda" button's
+// command runs whether the button is greyed for the moment or not: a step
+// dialog greys its buttons while it is inactive, which a key pressed as it
+// comes back can overtake. The key is taken before any handler of the
+// dialog sees it, and the help opens once the key has been dealt with: from
+// a modal dialog the help is a modal window of its own.
+class CDialogHelpKey : public wxEventFilter {
+public:
+    CDialogHelpKey() { wxEvtHandler::AddFilter(this); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() != wxEVT_CHAR_HOOK)
+            return Event_Skip;
+        const auto& key = static_cast<const wxKeyEvent&>(event);
+        if (key.GetKeyCode() != WXK_F1 || key.HasAnyModifiers() || !wxTheApp)
+            return Event_Skip;
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        auto* dialog = window ? dynamic_cast<wxDialog*>(wxGetTopLevelParent(window)) : nullptr;
+        if (!dialog || dialog->GetName() == kHelpWindowName)
+            return Event_Skip;
+        if (wxWindow* button = dialog->FindWindow(wxID_HELP); button && button != dialog) {
+            wxTheApp->CallAfter([weak = wxWeakRef<wxWindow>(button)] {
+                if (!weak)
+                    return;
+                wxCommandEvent click(wxEVT_BUTTON, wxID_HELP);
+                click.SetEventObject(weak.get());
+                weak->GetEventHandler()->ProcessEvent(click);
+            });
+            return Event_Processed;
+        }
+        if (!dialog->IsModal())
+            return Event_Skip;
+        const int id = dialog->GetId();
+        const std::string caption = dialog->GetTitle().utf8_string();
+        wxKeyEvent copy(key);
+        wxTheApp->CallAfter([id, caption, copy] {
+            if (id > 0 && id < wxID_LOWEST)
+                ShowHelpTopic(HelpTopicForTemplate(id), caption);
+            else
+                RunKeyOf(wxTheApp ? dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow()) : nullptr, copy);
+        });
+        return Event_Processed;
+    }
+};
+
+// One for the process, in the toolkit's list of filters from the start and
+// never destroyed (the list may still hold it as the program ends).
+CDialogHelpKey* const g_dialogHelpKey = new CDialogHelpKey;
+
+} // namespace

@@ -2,6 +2,13 @@
 // HELP_TEMPLATE_BASE + their own number, which their headers give as their
 // help topic (the help file's topics are numbered so). Until the help texts exist the
 // viewer shows the topic's number and the caption of the window that asked.
+//
+// F1 in any dialog of a program that links this asks for the dialog's help:
+// its "Ayuda" button, which takes the toolkit's help id (wxID_HELP), runs as
+// if clicked; a modal dialog without one opens the topic of its template,
+// its id, or, having none (a box), the main window's help (the F1 of its
+// accelerator table). A modeless window without the button keeps F1 to
+// itself (a panel passes it on to the main window, RunFrameKey).
 #pragma once
 
 #include <wx/accel.h>
@@ -10,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class wxDialog;
 class wxFrame;
 class wxKeyEvent;
 class wxWindow;
@@ -37,6 +45,11 @@ bool AskingContextHelp();
 // close box does.
 wxFrame* GetHelpViewer();
 void CloseHelpViewer();
+
+// The help asked from a modal dialog while it is up, else null: a modal
+// window of its own beside the dialog, which Escape and its "Cerrar" close,
+// giving the keys back to the dialog.
+wxDialog* GetDialogHelp();
 
 // The command ids of a main frame's help.
 struct CFrameHelpCommands {

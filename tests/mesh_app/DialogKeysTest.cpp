@@ -15,6 +15,7 @@
 #include "ModalScript.h"
 #include "Node.h"
 #include "ObjectDialogs.h"
+#include "OptionDialogs.h"
 #include "OuterRect.h"
 #include "OwnDisplay.h"
 #include "QuarnomeshApp.h"
@@ -39,6 +40,7 @@
 #include "KeyboardState.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -245,6 +247,53 @@ TEST_F(UnderWindowManagerKeys, PointForceDialogOfANodeAtTheScreenCornerStandsIns
     EXPECT_EQ(script.failed, "");
     EXPECT_TRUE(area.Contains(shown)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height
                                       << " in " << area.width << "x" << area.height;
+}
+
+// F1 in a dialog, which has no "Ayuda" button here, opens the topic of its
+// template beside it; Escape closes the help, and the dialog has the keys
+// again: the next Return or Escape ends it.
+TEST_F(UnderWindowManagerKeys, F1InADialogOpensItsTopicAndEscapeGivesTheKeysBack)
+{
+    CNode node;
+    const struct {
+        const char* key;
+        unsigned long keysym;
+        int code;
+        unsigned topic;
+        std::function<wxDialog*()> make;
+    } dialogs[] = {
+        {"Return", XK_Return, wxID_OK, 0x2006B,
+         [&] { return new CPointForceDlg(frame->GetView(), &node, wxPoint(400, 300)); }},
+        {"Escape", XK_Escape, wxID_CANCEL, 0x20066, [&] { return new CElementTypeDlg(frame); }},
+        {"Escape", XK_Escape, wxID_CANCEL, 0x20073, [&] { return new CDrawOptionsDlg(frame); }},
+    };
+    for (const auto& c : dialogs) {
+        std::unique_ptr<wxDialog> dlg(c.make());
+        SCOPED_TRACE(dlg->GetTitle().utf8_string());
+        const auto active = [&dlg, still = 0]() mutable {
+            still = dlg->IsShownOnScreen() && dlg->IsActive() && !GetDialogHelp() ? still + 1 : 0;
+            return still >= 4;
+        };
+        std::string help;
+        CModalScript script({
+            {"the dialog shown with the keys", active},
+            Key("F1", XK_F1),
+            {"the help window with the keys", [&] {
+                 help = HelpShown();
+                 return !help.empty() && GetDialogHelp()->IsActive();
+             }},
+            Key("Escape", XK_Escape),
+            {"the help closed, the dialog with the keys again", active},
+            Key(c.key, c.keysym),
+            {"the dialog ended", [&] { return !dlg->IsModal(); }},
+        });
+        script.Start();
+        const int code = dlg->ShowModal();
+        EXPECT_EQ(script.failed, "");
+        const std::string topic = HelpTopicText(c.topic, "");
+        EXPECT_EQ(help.substr(0, help.find('\n')), topic.substr(0, topic.find('\n')));
+        EXPECT_EQ(code, c.code);
+    }
 }
 
 // F1 opens the topic of the window in front, the main window's; Shift+F1

@@ -19,6 +19,7 @@
 #include "DetailDlg.h"
 #include "ElementTypes.h"
 #include "ElemNodeInfoDlg.h"
+#include "FlowDiagramDlg.h"
 #include "HelpShown.h"
 #include "KeyboardState.h"
 #include "FlowBar.h"
@@ -55,6 +56,7 @@
 #include "StiffnessDlg.h"
 #include "StringTable.h"
 #include "WaitUntil.h"
+#include "WelcomeDlg.h"
 #include "WindowManagerSize.h"
 #include "WxUserPrompt.h"
 
@@ -1436,6 +1438,62 @@ TEST_F(UnderWindowManager, EscapeAsksTheCancelQuestionAfterADetailWindowClosed)
         script.RunIn(*d);
         EXPECT_EQ(script.failed, "") << "after " << opened;
         EXPECT_TRUE(asked());
+    }
+}
+
+// F1 in a dialog opens the dialog's topic beside it, as its "Ayuda" does:
+// the welcome, the flow diagram and step dialogs. Escape closes the help and
+// the dialog has the keys again: the next Return ends the welcome and the
+// flow diagram through "Aceptar", the next Escape asks a step dialog's
+// cancel question.
+TEST_F(UnderWindowManager, F1InADialogOpensItsTopicAndEscapeGivesTheKeysBack)
+{
+    const CStepDialogArgs args = OpenStripAtElementOne();
+    const auto asked = [this](unsigned question) {
+        return [this, question] {
+            for (const auto& box : prompt.shown)
+                if (box.text == SolverString(question))
+                    return true;
+            return false;
+        };
+    };
+    const struct {
+        unsigned topic;
+        unsigned long keysym;  // then acts in the dialog
+        std::function<bool()> acted;  // null: the key ends the dialog with wxID_OK
+        std::function<wxDialog*()> make;
+    } dialogs[] = {
+        {0x200BE, XK_Return, nullptr, [] { return new CWelcomeDlg(nullptr); }},
+        {0x200BF, XK_Return, nullptr, [] { return new CFlowDiagramDlg("", 0, nullptr); }},
+        {0x2006D, XK_Escape, asked(55), [&] { return MakeStepDialog(FAMILY_STIFFNESS, ELEM_QU4, args); }},
+        {0x200B2, XK_Escape, asked(80), [&] { return MakeStepDialog(FAMILY_STRAIN, ELEM_QU4, args); }},
+    };
+    for (const auto& c : dialogs) {
+        prompt.shown.clear();
+        std::unique_ptr<wxDialog> d(c.make());
+        ASSERT_TRUE(d);
+        SCOPED_TRACE(d->GetTitle().utf8_string());
+        d->SetReturnCode(0);
+        std::string help;
+        TimedScript script({
+            {"dialog shown", [&, settled = Settled(d.get())] { return settled() && d->IsActive(); }},
+            {"F1", [] { SendKey(XK_F1); return true; }},
+            {"the help with the keys", [&] {
+                 help = HelpShown();
+                 return !help.empty() && GetDialogHelp()->IsActive();
+             }},
+            {"Escape", [] { SendKey(XK_Escape); return true; }},
+            {"the help closed, the dialog with the keys",
+             [&, settled = Settled(d.get())] { return !GetDialogHelp() && settled() && d->IsActive(); }},
+            {"the key for the dialog", [&] { SendKey(c.keysym); return true; }},
+            {"the dialog acted", [&] { return c.acted && c.acted(); }},
+        });
+        script.RunIn(*d);
+        EXPECT_EQ(script.failed, "");
+        const std::string topic = HelpTopicText(c.topic, "");
+        EXPECT_EQ(help.substr(0, help.find('\n')), topic.substr(0, topic.find('\n')));
+        if (!c.acted)
+            EXPECT_EQ(d->GetReturnCode(), wxID_OK);
     }
 }
 

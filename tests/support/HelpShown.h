@@ -4,6 +4,7 @@
 #include "HelpViewer.h"
 #include "ModalScript.h"
 
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
@@ -12,17 +13,28 @@
 #include <string>
 #include <vector>
 
-// The help window's text, or empty while no help window is on the screen.
+// The text of the first text control under window, or empty.
+inline std::string HelpTextUnder(wxWindow* window)
+{
+    for (wxWindow* w : window->GetChildren()) {
+        if (auto* text = dynamic_cast<wxTextCtrl*>(w))
+            return text->GetValue().utf8_string();
+        if (std::string found = HelpTextUnder(w); !found.empty())
+            return found;
+    }
+    return std::string();
+}
+
+// The help window's text (the main window's help, or the help of a modal
+// dialog), or empty while no help window is on the screen.
 inline std::string HelpShown()
 {
-    wxFrame* viewer = GetHelpViewer();
-    if (!viewer || !viewer->IsShownOnScreen())
+    wxWindow* help = GetDialogHelp();
+    if (!help)
+        help = GetHelpViewer();
+    if (!help || !help->IsShownOnScreen())
         return std::string();
-    for (wxWindow* panel : viewer->GetChildren())
-        for (wxWindow* w : panel->GetChildren())
-            if (auto* text = dynamic_cast<wxTextCtrl*>(w))
-                return text->GetValue().utf8_string();
-    return std::string();
+    return HelpTextUnder(help);
 }
 
 // The steps after Shift+F1 of a click on a drop-down list (a wxChoice): the

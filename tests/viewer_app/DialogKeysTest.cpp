@@ -1128,6 +1128,123 @@ TEST_F(ProgramUnderWindowManager, F1AndShiftF1AskForHelpAsTheMenuAndTheToolBarDo
         EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
 }
 
+// F1 in a dialog opens the dialog's topic, as its "Ayuda" does: the result
+// selection of Ctrl+L, and Opciones > Preferencias. Escape closes the help
+// and the dialog has the keys again: the next Return presses the result
+// selection's "Aceptar", the next Escape cancels the preferences.
+TEST_F(ProgramUnderWindowManager, F1InADialogOpensItsTopicAndEscapeGivesTheKeysBack)
+{
+    const std::string mesh = Example("cook_qu4");
+    const auto dialogActive = [](const std::string& what) {
+        return SteadilyActive(what, [](Script& s) -> wxTopLevelWindow* {
+            wxDialog* up = s.Modal();
+            return up && up != GetDialogHelp() ? up : nullptr;
+        });
+    };
+    const auto helpByF1 = [&](const std::string& what) {
+        return std::vector<Step>{
+            dialogActive(what + ": the dialog"),
+            Send(XK_F1),
+            {what + ": the help with the keys", [what](Script& s) {
+                 const std::string text = HelpShown();
+                 if (text.empty() || !GetDialogHelp()->IsActive())
+                     return false;
+                 s.Log(what + ": " + text.substr(0, text.find('\n')));
+                 return true;
+             }},
+            Send(XK_Escape),
+            {what + ": the help closed", [](Script&) { return GetDialogHelp() == nullptr; }},
+            dialogActive(what + ": the dialog again"),
+        };
+    };
+    const std::vector<Step> steps = Steps({
+        {WaitBar(1, "Postproceso"), [](Script& s) { return s.Frame().IsActive(); }, Send(XK_l, {XK_Control_L}),
+         ResultListReady("isolíneas")},
+        helpByF1("result selection"),
+        {Send(XK_Return), [](Script& s) { return s.Modal() == nullptr; }},
+        // "P" is also the key of "Carpetas" in that menu: it only chooses
+        // the first, and Return takes it.
+        MenuItemByKeys(XK_o, XK_p, "Opciones > Preferencias"),
+        {Send(XK_Return)},
+        helpByF1("preferences"),
+        {Send(XK_Escape), [](Script& s) {
+             if (s.Modal())
+                 return false;
+             s.Log("preferences: ended");
+             return true;
+         }},
+        {Close(), Answer(kAskQuit, IDYES)},
+    });
+    const Outcome out = Run({"--nosplash", mesh}, steps);
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    for (const char* line : {"result selection: Tema de ayuda 0x20084", "Aceptar: isolíneas",
+                             "preferences: Tema de ayuda 0x2008F", "preferences: ended"})
+        EXPECT_TRUE(out.Logged(line)) << line << " in " << ::testing::PrintToString(out.log);
+}
+
+// Shift+F1, then a click on the arrow of the tool bar's "Isolineas" and
+// "Isoareas": each click asks for the tool's topic, the main window's,
+// instead of opening the tool's menu, and the question has ended.
+TEST_F(ProgramUnderWindowManager, ContextHelpClickOnADropDownArrowAsksForItsTopic)
+{
+    const std::string mesh = Example("cook_qu4");
+    auto menus = std::make_shared<int>(0);  // opened less closed
+    std::vector<Step> steps = {WaitBar(1, "Postproceso"), Do([menus](Script& s) {
+        s.Frame().Bind(wxEVT_MENU_OPEN, [menus](wxMenuEvent& e) {
+            ++*menus;
+            Script().Log("a menu opened");
+            e.Skip();
+        });
+        s.Frame().Bind(wxEVT_MENU_CLOSE, [menus](wxMenuEvent& e) {
+            --*menus;
+            e.Skip();
+        });
+    })};
+    for (const auto& [id, what] : {std::pair<int, std::string>{ID_POST_ISOLINES, "Isolineas"},
+                                   std::pair<int, std::string>{ID_POST_ISOAREAS, "Isoareas"}}) {
+        steps.insert(steps.end(), {
+            {"the main window active", [](Script& s) { return s.Frame().IsActive() && !GetHelpViewer(); }},
+            Send(XK_F1, {XK_Shift_L}),
+            {what + ": the question", [](Script&) { return AskingContextHelp(); }},
+            // The arrow is the right end of the tool's button.
+            Do([id = id](Script& s) {
+                const wxRect r = ToolRect(*s.Frame().GetToolBar(), id);
+                s.MovePointer(wxPoint(r.GetRight() - 3, r.y + r.height / 2));
+                s.LeftButton(true);
+                s.LeftButton(false);
+            }),
+            {what + ": the help window or a menu", [what, menus](Script& s) {
+                 const std::string text = HelpShown();
+                 if (text.empty() && *menus == 0)
+                     return false;
+                 s.Log(what + ": " + (text.empty() ? std::string("a menu") : text.substr(0, text.find('\n'))));
+                 if (AskingContextHelp())
+                     s.Log(what + ": still asking");
+                 return true;
+             }},
+            {what + ": the menu closed", [menus, escaped = false](Script& s) mutable {
+                 if (*menus > 0) {
+                     if (!escaped)
+                         s.SendKey(XK_Escape);
+                     escaped = true;
+                     return false;
+                 }
+                 CloseHelpViewer();
+                 return true;
+             }},
+        });
+    }
+    steps.insert(steps.end(), {Close(), Answer(kAskQuit, IDYES)});
+    const Outcome out = Run({"--nosplash", mesh}, steps);
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(0, out.status);
+    EXPECT_TRUE(out.Logged("Isolineas: Tema de ayuda 0x20080")) << ::testing::PrintToString(out.log);
+    EXPECT_TRUE(out.Logged("Isoareas: Tema de ayuda 0x20080")) << ::testing::PrintToString(out.log);
+    EXPECT_FALSE(out.Logged("a menu opened")) << ::testing::PrintToString(out.log);
+    EXPECT_FALSE(out.Logged("Isolineas: still asking") || out.Logged("Isoareas: still asking"));
+}
+
 // Shift+F1, then the "Archivo" menu opened by its key and closed by Escape,
 // and Escape again: the question has ended with the menu, and Ctrl+Q asks to
 // leave as ever; the close box too, the pointer still a question.
