@@ -1,6 +1,9 @@
 #include "PageSetup.h"
 
+#include "UserPrompt.h"
+
 #include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 #include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/printdlg.h>
@@ -111,12 +114,18 @@ bool RowToChoose(GtkTreeModel* model, int column, gpointer printer, GtkTreeIter&
     return true;
 }
 
+// The object that emits the signal an emission hook is given, or null.
+GObject* Emitter(guint count, const GValue* values)
+{
+    return count > 0 && G_VALUE_HOLDS_OBJECT(&values[0]) ? G_OBJECT(g_value_get_object(&values[0])) : nullptr;
+}
+
 // Every change of choice of every tree view while a print call runs; only
 // the guarded lists are acted on. An emission hook runs before the
 // handlers connected to the change, the dialog's own among them.
 gboolean OnSelectionChanged(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
 {
-    GObject* object = count > 0 && G_VALUE_HOLDS_OBJECT(&values[0]) ? G_OBJECT(g_value_get_object(&values[0])) : nullptr;
+    GObject* object = Emitter(count, values);
     GtkTreeView* view = object && GTK_IS_TREE_SELECTION(object)
                             ? gtk_tree_selection_get_tree_view(GTK_TREE_SELECTION(object))
                             : nullptr;
@@ -148,7 +157,7 @@ void GuardPrinterList(GtkWidget* widget, gpointer)
 gboolean OnWidgetMapped(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
 {
     const GType printDialog = PrintDialogType();
-    GObject* widget = count > 0 && G_VALUE_HOLDS_OBJECT(&values[0]) ? G_OBJECT(g_value_get_object(&values[0])) : nullptr;
+    GObject* widget = Emitter(count, values);
     if (widget && printDialog && G_TYPE_CHECK_INSTANCE_TYPE(widget, printDialog))
         GuardPrinterList(GTK_WIDGET(widget), nullptr);
     return TRUE;
@@ -182,14 +191,111 @@ private:
     gulong changedHook;
 };
 
+// The page range of GTK's print dialog against the pages of the printout.
+// Left to GTK and the toolkit, two ranges print nothing and tell only
+// standard error: "Páginas:" chosen with its field left empty, which GTK
+// takes as no page at all (and the toolkit, counting the pages of that
+// range, hands GTK a count of 0, which GTK refuses with a critical
+// message), and a range of pages past the printout's last, which GTK drops
+// as it paginates. Both are settled as the dialog is answered, before GTK
+// or the toolkit reads its choice: an empty field restricts nothing, and
+// the dialog is set to print all pages; a range that holds none of the
+// printout's pages is noted, so that a box can say why nothing came out
+// (GTK then ends the print before it writes a byte).
+class CPageRangeCheck {
+public:
+    explicit CPageRangeCheck(wxPrintout& printout)
+        : dialogClass(g_type_class_ref(GTK_TYPE_DIALOG)),
+          responseSignal(g_signal_lookup("response", GTK_TYPE_DIALOG))
+    {
+        // Asked before the printout is prepared: the programs' printouts
+        // have their pages whatever the printer.
+        int from = 0, to = 0;
+        printout.GetPageInfo(&first, &last, &from, &to);
+        hook = g_signal_add_emission_hook(responseSignal, 0, OnResponse, this, nullptr);
+    }
+    ~CPageRangeCheck()
+    {
+        g_signal_remove_emission_hook(responseSignal, hook);
+        g_type_class_unref(dialogClass);
+    }
+    CPageRangeCheck(const CPageRangeCheck&) = delete;
+    CPageRangeCheck& operator=(const CPageRangeCheck&) = delete;
+
+    // The dialog was last answered with a range that holds no page.
+    bool HeldNoPage() const { return heldNoPage; }
+
+private:
+    // Every answer of every dialog while a print call runs; only the print
+    // dialog's printing answers are acted on. An emission hook runs before
+    // the handlers of the answer: GTK's own, which may still keep the
+    // dialog up (a file that would be replaced), and the print's, which
+    // reads the choice.
+    static gboolean OnResponse(GSignalInvocationHint*, guint count, const GValue* values, gpointer data)
+    {
+        auto* check = static_cast<CPageRangeCheck*>(data);
+        GObject* object = Emitter(count, values);
+        if (!object || !GTK_IS_PRINT_UNIX_DIALOG(object))
+            return TRUE;
+        check->heldNoPage = false;
+        const int response =
+            count > 1 && G_VALUE_HOLDS_INT(&values[1]) ? g_value_get_int(&values[1]) : GTK_RESPONSE_NONE;
+        // "Imprimir", and GTK's own preview, which prints the same range.
+        if (response == GTK_RESPONSE_OK || response == GTK_RESPONSE_APPLY)
+            check->Settle(GTK_PRINT_UNIX_DIALOG(object));
+        return TRUE;
+    }
+
+    void Settle(GtkPrintUnixDialog* dialog)
+    {
+        GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
+        if (gtk_print_settings_get_print_pages(settings) == GTK_PRINT_PAGES_RANGES) {
+            int count = 0;
+            GtkPageRange* ranges = gtk_print_settings_get_page_ranges(settings, &count);
+            if (count <= 0) {
+                // Given without its printer, the dialog keeps the printer
+                // chosen and that printer's options (the file to print into).
+                gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_ALL);
+                gtk_print_settings_set_printer(settings, nullptr);
+                gtk_print_unix_dialog_set_settings(dialog, settings);
+            } else {
+                heldNoPage = true;
+                // Pages count from 0 here; an end of -1 runs to the last page.
+                for (int i = 0; i < count; ++i)
+                    if (ranges[i].start + 1 <= last && (ranges[i].end < 0 || ranges[i].end + 1 >= first))
+                        heldNoPage = false;
+            }
+            g_free(ranges);
+        }
+        g_object_unref(settings);
+    }
+
+    gpointer dialogClass;  // its signals exist only while it is held
+    guint responseSignal;
+    gulong hook = 0;
+    int first = 1, last = 1;
+    bool heldNoPage = false;
+};
+
 }  // namespace
+
+const char* PageRangeRefusal()
+{
+    return "El intervalo de páginas elegido no contiene ninguna página: no se ha impreso nada.";
+}
 
 bool PrintWithRunSetup(wxWindow* parent, wxPrintout& printout)
 {
     wxPrintDialogData data(RunPageSetup().GetPrintData());
     wxPrinter printer(&data);
     const CPrinterListGuard guard;
-    if (!printer.Print(parent, &printout, true))
+    const CPageRangeCheck range(printout);
+    const bool printed = printer.Print(parent, &printout, true);
+    if (range.HeldNoPage()) {
+        AppMessageBox(PageRangeRefusal(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (!printed)
         return false;
     RunPageSetup().SetPrintData(printer.GetPrintDialogData().GetPrintData());
     return true;

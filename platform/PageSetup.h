@@ -13,9 +13,14 @@ class wxWindow;
 wxPageSetupDialogData& RunPageSetup();
 
 // Prints printout through the toolkit's print dialog, opened on the run's
-// page set-up; what the dialog returns becomes the run's. False when the
-// user cancelled or the page could not be printed.
+// page set-up; what the dialog returns becomes the run's. "Páginas:" chosen
+// with its field left empty prints all pages; a range that holds none of
+// the printout's pages prints nothing, and a box says so
+// (PageRangeRefusal). False when the user cancelled or nothing was printed.
 bool PrintWithRunSetup(wxWindow* parent, wxPrintout& printout);
+
+// The text of the box that refuses a page range holding no page.
+const char* PageRangeRefusal();
 
 // A preview of the run's page: preview draws the pages shown, print serves
 // the preview's own print button. Takes both printouts; nullptr (both

@@ -763,6 +763,11 @@ TEST_F(Program, ARecentEntryWhoseFileIsGoneGoesAfterItsFailedOpen)
         {"borrado.gen", true, "No se puede abrir el archivo:\n", "|&1 plate.gen|&Salir"},
         {"roto.gen", false, "Formato de archivo no esperado.", "|&1 roto.gen,&2 plate.gen|&Salir"},
     };
+    // A run that opened nothing shows the whole list its settings hold: the
+    // entries taken out below are all there are (the plate opened at the
+    // start pushed the oldest of earlier tests' entries out of view, and a
+    // write keeps what the file holds beyond this run's list).
+    ASSERT_TRUE(StartAgain({}));
     wxFileHistory* recent = app->GetDocManager()->GetFileHistory();
     wxMenu* file = frame->GetMenuBar()->GetMenu(0);
     for (const RecentOpenCase& c : cases) {
@@ -1689,6 +1694,24 @@ TEST(UnderWindowManagerPreview, NoWayOfTheUserUnchoosesThePrinterOfThePrintDialo
             return PreviewUp() == preview && preview->IsActive() && focus && focus->GetId() == wxID_PREVIEW_PRINT;
         })) << "the preview's print button did not get the keys back";
         SendKey(XK_Return);
+    });
+    EndProgram(frame);
+}
+
+// "Páginas:" of GTK's print dialog by Ctrl+P: left empty, the page is
+// printed; a range that holds no page prints nothing, and the box says so
+// (ExpectEachPageRangePrintsOrIsTold).
+TEST(UnderWindowManagerPreview, AnEmptyPageRangePrintsAndOneWithNoPageIsTold)
+{
+    if (!std::getenv(kInnerRun))
+        GTEST_SKIP() << "runs on the display that ProgramOnItsOwnDisplay starts";
+    CScriptedPrompt prompt;
+    prompt.SetTable(QuarnomeshString);
+    CMeshMainFrame* frame = StartWithTheKeys();
+    ASSERT_NE(frame, nullptr) << "the main window did not get the keys";
+    ExpectEachPageRangePrintsOrIsTold(prompt, [&] {
+        ASSERT_TRUE(LoopUntil([&] { return frame->IsActive(); })) << "the main window did not get the keys back";
+        SendKey(XK_p, {XK_Control_L});
     });
     EndProgram(frame);
 }

@@ -10,6 +10,8 @@
 #include "PrintDialogParts.h"
 #include "PreviewUp.h"
 #include "ScratchFolder.h"
+#include "ScriptedPrompt.h"
+#include "StderrCapture.h"
 #include "TimedScript.h"
 #include "WaitUntil.h"
 
@@ -117,33 +119,34 @@ inline const std::vector<CPrintDialogAnswer>& PrintDialogAnswers()
     return answers;
 }
 
+// The file that GTK's "Imprimir a un archivo" offers in the run's print
+// set-up; null: the one in the working folder. A print to a file keeps the
+// file it printed into for the next.
+inline void SetPrintOutput(const char* uri)
+{
+    using SetFn = void (*)(GtkPrintSettings*, const char*, const char*);
+    static const auto set = reinterpret_cast<SetFn>(dlsym(RTLD_DEFAULT, "gtk_print_settings_set"));
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(RunPageSetup().GetPrintData().GetNativeData());
+    if (set && native && native->GetPrintConfig())
+        set(native->GetPrintConfig(), "output-uri", uri);
+}
+
 // While it lives, the run's print set-up prints to a file in /proc, where
 // no file can be made, root or not, and the toolkit's messages come in its
 // boxes, as in the programs (the tests write them on standard error): a
 // print to a file fails, and a box says so.
 class CPrintIntoNowhere {
 public:
-    CPrintIntoNowhere() : log(wxLog::SetActiveTarget(new wxLogGui)) { SetOutput("file:///proc/salida.pdf"); }
+    CPrintIntoNowhere() : log(wxLog::SetActiveTarget(new wxLogGui)) { SetPrintOutput("file:///proc/salida.pdf"); }
     ~CPrintIntoNowhere()
     {
-        SetOutput(nullptr);
+        SetPrintOutput(nullptr);
         delete wxLog::SetActiveTarget(log);
     }
     CPrintIntoNowhere(const CPrintIntoNowhere&) = delete;
     CPrintIntoNowhere& operator=(const CPrintIntoNowhere&) = delete;
 
 private:
-    // The file GTK's "Imprimir a un archivo" offers; null: the one in the
-    // working folder.
-    static void SetOutput(const char* uri)
-    {
-        using SetFn = void (*)(GtkPrintSettings*, const char*, const char*);
-        static const auto set = reinterpret_cast<SetFn>(dlsym(RTLD_DEFAULT, "gtk_print_settings_set"));
-        auto* native = dynamic_cast<wxGtkPrintNativeData*>(RunPageSetup().GetPrintData().GetNativeData());
-        if (set && native && native->GetPrintConfig())
-            set(native->GetPrintConfig(), "output-uri", uri);
-    }
-
     wxLog* log;
 };
 
@@ -365,5 +368,92 @@ inline void ExpectThePrintButtonGivesTheKeysBack(wxPreviewFrame* preview, const 
         SendKey(XK_Escape);
     EXPECT_TRUE(WaitUntil([] { return PreviewUp() == nullptr; })) << "the preview did not close by the keys";
     EXPECT_EQ(PdfFilesIn(folder.path), answer.printed ? 1 : 0);
+    std::filesystem::current_path(cwd);
+}
+
+// A page range typed in the print dialog's "Páginas:" for a page of one
+// page: printed, or refused by the program's box (PageRangeRefusal), and
+// nothing written. An empty field restricts nothing; GTK dropped the pages
+// of a range past the last page, and the toolkit, counting the pages of an
+// empty one, handed GTK none (a critical message of GTK's): nothing came
+// out, and nothing said why.
+struct CPageRangeCase {
+    const char* range;
+    bool printed;
+};
+
+inline const std::vector<CPageRangeCase>& PageRangeCases()
+{
+    static const std::vector<CPageRangeCase> cases = {
+        {"", true}, {"1-3", true}, {"5", false}, {"2-", false}, {"3,7-9", false}};
+    return cases;
+}
+
+// From GTK's print dialog coming up with the keys: the first printer
+// chosen, "Páginas:" clicked, its field emptied and range typed in it, and
+// Return pressed there, which prints. Made where the script starts.
+inline std::vector<TimedScript::Step> PrintPageRange(const std::string& range)
+{
+    std::vector<TimedScript::Step> steps = {
+        {"GTK's print dialog up with the keyboard", [] { return PrintDialogShown(true) != nullptr; }},
+    };
+    const std::vector<TimedScript::Step> choose = ChooseTheFirstPrinter();
+    steps.insert(steps.end(), choose.begin(), choose.end());
+    steps.push_back({"\"Páginas:\" clicked", [] {
+                         const wxRect choice = PrintDialogPagesChoice();
+                         if (choice.IsEmpty())
+                             return false;
+                         ClickAt(wxPoint(choice.x + choice.height / 2, choice.y + choice.height / 2));
+                         return true;
+                     }});
+    steps.push_back({"the keys on the field of \"Páginas:\"", [] { return PrintDialogPageRangeHasTheKeys(); }});
+    steps.push_back({"the range typed", [range] {
+                         SendKey(XK_a, {XK_Control_L});
+                         SendKey(XK_BackSpace);
+                         TypeKeys(range);
+                         return true;
+                     }});
+    steps.push_back({"the range in the field", [range] { return InputHandled() && PrintDialogPageRange() == range; }});
+    steps.push_back({"printed", [] {
+                         SendKey(XK_Return);
+                         return true;
+                     }});
+    steps.push_back(PrintCommandOver());
+    return steps;
+}
+
+// Each page range of PageRangeCases typed in GTK's print dialog, which open
+// brings up each time (a key to which the program answers with it, or the
+// print call itself), printing to a file in the working folder (a scratch
+// folder meanwhile): a page printed, else one box of prompt's with
+// PageRangeRefusal and no file; and GTK wrote nothing on standard error of
+// pages to print. In a loop as the program's own.
+inline void ExpectEachPageRangePrintsOrIsTold(CScriptedPrompt& prompt, const std::function<void()>& open)
+{
+    CScratchFolder folder;
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
+    SetPrintOutput(nullptr);
+    for (const CPageRangeCase& c : PageRangeCases()) {
+        SCOPED_TRACE(std::string("\"Páginas: ") + c.range + "\"");
+        prompt.shown.clear();
+        StderrCapture errors;
+        TimedScript script(PrintPageRange(c.range));
+        script.Start();
+        open();
+        EXPECT_TRUE(LoopUntil([&] { return script.Done(); }));
+        EXPECT_EQ(script.failed, "");
+        const std::string written = errors.Text();
+        EXPECT_EQ(written.find("set_n_pages"), std::string::npos) << written;
+        EXPECT_EQ(written.find("no pages to print"), std::string::npos) << written;
+        EXPECT_EQ(PdfFilesIn(folder.path), c.printed ? 1 : 0);
+        EXPECT_EQ(prompt.shown.size(), c.printed ? 0u : 1u);
+        if (!c.printed && prompt.shown.size() == 1)
+            EXPECT_EQ(prompt.shown[0].text, PageRangeRefusal());
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path, ignored))
+            std::filesystem::remove(entry.path(), ignored);
+    }
+    SetPrintOutput(nullptr);
     std::filesystem::current_path(cwd);
 }

@@ -7,6 +7,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -57,6 +58,45 @@ GtkNotebook* Tabs()
 {
     GtkWidget* tabs = Inside(PrintDialogWithKeys(), [](GtkWidget* w) { return GTK_IS_NOTEBOOK(w); });
     return tabs ? GTK_NOTEBOOK(tabs) : nullptr;
+}
+
+// The field of "Páginas:": the dialog's text field (not a number field) in a
+// grid of choices, those of the page range.
+GtkEntry* PageRangeField()
+{
+    GtkWidget* field = Inside(PrintDialogWithKeys(), [](GtkWidget* w) {
+        GtkWidget* grid = gtk_widget_get_parent(w);
+        if (!GTK_IS_ENTRY(w) || GTK_IS_SPIN_BUTTON(w) || !GTK_IS_GRID(grid))
+            return false;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(grid));
+        bool choices = false;
+        for (GList* c = children; c; c = c->next)
+            choices = choices || GTK_IS_RADIO_BUTTON(c->data);
+        g_list_free(children);
+        return choices;
+    });
+    return field ? GTK_ENTRY(field) : nullptr;
+}
+
+// The choice "Páginas:": the choice on the row of its field.
+GtkWidget* PagesChoice()
+{
+    GtkEntry* field = PageRangeField();
+    GtkWidget* grid = field ? gtk_widget_get_parent(GTK_WIDGET(field)) : nullptr;
+    if (!grid)
+        return nullptr;
+    int row = -1;
+    gtk_container_child_get(GTK_CONTAINER(grid), GTK_WIDGET(field), "top-attach", &row, nullptr);
+    GList* children = gtk_container_get_children(GTK_CONTAINER(grid));
+    GtkWidget* found = nullptr;
+    for (GList* c = children; c; c = c->next) {
+        int top = -2;
+        gtk_container_child_get(GTK_CONTAINER(grid), GTK_WIDGET(c->data), "top-attach", &top, nullptr);
+        if (GTK_IS_RADIO_BUTTON(c->data) && top == row)
+            found = GTK_WIDGET(c->data);
+    }
+    g_list_free(children);
+    return found;
 }
 
 // The rectangle at (x, y) of widget's own coordinates on the screen.
@@ -131,6 +171,26 @@ wxRect PrintDialogTab(int page)
     if (!label || !gtk_widget_get_mapped(label))
         return wxRect();
     return OnScreen(label, 0, 0, gtk_widget_get_allocated_width(label), gtk_widget_get_allocated_height(label));
+}
+
+wxRect PrintDialogPagesChoice()
+{
+    GtkWidget* choice = PagesChoice();
+    if (!choice || !gtk_widget_get_mapped(choice))
+        return wxRect();
+    return OnScreen(choice, 0, 0, gtk_widget_get_allocated_width(choice), gtk_widget_get_allocated_height(choice));
+}
+
+bool PrintDialogPageRangeHasTheKeys()
+{
+    GtkEntry* field = PageRangeField();
+    return field && gtk_widget_has_focus(GTK_WIDGET(field));
+}
+
+std::string PrintDialogPageRange()
+{
+    GtkEntry* field = PageRangeField();
+    return field ? gtk_entry_get_text(field) : "";
 }
 
 int PrintDialogPageShown()

@@ -7,6 +7,7 @@
 
 #include <wx/gdicmn.h>
 
+#include <string>
 #include <vector>
 
 // Whether a printer is chosen in the print dialog's printer list.
@@ -24,6 +25,16 @@ wxRect PrintDialogTab(int page);
 
 // The tab shown now, from 0; -1 when there is none.
 int PrintDialogPageShown();
+
+// The choice "Páginas:" of the dialog's page range, where a click lands on
+// it.
+wxRect PrintDialogPagesChoice();
+
+// Whether the keys are on the field of "Páginas:".
+bool PrintDialogPageRangeHasTheKeys();
+
+// The text of the field of "Páginas:"; empty too while there is none.
+std::string PrintDialogPageRange();
 
 // Whether the program has handled all the input that has reached it:
 // nothing waits in its queue, the toolkit's or the display connection's.
