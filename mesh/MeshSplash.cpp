@@ -91,13 +91,10 @@ void CMeshSplash::HideSplash()
 bool CMeshSplash::PreTranslateAppMessage(const wxEvent& event)
 {
     // A splash out of sight (closed, and not yet deleted) takes no press.
-    if (!g_splash || !g_splash->IsShown())
-        return false;
-    const ESplashPress press = SplashPress(event);
-    if (press == ESplashPress::NONE)
-        return false;
-    g_splash->HideSplash();
-    return press == ESplashPress::EATEN;
+    return SplashFilter(event, g_splash && g_splash->IsShown(), [] {
+        if (g_splash)
+            g_splash->HideSplash();
+    });
 }
 
 void CMeshSplash::CloseForBox()

@@ -18,7 +18,8 @@ public:
     static void ShowSplash(wxWindow* frame);
     static CMeshSplash* GetSplash();
     // A key or mouse-button press while a splash is live hides it, and is
-    // eaten (true) unless it was meant for a dialog above the splash.
+    // eaten (true) unless it was meant for a dialog above the splash; the
+    // key that hid it goes no further until it is let go (SplashFilter).
     static bool PreTranslateAppMessage(const wxEvent& event);
     // Hides a live splash before a box shows: a box never waits behind it.
     static void CloseForBox();

@@ -9,7 +9,8 @@
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -24,13 +25,22 @@ class CModalWatch : public wxModalDialogHook {
 public:
     CModalWatch() { Register(); }
     bool Any() const { return !dialogs.empty(); }
+    // The last one that began its run and is on the screen: a dialog taken
+    // down while its run ends is past answering.
+    wxDialog* Innermost() const
+    {
+        for (auto d = dialogs.rbegin(); d != dialogs.rend(); ++d)
+            if ((*d)->IsShownOnScreen() && ShownByToolkit(**d))
+                return *d;
+        return nullptr;
+    }
 
 protected:
     int Enter(wxDialog* dialog) override
     {
         // Also where a dialog runs without a program's start (the tests).
         KeyboardToOwnerAsWindowsGo();
-        dialogs.insert(dialog);
+        dialogs.push_back(dialog);
         ReturnInDropDownsPressesDefault(*dialog);
         ReturnInChooserNameAccepts(*dialog);
         DropHeldInputUntilShown(*dialog);
@@ -39,11 +49,11 @@ protected:
     void Exit(wxDialog* dialog) override
     {
         StopDroppingInputFor(*dialog);
-        dialogs.erase(dialog);
+        dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), dialog), dialogs.end());
     }
 
 private:
-    std::set<wxDialog*> dialogs;
+    std::vector<wxDialog*> dialogs;  // in the order their runs began
 };
 
 CModalWatch g_watch;
@@ -70,4 +80,9 @@ int RunModal(wxDialog& dialog)
 bool IsModalUp()
 {
     return g_watch.Any() || g_responding > 0 || IsMessageBoxUp();
+}
+
+wxDialog* InnermostModalDialog()
+{
+    return g_watch.Innermost();
 }

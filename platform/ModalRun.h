@@ -24,3 +24,8 @@ int RunModal(wxDialog& dialog);
 // question that the program raises on its own, not at the user's command,
 // waits while one is up.
 bool IsModalUp();
+
+// The dialog that the user answers now: of those the toolkit runs modally
+// (boxes included), the last to begin its run that is on the screen; null
+// when none is. A box asked now stands over it.
+wxDialog* InnermostModalDialog();

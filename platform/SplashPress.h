@@ -7,6 +7,8 @@
 // and goes on to it.
 #pragma once
 
+#include <functional>
+
 class wxEvent;
 
 enum class ESplashPress {
@@ -16,3 +18,17 @@ enum class ESplashPress {
 };
 
 ESplashPress SplashPress(const wxEvent& event);
+
+// What a program's event filter does with every event, the picture up or
+// not (shown: on the screen now): true when the event goes no further.
+// putAway takes the picture away (it may run a dialog's modal loop, the
+// welcome's, inside), once the press has been judged: after that, the
+// event's window may be gone.
+//
+// A key whose press put the picture away goes no further until it is let
+// go: its repeats (a key held, or let go late on a busy machine) and its
+// release would otherwise reach whatever has the keyboard once the picture
+// has gone, and a button with the keyboard there (Quarnoview's "Abrir") is
+// pressed by them. A press of that key well after the last one seen is a
+// new press (its release went to another program).
+bool SplashFilter(const wxEvent& event, bool shown, const std::function<void()>& putAway);

@@ -1,6 +1,7 @@
 #include "WxUserPrompt.h"
 
 #include "FileNames.h"
+#include "ModalRun.h"
 #include "ShowInFront.h"
 
 #include <wx/app.h>
@@ -262,9 +263,17 @@ int CWxUserPrompt::MessageBox(const std::string& text, const std::string& captio
     if (beforeShow)
         beforeShow();
     CMessageBoxLayout layout = MessageBoxLayoutFor(style);
-    // A task-modal box belongs to no window in particular; the modal loop
-    // blocks every window of the program either way.
-    wxWindow* parent = layout.taskModal || !wxTheApp ? nullptr : wxTheApp->GetTopWindow();
+    // The box stands over the dialog the user is answering, if any: as it
+    // goes, the keyboard goes back to the window it stands over, and the
+    // window manager activates that one. Over the main window, the window
+    // manager made the main window active, which the dialog's run keeps
+    // disabled, and the dialog stayed inactive (its buttons greyed) with no
+    // key reaching it. A task-modal box belongs to no window in particular
+    // otherwise; the modal loop blocks every window of the program either
+    // way.
+    wxWindow* parent = InnermostModalDialog();
+    if (!parent && !layout.taskModal && wxTheApp)
+        parent = wxTheApp->GetTopWindow();
     wxDialog* dlg = CreateMessageBoxDialog(parent, text, caption.empty() ? strTitle : caption,
                                            layout);
     int result = dlg->ShowModal();

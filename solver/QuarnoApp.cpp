@@ -189,7 +189,9 @@ void CQuarnoApp::ReleaseSettings()
 
 int CQuarnoApp::FilterEvent(wxEvent& event)
 {
-    if (CSplashWnd::GetSplashWnd() && CSplashWnd::PreTranslateAppMessage(event))
+    // Also once the splash has gone: the key that put it away goes no
+    // further until it is let go.
+    if (CSplashWnd::PreTranslateAppMessage(event))
         return Event_Processed;
     return Event_Skip;
 }

@@ -75,17 +75,11 @@ void CSplashWnd::CloseForBox()
 bool CSplashWnd::PreTranslateAppMessage(const wxEvent& event)
 {
     // A splash out of sight (gone, or hidden until a reading ends) takes
-    // no press.
-    if (!g_splash || !g_splash->IsShown())
-        return false;
-    // Decided before the splash goes: its going may start the session and
-    // run the welcome dialog, and after that the event's window (the splash
-    // itself, for a click on it) may be gone.
-    const ESplashPress press = SplashPress(event);
-    if (press == ESplashPress::NONE)
-        return false;
-    g_splash->HideSplash();
-    return press == ESplashPress::EATEN;
+    // no press. Its going may start the session and run the welcome dialog.
+    return SplashFilter(event, g_splash && g_splash->IsShown(), [] {
+        if (g_splash)
+            g_splash->HideSplash();
+    });
 }
 
 std::string CSplashWnd::BuildVersionText(bool* beta)

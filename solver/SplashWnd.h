@@ -35,7 +35,8 @@ public:
     static CSplashWnd* GetSplashWnd();
     // Offered every event first by the application's event filter: a key or
     // mouse-button press while a splash is live hides it, and is eaten (true)
-    // unless it was meant for a dialog above the splash.
+    // unless it was meant for a dialog above the splash; the key that hid
+    // it goes no further until it is let go (SplashFilter).
     static bool PreTranslateAppMessage(const wxEvent& event);
 
     void HideSplash();

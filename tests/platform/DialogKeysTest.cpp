@@ -14,13 +14,16 @@
 #include "PageSetup.h"
 #include "PartialYield.h"
 #include "PrintDialog.h"
+#include "SplashPress.h"
 #include "WaitUntil.h"
 #include "WorkArea.h"
+#include "WxUserPrompt.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/display.h>
+#include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -30,6 +33,10 @@
 
 // After the toolkit and the test framework: Xlib names None.
 #include "KeyboardState.h"
+
+#include <X11/Xatom.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 #include <functional>
 #include <memory>
@@ -484,6 +491,221 @@ TEST_F(UnderWindowManager, AKeyTypedAsADialogClosesReachesTheOneUnderIt)
         EXPECT_EQ(overCode, wxID_OK);
         EXPECT_EQ(code, wxID_OK);
     }
+}
+
+namespace {
+
+// Whether the window manager holds window as its active window.
+bool ActiveForTheWindowManager(const wxTopLevelWindow& window)
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    GdkWindow* own = window.GetHandle() ? gtk_widget_get_window(window.GetHandle()) : nullptr;
+    if (info.type != wxDisplayX11 || !info.dpy || !own || !GDK_IS_X11_WINDOW(own))
+        return false;
+    Display* d = static_cast<Display*>(info.dpy);
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window active = 0;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success && data) {
+        if (count == 1)
+            active = *reinterpret_cast<const Window*>(data);
+        XFree(data);
+    }
+    return active == GDK_WINDOW_XID(own);
+}
+
+} // namespace
+
+// A box asked in a dialog that runs over the program's main window (a step
+// dialog's question whether to cancel), answered "No" by its keys: once the
+// box has gone, the dialog is the window manager's active window again,
+// with the keyboard, and hears of its activation (the step dialogs enable
+// their buttons then); the next Return presses its default button. The box
+// stood over the main window, which the window manager activated as the
+// box went although the dialog's run keeps it disabled: no key reached the
+// dialog until a click.
+TEST_F(UnderWindowManager, ABoxAnsweredInADialogGivesTheDialogTheFrontAndTheKeysBack)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Principal", wxDefaultPosition, wxSize(480, 360));
+    frame->Show();
+    wxTheApp->SetTopWindow(frame);
+    ASSERT_TRUE(WaitUntil([&] { return frame->IsActive(); })) << "the main window never became active";
+    CWxUserPrompt prompt(nullptr, "Quarnodel");
+    for (const bool altKey : {true, false}) {
+        SCOPED_TRACE(altKey ? "No by Alt+N" : "Return on No");
+        CListDialog d;
+        int activations = 0, answer = 0;
+        bool asked = false;
+        d.Bind(wxEVT_ACTIVATE, [&](wxActivateEvent& e) {
+            activations += e.GetActive();
+            e.Skip();
+        });
+        wxDialog* box = nullptr;
+        int before = 0;
+        std::vector<CModalScript::Step> steps = {
+            KeysOnTheList(d),
+            {"the question asked",
+             [&] {
+                 d.CallAfter([&] {
+                     asked = true;
+                     answer = prompt.MessageBox("¿Seguro?", std::string(), MB_YESNO | MB_ICONQUESTION);
+                 });
+                 return true;
+             }},
+            {"the box up, active and standing still",
+             [&, last = wxRect(), still = 0]() mutable {
+                 box = asked ? ModalDialogUp() : nullptr;
+                 if (!box || box == &d || !box->IsShownOnScreen() || !box->IsActive()) {
+                     still = 0;
+                     return false;
+                 }
+                 still = box->GetScreenRect() == last ? still + 1 : 0;
+                 last = box->GetScreenRect();
+                 before = activations;
+                 return still >= 4;
+             }},
+        };
+        if (altKey) {
+            steps.push_back(Press("Alt+N", XK_n, {XK_Alt_L}));
+        } else {
+            steps.push_back(Press("Tab", XK_Tab));
+            steps.push_back(Until("\"No\" with the keyboard", [&] {
+                wxWindow* focus = wxWindow::FindFocus();
+                return focus && wxGetTopLevelParent(focus) == box && focus->GetLabel() == "&No";
+            }));
+            steps.push_back(Press("Return", XK_Return));
+        }
+        steps.push_back(Until("the box answered", [&] { return answer == IDNO; }));
+        steps.push_back(Until("the dialog active again with the keys", [&, still = 0]() mutable {
+            const bool back = d.IsActive() && ActiveForTheWindowManager(d) && activations > before &&
+                              !frame->IsActive() && ControlWithKeyboard(d) == d.list;
+            still = back ? still + 1 : 0;
+            return still >= 4;
+        }));
+        steps.push_back(Press("Return", XK_Return));
+        steps.push_back(Until("Return pressed Aceptar", [&] { return !d.IsModal(); }));
+        CModalScript script(steps);
+        script.Start();
+        const int code = d.ShowModal();
+        EXPECT_EQ(script.failed, "") << "the keys went to: " << ProgramKeyboardState(false) << "; "
+                                     << ToolkitWindowsState();
+        EXPECT_EQ(answer, IDNO);
+        EXPECT_EQ(code, wxID_OK);
+    }
+    wxTheApp->SetTopWindow(nullptr);
+    frame->Destroy();
+}
+
+namespace {
+
+// A key (an X keysym) pressed (down) or let go, as SendKey sends it.
+void HoldKey(unsigned long keysym, bool down)
+{
+    using KeycodeFn = unsigned char (*)(void*, unsigned long);
+    using FakeFn = int (*)(void*, unsigned, int, unsigned long);
+    static const auto keycode = reinterpret_cast<KeycodeFn>(dlsym(RTLD_DEFAULT, "XKeysymToKeycode"));
+    static const auto fake = reinterpret_cast<FakeFn>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
+    void* display = wxGetDisplayInfo().dpy;
+    if (!keycode || !fake || !display)
+        return;
+    fake(display, keycode(display, keysym), down ? 1 : 0, 0);
+    XSync(static_cast<Display*>(display), False);
+}
+
+// A program's start-up picture over its main window (not active), offered every event
+// as the programs' application filters offer it; counts the events of
+// Space that the filter sees once the picture has gone.
+class CSplashUp : public wxEventFilter {
+public:
+    explicit CSplashUp(wxFrame& main)
+    {
+        splash = new wxFrame(&main, wxID_ANY, wxString(), wxDefaultPosition, wxSize(300, 200),
+                             wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT | wxBORDER_NONE);
+        splash->Show();
+        wxEvtHandler::AddFilter(this);
+    }
+    ~CSplashUp() override
+    {
+        wxEvtHandler::RemoveFilter(this);
+        if (splash)
+            splash->Destroy();
+    }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        // The toolkit tells each press first to the window with the keys.
+        if (!splash && event.GetEventType() == wxEVT_CHAR_HOOK &&
+            static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_SPACE)
+            ++pressesAfter;
+        if (!splash && event.GetEventType() == wxEVT_KEY_UP &&
+            static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_SPACE)
+            released = true;
+        const bool shown = splash && splash->IsShown();
+        return SplashFilter(event, shown, [this] {
+                   splash->Destroy();
+                   splash = nullptr;
+               })
+                   ? Event_Processed
+                   : Event_Skip;
+    }
+
+    wxFrame* splash;
+    int pressesAfter = 0;  // repeats of Space seen after the picture went
+    bool released = false;
+};
+
+} // namespace
+
+// The key that puts a start-up picture away goes no further: once the
+// picture has gone, neither its release nor its repeats (the key held past
+// the keyboard's repeat delay, or let go late on a busy machine) reach the
+// button that has the keyboard then; Space would press it.
+TEST_F(UnderWindowManager, TheKeyThatPutsASplashAwayReachesNothingAfterIt)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Principal", wxDefaultPosition, wxSize(480, 360));
+    auto* button = new wxButton(frame, wxID_ANY, "Abrir", wxPoint(20, 20), wxSize(120, 40));
+    frame->SetMinClientSize(wxSize(480, 360));
+    int pressed = 0, keys = 0;
+    button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++pressed; });
+    const auto count = [&](wxKeyEvent& e) {
+        ++keys;
+        e.Skip();
+    };
+    button->Bind(wxEVT_KEY_DOWN, count);
+    button->Bind(wxEVT_KEY_UP, count);
+    button->Bind(wxEVT_CHAR, count);
+    frame->Show();
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "Space held" : "Space tapped");
+        pressed = keys = 0;
+        CSplashUp up(*frame);
+        // The keys are the main window's, on the button, as a window manager
+        // may leave them while the picture is up.
+        ASSERT_TRUE(LoopUntil([&, still = 0]() mutable {
+            if (frame->IsActive() && wxWindow::FindFocus() != button)
+                button->SetFocus();
+            const bool ready = up.splash->IsShownOnScreen() && frame->IsActive() && wxWindow::FindFocus() == button;
+            still = ready ? still + 1 : 0;
+            return still >= 4;
+        })) << "the main window never had the keys (" << ProgramKeyboardState(false) << ")";
+        if (held) {
+            HoldKey(XK_space, true);
+            EXPECT_TRUE(LoopUntil([&] { return !up.splash && up.pressesAfter >= 2; }))
+                << "no repeat came after the picture went";
+            HoldKey(XK_space, false);
+        } else {
+            SendKey(XK_space);
+        }
+        EXPECT_TRUE(LoopUntil([&] { return up.released; })) << "the release never came";
+        // Whatever the button's activation by the key would do, it has done.
+        Settle(400);
+        EXPECT_EQ(keys, 0);
+        EXPECT_EQ(pressed, 0);
+    }
+    frame->Destroy();
 }
 
 // The cases above, run on a display of their own with a window manager.

@@ -95,7 +95,13 @@ TEST_F(Splash, KeysAndButtonPressesHideItAndAreEaten)
         EXPECT_TRUE(CSplashWnd::PreTranslateAppMessage(*press));
         EXPECT_EQ(CSplashWnd::GetSplashWnd(), nullptr);
         EXPECT_EQ(sessionStarts, 1);
-        // With no splash, nothing is eaten.
+        // The key that hid it goes no further until it is let go: its
+        // repeat and its release are eaten. With no splash, nothing else is.
+        if (type == wxEVT_KEY_DOWN) {
+            EXPECT_TRUE(CSplashWnd::PreTranslateAppMessage(*press));
+            wxKeyEvent release(wxEVT_KEY_UP);
+            EXPECT_TRUE(CSplashWnd::PreTranslateAppMessage(release));
+        }
         EXPECT_FALSE(CSplashWnd::PreTranslateAppMessage(*press));
         wxTheApp->ProcessIdle();
     }

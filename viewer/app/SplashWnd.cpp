@@ -61,13 +61,7 @@ void splash_hide()
 bool splash_filter(const wxEvent& event)
 {
     // A splash out of sight (closed, and not yet deleted) takes no press.
-    if (!g_splash || !g_splash->IsShown())
-        return false;
-    const ESplashPress press = SplashPress(event);
-    if (press == ESplashPress::NONE)
-        return false;
-    splash_hide();
-    return press == ESplashPress::EATEN;
+    return SplashFilter(event, g_splash && g_splash->IsShown(), &splash_hide);
 }
 
 CSplashWnd::CSplashWnd(wxWindow* owner_)

@@ -35,6 +35,7 @@ void enable_splash(bool show);
 void show_splash(wxWindow* frame);
 void splash_hide();
 // A key or button press while the splash shows: hides it, and is taken
-// unless it was meant for a dialog above the splash.
+// unless it was meant for a dialog above the splash; the key that hid it
+// goes no further until it is let go (SplashFilter).
 bool splash_filter(const wxEvent& event);
 CSplashWnd* splash_window();
