@@ -498,23 +498,10 @@ namespace {
 // Whether the window manager holds window as its active window.
 bool ActiveForTheWindowManager(const wxTopLevelWindow& window)
 {
-    const wxDisplayInfo info = wxGetDisplayInfo();
     GdkWindow* own = window.GetHandle() ? gtk_widget_get_window(window.GetHandle()) : nullptr;
-    if (info.type != wxDisplayX11 || !info.dpy || !own || !GDK_IS_X11_WINDOW(own))
+    if (!own || !GDK_IS_X11_WINDOW(own))
         return false;
-    Display* d = static_cast<Display*>(info.dpy);
-    Atom type;
-    int format;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    Window active = 0;
-    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False), 0, 1, False,
-                           XA_WINDOW, &type, &format, &count, &after, &data) == Success && data) {
-        if (count == 1)
-            active = *reinterpret_cast<const Window*>(data);
-        XFree(data);
-    }
-    return active == GDK_WINDOW_XID(own);
+    return ActiveWindow() == GDK_WINDOW_XID(own);
 }
 
 } // namespace

@@ -261,27 +261,6 @@ std::vector<ManagedWindow> SettledWindows()
     return windows;
 }
 
-// The window the window manager has made active, or 0.
-Window ActiveWindow()
-{
-    const wxDisplayInfo info = wxGetDisplayInfo();
-    if (info.type != wxDisplayX11 || !info.dpy)
-        return 0;
-    Display* d = static_cast<Display*>(info.dpy);
-    Atom type;
-    int format;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    Window active = 0;
-    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False), 0, 1, False,
-                           XA_WINDOW, &type, &format, &count, &after, &data) == Success && data) {
-        if (count == 1)
-            active = *reinterpret_cast<const Window*>(data);
-        XFree(data);
-    }
-    return active;
-}
-
 // Whether the keyboard's focus is in window w (on it or on a window inside it).
 bool HasKeyboard(Window w)
 {

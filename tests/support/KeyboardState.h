@@ -10,9 +10,32 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <string>
+
+// The window manager's active window (_NET_ACTIVE_WINDOW), 0 when none or
+// off X.
+inline Window ActiveWindow()
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11 || !info.dpy)
+        return 0;
+    Display* d = static_cast<Display*>(info.dpy);
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window active = 0;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success && data) {
+        if (count == 1)
+            active = *reinterpret_cast<const Window*>(data);
+        XFree(data);
+    }
+    return active;
+}
 
 // Whether a client holds the display's keyboard (an open menu grabs it):
 // this one cannot take it for a moment.

@@ -448,8 +448,9 @@ inline void ExpectEachPageRangePrintsOrIsTold(CScriptedPrompt& prompt, const std
         EXPECT_EQ(written.find("no pages to print"), std::string::npos) << written;
         EXPECT_EQ(PdfFilesIn(folder.path), c.printed ? 1 : 0);
         EXPECT_EQ(prompt.shown.size(), c.printed ? 0u : 1u);
-        if (!c.printed && prompt.shown.size() == 1)
+        if (!c.printed && prompt.shown.size() == 1) {
             EXPECT_EQ(prompt.shown[0].text, PageRangeRefusal());
+        }
         std::error_code ignored;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path, ignored))
             std::filesystem::remove(entry.path(), ignored);
