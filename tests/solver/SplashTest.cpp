@@ -73,6 +73,18 @@ TEST_F(Splash, TimerHidesAndStartsTheSession)
     EXPECT_EQ(sessionStarts, 1);
 }
 
+// The space bar as GTK reports it: the toolkit's key event leaves the raw
+// code and flags unset, and the splash tells keys apart by them.
+wxKeyEvent SpaceKey(wxEventType type)
+{
+    wxKeyEvent key(type);
+    key.m_keyCode = WXK_SPACE;
+    key.m_uniChar = ' ';
+    key.m_rawCode = ' ';    // the key's symbol
+    key.m_rawFlags = 65;    // its hardware code
+    return key;
+}
+
 TEST_F(Splash, KeysAndButtonPressesHideItAndAreEaten)
 {
     const wxEventType presses[] = {wxEVT_KEY_DOWN, wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN,
@@ -89,7 +101,7 @@ TEST_F(Splash, KeysAndButtonPressesHideItAndAreEaten)
         ASSERT_NE(CSplashWnd::GetSplashWnd(), nullptr);
         std::unique_ptr<wxEvent> press;
         if (type == wxEVT_KEY_DOWN)
-            press = std::make_unique<wxKeyEvent>(type);
+            press = std::make_unique<wxKeyEvent>(SpaceKey(type));
         else
             press = std::make_unique<wxMouseEvent>(type);
         EXPECT_TRUE(CSplashWnd::PreTranslateAppMessage(*press));
@@ -99,7 +111,7 @@ TEST_F(Splash, KeysAndButtonPressesHideItAndAreEaten)
         // repeat and its release are eaten. With no splash, nothing else is.
         if (type == wxEVT_KEY_DOWN) {
             EXPECT_TRUE(CSplashWnd::PreTranslateAppMessage(*press));
-            wxKeyEvent release(wxEVT_KEY_UP);
+            wxKeyEvent release = SpaceKey(wxEVT_KEY_UP);
             EXPECT_TRUE(CSplashWnd::PreTranslateAppMessage(release));
         }
         EXPECT_FALSE(CSplashWnd::PreTranslateAppMessage(*press));
