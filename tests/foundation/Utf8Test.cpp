@@ -47,8 +47,9 @@ TEST(Utf8, OneCharacterAtTheStart)
         const Utf8Char read = ReadUtf8Char(c.bytes, 0);
         EXPECT_EQ(read.length, c.length) << c.what;
         EXPECT_EQ(read.cutAtEnd, c.cutAtEnd) << c.what;
-        if (c.length > 0)
+        if (c.length > 0) {
             EXPECT_EQ(static_cast<unsigned long>(read.code), static_cast<unsigned long>(c.code)) << c.what;
+        }
         // A zero-terminated text reads the same.
         const Utf8Char z = ReadUtf8Char(c.bytes.c_str());
         EXPECT_EQ(z.length, c.length) << c.what;
